@@ -1,0 +1,23 @@
+# tabrillo_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [LABELS <labels...>])
+# One GoogleTest executable, discovered by CTest. GUI tests run on Qt's offscreen platform.
+function(tabrillo_add_test name)
+    cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set(env "TABRILLO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests" "TABRILLO_RUNTIME_DIR=${TABRILLO_RUNTIME_DIR}")
+    if(T_GUI)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+        PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}"
+        DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# tabrillo_add_library(<name> <files...>): a static library rooted at src/.
+function(tabrillo_add_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
