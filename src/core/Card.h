@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "core/CardDatabase.h"
+#include "core/Types.h"
+
+namespace tabrillo {
+
+// Card classes derived from the type line; nothing reads them back, they are kept distinct.
+enum class CardClass : Int16 {
+    Summon = 1,
+    Enchant = 2,
+    Instant = 3,
+    Interrupt = 4,
+    Sorcery = 5,
+    Land = 6,
+    Artifact = 7,
+    Other = 8,
+};
+
+CardClass ClassifyCardType(const std::string& cardType);
+
+// A database text reads as a number when it is a whole, optionally signed decimal number with an
+// optional fraction (e.g. "2", "-1", "1.5"); "*", "1+*", "" and null do not.
+CardValue CardValueFromText(const NullableText& text);
+// The text form: a number in plain decimal, a text unchanged, null as "".
+std::string CardValueToText(const CardValue& value);
+bool IsNull(const CardValue& value);
+
+struct Card {
+    Int16 Cid = 0;
+    std::string Name;
+    Int16 Border = 0;
+    std::string CardType;
+    NullableText CastingCost;
+    CardValue Power;
+    CardValue Toughness;
+    std::string Text;
+    std::string FlavorText;
+    CardClass Class = CardClass::Other;
+    bool Tapped = false;
+    Int16 OwnerPID = 0;
+    Int16 ControllerPID = 0;
+    Int16 Location = kLidNowhere;
+    Int16 LocationX = 0;
+    Int16 LocationY = 0;
+
+    // Fills the card from the database record of cardName; the caller assigns Cid and registers
+    // the card (Table::CreateCard does both).
+    void Init(ICardDatabase& db, const std::string& cardName, Int16 ownpid);
+};
+
+}  // namespace tabrillo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "core/Types.h"
+
+namespace tabrillo {
+
+struct Card;
+
+// Everything the core shows on the screen goes through this interface: the game log, the title,
+// the two status labels, the card list and one picture per card on the playing field.
+// Pictures are keyed by card id; the core creates a picture before any other call names it.
+class IDisplay {
+public:
+    virtual ~IDisplay() = default;
+
+    // Appends one whole log line, already formatted as "@ " + text + CR LF.
+    virtual void AppendLog(const std::string& line) = 0;
+    virtual void Beep() = 0;
+    virtual void SetTitle(const std::string& title) = 0;
+    // index is 1 or 2.
+    virtual void SetPlayerStatus(int index, const std::string& text) = 0;
+    // The card list shows a hand, deck or graveyard that may have changed.
+    virtual void RefreshCardList() = 0;
+
+    virtual void CreatePicture(Int16 cid, int x, int y, int width, int height) = 0;
+    virtual void MovePicture(Int16 cid, int x, int y) = 0;
+    virtual void RaisePicture(Int16 cid) = 0;
+    virtual void ResizePicture(Int16 cid, int width, int height) = 0;
+    // Paints the card's face into its picture, big or small by the picture's width.
+    virtual void PaintPicture(const Card& card) = 0;
+    virtual void DestroyPicture(Int16 cid) = 0;
+    virtual void DestroyAllPictures() = 0;
+};
+
+// A display that shows nothing, for benchmarks and tools.
+class NullDisplay : public IDisplay {
+public:
+    void AppendLog(const std::string&) override {}
+    void Beep() override {}
+    void SetTitle(const std::string&) override {}
+    void SetPlayerStatus(int, const std::string&) override {}
+    void RefreshCardList() override {}
+    void CreatePicture(Int16, int, int, int, int) override {}
+    void MovePicture(Int16, int, int) override {}
+    void RaisePicture(Int16) override {}
+    void ResizePicture(Int16, int, int) override {}
+    void PaintPicture(const Card&) override {}
+    void DestroyPicture(Int16) override {}
+    void DestroyAllPictures() override {}
+};
+
+}  // namespace tabrillo

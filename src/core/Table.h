@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Card.h"
+#include "core/CardDatabase.h"
+#include "core/Display.h"
+#include "core/Random.h"
+#include "core/Sender.h"
+#include "core/Types.h"
+
+namespace tabrillo {
+
+struct Player {
+    std::string Name;
+    Int16 Life = 0;
+};
+
+struct LidParts {
+    Int16 pid = 0;
+    Int16 kind = 0;
+    bool operator==(const LidParts&) const = default;
+};
+
+Int16 GetLID(Int16 pid, Int16 kind);
+LidParts SplitLID(Int16 lid);
+
+// The shared table: players, cards, locations, the turn, and the operations all play rests on.
+// One object per program (two in a lockstep test). The database and display must outlive it.
+class Table {
+public:
+    Table(ICardDatabase& db, IDisplay& display);
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    // --- state, public as the rest of the program reads it directly ---
+    Int16 LocalPID = -1;
+    Int16 RemotePID = -1;
+    Int16 GameMode = kModeNone;
+    Int16 TurnNumber = -1;
+    std::array<Player, 3> Players{};  // index 1 and 2; 0 unused
+    // Locations[1..6] hold card ids in list order (position 1 first); Locations[0] stays empty.
+    std::array<std::vector<Int16>, kLocationCount> Locations{};
+    PictureSize BigCardSize{80, 93};
+    PictureSize SmallCardSize{40, 40};
+
+    ICardDatabase& CardDB() { return *db_; }
+    IDisplay& Display() { return *display_; }
+    // Both must outlive the table.
+    void SetCardDB(ICardDatabase& db) { db_ = &db; }
+    void SetDisplay(IDisplay& display) { display_ = &display; }
+
+    // --- the card registry ---
+    int CardCount() const { return static_cast<int>(cards_.size()); }
+    bool IsValidCid(int cid) const { return cid >= 1 && cid <= CardCount(); }
+    // cid must be valid.
+    Card& CardAt(int cid) { return *cards_[static_cast<size_t>(cid - 1)]; }
+    const Card& CardAt(int cid) const { return *cards_[static_cast<size_t>(cid - 1)]; }
+    // Creates a card by name for owner ownpid and appends it to the registry (Card.Init).
+    Card& CreateCard(const std::string& name, Int16 ownpid);
+
+    // --- operations ---
+    void InitTable();
+    // player2Text is ignored in solitaire.
+    void LoadDecks(const std::string& player1Text, const std::string& player2Text = "");
+    // Preconditions: valid cid, newLid -1..6, and for a list x < 0 or 1 <= x <= length + 1 (after
+    // the card left its old place). ExecuteCommand checks these before it calls.
+    void MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y);
+    void ShowMove(const Card& card, Int16 oldLid, Int16 newLid, Int16 x, Int16 y);
+    void RedrawCard(const Card& card);
+    int RandomBelow(int n) { return rng_.Below(n); }
+    Random& Rng() { return rng_; }
+    bool IsMyTurn() const;
+
+    // Executes one command line; everything it has to say goes to the log.
+    void ExecuteCommand(const std::string& line);
+    // "@ " + text + CR LF into the log unless text is empty; one beep in every case.
+    void LogLine(const std::string& text);
+
+    // Status and turn line.
+    void UpdateTitle();
+    void UpdatePlayerStatus();
+    void RefreshStatus();
+    void ClearArena();
+    // Shuffles and draws the local player's opening hand through sender.
+    void StartGame(ICommandSender& sender);
+
+    // True when the player id is 1 or 2.
+    static bool IsValidPid(int pid) { return pid == 1 || pid == 2; }
+    const std::vector<Int16>& Location(int lid) const { return Locations[static_cast<size_t>(lid)]; }
+
+private:
+    ICardDatabase* db_;
+    IDisplay* display_;
+    std::vector<std::unique_ptr<Card>> cards_;
+    Random rng_;
+};
+
+}  // namespace tabrillo

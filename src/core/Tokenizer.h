@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/Types.h"
+
+namespace tabrillo {
+
+// One token of a command, deck or setup text. End is its own kind, never a sentinel value.
+class Token {
+public:
+    static Token End() { return Token(); }
+    static Token Number(double v) { return Token(v); }
+    static Token Text(std::string s) { return Token(std::move(s)); }
+
+    bool IsEnd() const { return std::holds_alternative<std::monostate>(value_); }
+    bool IsNumber() const { return std::holds_alternative<double>(value_); }
+    bool IsText() const { return std::holds_alternative<std::string>(value_); }
+    double AsNumber() const { return std::get<double>(value_); }
+    const std::string& AsText() const { return std::get<std::string>(value_); }
+
+    // The token as a string: a text unchanged, a number in plain decimal, End as "".
+    std::string ToString() const;
+    // True for End and for an empty text: the "" that ends a list of tokens.
+    bool IsEmptyString() const { return IsEnd() || (IsText() && AsText().empty()); }
+
+    bool operator==(const Token&) const = default;
+
+private:
+    Token() = default;
+    explicit Token(double v) : value_(v) {}
+    explicit Token(std::string s) : value_(std::move(s)) {}
+    std::variant<std::monostate, double, std::string> value_;
+};
+
+// Takes the next token off the front of text (text loses it and the space that ends it).
+Token GetToken(std::string& text);
+
+// Reads the quoted token at the front of text. Without a closing quote the rest of text is the
+// body; an escape without its closing backslash stays as written; a code above 255 or a code that
+// is not a number leaves the escape as written.
+std::string ParseQuoted(std::string& text);
+
+// The quoted form of s; ParseQuoted(QuoteText(s)) == s for every s.
+std::string QuoteText(std::string_view s);
+
+// Reads a number the way number tokens are read: optional "-", digits, optional "." and digits;
+// stops at the first character that does not fit; no digits gives 0.
+double ReadNumberPrefix(std::string_view s);
+
+// Plain decimal form of a number: whole numbers without fraction, no leading zeros.
+std::string FormatNumber(double v);
+
+// Rounds half to even; nullopt when the value lies outside -32768..32767 or is not finite.
+std::optional<Int16> RoundToInt16(double v);
+// Rounds half to even, saturating at the 16-bit limits.
+Int16 RoundToInt16Saturated(double v);
+
+bool IsAllDigits(std::string_view s);
+
+// Takes 4 characters off text and returns their value if they are all digits. Text shorter than
+// 4 characters is left unchanged and gives nullopt.
+std::optional<int> TakeNumberPrefix(std::string& text);
+
+// Exactly four digits, "0000".."9999"; nullopt (the old error 5249) outside 0..9999.
+std::optional<std::string> FormatFourDigits(int n);
+
+bool FileExists(const std::string& fileName);
+
+// Replaces every occurrence of find (which must not be empty) without rescanning replacements.
+std::string ReplaceAll(std::string s, std::string_view find, std::string_view replacement);
+
+// --- Deck file lines: one set of rules for the deck reader and DeckFileToText. ---
+
+struct DeckLine {
+    enum class Kind { Skip, Comment, Entry };
+    Kind kind = Kind::Skip;
+    std::string text;  // comment text after "//", or the card name
+    Int16 quantity = 0;
+};
+
+// Splits file content into lines; CR LF, a lone LF and a lone CR all end a line.
+std::vector<std::string_view> SplitDeckFileLines(std::string_view content);
+
+// Classifies one line: trimmed of blanks; empty lines and lines without a blank are skipped; "//"
+// starts a comment; otherwise the leading number is the quantity (saturated to 16 bits, 0 when
+// the text does not start with a number) and the text after the first blank the name.
+DeckLine ParseDeckLine(std::string_view line);
+
+// The deck text card part of a deck file's content: QuoteText(name) + " " per card.
+std::string DeckContentToText(std::string_view content);
+
+// DeckContentToText of a file; nullopt when the file cannot be read.
+std::optional<std::string> ReadDeckFileText(const std::string& fileName);
+// As ReadDeckFileText, "" for a file that cannot be read.
+std::string DeckFileToText(const std::string& fileName);
+
+// Reads a whole file; nullopt on failure.
+std::optional<std::string> ReadWholeFile(const std::string& fileName);
+
+}  // namespace tabrillo
