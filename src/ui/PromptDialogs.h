@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QCloseEvent;
+class QShowEvent;
+
+namespace tabrillo {
+
+// Asks for one line of text under a prompt. Created on first use and then only hidden and shown
+// again, so its controls keep their last content.
+class dlgInputBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlgInputBox(QWidget* parent = nullptr);
+
+    // The one instance, created on first call.
+    static dlgInputBox& Instance();
+
+    QLabel* lblText;
+    QLineEdit* txtInput;
+    QPushButton* Command1;  // "Ok", default button
+    QPushButton* Command2;  // "Cancel"
+
+    // Set when the program is ending: a close request then closes normally.
+    void AllowClose(bool allow) { allowClose_ = allow; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void Cancel();
+    bool allowClose_ = false;
+};
+
+// Shows a notice with an OK button. Created on first use, then hidden and shown again.
+class dlgMsgBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlgMsgBox(QWidget* parent = nullptr);
+
+    static dlgMsgBox& Instance();
+
+    QPushButton* Command1;  // "Ok", default button
+    QLabel* lblText;
+};
+
+// Shows dlgInputBox modally; returns the answer, "" when the user cancels.
+QString InputPrompt(const QString& prompt, const QString& defaultText);
+// Shows dlgMsgBox modally; returns once the user has dismissed it.
+void ShowMessage(const QString& text);
+
+}  // namespace tabrillo
