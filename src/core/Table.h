@@ -61,7 +61,9 @@ public:
     Card& CardAt(int cid) { return *cards_[static_cast<size_t>(cid - 1)]; }
     const Card& CardAt(int cid) const { return *cards_[static_cast<size_t>(cid - 1)]; }
     // Creates a card by name for owner ownpid and appends it to the registry (Card.Init).
-    Card& CreateCard(const std::string& name, Int16 ownpid);
+    // nullptr once the registry holds kMaxCards cards, since card ids are 16-bit.
+    Card* CreateCard(const std::string& name, Int16 ownpid);
+    static constexpr int kMaxCards = 32767;
 
     // --- operations ---
     void InitTable();

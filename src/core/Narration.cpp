@@ -1,0 +1,69 @@
+#include "core/Narration.h"
+
+#include "core/Table.h"
+
+namespace tabrillo {
+
+std::string LocationName(const Table& table, Int16 lid) {
+    if (lid == kLidNowhere) return "nowhere";
+    if (lid == kLidField) return "playing field";
+    LidParts p = SplitLID(lid);
+    static const char* const kKinds[] = {"", "deck", "hand", "graveyard"};
+    std::string out = table.Players[static_cast<size_t>(p.pid)].Name;
+    out += "'s ";
+    if (p.kind >= 1 && p.kind <= 3) out += kKinds[p.kind];
+    return out;
+}
+
+std::string MoveNarrationText(const Table& table, const Card& card, Int16 oldLid, Int16 newLid) {
+    if (oldLid == newLid) return {};
+    const LidParts from = SplitLID(oldLid);
+    const LidParts to = SplitLID(newLid);
+    const std::string& name = card.Name;
+
+    if (from.pid == to.pid || oldLid == kLidField || newLid == kLidField) {
+        const std::string who = Table::IsValidPid(card.ControllerPID)
+                                    ? table.Players[static_cast<size_t>(card.ControllerPID)].Name
+                                    : std::string();
+        // Kinds: 0 field, 1 deck, 2 hand, 3 graveyard.
+        const int f = from.kind, t = to.kind;
+        const char* fixed = nullptr;
+        std::string sentence;
+        if (f == 2 && t == 3) {
+            sentence = " buries " + name + " from hand.";
+        } else if (f == 2 && t == 1) {
+            fixed = " inserts a card into library from hand.";
+        } else if (f == 1 && t == 3) {
+            sentence = " pulls " + name + " from library and buries it.";
+        } else if (f == 1 && t == 2) {
+            fixed = " draws a card.";
+        } else if (f == 3 && t == 2) {
+            sentence = " returns " + name + " to hand from graveyard.";
+        } else if (f == 3 && t == 1) {
+            sentence = " inserts " + name + " into library from graveyard.";
+        } else if (f == 0 && t == 2) {
+            sentence = " returns " + name + " to hand.";
+        } else if (f == 0 && t == 3) {
+            sentence = " buries " + name + ".";
+        } else if (f == 0 && t == 1) {
+            sentence = " returns " + name + " to library.";
+        } else if (f == 2 && t == 0) {
+            sentence = " plays " + name + ".";
+        } else if (f == 3 && t == 0) {
+            sentence = " plays " + name + " from graveyard.";
+        } else if (f == 1 && t == 0) {
+            sentence = " plays " + name + " from library.";
+        }
+        if (fixed != nullptr) return who + fixed;
+        if (!sentence.empty()) return who + sentence;
+    }
+    return name + " moved to " + LocationName(table, newLid) + " from " +
+           LocationName(table, oldLid) + ".";
+}
+
+void NarrateMove(Table& table, const std::string& /*line*/, const Card& card, Int16 oldLid,
+                 Int16 newLid) {
+    table.LogLine(MoveNarrationText(table, card, oldLid, newLid));
+}
+
+}  // namespace tabrillo

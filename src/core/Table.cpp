@@ -1,0 +1,126 @@
+#include "core/Table.h"
+
+#include <algorithm>
+
+#include "core/Tokenizer.h"
+
+namespace tabrillo {
+
+Int16 GetLID(Int16 pid, Int16 kind) { return static_cast<Int16>(3 * pid - kind + 1); }
+
+LidParts SplitLID(Int16 lid) {
+    if (lid == 0 || lid == -1) return {0, lid};
+    if (lid >= 4) return {2, static_cast<Int16>(7 - lid)};
+    return {1, static_cast<Int16>(4 - lid)};
+}
+
+Table::Table(ICardDatabase& db, IDisplay& display) : db_(&db), display_(&display) {}
+
+Card* Table::CreateCard(const std::string& name, Int16 ownpid) {
+    if (CardCount() >= kMaxCards) return nullptr;
+    auto card = std::make_unique<Card>();
+    card->Init(*db_, name, ownpid);
+    card->Cid = static_cast<Int16>(CardCount() + 1);
+    cards_.push_back(std::move(card));
+    return cards_.back().get();
+}
+
+void Table::InitTable() {
+    LocalPID = -1;
+    RemotePID = -1;
+    GameMode = kModeNone;
+    TurnNumber = -1;
+    Players[1].Name.clear();
+    Players[2].Name.clear();
+    for (auto& loc : Locations) loc.clear();
+    cards_.clear();
+    ClearArena();
+}
+
+void Table::LoadDecks(const std::string& player1Text, const std::string& player2Text) {
+    for (Int16 i = 1; i <= 2; ++i) {
+        if (i == 2 && GameMode == kModeSolitaire) break;
+        std::string_view text(i == 1 ? player1Text : player2Text);
+        std::string rest(text);
+        Players[static_cast<size_t>(i)].Name = GetToken(rest).ToString();
+        Players[static_cast<size_t>(i)].Life = 20;
+        while (true) {
+            Token t = GetToken(rest);
+            if (t.IsEmptyString()) break;
+            Card* card = CreateCard(t.ToString(), i);
+            if (card == nullptr) break;
+            MoveCard(card->Cid, GetLID(i, kKindDeck), -1, -1);
+        }
+    }
+}
+
+void Table::MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y) {
+    Card& card = CardAt(cid);
+    Int16 oldLid = card.Location;
+    if (oldLid == kLidField) {
+        if (newLid != kLidField) card.Tapped = false;
+    } else if (oldLid >= 1 && oldLid <= 6) {
+        auto& list = Locations[static_cast<size_t>(oldLid)];
+        auto it = std::find(list.begin(), list.end(), cid);
+        if (it != list.end()) list.erase(it);
+    }
+    card.Location = newLid;
+    if (newLid >= 1 && newLid <= 6) {
+        auto& list = Locations[static_cast<size_t>(newLid)];
+        if (x < 0 || static_cast<size_t>(x) > list.size()) {
+            list.push_back(cid);
+        } else {
+            list.insert(list.begin() + std::max(0, x - 1), cid);
+        }
+    }
+    ShowMove(card, oldLid, newLid, x, y);
+}
+
+void Table::ShowMove(const Card& card, Int16 oldLid, Int16 newLid, Int16 x, Int16 y) {
+    if (oldLid == kLidField && newLid == kLidField) {
+        display_->MovePicture(card.Cid, x, y);
+        display_->RaisePicture(card.Cid);
+        return;
+    }
+    if (oldLid == kLidField) {
+        display_->DestroyPicture(card.Cid);
+    } else if (oldLid >= 1 && oldLid <= 6) {
+        UpdatePlayerStatus();
+        display_->RefreshCardList();
+    }
+    if (newLid == kLidField) {
+        display_->CreatePicture(card.Cid, x, y, SmallCardSize.width, SmallCardSize.height);
+        display_->PaintPicture(card);
+        display_->RaisePicture(card.Cid);
+    } else if (newLid >= 1 && newLid <= 6) {
+        UpdatePlayerStatus();
+        display_->RefreshCardList();
+    }
+}
+
+void Table::RedrawCard(const Card& card) {
+    if (card.Location == kLidField) {
+        display_->PaintPicture(card);
+    } else if (card.Location >= 1 && card.Location <= 6) {
+        display_->RefreshCardList();
+    }
+}
+
+bool Table::IsMyTurn() const {
+    if (GameMode == kModeSolitaire) return true;
+    return (TurnNumber % 2) + 1 != LocalPID;
+}
+
+void Table::LogLine(const std::string& text) {
+    if (!text.empty()) {
+        std::string line;
+        line.reserve(text.size() + 4);
+        line += "@ ";
+        line += text;
+        line += "\r\n";
+        display_->AppendLog(line);
+    }
+    display_->Beep();
+}
+
+}  // namespace tabrillo
