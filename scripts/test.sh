@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, then builds and runs every test twice: a normal build and an
+# AddressSanitizer + UndefinedBehaviorSanitizer build. Then each fuzz target runs briefly.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+"$root/scripts/deps.sh"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+run_suite() {
+    local dir="$1"; shift
+    echo "=== build: $dir"
+    "$root/scripts/build.sh" "$dir" "$@"
+    echo "=== test: $dir"
+    # One private session bus for the automation tests.
+    dbus-run-session -- ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+}
+
+run_suite "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABRILLO_BUILD_BENCH=ON
+run_suite "$root/build-ci-asan" -DCMAKE_BUILD_TYPE=Debug -DTABRILLO_SANITIZE=ON -DTABRILLO_BUILD_BENCH=OFF
+
+if [ -x "$root/scripts/fuzz.sh" ]; then
+    "$root/scripts/fuzz.sh" brief
+fi
