@@ -14,7 +14,7 @@ namespace tabrillo {
 // index 0 colourless, then white, blue, black, red, green). Loaded once; painting never touches
 // the disk.
 class CardPainter {
-public:
+  public:
     // Loads the pictures from dir; on failure returns nullopt and sets *error to a message that
     // names the file and the fault.
     static std::optional<CardPainter> Load(const QString& dir, QString* error);
@@ -28,8 +28,11 @@ public:
     QString FitText(const QString& text, int width) const;
     const QFont& CardFont() const { return font_; }
 
-private:
-    CardPainter() = default;
+    // The card font: a small sans-serif at a fixed pixel size, legible on a 40 x 40 card.
+    static QFont MakeCardFont();
+
+  private:
+    CardPainter();
     std::array<QImage, 6> bord_;
     std::array<QImage, 6> bordint_;
     QFont font_;

@@ -15,7 +15,7 @@ namespace tabrillo {
 // again, so its controls keep their last content.
 class dlgInputBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit dlgInputBox(QWidget* parent = nullptr);
 
     // The one instance, created on first call.
@@ -28,13 +28,15 @@ public:
 
     // Set when the program is ending: a close request then closes normally.
     void AllowClose(bool allow) { allowClose_ = allow; }
+    // Lays the controls out at their design places, lower when the prompt needs more lines.
+    void FitToText();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
-private:
+  private:
     void Cancel();
     bool allowClose_ = false;
 };
@@ -42,13 +44,16 @@ private:
 // Shows a notice with an OK button. Created on first use, then hidden and shown again.
 class dlgMsgBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit dlgMsgBox(QWidget* parent = nullptr);
 
     static dlgMsgBox& Instance();
 
     QPushButton* Command1;  // "Ok", default button
     QLabel* lblText;
+
+    // Lays the controls out at their design places, taller when the notice needs more lines.
+    void FitToText();
 };
 
 // Shows dlgInputBox modally; returns the answer, "" when the user cancels.

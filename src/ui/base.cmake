@@ -1,0 +1,10 @@
+# Card painting, prompt dialogs and the help window: the part of the UI every window uses.
+tabrillo_add_library(tabrillo_ui_base
+    ${CMAKE_CURRENT_LIST_DIR}/CardPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HelpWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PromptDialogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CardPainter.h
+    ${CMAKE_CURRENT_LIST_DIR}/HelpWindow.h
+    ${CMAKE_CURRENT_LIST_DIR}/PromptDialogs.h
+)
+target_link_libraries(tabrillo_ui_base PUBLIC tabrillo_core Qt6::Widgets)
