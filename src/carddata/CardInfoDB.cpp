@@ -1,0 +1,331 @@
+#include "carddata/CardInfoDB.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "carddata/ByteCoding.h"
+#include "carddata/CardInfoFormat.h"
+
+namespace tabrillo {
+namespace {
+
+using coding::ByteReader;
+
+// Reads up to n bytes at offset; fewer only at the end of the file. -1 on an I/O error.
+ssize_t ReadAt(int fd, unsigned char* buf, std::size_t n, std::size_t offset) {
+    std::size_t done = 0;
+    while (done < n) {
+        ssize_t got = ::pread(fd, buf + done, n - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return -1;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+std::string Pos(std::size_t offset) {
+    return "byte position " + std::to_string(offset + 1);
+}
+
+// A window of the record area [0, limit) read in large chunks, so walking every record costs a
+// few reads rather than one per record.
+class RecordWindow {
+  public:
+    RecordWindow(int fd, std::size_t limit, std::size_t chunk, std::vector<unsigned char>& buf)
+        : fd_(fd), limit_(limit), chunk_(chunk), buf_(buf) {}
+
+    // Views the bytes from off on, at least min(want, limit - off) of them unless the file
+    // ended early. False on an I/O error.
+    bool View(std::size_t off, std::size_t want, ByteReader* out) {
+        std::size_t need = std::min(want, limit_ - off);
+        if (!(off >= start_ && off + need <= start_ + len_)) {
+            std::size_t size = std::min(std::max(need, chunk_), limit_ - off);
+            if (buf_.size() < size) {
+                buf_.resize(size);
+            }
+            ssize_t got = ReadAt(fd_, buf_.data(), size, off);
+            if (got < 0) {
+                start_ = len_ = 0;
+                return false;
+            }
+            start_ = off;
+            len_ = static_cast<std::size_t>(got);
+        }
+        *out = ByteReader(buf_.data() + (off - start_), start_ + len_ - off);
+        return true;
+    }
+
+    // Decodes the record at off, reading more when the first view was too short.
+    bool Decode(std::size_t off, CardInfoRecord* rec, std::string_view* name, RecordDecode* res) {
+        ByteReader r(nullptr, 0);
+        if (!View(off, chunk_, &r)) {
+            return false;
+        }
+        std::size_t seen = r.remaining();
+        *res = DecodeCardRecord(r, rec, name);
+        if (res->fault == RecordFault::Truncated && off + seen < limit_) {
+            if (!View(off, cardinfo::kMaxRecordSize, &r)) {
+                return false;
+            }
+            *res = DecodeCardRecord(r, rec, name);
+        }
+        return true;
+    }
+
+  private:
+    int fd_;
+    std::size_t limit_;
+    std::size_t chunk_;
+    std::vector<unsigned char>& buf_;
+    std::size_t start_ = 0;
+    std::size_t len_ = 0;
+};
+
+constexpr std::size_t kCheckChunk = 1 << 20;
+// Most records fit; a longer one costs a second read.
+constexpr std::size_t kLookupChunk = 512;
+
+}  // namespace
+
+CardInfoDB::~CardInfoDB() {
+    Close();
+}
+
+void CardInfoDB::Close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    fd_ = -1;
+    recordsEnd_ = 0;
+    names_.clear();
+    names_.shrink_to_fit();
+    entries_.clear();
+    entries_.shrink_to_fit();
+    cursor_ = 0;
+}
+
+bool CardInfoDB::DBFilename(const std::string& path, std::string* error) {
+    Close();
+    fileName_ = path;
+    auto refuse = [&](const std::string& what) {
+        if (error) {
+            *error = "Card database " + path + ": " + what;
+        }
+        Close();
+        return false;
+    };
+
+    // Read-only: the program never changes the database, and a missing file must stay missing.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        return refuse(std::string("cannot open: ") + std::strerror(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        return refuse(std::string("cannot read: ") + std::strerror(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return refuse("not a regular file");
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size < 4) {
+        return refuse("too short (" + std::to_string(size) +
+                      " bytes) to hold the index position at byte position 1");
+    }
+
+    unsigned char head[4];
+    if (ReadAt(fd_, head, 4, 0) != 4) {
+        return refuse("cannot read the index position at byte position 1");
+    }
+    const std::int32_t p = coding::DecodeI32(head);
+    if (p < static_cast<std::int32_t>(cardinfo::kFirstRecordOffset + 1) ||
+        static_cast<std::size_t>(p) - 1 + 4 > size) {
+        return refuse("index position " + std::to_string(p) +
+                      " (at byte position 1) lies outside " + "the file of " +
+                      std::to_string(size) + " bytes");
+    }
+    const std::size_t indexOff = static_cast<std::size_t>(p) - 1;
+
+    // The index block runs to the end of the file.
+    std::vector<unsigned char> block(size - indexOff);
+    ssize_t got = ReadAt(fd_, block.data(), block.size(), indexOff);
+    if (got < 0 || static_cast<std::size_t>(got) != block.size()) {
+        return refuse("cannot read the index at " + Pos(indexOff));
+    }
+    ByteReader r(block.data(), block.size());
+    std::int32_t n = 0;
+    r.I32(&n);
+    if (n < 1) {
+        return refuse("the index holds " + std::to_string(n) + " entries (at " + Pos(indexOff) +
+                      "); at least one card is needed");
+    }
+    if (static_cast<std::size_t>(n) > r.remaining() / cardinfo::kMinIndexEntrySize) {
+        return refuse("the index claims " + std::to_string(n) + " entries (at " + Pos(indexOff) +
+                      ") but the file can hold at most " +
+                      std::to_string(r.remaining() / cardinfo::kMinIndexEntrySize));
+    }
+
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(n));
+    std::string_view prev;
+    std::size_t nameBytes = 0;
+    std::vector<std::string_view> names;
+    names.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::size_t at = indexOff + r.offset();
+        std::string_view name;
+        std::int32_t pos = 0;
+        if (!r.Text(&name) || !r.I32(&pos)) {
+            return refuse("index entry " + std::to_string(i) +
+                          " runs past the end of the file at " + Pos(at));
+        }
+        if (i > 1 && !IndexNameLess(prev, name)) {
+            return refuse("index entry " + std::to_string(i) + " " + QuoteForMessage(name) +
+                          (prev == name ? " repeats the name before it" : " is out of order") +
+                          " at " + Pos(at));
+        }
+        if (pos < static_cast<std::int32_t>(cardinfo::kFirstRecordOffset + 1) ||
+            static_cast<std::size_t>(pos) > indexOff) {
+            return refuse("index entry " + std::to_string(i) + " " + QuoteForMessage(name) +
+                          " gives record position " + std::to_string(pos) +
+                          ", outside the records (5 to " + std::to_string(indexOff) + "), at " +
+                          Pos(at));
+        }
+        prev = name;
+        names.push_back(name);
+        entries.push_back(
+            {static_cast<std::uint32_t>(nameBytes), static_cast<std::uint16_t>(name.size()), pos});
+        nameBytes += name.size();
+    }
+    if (r.remaining() != 0) {
+        return refuse("unexpected bytes after the index at " + Pos(indexOff + r.offset()));
+    }
+
+    // Every record must be readable now: a lookup has no way to report a damaged one later.
+    {
+        std::vector<unsigned char> buf;
+        RecordWindow window(fd_, indexOff, kCheckChunk, buf);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::size_t off = static_cast<std::size_t>(entries[i].position) - 1;
+            std::string_view recName;
+            RecordDecode res;
+            if (!window.Decode(off, nullptr, &recName, &res)) {
+                return refuse(std::string("cannot read the record at ") + Pos(off) + ": " +
+                              std::strerror(errno));
+            }
+            const std::string card = "the record of " + QuoteForMessage(names[i]);
+            switch (res.fault) {
+                case RecordFault::None:
+                    break;
+                case RecordFault::Truncated:
+                    return refuse(card + " at " + Pos(off) +
+                                  " runs past the end of the records at " + Pos(off + res.offset));
+                case RecordFault::TypeCode:
+                    return refuse(card + " has the unknown type code " + std::to_string(res.value) +
+                                  " at " + Pos(off + res.offset));
+                case RecordFault::Border:
+                    return refuse(card + " has the border code " + std::to_string(res.value) +
+                                  ", not one of 1 to 8, at " + Pos(off + res.offset));
+            }
+            if (recName != names[i]) {
+                return refuse("index entry " + std::to_string(i + 1) + " " +
+                              QuoteForMessage(names[i]) + " points at the record of " +
+                              QuoteForMessage(recName) + " at " + Pos(off));
+            }
+        }
+    }
+
+    names_.reserve(nameBytes);
+    for (std::string_view name : names) {
+        names_.append(name);
+    }
+    entries_ = std::move(entries);
+    recordsEnd_ = indexOff;
+    return true;
+}
+
+std::string_view CardInfoDB::IndexName(int i) const {
+    const Entry& e = entries_[static_cast<std::size_t>(i)];
+    return std::string_view(names_).substr(e.nameOffset, e.nameLength);
+}
+
+std::size_t CardInfoDB::IndexBytes() const {
+    return names_.capacity() + entries_.capacity() * sizeof(Entry);
+}
+
+int CardInfoDB::FindIndex(std::string_view name) const {
+    // The search as the lookup has always done it, over 1-based positions lo..hi.
+    int lo = 1;
+    int hi = Count();
+    if (hi < 1) {
+        return -1;
+    }
+    auto at = [&](int k) { return IndexName(k - 1); };
+    while (true) {
+        if (lo == hi) {
+            return at(lo) == name ? lo - 1 : -1;
+        }
+        int mid = (lo + hi) / 2;
+        std::string_view m = at(mid);
+        if (m == name) {
+            return mid - 1;
+        }
+        if (IndexNameLess(name, m)) {
+            hi = (hi == mid) ? lo : mid;
+        } else {
+            lo = (lo == mid) ? hi : mid;
+        }
+    }
+}
+
+void CardInfoDB::LoadEntry(int i) {
+    const Entry& e = entries_[static_cast<std::size_t>(i)];
+    RecordWindow window(fd_, recordsEnd_, kLookupChunk, buffer_);
+    RecordDecode res;
+    const std::size_t off = static_cast<std::size_t>(e.position) - 1;
+    if (!window.Decode(off, &current_, nullptr, &res) || res.fault != RecordFault::None) {
+        // The file was checked when opened; if it changed since, show the card as unknown.
+        current_ = UnknownCardRecord(std::string(IndexName(i)));
+    }
+}
+
+void CardInfoDB::GetCardInfo(const std::string& name) {
+    int i = FindIndex(name);
+    if (i < 0) {
+        current_ = UnknownCardRecord(name);
+        return;
+    }
+    LoadEntry(i);
+}
+
+void CardInfoDB::GetFirstCardInfo() {
+    cursor_ = 1;
+    if (Count() >= 1) {
+        LoadEntry(0);
+    }
+}
+
+bool CardInfoDB::GetNextCardInfo() {
+    if (cursor_ <= Count()) {
+        ++cursor_;
+    }
+    if (cursor_ > Count()) {
+        return false;
+    }
+    LoadEntry(cursor_ - 1);
+    return true;
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CardDatabase.h"
+
+namespace tabrillo {
+
+// The card database served from a card database file. Only the name index lives in memory;
+// each lookup or iteration step reads one record with a positioned read. The file stays open
+// (read-only) until the object is destroyed or another file is opened.
+class CardInfoDB : public ICardDatabase {
+  public:
+    CardInfoDB() = default;
+    ~CardInfoDB() override;
+    CardInfoDB(const CardInfoDB&) = delete;
+    CardInfoDB& operator=(const CardInfoDB&) = delete;
+
+    // Opens path read-only (never creates it), checks the whole file and loads its index. A file
+    // that cannot be served is refused: false, and *error (if given) names the file, the fault
+    // and its byte position. After a refusal the object holds no cards.
+    bool DBFilename(const std::string& path, std::string* error);
+    // The name last given to DBFilename.
+    const std::string& DBFilename() const { return fileName_; }
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // The index in name order, for listing every card without reading records.
+    // i in 0..Count()-1; the views stay valid until the next DBFilename.
+    int Count() const { return static_cast<int>(entries_.size()); }
+    std::string_view IndexName(int i) const;
+    // Index position of name by the lookup search (exact, byte-wise), or -1.
+    int FindIndex(std::string_view name) const;
+    // Heap bytes the index occupies.
+    std::size_t IndexBytes() const;
+
+    void GetCardInfo(const std::string& name) override;
+    const std::string& CardInfoName() const override { return current_.Name; }
+    Int16 CardInfoBorder() const override { return current_.Border; }
+    const std::string& CardInfoCardType() const override { return current_.CardType; }
+    const NullableText& CardInfoCastingCost() const override { return current_.CastingCost; }
+    const NullableText& CardInfoPower() const override { return current_.Power; }
+    const NullableText& CardInfoToughness() const override { return current_.Toughness; }
+    const std::string& CardInfoText() const override { return current_.Text; }
+    const std::string& CardInfoFlavorText() const override { return current_.FlavorText; }
+    void GetFirstCardInfo() override;
+    bool GetNextCardInfo() override;
+
+    const CardInfoRecord& Current() const { return current_; }
+
+  private:
+    struct Entry {
+        std::uint32_t nameOffset;
+        std::uint16_t nameLength;
+        std::int32_t position;  // 1-based
+    };
+
+    void Close();
+    // Loads the record of index entry i into the current record.
+    void LoadEntry(int i);
+
+    std::string fileName_;
+    int fd_ = -1;
+    std::size_t recordsEnd_ = 0;  // offset of the index block; no record reaches into it
+    std::string names_;           // every index name back to back
+    std::vector<Entry> entries_;
+    std::vector<unsigned char> buffer_;  // reused by record reads
+    CardInfoRecord current_;
+    int cursor_ = 0;  // 1-based index position of the iteration
+};
+
+}  // namespace tabrillo
