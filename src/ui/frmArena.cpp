@@ -1,0 +1,550 @@
+#include "ui/frmArena.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTime>
+
+#include "core/Tokenizer.h"
+#include "ui/ByteText.h"
+#include "ui/CardListDelegate.h"
+#include "ui/CardPainter.h"
+#include "ui/CardPicture.h"
+#include "ui/HelpWindow.h"
+#include "ui/InterimSolitaire.h"
+#include "ui/PromptDialogs.h"
+
+namespace tabrillo {
+
+namespace {
+
+constexpr int kToolbarWidthTwips = 2310;
+// The log reaches to this far above the bottom of the side panel.
+constexpr int kLogBottomGapTwips = 100;
+// The log keeps this many lines; older ones scroll away so a long game never exhausts memory.
+constexpr int kLogMaxLines = 20000;
+
+QAction* NewAction(QMenu* menu, const char* name, const QString& caption,
+                   const QKeySequence& shortcut = {}) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+    }
+    return a;
+}
+
+void AddSeparator(QMenu* menu, const char* name) {
+    QAction* s = menu->addSeparator();
+    s->setObjectName(QString::fromLatin1(name));
+}
+
+QLabel* NewPlainLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+std::string Num(int n) {
+    return std::to_string(n);
+}
+
+}  // namespace
+
+frmArena::frmArena(Table& table, ICommandSender& sender, const CardPainter& painter,
+                   QString helpFile, QWidget* parent)
+    : QMainWindow(parent),
+      table_(table),
+      sender_(sender),
+      painter_(painter),
+      helpFile_(std::move(helpFile)) {
+    setObjectName(QStringLiteral("frmArena"));
+    setWindowTitle(QStringLiteral("Tabrillo"));
+    showMessage = [](const QString& text) { tabrillo::ShowMessage(text); };
+    inputPrompt = [](const QString& prompt, const QString& def) {
+        return tabrillo::InputPrompt(prompt, def);
+    };
+    showHelpTopic = [](const QString& file, int topic) { ShowHelpTopic(file, topic); };
+    secondsSinceMidnight = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };
+
+    BuildControls();
+    BuildMenus();
+    BuildPopups();
+    Load();
+    qApp->installEventFilter(this);
+}
+
+frmArena::~frmArena() {
+    qApp->removeEventFilter(this);
+}
+
+void frmArena::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    client->installEventFilter(this);
+
+    pbArena = new QWidget(client);
+    pbArena->setObjectName(QStringLiteral("pbArena"));
+    pbArena->setAutoFillBackground(true);
+    pbArena->setBackgroundRole(QPalette::Base);
+
+    cmdUpdateCardList = new QPushButton(QStringLiteral("cmdUpdateCardList"), client);
+    cmdUpdateCardList->setObjectName(QStringLiteral("cmdUpdateCardList"));
+    cmdUpdateCardList->setGeometry(Twips(2280), Twips(840), Twips(1695), Twips(495));
+    cmdUpdateCardList->hide();
+    connect(cmdUpdateCardList, &QPushButton::clicked, this, [this] { UpdateCardList(); });
+
+    pbToolbar = new QWidget(client);
+    pbToolbar->setObjectName(QStringLiteral("pbToolbar"));
+    pbToolbar->setAutoFillBackground(true);
+
+    cmbCardListView = new QComboBox(pbToolbar);
+    cmbCardListView->setObjectName(QStringLiteral("cmbCardListView"));
+    cmbCardListView->setEditable(false);
+    cmbCardListView->addItems({QStringLiteral("Your hand"), QStringLiteral("Your graveyard"),
+                               QStringLiteral("Opponent's graveyard")});
+    cmbCardListView->setGeometry(Twips(120), Twips(120), Twips(2055), Twips(315));
+
+    lbCardList = new QListWidget(pbToolbar);
+    lbCardList->setObjectName(QStringLiteral("lbCardList"));
+    lbCardList->setGeometry(Twips(120), Twips(480), Twips(2055), Twips(2400));
+    lbCardList->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbCardList->setSortingEnabled(false);
+    lbCardList->setUniformItemSizes(true);
+    lbCardList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    lbCardList->setItemDelegate(new CardListDelegate(LineHeight(), lbCardList));
+    lbCardList->viewport()->installEventFilter(this);
+    connect(lbCardList, &QListWidget::itemDoubleClicked, this, [this] {
+        const Int16 cid = SelectedListCid();
+        if (cid != 0 && ShowCardInfo) {
+            ShowCardInfo(table_.CardAt(cid).Name);
+        }
+    });
+
+    lblPlayerStatus[1] =
+        NewPlainLabel(pbToolbar, "lblPlayerStatus1", QStringLiteral("lblPlayerStatus(1)"));
+    lblPlayerStatus[1]->setGeometry(Twips(120), Twips(3120), Twips(2055), Twips(255));
+    lblPlayerStatus[2] =
+        NewPlainLabel(pbToolbar, "lblPlayerStatus2", QStringLiteral("lblPlayerStatus(2)"));
+    lblPlayerStatus[2]->setGeometry(Twips(120), Twips(3360), Twips(2055), Twips(255));
+    lblLog = NewPlainLabel(pbToolbar, "lblLog", QStringLiteral("Log:"));
+    lblLog->setGeometry(Twips(120), Twips(3720), Twips(855), Twips(255));
+
+    txtLog = new QPlainTextEdit(pbToolbar);
+    txtLog->setObjectName(QStringLiteral("txtLog"));
+    txtLog->setGeometry(Twips(120), Twips(3960), Twips(2055), Twips(2295));
+    txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtLog->setMaximumBlockCount(kLogMaxLines);
+
+    outline_ = new DragOutline(client);
+
+    // Design client area 6735 x 4590 twips is too small for big cards; start roomier.
+    resize(900, 620);
+}
+
+void frmArena::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    menuFile = bar->addMenu(QStringLiteral("&File"));
+    menuFile->setObjectName(QStringLiteral("menuFile"));
+    menuNewGame = NewAction(menuFile, "menuNewGame", QStringLiteral("&New Game..."));
+    AddSeparator(menuFile, "menuSeparator21");
+    menuQuit = NewAction(menuFile, "menuQuit", QStringLiteral("E&xit"));
+
+    menuGame = bar->addMenu(QStringLiteral("&Game"));
+    menuGame->setObjectName(QStringLiteral("menuGame"));
+    menuDrawCard = NewAction(menuGame, "menuDrawCard", QStringLiteral("&Draw Card"),
+                             QKeySequence(Qt::CTRL | Qt::Key_D));
+    menuNextTurn = NewAction(menuGame, "menuNextTurn", QStringLiteral("&Next Turn"),
+                             QKeySequence(Qt::CTRL | Qt::Key_T));
+    menuUntapPerms = NewAction(menuGame, "menuUntapPerms", QStringLiteral("&Untap Your Permanents"),
+                               QKeySequence(Qt::CTRL | Qt::Key_U));
+    menuSetLife = NewAction(menuGame, "menuSetLife", QStringLiteral("Set &Life..."),
+                            QKeySequence(Qt::CTRL | Qt::Key_L));
+    AddSeparator(menuGame, "menuSeparator1234");
+    menuPlayRandomCard =
+        NewAction(menuGame, "menuPlayRandomCard", QStringLiteral("Play &Random Card"));
+    menuShuffleDeck = NewAction(menuGame, "menuShuffleDeck", QStringLiteral("Shuffle Dec&k"));
+    AddSeparator(menuGame, "menuSeparator8645");
+    menuSendMsg = NewAction(menuGame, "menuSendMsg", QStringLiteral("Send &Message..."),
+                            QKeySequence(Qt::CTRL | Qt::Key_M));
+    menuSendInterrupt = NewAction(menuGame, "menuSendInterrupt", QStringLiteral("&Interrupt"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    menuTools = bar->addMenu(QStringLiteral("&Tools"));
+    menuTools->setObjectName(QStringLiteral("menuTools"));
+    menuToolsCnxMgr =
+        NewAction(menuTools, "menuToolsCnxMgr", QStringLiteral("&Connection Manager..."),
+                  QKeySequence(Qt::CTRL | Qt::Key_C));
+    menuToolsDeckEditor =
+        NewAction(menuTools, "menuToolsDeckEditor", QStringLiteral("&Deck Editor..."));
+
+    menuHelp = bar->addMenu(QStringLiteral("&Help"));
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    menuHelpContents = NewAction(menuHelp, "menuHelpContents", QStringLiteral("&Contents..."));
+    menuHelpStartGame =
+        NewAction(menuHelp, "menuHelpStartGame", QStringLiteral("&Starting a Game..."));
+    menuHelpPlayGame =
+        NewAction(menuHelp, "menuHelpPlayGame", QStringLiteral("&Playing the Game..."));
+    AddSeparator(menuHelp, "menuSeparator8491");
+    menuHelpAbout = NewAction(menuHelp, "menuHelpAbout", QStringLiteral("&About Tabrillo..."));
+
+    connect(menuNewGame, &QAction::triggered, this, [this] { menuNewGame_Click(); });
+    connect(menuQuit, &QAction::triggered, this, [this] { close(); });
+    connect(menuGame, &QMenu::aboutToShow, this, [this] { menuGame_AboutToShow(); });
+    connect(menuDrawCard, &QAction::triggered, this, [this] { menuDrawCard_Click(); });
+    connect(menuNextTurn, &QAction::triggered, this, [this] { menuNextTurn_Click(); });
+    connect(menuUntapPerms, &QAction::triggered, this, [this] { menuUntapPerms_Click(); });
+    connect(menuSetLife, &QAction::triggered, this, [this] { menuSetLife_Click(); });
+    connect(menuPlayRandomCard, &QAction::triggered, this, [this] { menuPlayRandomCard_Click(); });
+    connect(menuShuffleDeck, &QAction::triggered, this, [this] { menuShuffleDeck_Click(); });
+    connect(menuSendMsg, &QAction::triggered, this, [this] { menuSendMsg_Click(); });
+    connect(menuSendInterrupt, &QAction::triggered, this, [this] { menuSendInterrupt_Click(); });
+    connect(menuToolsCnxMgr, &QAction::triggered, this, [this] {
+        if (onConnectionManager) {
+            onConnectionManager();
+        }
+    });
+    connect(menuToolsDeckEditor, &QAction::triggered, this, [this] {
+        if (onDeckEditor) {
+            onDeckEditor();
+        }
+    });
+    connect(menuHelpContents, &QAction::triggered, this, [this] { OpenHelp(1); });
+    connect(menuHelpStartGame, &QAction::triggered, this, [this] { OpenHelp(200); });
+    connect(menuHelpPlayGame, &QAction::triggered, this, [this] { OpenHelp(300); });
+    connect(menuHelpAbout, &QAction::triggered, this,
+            [this] { Message(QStringLiteral("Tabrillo version 0.08")); });
+}
+
+void frmArena::Load() {
+    cmbCardListView->setCurrentIndex(0);
+    connect(cmbCardListView, &QComboBox::currentIndexChanged, this, [this] { UpdateCardList(); });
+    UpdateCardList();
+
+    // Eight lines of the list; the frame is added so eight whole lines show.
+    const int h = LineHeight();
+    const int newHeight = 8 * h + 2 * lbCardList->frameWidth();
+    const int d = newHeight - lbCardList->height();
+    lbCardList->resize(lbCardList->width(), newHeight);
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblPlayerStatus[1]), static_cast<QWidget*>(lblPlayerStatus[2]),
+          static_cast<QWidget*>(lblLog), static_cast<QWidget*>(txtLog)}) {
+        w->move(w->x(), w->y() + d);
+    }
+}
+
+int frmArena::LineHeight() const {
+    return QFontMetrics(font()).height();
+}
+
+void frmArena::LayoutClient() {
+    QWidget* client = centralWidget();
+    const int w = client->width();
+    const int h = client->height();
+    pbArena->setGeometry(0, 0, w, h);
+    const int tw = Twips(kToolbarWidthTwips);
+    pbToolbar->setGeometry(w - tw, 0, tw, h);
+    pbToolbar->raise();
+    int logHeight = h - txtLog->y() - Twips(kLogBottomGapTwips);
+    if (logHeight <= 0) {
+        logHeight = 1;
+    }
+    txtLog->resize(txtLog->width(), logHeight);
+    outline_->raise();
+}
+
+bool frmArena::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            const bool down = event->type() == QEvent::KeyPress;
+            if (ke->key() == Qt::Key_T) {
+                keysHeld_[0] = down;
+            } else if (ke->key() == Qt::Key_U) {
+                keysHeld_[1] = down;
+            }
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+            // A key released while another program had the focus never reaches us.
+            keysHeld_ = {};
+            break;
+        case QEvent::Resize:
+            if (watched == centralWidget()) {
+                LayoutClient();
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (watched == lbCardList->viewport()) {
+                auto* me = static_cast<QMouseEvent*>(event);
+                if (event->type() == QEvent::MouseButtonPress) {
+                    return false;  // the press selects the item as usual
+                }
+                if (event->type() == QEvent::MouseMove) {
+                    return ListMouseMove(me);
+                }
+                return ListMouseRelease(me);
+            }
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmArena::IsKeyHeld(int key) const {
+    if (key == Qt::Key_T) {
+        return keysHeld_[0];
+    }
+    if (key == Qt::Key_U) {
+        return keysHeld_[1];
+    }
+    return false;
+}
+
+void frmArena::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Ends every event loop, also that of a modal dialog, so the whole program ends at once.
+    dlgInputBox::Instance().AllowClose(true);
+    QCoreApplication::exit(0);
+}
+
+void frmArena::Send(const std::string& line) {
+    sender_.SendCommand(line);
+}
+
+void frmArena::Message(const QString& text) {
+    if (showMessage) {
+        showMessage(text);
+    }
+}
+
+QString frmArena::Prompt(const QString& prompt, const QString& def) {
+    return inputPrompt ? inputPrompt(prompt, def) : QString();
+}
+
+void frmArena::OpenHelp(int topic) {
+    if (showHelpTopic) {
+        showHelpTopic(helpFile_, topic);
+    }
+}
+
+void frmArena::AppendLog(const QString& line) {
+    QString text = line;
+    // The core ends each line with CR LF; the text box wants a plain line break.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QTextCursor c = txtLog->textCursor();
+    c.movePosition(QTextCursor::End);
+    txtLog->setTextCursor(c);
+    c.insertText(text);
+    txtLog->ensureCursorVisible();
+}
+
+// --- menu commands ---
+
+void frmArena::menuGame_AboutToShow() {
+    const bool on = table_.GameMode != kModeNone;
+    for (QAction* a : {menuDrawCard, menuNextTurn, menuUntapPerms, menuSetLife, menuPlayRandomCard,
+                       menuShuffleDeck, menuSendMsg, menuSendInterrupt}) {
+        a->setEnabled(on);
+    }
+}
+
+void frmArena::menuNewGame_Click() {
+    if (onNewGame) {
+        onNewGame();
+        return;
+    }
+    // Interim, until the New Game dialog exists: a solitaire game from a deck file.
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open deck"), QCoreApplication::applicationDirPath(),
+        QStringLiteral("Deck files (*.dec);;All files (*)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    const auto deck = ReadDeckFileText(ToBytes(file));
+    if (!deck) {
+        Message(QStringLiteral("Open a deck first."));
+        return;
+    }
+    BeginSolitaire(table_, sender_, "Player", *deck);
+}
+
+// Before a game is set up there is no local player: the commands that name one do nothing.
+void frmArena::menuDrawCard_Click() {
+    if (!Table::IsValidPid(table_.LocalPID)) {
+        return;
+    }
+    Send("drawcard " + Num(table_.LocalPID));
+}
+
+void frmArena::menuNextTurn_Click() {
+    if (table_.IsMyTurn()) {
+        Send("nextturn");
+    } else {
+        Message(QStringLiteral("You may advance to the next turn only when it's your turn."));
+    }
+}
+
+void frmArena::menuUntapPerms_Click() {
+    for (int cid = 1; cid <= table_.CardCount(); ++cid) {
+        const Card& c = table_.CardAt(cid);
+        if (c.ControllerPID == table_.LocalPID && c.Location == kLidField && c.Tapped) {
+            Send("untapcard " + Num(cid));
+        }
+    }
+}
+
+void frmArena::menuSetLife_Click() {
+    const Int16 pid = table_.LocalPID;
+    if (!Table::IsValidPid(pid)) {
+        return;
+    }
+    const QString text = Prompt(QStringLiteral("Enter new life points."),
+                                QString::number(table_.Players[static_cast<size_t>(pid)].Life));
+    if (text.isEmpty()) {
+        return;
+    }
+    for (QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
+            return;
+        }
+    }
+    // A value beyond the 16-bit life total would make the line invalid on both tables: void.
+    qsizetype first = 0;
+    while (first < text.size() - 1 && text[first] == QLatin1Char('0')) {
+        ++first;
+    }
+    const QString digits = text.mid(first);
+    if (digits.size() > 5 || digits.toInt() > 32767) {
+        return;
+    }
+    Send("setlife " + Num(pid) + " " + Num(digits.toInt()));
+}
+
+void frmArena::menuPlayRandomCard_Click() {
+    const Int16 pid = table_.LocalPID;
+    if (!Table::IsValidPid(pid)) {
+        return;
+    }
+    const auto& hand = table_.Location(GetLID(pid, kKindHand));
+    const int n = static_cast<int>(hand.size());
+    if (n == 0) {
+        return;
+    }
+    const Int16 cid = hand[static_cast<size_t>(table_.RandomBelow(n))];
+    Send("msg " + table_.Players[static_cast<size_t>(pid)].Name + " plays a random card.");
+    const int x = table_.RandomBelow(100);
+    const int y = table_.RandomBelow(100);
+    Send("movecard " + Num(cid) + " 0 " + Num(x) + " " + Num(y));
+}
+
+void frmArena::menuShuffleDeck_Click() {
+    if (!Table::IsValidPid(table_.LocalPID)) {
+        return;
+    }
+    const int seed = secondsSinceMidnight ? secondsSinceMidnight() : 0;
+    Send("shuffledeck " + Num(table_.LocalPID) + " " + Num(seed));
+}
+
+void frmArena::menuSendMsg_Click() {
+    if (!Table::IsValidPid(table_.LocalPID)) {
+        return;
+    }
+    QString text = Prompt(QStringLiteral("Enter message to be sent to opponent."), QString());
+    if (text.isEmpty()) {
+        return;
+    }
+    // A line break would end the command line on the wire and start another one at the peer.
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    Send("say " + Num(table_.LocalPID) + " " + ToBytes(text));
+}
+
+void frmArena::menuSendInterrupt_Click() {
+    if (!Table::IsValidPid(table_.LocalPID)) {
+        return;
+    }
+    Send("say " + Num(table_.LocalPID) + " INTERRUPT!");
+}
+
+// --- card pictures ---
+
+CardPicture* frmArena::pbCards(Int16 cid) const {
+    if (cid < 0 || static_cast<size_t>(cid) >= pictures_.size()) {
+        return nullptr;
+    }
+    return pictures_[static_cast<size_t>(cid)];
+}
+
+int frmArena::CardPictureCount() const {
+    int n = 0;
+    for (CardPicture* p : pictures_) {
+        n += p != nullptr ? 1 : 0;
+    }
+    return n;
+}
+
+void frmArena::CreateCardPicture(Int16 cid, int x, int y, int width, int height) {
+    if (cid <= 0) {
+        return;  // element 0 is the template that never shows a card
+    }
+    if (static_cast<size_t>(cid) >= pictures_.size()) {
+        pictures_.resize(static_cast<size_t>(cid) + 1, nullptr);
+    }
+    delete pictures_[static_cast<size_t>(cid)];
+    auto* pic = new CardPicture(cid, *this, pbArena);
+    pic->setFont(painter_.CardFont());
+    pic->move(x, y);
+    pic->SetPictureSize(width, height);
+    pic->show();
+    pictures_[static_cast<size_t>(cid)] = pic;
+}
+
+void frmArena::DestroyCardPicture(Int16 cid) {
+    CardPicture* pic = pbCards(cid);
+    if (pic == nullptr) {
+        return;
+    }
+    pictures_[static_cast<size_t>(cid)] = nullptr;
+    if (cardDragging_ && DragCid == cid) {
+        // The dragged card left the field (say, by a line from the peer): end the drag.
+        cardDragging_ = false;
+        outline_->hide();
+    }
+    // Mouse handlers of this very picture may be on the stack.
+    pic->hide();
+    pic->deleteLater();
+}
+
+void frmArena::DestroyAllCardPictures() {
+    for (size_t cid = 0; cid < pictures_.size(); ++cid) {
+        DestroyCardPicture(static_cast<Int16>(cid));
+    }
+    pictures_.clear();
+}
+
+void frmArena::PaintCard(const Card& card) {
+    CardPicture* pic = pbCards(card.Cid);
+    if (pic == nullptr) {
+        return;
+    }
+    painter_.PaintCard(card, pic->Image());
+    pic->update();
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Sender.h"
+#include "core/Table.h"
+#include "core/Types.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tabrillo {
+
+class CardPainter;
+class CardPicture;
+class DragOutline;
+
+// The table window: the playing field with its card pictures, the side panel with the card list,
+// the status lines and the log, and the menus. It never changes the table itself: every action
+// becomes a command line handed to the sender. table, sender and painter must outlive it.
+class frmArena : public QMainWindow {
+    Q_OBJECT
+  public:
+    frmArena(Table& table, ICommandSender& sender, const CardPainter& painter, QString helpFile,
+             QWidget* parent = nullptr);
+    ~frmArena() override;
+
+    // --- seams for the windows of other areas; an unset hook does nothing ---
+    // File > New Game...; while unset, an interim solitaire start from a deck file is offered.
+    std::function<void()> onNewGame;
+    std::function<void()> onConnectionManager;
+    std::function<void()> onDeckEditor;
+    // The card info view for a card name.
+    std::function<void(const std::string& name)> ShowCardInfo;
+    // The modal prompts; default to the program's own dialogs. Tests put scripted ones here.
+    std::function<void(const QString& text)> showMessage;
+    std::function<QString(const QString& prompt, const QString& def)> inputPrompt;
+    // Opens the help file at a topic; defaults to the program's help window.
+    std::function<void(const QString& helpFile, int topic)> showHelpTopic;
+    // Seconds since local midnight, 0..86399 (the Shuffle Deck seed).
+    std::function<int()> secondsSinceMidnight;
+
+    // --- controls ---
+    QWidget* pbArena = nullptr;
+    QWidget* pbToolbar = nullptr;
+    QComboBox* cmbCardListView = nullptr;
+    QListWidget* lbCardList = nullptr;
+    std::array<QLabel*, 3> lblPlayerStatus{};  // 1 and 2
+    QLabel* lblLog = nullptr;
+    QPlainTextEdit* txtLog = nullptr;
+    QPushButton* cmdUpdateCardList = nullptr;
+
+    QMenu* menuFile = nullptr;
+    QAction* menuNewGame = nullptr;
+    QAction* menuQuit = nullptr;
+    QMenu* menuGame = nullptr;
+    QAction* menuDrawCard = nullptr;
+    QAction* menuNextTurn = nullptr;
+    QAction* menuUntapPerms = nullptr;
+    QAction* menuSetLife = nullptr;
+    QAction* menuPlayRandomCard = nullptr;
+    QAction* menuShuffleDeck = nullptr;
+    QAction* menuSendMsg = nullptr;
+    QAction* menuSendInterrupt = nullptr;
+    QMenu* menuTools = nullptr;
+    QAction* menuToolsCnxMgr = nullptr;
+    QAction* menuToolsDeckEditor = nullptr;
+    QMenu* menuHelp = nullptr;
+    QAction* menuHelpContents = nullptr;
+    QAction* menuHelpStartGame = nullptr;
+    QAction* menuHelpPlayGame = nullptr;
+    QAction* menuHelpAbout = nullptr;
+
+    QMenu* popupArenaCard = nullptr;
+    QAction* menuArenaCardTap = nullptr;
+    QAction* menuArenaCardSwitchController = nullptr;
+    QAction* menuArenaCardBury = nullptr;
+    QAction* menuArenaCardToHand = nullptr;
+    QAction* menuArenaCardToDeckTop = nullptr;
+    QAction* menuArenaCardViewCard = nullptr;
+    QAction* menuArenaCardChangeCardSize = nullptr;
+    QMenu* popupCLVHand = nullptr;
+    QAction* menuCLVHandBury = nullptr;
+    QAction* menuCLVHandToDeckTop = nullptr;
+    QAction* menuCLVHandViewCard = nullptr;
+    QMenu* popupCLVSelfGrave = nullptr;
+    QAction* menuCLVSelfGraveToHand = nullptr;
+    QAction* menuCLVSelfGraveToDeckTop = nullptr;
+    QAction* menuCLVSelfGraveViewCard = nullptr;
+
+    // --- window variables of the mouse work ---
+    Int16 PopupCid = 0;
+    bool DragActive = false;
+    Int16 DragCid = 0;
+    int DragGrabX = 0;
+    int DragGrabY = 0;
+    bool PressedOnCard = false;
+    int PressX = 0;
+    int PressY = 0;
+
+    // --- card pictures, keyed by card id ---
+    CardPicture* pbCards(Int16 cid) const;
+    void CreateCardPicture(Int16 cid, int x, int y, int width, int height);
+    void DestroyCardPicture(Int16 cid);
+    void DestroyAllCardPictures();
+    void PaintCard(const Card& card);
+    int CardPictureCount() const;
+
+    // --- the display side used by the core ---
+    void AppendLog(const QString& line);
+
+    // --- mouse work on the playing field ---
+    bool IsController(Int16 cid, bool showMessage = true);
+    void ArenaDrop(int x, int y);
+    void CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPointF pos);
+    void CardMouseMove(CardPicture& picture, Qt::MouseButtons buttons, QPointF pos);
+    void CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF pos);
+    // Whether the letter key (Qt::Key_T, Qt::Key_U) is held down right now.
+    bool IsKeyHeld(int key) const;
+
+    // --- card list view ---
+    Int16 CardListLID() const;
+    void UpdateCardList();
+    // y is the distance from the top of the list's item area.
+    void SelectListItemAt(QListWidget* list, double x, double y);
+    // Height of "M" in the window's font: one card list line.
+    int LineHeight() const;
+
+    // --- menu commands ---
+    void menuNewGame_Click();
+    void menuDrawCard_Click();
+    void menuNextTurn_Click();
+    void menuUntapPerms_Click();
+    void menuSetLife_Click();
+    void menuPlayRandomCard_Click();
+    void menuShuffleDeck_Click();
+    void menuSendMsg_Click();
+    void menuSendInterrupt_Click();
+    void menuGame_AboutToShow();
+
+    // Twips to pixels: 15 twips are one pixel.
+    static int Twips(int twips) { return (twips + 7) / 15; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenus();
+    void BuildPopups();
+    void Load();
+    void LayoutClient();
+    void Send(const std::string& line);
+    void Message(const QString& text);
+    QString Prompt(const QString& prompt, const QString& def);
+    void OpenHelp(int topic);
+
+    // Drag feedback shared by cards from the field and from the list.
+    void ShowDragOutline(QPoint globalPos);
+    void EndDrag(QPoint globalPos);
+    void PreparePopup();
+    void PopupArenaCardAction(QAction* action);
+    bool ListMouseMove(QMouseEvent* event);
+    bool ListMouseRelease(QMouseEvent* event);
+    void ListPopupAction(QAction* action);
+    Int16 SelectedListCid() const;
+
+    Table& table_;
+    ICommandSender& sender_;
+    const CardPainter& painter_;
+    QString helpFile_;
+    std::vector<CardPicture*> pictures_;  // index cid; nullptr where a card has no picture
+    DragOutline* outline_ = nullptr;
+    bool listDragging_ = false;       // the list's drag icon is following the pointer
+    bool cardDragging_ = false;       // a card picture's outline is following the pointer
+    std::array<bool, 2> keysHeld_{};  // T, U
+};
+
+}  // namespace tabrillo
