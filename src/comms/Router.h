@@ -14,7 +14,7 @@ namespace tabrillo {
 
 // A link to the peer: the modem link and the internet link both offer these two members.
 class ILink {
-public:
+  public:
     virtual ~ILink() = default;
     // The send entry: a non-empty line goes to the peer; "" does nothing.
     virtual void txtSend(const std::string& line) = 0;
@@ -30,7 +30,7 @@ inline constexpr Int16 kConnectInternet = 2;
 // on the table and are never sent back; "oppmsg" setup replies go to the reply slots.
 // The table must outlive the router.
 class Router : public ICommandSender {
-public:
+  public:
     explicit Router(Table& table);
     Router(const Router&) = delete;
     Router& operator=(const Router&) = delete;
@@ -66,7 +66,7 @@ public:
 
     Table& table() { return table_; }
 
-private:
+  private:
     Table& table_;
     Int16 connect_type_ = kConnectNone;
     ILink* comm_form_ = nullptr;

@@ -1,0 +1,205 @@
+#include "comms/Handshake.h"
+
+#include <chrono>
+
+namespace tabrillo {
+
+namespace {
+
+constexpr const char* kHere = "iamhere";
+
+// A lot is "1" or "2"; anything else cannot be a peer's draw and is passed over.
+int ParseLot(const std::string& text) {
+    if (text == "1")
+        return 1;
+    if (text == "2")
+        return 2;
+    return 0;
+}
+
+}  // namespace
+
+Handshake::Handshake(Router& router) : router_(router), previous_handler_(router.onOppMsg) {
+    router_.onOppMsg = [this](int slot) {
+        if (previous_handler_)
+            previous_handler_(slot);
+        if (state_ != State::Idle)
+            Pump();
+    };
+}
+
+Handshake::~Handshake() {
+    router_.onOppMsg = previous_handler_;
+}
+
+bool Handshake::Start(const std::string& localDeckText) {
+    if (state_ != State::Idle || router_.ConnectType() == kConnectNone)
+        return false;
+    critical_ = false;
+    local_deck_ = localDeckText;
+    if (!drawLot) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        router_.table().Rng().Seed(
+            std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    }
+    // Slot 4 is kept: an announcement the peer made before we pressed OK still counts.
+    for (int slot = 1; slot <= 3; ++slot) router_.ClearOppMsg(slot);
+    state_ = State::WaitingForOpponent;
+    Status("Waiting for opponent...");
+    router_.SendToPeer(std::string("oppmsg 4 ") + kHere);
+    Pump();
+    return true;
+}
+
+void Handshake::RequestCancel() {
+    if (state_ != State::Idle)
+        Cancel();
+}
+
+// Runs transitions until the setup waits; a reply that arrives while we are inside (a link that
+// delivers at once) only asks for another round.
+void Handshake::Pump() {
+    if (pumping_) {
+        pump_again_ = true;
+        return;
+    }
+    pumping_ = true;
+    do {
+        pump_again_ = false;
+        while (state_ != State::Idle && Step()) {
+        }
+    } while (pump_again_ && state_ != State::Idle);
+    pumping_ = false;
+}
+
+bool Handshake::PeerPresent() const {
+    return router_.OppMsg(4) == kHere;
+}
+
+bool Handshake::Step() {
+    if (state_ == State::WaitingForOpponent) {
+        if (!PeerPresent())
+            return false;
+        state_ = State::DrawingLots;
+        Status("Handshaking...");
+        lot_slot_ = 2;
+        SendLot();
+        return true;
+    }
+    // Past the announcement the peer withdrawing it cancels the setup.
+    if (!PeerPresent()) {
+        Cancel();
+        return false;
+    }
+    switch (state_) {
+        case State::DrawingLots: {
+            auto reply = router_.TakeOppMsg(lot_slot_);
+            if (!reply)
+                return false;
+            const int peer = ParseLot(*reply);
+            if (peer == 0)
+                return true;
+            if (peer == own_lot_) {
+                // A tie: both draw again in the other slot, so a late reply of this draw cannot
+                // be taken for the next one.
+                lot_slot_ = lot_slot_ == 2 ? 3 : 2;
+                SendLot();
+                return true;
+            }
+            peer_lot_ = peer;
+            state_ = State::SendingDeck;
+            Status("Sending deck...");
+            router_.SendToPeer("oppmsg 1 " + local_deck_);
+            return true;
+        }
+        case State::SendingDeck: {
+            auto reply = router_.TakeOppMsg(1);
+            if (!reply)
+                return false;
+            EnterSettingUp(*reply);
+            return true;
+        }
+        case State::SettingUp: {
+            auto reply = router_.TakeOppMsg(1);
+            if (!reply)
+                return false;
+            if (*reply != "setupok")
+                return true;
+            state_ = State::Starting;
+            Status("Starting game...");
+            router_.table().StartGame(router_);
+            router_.SendToPeer("oppmsg 1 started");
+            return true;
+        }
+        case State::Starting: {
+            auto reply = router_.TakeOppMsg(1);
+            if (!reply)
+                return false;
+            if (*reply != "started")
+                return true;
+            Finish();
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+void Handshake::SendLot() {
+    if (drawLot) {
+        own_lot_ = drawLot() == 2 ? 2 : 1;
+    } else {
+        own_lot_ = router_.table().RandomBelow(2) + 1;
+    }
+    router_.SendToPeer("oppmsg " + std::to_string(lot_slot_) + " " + std::to_string(own_lot_));
+}
+
+void Handshake::EnterSettingUp(const std::string& peerDeck) {
+    Table& table = router_.table();
+    table.InitTable();
+    table.LocalPID = static_cast<Int16>(own_lot_);
+    table.RemotePID = static_cast<Int16>(peer_lot_);
+    table.GameMode = kModeConnected;
+    critical_ = true;
+    state_ = State::SettingUp;
+    Status("Setting up...");
+    // Player 1's deck first on both sides, so card ids agree.
+    if (table.LocalPID == 1) {
+        table.LoadDecks(local_deck_, peerDeck);
+    } else {
+        table.LoadDecks(peerDeck, local_deck_);
+    }
+    router_.SendToPeer("oppmsg 1 setupok");
+}
+
+void Handshake::Finish() {
+    const Int16 localPid = router_.table().LocalPID;
+    ClearSlots();
+    critical_ = false;
+    state_ = State::Idle;
+    Status("");
+    if (onFinished)
+        onFinished(localPid);
+}
+
+void Handshake::Cancel() {
+    const bool critical = critical_;
+    router_.SendToPeer("oppmsg 4");
+    critical_ = false;
+    state_ = State::Idle;
+    ClearSlots();
+    Status("");
+    if (onCancelled)
+        onCancelled(critical);
+}
+
+void Handshake::Status(const std::string& text) {
+    if (onStatus)
+        onStatus(text);
+}
+
+void Handshake::ClearSlots() {
+    for (int slot = 1; slot <= 4; ++slot) router_.ClearOppMsg(slot);
+}
+
+}  // namespace tabrillo

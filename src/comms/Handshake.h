@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "comms/Router.h"
+#include "core/Types.h"
+
+namespace tabrillo {
+
+// The head-to-head setup: announce, draw lots for the first player, exchange decks, build the
+// table, confirm, start. Driven only by Start, RequestCancel and the setup replies the router
+// stores, so waiting for the peer costs nothing. Both programs run the same steps.
+// The router (and its table) must outlive the handshake; while it lives it owns router.onOppMsg
+// (a handler set before it is still called) and restores it when destroyed.
+class Handshake {
+  public:
+    enum class State { Idle, WaitingForOpponent, DrawingLots, SendingDeck, SettingUp, Starting };
+
+    explicit Handshake(Router& router);
+    Handshake(const Handshake&) = delete;
+    Handshake& operator=(const Handshake&) = delete;
+    ~Handshake();
+
+    // Runs the setup with the local deck text (quoted name, then the quoted card names). False,
+    // doing nothing, while a setup runs or when no link is connected.
+    bool Start(const std::string& localDeckText);
+    // Ends the running setup at once on both sides. Ask the user first when CriticalPhase().
+    void RequestCancel();
+
+    bool SetupBusy() const { return state_ != State::Idle; }
+    // The table is being changed: cancelling now leaves it partly set up.
+    bool CriticalPhase() const { return critical_; }
+    State state() const { return state_; }
+
+    // Progress text for the dialog's status label; "" when the setup ends.
+    std::function<void(const std::string& text)> onStatus;
+    // The setup finished; localPid 1 means this program is the first player.
+    std::function<void(Int16 localPid)> onFinished;
+    // The setup was cancelled, here or by the peer; critical as CriticalPhase() was then.
+    std::function<void(bool critical)> onCancelled;
+    // Draws this program's lot, 1 or 2. The default reseeds the table's generator from the clock
+    // at Start and draws RandomBelow(2) + 1.
+    std::function<int()> drawLot;
+
+  private:
+    void Pump();
+    bool Step();  // one transition; false when waiting
+    void SendLot();
+    void EnterSettingUp(const std::string& peerDeck);
+    void Finish();
+    void Cancel();
+    bool PeerPresent() const;
+    void Status(const std::string& text);
+    void ClearSlots();
+
+    Router& router_;
+    std::function<void(int)> previous_handler_;
+    State state_ = State::Idle;
+    bool critical_ = false;
+    bool pumping_ = false;
+    bool pump_again_ = false;
+    std::string local_deck_;
+    int lot_slot_ = 2;
+    int own_lot_ = 0;
+    int peer_lot_ = 0;
+};
+
+// The texts the New Game dialog shows around the handshake.
+inline constexpr const char* kFirstPlayerText = "You are the first player.";
+inline constexpr const char* kSecondPlayerText = " You are the second player.";
+inline constexpr const char* kNewGameCancelledText = "New game cancelled.";
+inline constexpr const char* kCriticalCancelledText =
+    "The new game was cancelled during a critical operation. Tabrillo may now be in an unstable "
+    "state and should be restarted before continuing.";
+inline constexpr const char* kCriticalCancelQuestion =
+    "A critical operation is in progress. Cancelling now may result in Tabrillo becoming "
+    "unstable.\r\nAre you sure you wish to continue?";
+
+}  // namespace tabrillo
