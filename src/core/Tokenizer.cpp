@@ -281,7 +281,8 @@ DeckLine ParseDeckLine(std::string_view line) {
     std::string_view name = t.substr(blank + 1);
     name.remove_prefix(name.find_first_not_of(' '));
     out.kind = DeckLine::Kind::Entry;
-    out.quantity = RoundToInt16Saturated(ReadNumberPrefix(t.substr(0, blank)));
+    out.value = ReadNumberPrefix(t.substr(0, blank));
+    out.quantity = RoundToInt16Saturated(out.value);
     out.text.assign(name);
     return out;
 }
@@ -290,10 +291,12 @@ std::string DeckContentToText(std::string_view content) {
     std::string result;
     for (std::string_view raw : SplitDeckFileLines(content)) {
         DeckLine line = ParseDeckLine(raw);
-        if (line.kind != DeckLine::Kind::Entry || line.quantity <= 0) continue;
+        // One card per whole unit: 2.7 gives two cards, 0.9 none (not the rounded quantity).
+        if (line.kind != DeckLine::Kind::Entry || !(line.value >= 1.0)) continue;
+        const int copies = line.value >= 32767.0 ? 32767 : static_cast<int>(line.value);
         std::string quoted = QuoteText(line.text);
         quoted += ' ';
-        for (int k = 0; k < line.quantity; ++k) result += quoted;
+        for (int k = 0; k < copies; ++k) result += quoted;
     }
     return result;
 }

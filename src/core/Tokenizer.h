@@ -41,8 +41,9 @@ private:
 Token GetToken(std::string& text);
 
 // Reads the quoted token at the front of text. Without a closing quote the rest of text is the
-// body; an escape without its closing backslash stays as written; a code above 255 or a code that
-// is not a number leaves the escape as written.
+// body; an escape without its closing backslash stays as written; the code between the
+// backslashes reads like a number token (no digits give 0), and a code outside 0..255 leaves the
+// escape as written.
 std::string ParseQuoted(std::string& text);
 
 // The quoted form of s; ParseQuoted(QuoteText(s)) == s for every s.
@@ -81,6 +82,7 @@ struct DeckLine {
     Kind kind = Kind::Skip;
     std::string text;  // comment text after "//", or the card name
     Int16 quantity = 0;
+    double value = 0;  // the quantity as read, before rounding; a deck text counts whole units
 };
 
 // Splits file content into lines; CR LF, a lone LF and a lone CR all end a line.
