@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "core/Random.h"
+
+namespace tabrillo {
+namespace {
+
+using test::DeckText;
+
+// Every location invariant of the table; an empty string when all hold.
+std::string CheckInvariants(const Table& t) {
+    if (!t.Location(0).empty())
+        return "the field's list is not empty";
+    std::vector<int> seen(static_cast<size_t>(t.CardCount()) + 1, 0);
+    for (int lid = 1; lid <= 6; ++lid) {
+        for (Int16 cid : t.Location(lid)) {
+            if (!t.IsValidCid(cid))
+                return "bad card id " + std::to_string(cid);
+            if (t.CardAt(cid).Location != lid)
+                return "card " + std::to_string(cid) + " listed in " + std::to_string(lid) +
+                       " but lies in " + std::to_string(t.CardAt(cid).Location);
+            ++seen[static_cast<size_t>(cid)];
+        }
+    }
+    for (int cid = 1; cid <= t.CardCount(); ++cid) {
+        const Card& c = t.CardAt(cid);
+        if (c.Cid != cid)
+            return "card at " + std::to_string(cid) + " has id " + std::to_string(c.Cid);
+        const int expected = c.Location >= 1 && c.Location <= 6 ? 1 : 0;
+        if (c.Location < -1 || c.Location > 6)
+            return "card " + std::to_string(cid) + " lies nowhere known";
+        if (seen[static_cast<size_t>(cid)] != expected)
+            return "card " + std::to_string(cid) + " listed " +
+                   std::to_string(seen[static_cast<size_t>(cid)]) + " times";
+        if (c.OwnerPID != 1 && c.OwnerPID != 2)
+            return "bad owner";
+        if (c.ControllerPID != 1 && c.ControllerPID != 2)
+            return "bad controller";
+    }
+    return {};
+}
+
+// Builds command lines: mostly valid ones, mixed with garbage, ids out of range and cut lines.
+class LineGenerator {
+  public:
+    LineGenerator(std::int64_t seed, int cards) : cards_(cards) { rng_.Seed(seed); }
+
+    std::string Next() {
+        std::string line = Valid();
+        switch (rng_.Below(10)) {
+            case 0:  // truncated
+                line.resize(static_cast<size_t>(rng_.Below(static_cast<int>(line.size()) + 1)));
+                break;
+            case 1:  // garbage
+                line = Garbage();
+                break;
+            case 2:  // a number out of range in place of one argument
+                line = OutOfRange();
+                break;
+            case 3:  // odd spacing
+                line = "  " + line + (rng_.Below(2) ? "   " : " ");
+                break;
+            default:
+                break;
+        }
+        return line;
+    }
+
+  private:
+    int Pick(int lo, int hi) { return lo + rng_.Below(hi - lo + 1); }
+    std::string N(int v) { return std::to_string(v); }
+    std::string Cid() { return N(Pick(1, cards_)); }
+    std::string Pid() { return N(Pick(1, 2)); }
+
+    std::string Valid() {
+        switch (rng_.Below(16)) {
+            case 0:
+            case 1:
+            case 2: {
+                const int lid = Pick(-1, 6);
+                if (lid == 0)
+                    return "movecard " + Cid() + " 0 " + N(Pick(0, 600)) + " " + N(Pick(0, 400));
+                const int x = rng_.Below(3) == 0 ? Pick(1, 6) : -1;  // sometimes an insert position
+                return "movecard " + Cid() + " " + N(lid) + " " + N(x) + " -1";
+            }
+            case 3:
+            case 4:
+                return "drawcard " + Pid();
+            case 5:
+                return "tapcard " + Cid();
+            case 6:
+                return "untapcard " + Cid();
+            case 7:
+                return "setcardcontroller " + Cid() + " " + Pid();
+            case 8:
+                return "shuffledeck " + Pid() + " " + N(Pick(0, 999));
+            case 9:
+                return "nextturn";
+            case 10:
+                return "tofront " + Cid();
+            case 11:
+                return rng_.Below(2) ? "asbigcard " + Cid() : "assmallcard " + Cid();
+            case 12:
+                return "setlife " + Pid() + " " + N(Pick(-30, 40));
+            case 13:
+                return "say " + Pid() + " hello  there";
+            case 14:
+                return "msg " + Garbage();
+            default:
+                return "movecard " + Cid() + " 0 " + N(Pick(-50, 50)) + " " + N(Pick(-50, 50));
+        }
+    }
+
+    std::string Garbage() {
+        std::string s;
+        const int len = rng_.Below(24);
+        for (int i = 0; i < len; ++i) {
+            const char* pieces[] = {" ", "-",        "\"", "\\",   "1", "9",
+                                    ".", "movecard", "x",  "\xff", "34"};
+            s += pieces[rng_.Below(11)];
+        }
+        return s;
+    }
+
+    std::string OutOfRange() {
+        const char* big[] = {
+            "0", "-1", "-2", "7", "3", "40000", "-40000", "1e99", "99999999999999999999", "x"};
+        const std::string v = big[rng_.Below(10)];
+        switch (rng_.Below(6)) {
+            case 0:
+                return "movecard " + v + " 2 -1 -1";
+            case 1:
+                return "movecard " + Cid() + " " + v + " -1 -1";
+            case 2:
+                return "movecard " + Cid() + " 2 " + v + " -1";
+            case 3:
+                return "drawcard " + v;
+            case 4:
+                return "setcardcontroller " + Cid() + " " + v;
+            default:
+                return "setlife " + v + " 5";
+        }
+    }
+
+    Random rng_;
+    int cards_;
+};
+
+TEST(Lockstep, TwoTablesStayIdenticalCardForCard) {
+    auto db = test::SmallDatabase();
+    const char* names[] = {"Forest",    "Island",     "River Troll", "Clay Giant",
+                           "Fire Dart", "Quiet Ward", "Nameless"};
+    std::vector<std::string> deck1, deck2;
+    for (int i = 0; i < 30; ++i) {
+        deck1.push_back(names[i % 7]);
+        deck2.push_back(names[(i * 3) % 7]);
+    }
+    test::RecordingDisplay displayA, displayB;
+    Table a(db, displayA), b(db, displayB);
+    for (Table* t : {&a, &b}) {
+        t->InitTable();
+        t->GameMode = kModeConnected;
+        t->LocalPID = t == &a ? 1 : 2;
+        t->RemotePID = t == &a ? 2 : 1;
+        t->LoadDecks(DeckText("Ann", deck1), DeckText("Bob \"B\"", deck2));
+        t->TurnNumber = 1;
+    }
+    a.Rng().Seed(1);  // different histories must not matter
+    b.Rng().Seed(2);
+
+    LineGenerator gen(20240601, a.CardCount() + 2);  // a few ids past the last card
+    for (int i = 0; i < 20000; ++i) {
+        const std::string line = gen.Next();
+        displayA.Clear();
+        displayB.Clear();
+        a.ExecuteCommand(line);
+        b.ExecuteCommand(line);
+        ASSERT_EQ(CanonicalDump(a, false), CanonicalDump(b, false)) << "line " << i << ": " << line;
+        ASSERT_EQ(displayA.log, displayB.log) << "line " << i << ": " << line;
+        ASSERT_EQ(displayA.beeps, displayB.beeps) << "line " << i << ": " << line;
+        ASSERT_LE(displayA.log.size(), 1u) << "line " << i << ": " << line;
+        ASSERT_EQ(CheckInvariants(a), "") << "line " << i << ": " << line;
+    }
+    // The stream really played: cards went everywhere.
+    int lists = 0;
+    for (int lid = 1; lid <= 6; ++lid) lists += a.Location(lid).empty() ? 0 : 1;
+    EXPECT_GE(lists, 4);
+    EXPECT_GT(a.TurnNumber, 100);
+}
+
+}  // namespace
+}  // namespace tabrillo
