@@ -1,0 +1,85 @@
+#include "automation/Application.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include "automation/BusNames.h"
+#include "automation/BusText.h"
+#include "automation/CardViewRegistry.h"
+#include "comms/Router.h"
+#include "core/Table.h"
+
+namespace tabrillo::automation {
+
+Application::Application(Table& table, Router& router, CardViewRegistry& views, QObject* parent)
+    : QObject(parent), table_(table), router_(router), views_(views) {}
+
+void Application::Fail(const char* errorName, const QString& text) {
+    if (calledFromDBus())
+        sendErrorReply(QLatin1String(errorName), text);
+}
+
+void Application::Execute(const QString& cmd) {
+    if (cmd.contains(QLatin1Char('\r')) || cmd.contains(QLatin1Char('\n'))) {
+        Fail(kErrorInvalidArgs, QStringLiteral("A command line cannot hold a line break"));
+        return;
+    }
+    router_.SendCommand(ToBytes(cmd));
+}
+
+qint16 Application::LocalPID() const {
+    return table_.LocalPID;
+}
+qint16 Application::RemotePID() const {
+    return table_.RemotePID;
+}
+
+QDBusVariant Application::GetLID(qint16 pid, qint16 Loc) {
+    const int lid = 3 * pid - Loc + 1;
+    if (lid < -32768 || lid > 32767) {
+        Fail(kErrorOverflow,
+             QStringLiteral("3 x %1 - %2 + 1 does not fit 16 bits").arg(pid).arg(Loc));
+        return QDBusVariant(QVariant::fromValue<qint16>(0));
+    }
+    return QDBusVariant(QVariant::fromValue(static_cast<qint16>(lid)));
+}
+
+qint16 Application::LocCardsCount(qint16 lid) const {
+    if (lid < 0 || lid >= kLocationCount)
+        return 0;
+    return static_cast<qint16>(table_.Location(lid).size());
+}
+
+qint16 Application::LocCardsCID(qint16 lid, qint16 ndx) const {
+    if (lid < 0 || lid >= kLocationCount)
+        return -1;
+    const auto& cards = table_.Location(lid);
+    if (ndx < 1 || static_cast<size_t>(ndx) > cards.size())
+        return -1;
+    return cards[static_cast<size_t>(ndx - 1)];
+}
+
+bool Application::ValidPid(int pid) const {
+    return Table::IsValidPid(pid) && !table_.Players[static_cast<size_t>(pid)].Name.empty();
+}
+
+QString Application::PlayerNames(qint16 pid) const {
+    return ValidPid(pid) ? FromBytes(table_.Players[static_cast<size_t>(pid)].Name) : QString();
+}
+
+qint16 Application::PlayerLife(qint16 pid) const {
+    return ValidPid(pid) ? table_.Players[static_cast<size_t>(pid)].Life : qint16(-1);
+}
+
+QDBusObjectPath Application::CreateCardView() {
+    // A direct (non-bus) caller owns nothing that could leave the bus; its views stay.
+    const QString owner = calledFromDBus() ? message().service() : QString();
+    const QString path = views_.Create(owner);
+    if (path.isEmpty()) {
+        Fail(kErrorFailed, QStringLiteral("The card view could not be registered"));
+        return QDBusObjectPath(QStringLiteral("/"));
+    }
+    return QDBusObjectPath(path);
+}
+
+}  // namespace tabrillo::automation

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QObject>
+#include <QString>
+
+#include "core/Types.h"
+
+namespace tabrillo {
+class Router;
+class Table;
+}  // namespace tabrillo
+
+namespace tabrillo::automation {
+
+class CardViewRegistry;
+class IControlBackend;
+
+// The object at /org/tabrillo/Application: org.tabrillo.Application1 reads the live table and
+// takes command lines; org.tabrillo.Control1 drives the connect and new-game dialogs. It keeps
+// no state of its own, so one object serves every client. Calls arrive on the GUI thread, one at
+// a time. table, router, views and the backend must outlive it.
+class Application : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_PROPERTY(qint16 LocalPID READ LocalPID)
+    Q_PROPERTY(qint16 RemotePID READ RemotePID)
+    Q_PROPERTY(qint16 ConnectType READ ConnectType)
+    Q_PROPERTY(QString ConnectionText READ ConnectionText)
+    Q_PROPERTY(QString ConnectStatus READ ConnectStatus)
+    Q_PROPERTY(QString SetupStatus READ SetupStatus)
+    Q_PROPERTY(bool SetupBusy READ SetupBusy)
+    Q_PROPERTY(qint16 GameMode READ GameMode)
+    Q_PROPERTY(qint16 TurnNumber READ TurnNumber)
+    Q_PROPERTY(qint16 CardCount READ CardCount)
+    Q_PROPERTY(int CommErrorCount READ CommErrorCount)
+  public:
+    Application(Table& table, Router& router, CardViewRegistry& views, QObject* parent = nullptr);
+
+    // nullptr (the default) makes the dialog actions fail with org.tabrillo.Error.NotAvailable.
+    void SetControlBackend(IControlBackend* backend) { control_ = backend; }
+
+    // --- org.tabrillo.Application1 ---
+    // Runs the line through SendCommand: executed here, then sent to the peer. A line holding
+    // CR or LF is refused, since the peer would split it into several commands.
+    void Execute(const QString& cmd);
+    qint16 LocalPID() const;
+    qint16 RemotePID() const;
+    // 3 x pid - Loc + 1 without any check, as a variant holding a 16-bit integer; a result
+    // outside 16 bits fails with org.tabrillo.Error.Overflow.
+    QDBusVariant GetLID(qint16 pid, qint16 Loc);
+    qint16 LocCardsCount(qint16 lid) const;
+    qint16 LocCardsCID(qint16 lid, qint16 ndx) const;
+    QString PlayerNames(qint16 pid) const;
+    qint16 PlayerLife(qint16 pid) const;
+    QDBusObjectPath CreateCardView();
+
+    // --- org.tabrillo.Control1 ---
+    void Listen(const QString& port);
+    void Call(const QString& host, const QString& port);
+    void CancelConnect();
+    void OpenModem(qint16 port);
+    void ModemConnected();
+    void StartSolitaire(const QString& name, const QString& deckFile);
+    void StartHeadToHead(const QString& name, const QString& deckFile);
+    void CancelNewGame();
+    void Disconnect();
+    qint16 ConnectType() const;
+    QString ConnectionText() const;
+    QString ConnectStatus() const;
+    QString SetupStatus() const;
+    bool SetupBusy() const;
+    qint16 GameMode() const;
+    qint16 TurnNumber() const;
+    qint16 CardCount() const;
+    int CommErrorCount() const;
+    QString Log();
+    QString Dump() const;
+
+  private:
+    bool ValidPid(int pid) const;
+    // False (after an error reply to a D-Bus caller) when no backend is set.
+    bool HaveControl();
+    void Fail(const char* errorName, const QString& text);
+    void FailIfSet(const QString& message);
+
+    Table& table_;
+    Router& router_;
+    CardViewRegistry& views_;
+    IControlBackend* control_ = nullptr;
+};
+
+// The Connection Manager's text for a connection type.
+QString ConnectionTextFor(int connectType);
+
+}  // namespace tabrillo::automation

@@ -1,0 +1,130 @@
+// The org.tabrillo.Control1 half of Application.
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include "automation/Application.h"
+#include "automation/BusNames.h"
+#include "automation/BusText.h"
+#include "automation/ControlBackend.h"
+#include "comms/Router.h"
+#include "core/Table.h"
+#include "core/TableDump.h"
+
+namespace tabrillo::automation {
+
+QString ConnectionTextFor(int connectType) {
+    switch (connectType) {
+        case kConnectInternet:
+            return QStringLiteral("Connected via internet");
+        case kConnectModem:
+            return QStringLiteral("Connected via modem");
+        default:
+            return QStringLiteral("Currently not connected");
+    }
+}
+
+bool Application::HaveControl() {
+    if (control_ != nullptr)
+        return true;
+    Fail(kErrorNotAvailable, QStringLiteral("This program offers no dialog control"));
+    return false;
+}
+
+void Application::FailIfSet(const QString& message) {
+    if (!message.isEmpty())
+        Fail(kErrorFailed, message);
+}
+
+void Application::Listen(const QString& port) {
+    if (HaveControl())
+        FailIfSet(control_->Listen(port));
+}
+
+void Application::Call(const QString& host, const QString& port) {
+    if (HaveControl())
+        FailIfSet(control_->Call(host, port));
+}
+
+void Application::CancelConnect() {
+    if (HaveControl())
+        control_->CancelConnect();
+}
+
+void Application::OpenModem(qint16 port) {
+    if (!HaveControl())
+        return;
+    // The dialog asks again for a number outside 1..4; a caller gets told instead.
+    if (port < 1 || port > 4) {
+        Fail(kErrorInvalidArgs, QStringLiteral("The comm port must be 1 to 4"));
+        return;
+    }
+    FailIfSet(control_->OpenModem(port));
+}
+
+void Application::ModemConnected() {
+    if (HaveControl())
+        FailIfSet(control_->ModemConnected());
+}
+
+void Application::StartSolitaire(const QString& name, const QString& deckFile) {
+    if (HaveControl())
+        FailIfSet(control_->StartSolitaire(name, deckFile));
+}
+
+void Application::StartHeadToHead(const QString& name, const QString& deckFile) {
+    if (HaveControl())
+        FailIfSet(control_->StartHeadToHead(name, deckFile));
+}
+
+void Application::CancelNewGame() {
+    if (HaveControl())
+        control_->CancelNewGame();
+}
+
+void Application::Disconnect() {
+    if (control_ != nullptr) {
+        control_->Disconnect();
+    } else {
+        router_.Disconnect();
+    }
+}
+
+qint16 Application::ConnectType() const {
+    return router_.ConnectType();
+}
+QString Application::ConnectionText() const {
+    return ConnectionTextFor(router_.ConnectType());
+}
+QString Application::ConnectStatus() const {
+    return control_ ? control_->ConnectStatus() : QString();
+}
+QString Application::SetupStatus() const {
+    return control_ ? control_->SetupStatus() : QString();
+}
+bool Application::SetupBusy() const {
+    return control_ && control_->SetupBusy();
+}
+qint16 Application::GameMode() const {
+    return table_.GameMode;
+}
+qint16 Application::TurnNumber() const {
+    return table_.TurnNumber;
+}
+qint16 Application::CardCount() const {
+    return static_cast<qint16>(table_.CardCount());
+}
+int Application::CommErrorCount() const {
+    return router_.CommErrorCount;
+}
+
+QString Application::Log() {
+    if (!HaveControl())
+        return {};
+    return control_->LogText();
+}
+
+QString Application::Dump() const {
+    return FromBytes(CanonicalDump(table_, false));
+}
+
+}  // namespace tabrillo::automation

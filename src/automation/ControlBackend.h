@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace tabrillo::automation {
+
+// What the control interface asks of the program's dialogs. The program implements it over the
+// real connect and new-game dialogs, so a call takes the path a user's click takes. Every action
+// must return as soon as it is under way (a wait for a caller or a handshake runs on in the event
+// loop); an action that fails returns the message the dialog would show, "" otherwise.
+class IControlBackend {
+  public:
+    virtual ~IControlBackend() = default;
+
+    virtual QString Listen(const QString& port) = 0;
+    virtual QString Call(const QString& host, const QString& port) = 0;
+    // Ends a call or wait that is under way; nothing when none is.
+    virtual void CancelConnect() = 0;
+    // port is 1..4.
+    virtual QString OpenModem(int port) = 0;
+    virtual QString ModemConnected() = 0;
+    virtual QString StartSolitaire(const QString& name, const QString& deckFile) = 0;
+    virtual QString StartHeadToHead(const QString& name, const QString& deckFile) = 0;
+    virtual void CancelNewGame() = 0;
+    virtual void Disconnect() = 0;
+
+    // The internet dialog's status line ("Listening...", "Connecting...", "").
+    virtual QString ConnectStatus() const = 0;
+    // The new-game dialog's status line and whether a head-to-head setup is running.
+    virtual QString SetupStatus() const = 0;
+    virtual bool SetupBusy() const = 0;
+    // The whole game log as shown.
+    virtual QString LogText() const = 0;
+};
+
+}  // namespace tabrillo::automation
