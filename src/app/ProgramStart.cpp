@@ -1,0 +1,55 @@
+#include "app/ProgramStart.h"
+
+#include <chrono>
+
+#include "ui/ByteText.h"
+
+namespace tabrillo {
+
+std::unique_ptr<Program> ProgramStart(const QString& dir,
+                                      const std::function<void(const QString&)>& fail) {
+    auto program = std::make_unique<Program>();
+
+    // 1. The help file, which the arena window takes over when it loads.
+    const QString helpFile = dir + QLatin1Char('/') + QLatin1String(kHelpFileName);
+
+    // 2. Seed from the clock; the generator lives in the table created next.
+    const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
+
+    // 3. The card registry and the location lists.
+    program->table = std::make_unique<Table>(program->noCards, program->noDisplay);
+    program->table->Rng().Seed(static_cast<std::int64_t>(seed));
+
+    // 4. The card database beside the program, open for the whole run.
+    program->CardDB = std::make_unique<CardInfoDB>();
+    std::string error;
+    if (!program->CardDB->DBFilename(ToBytes(dir + QStringLiteral("/cardinfo.dat")), &error)) {
+        fail(FromBytes(error));
+        return nullptr;
+    }
+    program->table->SetCardDB(*program->CardDB);
+
+    // 5. Card drawing: the twelve border pictures.
+    QString pictureError;
+    program->painter = CardPainter::Load(dir, &pictureError);
+    if (!program->painter) {
+        fail(pictureError);
+        return nullptr;
+    }
+
+    // 6. No peer yet: commands run locally and go nowhere.
+    program->router = std::make_unique<Router>(*program->table);
+
+    // 7. Reset the table; its first display call is the arena window's first use.
+    program->arena = std::make_unique<frmArena>(*program->table, *program->router,
+                                                *program->painter, helpFile);
+    program->display = std::make_unique<ArenaDisplay>(*program->arena);
+    program->table->SetDisplay(*program->display);
+    program->table->InitTable();
+
+    // 8. Show it, modeless.
+    program->arena->show();
+    return program;
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "carddata/CardInfoDB.h"
+#include "comms/Router.h"
+#include "core/Display.h"
+#include "core/InMemoryCardDatabase.h"
+#include "core/Table.h"
+#include "ui/ArenaDisplay.h"
+#include "ui/CardPainter.h"
+#include "ui/frmArena.h"
+
+namespace tabrillo {
+
+// Everything that lives for the whole run. Members are destroyed in reverse order, so the
+// window goes before the table it shows and the router it sends through.
+struct Program {
+    InMemoryCardDatabase noCards;  // the table's database until the real one is open
+    NullDisplay noDisplay;         // the table's display until the window exists
+    std::unique_ptr<Table> table;
+    std::unique_ptr<CardInfoDB> CardDB;
+    std::optional<CardPainter> painter;
+    std::unique_ptr<Router> router;
+    std::unique_ptr<frmArena> arena;
+    std::unique_ptr<ArenaDisplay> display;
+};
+
+// The help file's name beside the program.
+inline constexpr const char* kHelpFileName = "tabr.html";
+
+// Starts the program from the files in dir and shows the arena window. A card database or border
+// picture that cannot be used is reported through fail (the message names the file and the
+// fault) and gives nullptr; nothing is shown then.
+std::unique_ptr<Program> ProgramStart(const QString& dir,
+                                      const std::function<void(const QString&)>& fail);
+
+}  // namespace tabrillo

@@ -1,0 +1,62 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QWindow>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include "app/ProgramStart.h"
+
+namespace {
+
+void ShowStartupFailure(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tabrillo"), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+long ResidentKib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+// With TABRILLO_STARTUP_PROBE set, the program reports when its window is first exposed (the
+// monotonic clock, for a script that noted the clock before starting it) and its resident
+// memory, then ends. The start-up measurement in bench/ui uses it.
+class StartupProbe : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            timespec ts{};
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            const long long ns = static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+            std::printf("mapped_ns=%lld rss_kib=%ld\n", ns, ResidentKib());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const auto program =
+        tabrillo::ProgramStart(QCoreApplication::applicationDirPath(), ShowStartupFailure);
+    if (!program) {
+        return 1;
+    }
+    StartupProbe probe;
+    if (qEnvironmentVariableIsSet("TABRILLO_STARTUP_PROBE")) {
+        program->arena->windowHandle()->installEventFilter(&probe);
+    }
+    return app.exec();
+}
