@@ -1,0 +1,128 @@
+// Executor and tokenizer throughput on a game of two 60-card decks with a display that shows
+// nothing, so only the core is measured.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/InMemoryCardDatabase.h"
+#include "core/Random.h"
+#include "core/Table.h"
+#include "core/Tokenizer.h"
+
+namespace tabrillo {
+namespace {
+
+CardInfoRecord Record(std::string name, std::string type, NullableText power = std::nullopt) {
+    CardInfoRecord r;
+    r.Name = std::move(name);
+    r.CardType = std::move(type);
+    r.Power = power;
+    r.Toughness = power;
+    r.Text = "Rules text of the card.\r\n";
+    return r;
+}
+
+std::string DeckOf60(const std::string& player) {
+    const char* names[] = {"Forest", "Island", "River Troll", "Clay Giant", "Fire Dart"};
+    std::string text = QuoteText(player) + " ";
+    for (int i = 0; i < 60; ++i) text += QuoteText(names[i % 5]) + " ";
+    return text;
+}
+
+// A mix of the lines of real play: moves (to hands, graveyards, decks and the field), taps,
+// draws and life changes, cycling so that decks refill and draws keep finding cards.
+std::vector<std::string> PlayLines(int count) {
+    Random rng;
+    rng.Seed(42);
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::string cid = std::to_string(1 + rng.Below(120));
+        const std::string pid = std::to_string(1 + rng.Below(2));
+        switch (rng.Below(8)) {
+            case 0:
+            case 1: {
+                const int lid = rng.Below(7);
+                if (lid == 0) {
+                    lines.push_back("movecard " + cid + " 0 " + std::to_string(rng.Below(600)) +
+                                    " " + std::to_string(rng.Below(400)));
+                } else {
+                    lines.push_back("movecard " + cid + " " + std::to_string(lid) + " -1 -1");
+                }
+                break;
+            }
+            case 2:
+            case 3:
+                lines.push_back("tapcard " + cid);
+                break;
+            case 4:
+                lines.push_back("untapcard " + cid);
+                break;
+            case 5:
+            case 6:
+                lines.push_back("drawcard " + pid);
+                break;
+            default:
+                lines.push_back("setlife " + pid + " " + std::to_string(rng.Below(40) - 10));
+                break;
+        }
+    }
+    return lines;
+}
+
+void BM_ExecuteCommand(benchmark::State& state) {
+    InMemoryCardDatabase db({Record("Forest", "Land"), Record("Island", "Land"),
+                             Record("River Troll", "Summon Troll", "2"),
+                             Record("Clay Giant", "Artifact Creature", "*"),
+                             Record("Fire Dart", "Instant")});
+    NullDisplay display;
+    Table table(db, display);
+    table.InitTable();
+    table.LocalPID = 1;
+    table.RemotePID = 2;
+    table.GameMode = kModeConnected;
+    table.LoadDecks(DeckOf60("Ann"), DeckOf60("Bob"));
+    table.TurnNumber = 1;
+    const std::vector<std::string> lines = PlayLines(1 << 14);
+    size_t i = 0;
+    for (auto _ : state) {
+        table.ExecuteCommand(lines[i]);
+        if (++i == lines.size())
+            i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ExecuteCommand);
+
+void BM_GetToken(benchmark::State& state) {
+    const std::vector<std::string> lines = {
+        "17 0 120 45", "17 3 -1 -1",   "1",
+        "17",          "17 2",         "1 412",
+        "1 17",        "1 INTERRUPT!", "\"Ann\" \"Forest\" \"River Troll\" \"Island\" ",
+    };
+    size_t tokens = 0;
+    for (auto _ : state) {
+        for (const auto& line : lines) {
+            std::string text = line;
+            while (true) {
+                Token t = GetToken(text);
+                if (t.IsEnd())
+                    break;
+                benchmark::DoNotOptimize(t);
+                ++tokens;
+            }
+        }
+    }
+    state.counters["tokens/s"] =
+        benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GetToken);
+
+}  // namespace
+}  // namespace tabrillo
+
+BENCHMARK_MAIN();
