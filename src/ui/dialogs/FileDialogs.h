@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace tabrillo {
+
+// What a file dialog is asked for: the title, the extension added to a bare name, the filters
+// (each "Label(patterns)") and whether it saves or opens an existing file.
+struct FileDialogSpec {
+    QString title;
+    QString defaultSuffix;
+    QStringList filters;
+    bool save = false;
+};
+
+// Returns the chosen path, "" when cancelled. Windows hold one of these so tests can answer
+// without a real dialog.
+using FileDialogFn = std::function<QString(QWidget* parent, const FileDialogSpec& spec)>;
+
+// The real dialog: a non-native QFileDialog configured from spec, run modally.
+QString RunFileDialog(QWidget* parent, const FileDialogSpec& spec);
+
+// The spec's "Label|pattern|Label|pattern" filter list as QFileDialog name filters.
+QStringList FiltersFromPairs(const QString& pairs);
+
+// A path as the file system wants it.
+std::string PathBytes(const QString& path);
+
+}  // namespace tabrillo

@@ -1,0 +1,218 @@
+#include "ui/dialogs/dlgConnectNet.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include "comms/qt/frmNetComm.h"
+#include "core/Tokenizer.h"
+#include "ui/ByteText.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/Twips.h"
+
+namespace tabrillo {
+
+namespace {
+
+const QString kInvalidPort = QStringLiteral("Invalid port specified.");
+const QString kNoAddress = QStringLiteral("Specify a server address before continuing.");
+const QString kInvalidAddress = QStringLiteral("You have entered an invalid server address.");
+
+}  // namespace
+
+bool IsUsableHostAddress(const QString& address) {
+    if (address.isEmpty())
+        return false;
+    QHostAddress ip;
+    if (ip.setAddress(address))
+        return true;
+    static const QRegularExpression hostName(QStringLiteral(
+        "^[A-Za-z0-9]([A-Za-z0-9_-]{0,62}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9_-]{0,62}"
+        "[A-Za-z0-9])?)*\\.?$"));
+    return address.size() <= 253 && hostName.match(address).hasMatch();
+}
+
+dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
+    : QDialog(parent), router_(router), net_(net) {
+    setObjectName(QStringLiteral("dlgConnectNet"));
+    setWindowTitle(QStringLiteral("Establish Internet Connection"));
+    setFixedSize(Tw(4905), Tw(2430));
+
+    Frame1 = new QGroupBox(QStringLiteral("Connect As"), this);
+    Frame1->setGeometry(TwRect(120, 120, 3255, 1095));
+    optServer = new QRadioButton(QStringLiteral("&Server (wait for call)"), Frame1);
+    optServer->setObjectName(QStringLiteral("optServer"));
+    optServer->setGeometry(TwRect(120, 360, 1935, 255));
+    optClient = new QRadioButton(QStringLiteral("&Client (caller)"), Frame1);
+    optClient->setObjectName(QStringLiteral("optClient"));
+    optClient->setGeometry(TwRect(120, 720, 1935, 255));
+    lblServerAddress = new QLabel(QStringLiteral("Server &Address:"), this);
+    lblServerAddress->setGeometry(TwRect(120, 1320, 1335, 255));
+    Label2 = new QLabel(QStringLiteral("&Port:"), this);
+    Label2->setGeometry(TwRect(120, 1680, 1335, 255));
+    txtServerAddress = new QLineEdit(this);
+    txtServerAddress->setObjectName(QStringLiteral("txtServerAddress"));
+    txtServerAddress->setGeometry(TwRect(1680, 1320, 1695, 285));
+    lblServerAddress->setBuddy(txtServerAddress);
+    txtPort = new QLineEdit(QStringLiteral("5555"), this);
+    txtPort->setObjectName(QStringLiteral("txtPort"));
+    txtPort->setGeometry(TwRect(1680, 1680, 1695, 285));
+    Label2->setBuddy(txtPort);
+    btnConnect = new QPushButton(QStringLiteral("Connect"), this);
+    btnConnect->setObjectName(QStringLiteral("btnConnect"));
+    btnConnect->setGeometry(TwRect(3600, 120, 1215, 495));
+    btnConnect->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(TwRect(3600, 720, 1215, 495));
+    Command2->setAutoDefault(false);
+    txtStatus = new QLineEdit(this);
+    txtStatus->setObjectName(QStringLiteral("txtStatus"));
+    txtStatus->setGeometry(TwRect(120, 2040, 4695, 285));
+    txtStatus->setReadOnly(true);
+    txtStatus->setFocusPolicy(Qt::NoFocus);
+    {
+        QPalette pal = txtStatus->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        txtStatus->setPalette(pal);
+    }
+    setTabOrder(optServer, optClient);
+    setTabOrder(optClient, txtServerAddress);
+    setTabOrder(txtServerAddress, txtPort);
+    setTabOrder(txtPort, btnConnect);
+    setTabOrder(btnConnect, Command2);
+
+    connect(optServer, &QRadioButton::toggled, this, &dlgConnectNet::ModeChanged);
+    connect(btnConnect, &QPushButton::clicked, this, &dlgConnectNet::btnConnect_Click);
+    connect(Command2, &QPushButton::clicked, this, &dlgConnectNet::Command2_Click);
+    connect(&net_, &frmNetComm::connected, this, &dlgConnectNet::OnConnected);
+    connect(&net_, &frmNetComm::failed, this, &dlgConnectNet::OnFailed);
+
+    optServer->setChecked(true);
+    ModeChanged();
+}
+
+void dlgConnectNet::ModeChanged() {
+    const bool client = optClient->isChecked();
+    lblServerAddress->setEnabled(client);
+    txtServerAddress->setEnabled(client);
+}
+
+QString dlgConnectNet::StartConnect() {
+    const QString port = txtPort->text().trimmed();
+    // An empty port passes the digits test and means port 0 (the system picks one).
+    if (!IsAllDigits(ToBytes(port)))
+        return kInvalidPort;
+    const quint32 portNumber = port.isEmpty() ? 0 : port.toUInt();
+    if (port.size() > 5 || portNumber > 65535)
+        return kInvalidPort;
+    const QString address = txtServerAddress->text().trimmed();
+    const bool client = optClient->isChecked();
+    if (client && txtServerAddress->text().isEmpty())
+        return kNoAddress;
+
+    lastFailure_.clear();
+    if (client) {
+        if (!IsUsableHostAddress(address))
+            return kInvalidAddress;
+        Connecting = true;
+        CancelConnect = false;
+        btnConnect->setEnabled(false);
+        txtStatus->setText(QStringLiteral("Connecting..."));
+        net_.Call(address, static_cast<quint16>(portNumber));
+    } else {
+        Connecting = true;
+        CancelConnect = false;
+        btnConnect->setEnabled(false);
+        txtStatus->setText(QStringLiteral("Listening..."));
+        if (!net_.Listen(static_cast<quint16>(portNumber)) && Connecting) {
+            EndAttempt(QStringLiteral("Connection failed: ") + lastFailure_);
+        }
+    }
+    return QString();
+}
+
+QString dlgConnectNet::StartServer(const QString& port) {
+    optServer->setChecked(true);
+    txtPort->setText(port);
+    return StartConnect();
+}
+
+QString dlgConnectNet::StartClient(const QString& host, const QString& port) {
+    optClient->setChecked(true);
+    txtServerAddress->setText(host);
+    txtPort->setText(port);
+    return StartConnect();
+}
+
+void dlgConnectNet::btnConnect_Click() {
+    if (Connecting)
+        return;
+    const QString message = StartConnect();
+    if (message.isEmpty())
+        return;
+    Message(message);
+    if (message != kInvalidPort)
+        txtServerAddress->setFocus();
+}
+
+void dlgConnectNet::Command2_Click() {
+    if (Connecting) {
+        CancelConnect = true;
+        net_.cmdDisconnect();
+        EndAttempt(QString());
+        return;
+    }
+    QDialog::reject();
+}
+
+void dlgConnectNet::reject() {
+    Command2_Click();
+}
+
+void dlgConnectNet::closeEvent(QCloseEvent* event) {
+    if (Connecting)
+        Command2_Click();
+    closedByBox_ = true;
+    QDialog::reject();
+    event->accept();
+}
+
+void dlgConnectNet::EndAttempt(const QString& status) {
+    txtStatus->setText(status);
+    Connecting = false;
+    CancelConnect = false;
+    btnConnect->setEnabled(true);
+}
+
+void dlgConnectNet::OnConnected() {
+    if (!Connecting)
+        return;
+    router_.SetConnection(kConnectInternet, &net_);
+    Connecting = false;
+    btnConnect->setEnabled(true);
+    emit connectedToPeer();
+    accept();
+}
+
+void dlgConnectNet::OnFailed(const QString& why) {
+    lastFailure_ = why;
+    // A refused call or a port that cannot be listened on ends the attempt: nothing is waiting.
+    if (Connecting)
+        EndAttempt(QStringLiteral("Connection failed: ") + why);
+}
+
+void dlgConnectNet::Message(const QString& text) {
+    if (showMessage) {
+        showMessage(text);
+    } else {
+        Notify(this, QMessageBox::NoIcon, text);
+    }
+}
+
+}  // namespace tabrillo

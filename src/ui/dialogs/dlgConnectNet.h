@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "comms/Router.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tabrillo {
+
+class frmNetComm;
+
+// Calls a server or waits for a call over TCP and, once connected, makes the internet link the
+// active one. The wait is event-driven: nothing runs until the socket reports. Hidden, not
+// closed, on success and on Cancel. router and net must outlive it.
+class dlgConnectNet : public QDialog {
+    Q_OBJECT
+  public:
+    dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent = nullptr);
+
+    // Shows a message box; tests answer it here.
+    std::function<void(const QString& text)> showMessage;
+
+    QGroupBox* Frame1;
+    QRadioButton* optServer;
+    QRadioButton* optClient;
+    QLabel* lblServerAddress;
+    QLabel* Label2;
+    QLineEdit* txtServerAddress;
+    QLineEdit* txtPort;
+    QPushButton* btnConnect;
+    QPushButton* Command2;  // "Cancel"
+    QLineEdit* txtStatus;
+
+    bool Connecting = false;
+    bool CancelConnect = false;
+
+    // Starts the call or the wait the controls describe. "" once it runs; otherwise the message
+    // the dialog shows ("Invalid port specified.", ...), and nothing was started.
+    QString StartConnect();
+    // The same with given values, for callers without the user.
+    QString StartServer(const QString& port);
+    QString StartClient(const QString& host, const QString& port);
+
+    void btnConnect_Click();
+    void Command2_Click();
+    // True once the close box closed it: the next opening starts afresh.
+    bool ClosedByBox() const { return closedByBox_; }
+
+  signals:
+    void connectedToPeer();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+  private:
+    void ModeChanged();
+    void EndAttempt(const QString& status);
+    void OnConnected();
+    void OnFailed(const QString& why);
+    void Message(const QString& text);
+
+    Router& router_;
+    frmNetComm& net_;
+    QString lastFailure_;
+    bool closedByBox_ = false;
+};
+
+// The server address check the socket makes: an IP address or a well-formed host name.
+bool IsUsableHostAddress(const QString& address);
+
+}  // namespace tabrillo

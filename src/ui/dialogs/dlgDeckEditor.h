@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "carddata/Deck.h"
+#include "carddata/Result.h"
+#include "core/CardDatabase.h"
+#include "core/Types.h"
+#include "ui/dialogs/FileDialogs.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tabrillo {
+
+class CardNameModel;
+
+// The deck editor: every card of the database on the left, the deck on the right. Each window
+// loads afresh (card list and a new deck); db must outlive it.
+class dlgDeckEditor : public QDialog {
+    Q_OBJECT
+  public:
+    explicit dlgDeckEditor(ICardDatabase& db, QWidget* parent = nullptr);
+    ~dlgDeckEditor() override;
+
+    // --- seams; the defaults are the real dialogs ---
+    FileDialogFn fileDialog = RunFileDialog;
+    std::function<void(const std::string& name)> showCardInfo;
+    std::function<void(const QString& text)> showError;
+
+    // --- controls ---
+    QMenuBar* menuBar;
+    QMenu* menuFile;
+    QAction* menuNewDeck;
+    QAction* menuFileOpen;
+    QAction* menuFileSave;
+    QAction* menuFileSaveAs;
+    QAction* menuExit;
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QLineEdit* txtDBSearch;
+    QListView* listDBCards;
+    QLabel* Label2;
+    QGroupBox* Frame2;
+    QListWidget* listDeckCards;
+    QLabel* lblDeck;
+    QLabel* Label4;
+    QPlainTextEdit* txtComments;
+    QPushButton* Command3;  // "&Up"
+    QPushButton* Command4;  // "&Down"
+    QPushButton* Command1;  // "&Remove"
+    QPushButton* Command5;  // "+"
+    QPushButton* Command6;  // ">>"
+
+    Deck deck;
+
+    // Fills the card list from the database and starts a new deck.
+    void Load();
+    void RefreshDeckList();
+    // The line of listDBCards the search text leads to; -1 for an empty list.
+    Int16 FindInList(const QString& text) const;
+
+    // Selection of the card list; -1 for none.
+    int SelectedDBLine() const;
+    void SelectDBLine(int line);
+    int DBLineCount() const;
+    QString DBLine(int line) const;
+
+    void menuNewDeck_Click();
+    void menuFileOpen_Click();
+    void menuFileSave_Click();
+    void menuFileSaveAs_Click();
+    void AddSelectedCard();  // "+" and ">>"
+    void Command1_Click();   // Remove
+    void Command3_Click();   // Up
+    void Command4_Click();   // Down
+
+    // The work of Open and Save once a path is chosen; the failure is also shown to the user.
+    Result OpenDeck(const QString& path);
+    Result SaveDeckAs(const QString& path);
+
+    static QString CountText(int total);
+    static QString TitleFor(const QString& path);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenu();
+    void Save(bool askName);
+    void ShowError(const QString& text);
+
+    ICardDatabase& db_;
+    CardNameModel* model_;
+};
+
+// Shows a fresh deck editor modally; returns when it is closed.
+void ShowDeckEditor(ICardDatabase& db, QWidget* parent,
+                    const std::function<void(const std::string&)>& showCardInfo);
+
+}  // namespace tabrillo

@@ -1,0 +1,244 @@
+#include "ui/dialogs/dlgNewGame.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "core/Tokenizer.h"
+#include "ui/ByteText.h"
+#include "ui/PromptDialogs.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/Twips.h"
+
+namespace tabrillo {
+
+namespace {
+
+const QString kOpenDeckFirst = QStringLiteral("Open a deck first.");
+const QString kConnectFirst = QStringLiteral("Establish a connection first.");
+
+}  // namespace
+
+dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
+    : QDialog(parent), router_(router), handshake_(std::make_unique<Handshake>(router)) {
+    setObjectName(QStringLiteral("dlgNewGame"));
+    setWindowTitle(QStringLiteral("New Game"));
+    setFixedSize(Tw(5565), Tw(2865));
+
+    Frame1 = new QGroupBox(QStringLiteral("Game Mode"), this);
+    Frame1->setGeometry(TwRect(240, 1080, 3735, 1335));
+    Label2 = new QLabel(QStringLiteral("&Name:"), this);
+    Label2->setGeometry(TwRect(240, 120, 615, 255));
+    txtPlayerName = new QLineEdit(this);
+    txtPlayerName->setObjectName(QStringLiteral("txtPlayerName"));
+    txtPlayerName->setGeometry(TwRect(1200, 120, 2775, 285));
+    Label2->setBuddy(txtPlayerName);
+    lblDeckFilename = new QLabel(QStringLiteral("&Deck file :"), this);
+    lblDeckFilename->setGeometry(TwRect(240, 600, 855, 255));
+    txtDeckFilename = new QLineEdit(this);
+    txtDeckFilename->setObjectName(QStringLiteral("txtDeckFilename"));
+    txtDeckFilename->setGeometry(TwRect(1200, 600, 2775, 285));
+    lblDeckFilename->setBuddy(txtDeckFilename);
+    optH2H = new QRadioButton(QStringLiteral("&Head to head"), Frame1);
+    optH2H->setObjectName(QStringLiteral("optH2H"));
+    optH2H->setGeometry(TwRect(120, 360, 2895, 375));
+    optSolitaire = new QRadioButton(QStringLiteral("&Solitaire"), Frame1);
+    optSolitaire->setObjectName(QStringLiteral("optSolitaire"));
+    optSolitaire->setGeometry(TwRect(120, 840, 3015, 375));
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setGeometry(TwRect(240, 2520, 3735, 255));
+    lblStatus->setTextFormat(Qt::PlainText);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(TwRect(4200, 120, 1215, 375));
+    btnOK->setDefault(true);
+    Command3 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setGeometry(TwRect(4200, 600, 1215, 375));
+    Command3->setAutoDefault(false);
+    Command1 = new QPushButton(QStringLiteral("&Load Deck..."), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwRect(4200, 1080, 1215, 375));
+    Command1->setAutoDefault(false);
+
+    setTabOrder(txtPlayerName, txtDeckFilename);
+    setTabOrder(txtDeckFilename, Command1);
+    setTabOrder(Command1, optH2H);
+    setTabOrder(optH2H, optSolitaire);
+    setTabOrder(optSolitaire, btnOK);
+    setTabOrder(btnOK, Command3);
+
+    optH2H->setChecked(true);
+    connect(optSolitaire, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && txtPlayerName->text().isEmpty())
+            txtPlayerName->setText(QStringLiteral("Player"));
+    });
+    connect(Command1, &QPushButton::clicked, this, &dlgNewGame::Command1_Click);
+    connect(btnOK, &QPushButton::clicked, this, &dlgNewGame::btnOK_Click);
+    connect(Command3, &QPushButton::clicked, this, &dlgNewGame::Command3_Click);
+
+    handshake_->onStatus = [this](const std::string& text) { lblStatus->setText(FromBytes(text)); };
+    handshake_->onFinished = [this](Int16 localPid) { OnFinished(localPid); };
+    handshake_->onCancelled = [this](bool critical) { OnCancelled(critical); };
+}
+
+dlgNewGame::~dlgNewGame() = default;
+
+void dlgNewGame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Activate();
+}
+
+bool dlgNewGame::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Activate();
+    return QDialog::event(event);
+}
+
+void dlgNewGame::Activate() {
+    const bool connected = router_.ConnectType() != kConnectNone;
+    optH2H->setEnabled(connected);
+    if (!connected && !optSolitaire->isChecked()) {
+        optSolitaire->setChecked(true);
+    } else if (!connected && txtPlayerName->text().isEmpty()) {
+        txtPlayerName->setText(QStringLiteral("Player"));
+    }
+}
+
+void dlgNewGame::Command1_Click() {
+    const QString path = fileDialog(
+        this,
+        {QStringLiteral("Open deck"), QStringLiteral("dec"),
+         FiltersFromPairs(QStringLiteral("Deck files (*.dec)|*.dec| All files (*.*)|*.*")), false});
+    if (!path.isEmpty())
+        txtDeckFilename->setText(path);
+}
+
+std::optional<std::string> dlgNewGame::LocalDeckText(const QString& playerName,
+                                                     const QString& deckFile) {
+    const std::string path = PathBytes(deckFile);
+    if (path.empty() || !FileExists(path))
+        return std::nullopt;
+    std::optional<std::string> cards = ReadDeckFileText(path);
+    if (!cards)
+        return std::nullopt;
+    return QuoteText(ToBytes(playerName)) + " " + *cards;
+}
+
+QString dlgNewGame::StartSolitaire(const QString& playerName, const QString& deckFile) {
+    if (SetupBusy())
+        return QString();
+    const std::optional<std::string> deckText = LocalDeckText(playerName, deckFile);
+    if (!deckText)
+        return kOpenDeckFirst;
+    Table& table = router_.table();
+    table.InitTable();
+    table.GameMode = kModeSolitaire;
+    table.LocalPID = 1;
+    table.RemotePID = 2;
+    table.LoadDecks(*deckText);
+    accept();
+    table.StartGame(router_);
+    return QString();
+}
+
+QString dlgNewGame::StartHeadToHead(const QString& playerName, const QString& deckFile) {
+    if (SetupBusy())
+        return QString();
+    // The deck text is read once, here: later edits of the file do not matter.
+    const std::optional<std::string> deckText = LocalDeckText(playerName, deckFile);
+    if (!deckText)
+        return kOpenDeckFirst;
+    if (router_.ConnectType() == kConnectNone)
+        return kConnectFirst;
+    CancelRequested = false;
+    btnOK->setEnabled(false);
+    if (!handshake_->Start(*deckText)) {
+        btnOK->setEnabled(true);
+        return kConnectFirst;
+    }
+    return QString();
+}
+
+void dlgNewGame::btnOK_Click() {
+    const QString message = optSolitaire->isChecked()
+                                ? StartSolitaire(txtPlayerName->text(), txtDeckFilename->text())
+                                : StartHeadToHead(txtPlayerName->text(), txtDeckFilename->text());
+    if (!message.isEmpty())
+        Message(message);
+}
+
+void dlgNewGame::Command3_Click() {
+    if (!SetupBusy()) {
+        closed_ = true;
+        QDialog::reject();
+        return;
+    }
+    if (CriticalPhase()) {
+        const QString question = QString::fromLatin1(kCriticalCancelQuestion);
+        CancelRequested =
+            askCritical ? askCritical(question) : AskYesNo(this, QMessageBox::Critical, question);
+    } else {
+        CancelRequested = true;
+    }
+    // The setup may have ended while the question was open.
+    if (CancelRequested && SetupBusy())
+        handshake_->RequestCancel();
+}
+
+void dlgNewGame::reject() {
+    Command3_Click();
+}
+
+void dlgNewGame::closeEvent(QCloseEvent* event) {
+    if (SetupBusy()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void dlgNewGame::OnFinished(Int16 localPid) {
+    CancelRequested = false;
+    lblStatus->clear();
+    btnOK->setEnabled(true);
+    accept();
+    emit setupFinished(localPid);
+    // Shown from the event loop, not from inside the link's receive handler that got here.
+    QTimer::singleShot(0, this, [this, localPid] {
+        Message(QString::fromLatin1(localPid == 1 ? kFirstPlayerText : kSecondPlayerText));
+    });
+}
+
+void dlgNewGame::OnCancelled(bool critical) {
+    CancelRequested = false;
+    lblStatus->clear();
+    btnOK->setEnabled(true);
+    emit setupCancelled(critical);
+    QTimer::singleShot(0, this, [this, critical] {
+        Message(QString::fromLatin1(kNewGameCancelledText));
+        if (!critical)
+            return;
+        const QString text = QString::fromLatin1(kCriticalCancelledText);
+        if (showCritical) {
+            showCritical(text);
+        } else {
+            Notify(this, QMessageBox::Critical, text);
+        }
+    });
+}
+
+void dlgNewGame::Message(const QString& text) {
+    if (showMessage) {
+        showMessage(text);
+    } else {
+        ShowMessage(text);
+    }
+}
+
+}  // namespace tabrillo

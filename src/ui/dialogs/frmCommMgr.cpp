@@ -1,0 +1,118 @@
+#include "ui/dialogs/frmCommMgr.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/Twips.h"
+
+namespace tabrillo {
+
+frmCommMgr::frmCommMgr(Router& router, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), router_(router) {
+    setObjectName(QStringLiteral("frmCommMgr"));
+    setWindowTitle(QStringLiteral("Connection Manager"));
+    auto* client = new QWidget(this);
+    client->setFixedSize(Tw(3450), Tw(855));
+    setCentralWidget(client);
+    lblConnectType = new QLabel(client);
+    lblConnectType->setObjectName(QStringLiteral("lblConnectType"));
+    lblConnectType->setGeometry(TwRect(120, 120, 2415, 255));
+    lblErrorCount = new QLabel(client);
+    lblErrorCount->setObjectName(QStringLiteral("lblErrorCount"));
+    lblErrorCount->setGeometry(TwRect(120, 360, 2415, 255));
+    cmdSignalCommError = new QPushButton(client);
+    cmdSignalCommError->setObjectName(QStringLiteral("cmdSignalCommError"));
+    cmdSignalCommError->setGeometry(TwRect(2760, 120, 375, 375));
+    cmdSignalCommError->hide();
+    connect(cmdSignalCommError, &QPushButton::clicked, this, &frmCommMgr::UpdateErrorCount);
+
+    menuConnect = menuBar()->addMenu(QStringLiteral("&Connect"));
+    menuConnect->setObjectName(QStringLiteral("menuConnect"));
+    menuConnectInternet = menuConnect->addAction(QStringLiteral("Connect via &Internet..."));
+    menuConnectInternet->setObjectName(QStringLiteral("menuConnectInternet"));
+    menuConnectModem = menuConnect->addAction(QStringLiteral("Connect via &Modem..."));
+    menuConnectModem->setObjectName(QStringLiteral("menuConnectModem"));
+    menuDisconnect = menuConnect->addAction(QStringLiteral("&Disconnect"));
+    menuDisconnect->setObjectName(QStringLiteral("menuDisconnect"));
+    menuConnect->addSeparator();
+    menuExit = menuConnect->addAction(QStringLiteral("E&xit"));
+    menuExit->setObjectName(QStringLiteral("menuExit"));
+    connect(menuConnect, &QMenu::aboutToShow, this, &frmCommMgr::menuConnect_AboutToShow);
+    connect(menuConnectInternet, &QAction::triggered, this, &frmCommMgr::menuConnectInternet_Click);
+    connect(menuConnectModem, &QAction::triggered, this, &frmCommMgr::menuConnectModem_Click);
+    connect(menuDisconnect, &QAction::triggered, this, &frmCommMgr::menuDisconnect_Click);
+    connect(menuExit, &QAction::triggered, this, &QWidget::close);
+
+    UpdateConnectType();
+    UpdateErrorCount();
+}
+
+frmCommMgr::~frmCommMgr() = default;
+
+QString frmCommMgr::ConnectTypeText(Int16 connectType) {
+    switch (connectType) {
+        case kConnectInternet:
+            return QStringLiteral("Connected via internet");
+        case kConnectModem:
+            return QStringLiteral("Connected via modem");
+        case kConnectNone:
+            return QStringLiteral("Currently not connected");
+        default:
+            return QStringLiteral("Internal error 42342");
+    }
+}
+
+void frmCommMgr::UpdateErrorCount() {
+    lblErrorCount->setText(QStringLiteral("Error count: ") +
+                           QString::number(router_.CommErrorCount));
+}
+
+void frmCommMgr::UpdateConnectType() {
+    lblConnectType->setText(ConnectTypeText(router_.ConnectType()));
+}
+
+void frmCommMgr::menuConnect_AboutToShow() {
+    const bool connected = router_.ConnectType() != kConnectNone;
+    menuConnectInternet->setEnabled(!connected);
+    menuConnectModem->setEnabled(!connected);
+    menuDisconnect->setEnabled(connected);
+}
+
+void frmCommMgr::menuConnectInternet_Click() {
+    if (connectInternet)
+        connectInternet();
+    UpdateConnectType();
+}
+
+void frmCommMgr::menuConnectModem_Click() {
+    if (connectModem)
+        connectModem();
+    UpdateConnectType();
+}
+
+void frmCommMgr::menuDisconnect_Click() {
+    if (!AskYesNo(this, QMessageBox::Question,
+                  QStringLiteral("Are you sure you wish to disconnect?"))) {
+        return;
+    }
+    router_.Disconnect();
+    UpdateConnectType();
+}
+
+void frmCommMgr::closeEvent(QCloseEvent* event) {
+    if (router_.ConnectType() == kConnectNone) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    AskBox(this, QMessageBox::NoIcon,
+           QStringLiteral("You are currently connected.\r\nDisconnect first before proceeding."),
+           QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+}  // namespace tabrillo
