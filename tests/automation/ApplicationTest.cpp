@@ -1,0 +1,169 @@
+#include <QDBusObjectPath>
+
+#include "AutomationFixture.h"
+#include "core/TableDump.h"
+
+namespace tabrillo::automation::test {
+namespace {
+
+const QString kApp = QLatin1String(kApplicationPath);
+
+TEST_F(AutomationTest, BeforeAnyGameEveryReadIsNeutral) {
+    EXPECT_EQ(AppInt("LocalPID"), -1);
+    EXPECT_EQ(AppInt("RemotePID"), -1);
+    EXPECT_EQ(Property(kApp, kApplicationInterface, "LocalPID").toInt(), -1);
+    EXPECT_EQ(Property(kApp, kApplicationInterface, "RemotePID").toInt(), -1);
+    EXPECT_EQ(Result(App("PlayerNames", {N(1)})).toString(), QString());
+    EXPECT_EQ(AppInt("PlayerLife", {N(1)}), -1);
+    for (int lid = 0; lid <= 6; ++lid) EXPECT_EQ(AppInt("LocCardsCount", {N(lid)}), 0) << lid;
+    EXPECT_EQ(AppInt("LocCardsCID", {N(3), N(1)}), -1);
+}
+
+TEST_F(AutomationTest, PlayersInSolitaireAndHeadToHead) {
+    StartSolitaire({"Forest"});
+    table.Players[1].Life = 17;
+    EXPECT_EQ(AppInt("LocalPID"), 1);
+    EXPECT_EQ(AppInt("RemotePID"), 2);
+    EXPECT_EQ(Result(App("PlayerNames", {N(1)})).toString(), QStringLiteral("Ann"));
+    EXPECT_EQ(AppInt("PlayerLife", {N(1)}), 17);
+    // Player 2 takes no part in solitaire.
+    EXPECT_EQ(Result(App("PlayerNames", {N(2)})).toString(), QString());
+    EXPECT_EQ(AppInt("PlayerLife", {N(2)}), -1);
+
+    StartHeadToHead({"Forest"}, {"Island"});
+    table.Players[2].Name = "J\xF6rg";  // Latin-1 bytes from a peer still read as a name
+    EXPECT_EQ(Result(App("PlayerNames", {N(2)})).toString(), QStringLiteral("J\u00f6rg"));
+    EXPECT_EQ(AppInt("PlayerLife", {N(2)}), 20);
+    for (int pid : {0, 3, -1, 32767}) {
+        EXPECT_EQ(Result(App("PlayerNames", {N(pid)})).toString(), QString()) << pid;
+        EXPECT_EQ(AppInt("PlayerLife", {N(pid)}), -1) << pid;
+    }
+}
+
+TEST_F(AutomationTest, LocationReadsCheckLidAndPosition) {
+    StartHeadToHead({"Forest", "Island", "Swamp"}, {"Llanowar Elves"});
+    table.MoveCard(1, kLidField, 100, 50);  // the field is never listed
+    table.MoveCard(2, 2, -1, -1);           // into Ann's hand
+    // Ann's deck holds only Swamp (3) now; Bob's deck card 4.
+    EXPECT_EQ(AppInt("LocCardsCount", {N(3)}), 1);
+    EXPECT_EQ(AppInt("LocCardsCount", {N(2)}), 1);
+    EXPECT_EQ(AppInt("LocCardsCount", {N(6)}), 1);
+    EXPECT_EQ(AppInt("LocCardsCount", {N(0)}), 0);
+    EXPECT_EQ(AppInt("LocCardsCID", {N(2), N(1)}), 2);
+    EXPECT_EQ(AppInt("LocCardsCID", {N(6), N(1)}), 4);
+
+    struct Case {
+        int lid, ndx;
+    };
+    for (const Case c : {Case{7, 1}, Case{-1, 1}, Case{0, 1}, Case{3, 0}, Case{3, 2}, Case{3, -1},
+                         Case{32767, 32767}}) {
+        EXPECT_EQ(AppInt("LocCardsCID", {N(c.lid), N(c.ndx)}), -1) << c.lid << "," << c.ndx;
+    }
+    for (int lid : {7, -1, -32768, 32767}) EXPECT_EQ(AppInt("LocCardsCount", {N(lid)}), 0) << lid;
+}
+
+TEST_F(AutomationTest, TopOfDeckIsTheLastPosition) {
+    StartSolitaire({"Forest", "Island", "Swamp"});
+    const int count = AppInt("LocCardsCount", {N(3)});
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(AppInt("LocCardsCID", {N(3), N(count)}), 3);
+    EXPECT_EQ(AppInt("LocCardsCID", {N(3), N(count + 1)}), -1);
+    App("Execute", {QStringLiteral("drawcard 1")});
+    EXPECT_EQ(AppInt("LocCardsCID", {N(2), N(1)}), 3);  // the top card went to the hand
+}
+
+TEST_F(AutomationTest, GetLIDComputesWithoutChecks) {
+    struct Case {
+        int pid, loc, lid;
+    };
+    for (const Case c : {Case{2, 1, 6}, Case{0, 0, 1}, Case{1, 3, 1}, Case{2, 3, 4},
+                         Case{-5, 7, -21}, Case{10922, 0, 32767}}) {
+        const QDBusMessage reply = App("GetLID", {N(c.pid), N(c.loc)});
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        EXPECT_EQ(reply.signature(), QStringLiteral("v"));
+        const QVariant inner = reply.arguments().value(0).value<QDBusVariant>().variant();
+        EXPECT_EQ(inner.metaType(), QMetaType::fromType<qint16>()) << c.pid << "," << c.loc;
+        EXPECT_EQ(inner.toInt(), c.lid) << c.pid << "," << c.loc;
+    }
+}
+
+TEST_F(AutomationTest, GetLIDOutsideSixteenBitsIsAnErrorNotAWrap) {
+    const QDBusMessage reply = App("GetLID", {N(32767), N(0)});
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(reply.errorName(), QLatin1String(kErrorOverflow));
+}
+
+TEST_F(AutomationTest, ExecuteRunsTheLineHereAndSendsItToThePeer) {
+    router.SetConnection(kConnectInternet, &link);
+    StartHeadToHead({"Forest", "Island"}, {"Swamp"});
+
+    // The same game typed by the local player, for comparison.
+    InMemoryCardDatabase db2 = SampleDb();
+    LogDisplay display2;
+    Table typed(db2, display2);
+    Router router2(typed);
+    typed.InitTable();
+    typed.GameMode = kModeConnected;
+    typed.LocalPID = 1;
+    typed.RemotePID = 2;
+    typed.LoadDecks(DeckText("Ann", {"Forest", "Island"}), DeckText("Bob", {"Swamp"}));
+    display.log.clear();
+    display2.log.clear();
+
+    const QDBusMessage reply = App("Execute", {QStringLiteral("drawcard 1")});
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(reply.arguments().isEmpty());
+    router2.SendCommand("drawcard 1");
+
+    EXPECT_EQ(link.sent, std::vector<std::string>{"drawcard 1"});
+    EXPECT_EQ(table.Location(2), std::vector<Int16>{2});
+    EXPECT_EQ(CanonicalDump(table), CanonicalDump(typed));
+    EXPECT_EQ(display.log, display2.log);
+    EXPECT_EQ(display.log, std::vector<std::string>{"@ Ann draws a card.\r\n"});
+}
+
+TEST_F(AutomationTest, ExecuteReportsNothingForABadLineAndStillSendsIt) {
+    router.SetConnection(kConnectInternet, &link);
+    const QDBusMessage reply = App("Execute", {QStringLiteral("NextTurn")});
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(display.log, std::vector<std::string>{"@ Illegal command received.\r\n"});
+    EXPECT_EQ(link.sent, std::vector<std::string>{"NextTurn"});
+}
+
+TEST_F(AutomationTest, ExecuteWithoutConnectionRunsLocallyOnly) {
+    StartSolitaire({"Forest"});
+    App("Execute", {QStringLiteral("setlife 1 18")});
+    EXPECT_EQ(table.Players[1].Life, 18);
+    EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(AutomationTest, ExecuteSendsTextAsUtf8Bytes) {
+    router.SetConnection(kConnectInternet, &link);
+    StartSolitaire({"Forest"});
+    App("Execute", {QStringLiteral("say 1 gr\u00fc\u00dfe")});
+    EXPECT_EQ(link.sent, std::vector<std::string>{"say 1 gr\xc3\xbc\xc3\x9f"
+                                                  "e"});
+}
+
+TEST_F(AutomationTest, ExecuteRefusesALineBreakThatWouldSplitOnThePeer) {
+    router.SetConnection(kConnectInternet, &link);
+    StartSolitaire({"Forest"});
+    const std::string before = CanonicalDump(table);
+    for (const QString& line :
+         {QStringLiteral("drawcard 1\r\nsetlife 1 0"), QStringLiteral("drawcard 1\nsetlife 1 0"),
+          QStringLiteral("msg a\rb")}) {
+        const QDBusMessage reply = App("Execute", {line});
+        EXPECT_EQ(reply.errorName(), QLatin1String(kErrorInvalidArgs));
+    }
+    EXPECT_EQ(CanonicalDump(table), before);
+    EXPECT_TRUE(link.sent.empty());
+    EXPECT_TRUE(display.log.empty());
+}
+
+TEST_F(AutomationTest, WrongArgumentTypesAreRefusedByTheBus) {
+    const QDBusMessage reply = App("LocCardsCount", {QVariant::fromValue(3)});  // int32, not int16
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+}
+
+}  // namespace
+}  // namespace tabrillo::automation::test
