@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "CommsFixtures.h"
+#include "comms/ModemLink.h"
+
+namespace tabrillo {
+namespace {
+
+using testing::Stack;
+
+class FakePort : public ISerialPort {
+  public:
+    void Write(const std::string& text) override { written.push_back(text); }
+    std::string ReadAll() override {
+        std::string out;
+        out.swap(incoming);
+        return out;
+    }
+    int OutBufferCount() const override { return out_buffer; }
+    bool Open() override { return open = true; }
+    void Close() override {
+        open = false;
+        calls.push_back("close");
+    }
+    bool IsOpen() const override { return open; }
+    void SetPortNumber(int) override {}
+    void SetDTR(bool enabled) override { calls.push_back(enabled ? "dtr+" : "dtr-"); }
+    void SetOnComm(std::function<void(int)> handler) override { on_comm = std::move(handler); }
+
+    void Receive(const std::string& chars) {
+        incoming += chars;
+        on_comm(kCommEventReceive);
+    }
+    std::vector<std::string> written;
+    std::vector<std::string> calls;
+    std::string incoming;
+    int out_buffer = 0;
+    bool open = true;
+    std::function<void(int)> on_comm;
+};
+
+class FakeTimer : public ITimer {
+  public:
+    void SetInterval(int ms) override { interval = ms; }
+    void Start() override { running = true; }
+    void Stop() override { running = false; }
+    bool IsRunning() const override { return running; }
+    void SetOnTimer(std::function<void()> handler) override { fire = std::move(handler); }
+    int interval = 0;
+    bool running = false;
+    std::function<void()> fire;
+};
+
+class ModemLinkTest : public ::testing::Test {
+  protected:
+    ModemLinkTest() {
+        s.router.SetConnection(kConnectModem, &link);
+        link.onCommError = [this](int, const std::string& text) { reports.push_back(text); };
+    }
+    Stack s;
+    FakePort port;
+    FakeTimer timer;
+    ModemLink link{s.router, port, timer};
+    std::vector<std::string> reports;
+};
+
+TEST_F(ModemLinkTest, FramesMatchTheWireFormatByteForByte) {
+    EXPECT_EQ(timer.interval, 2000);
+    link.txtSend("");  // nothing queued, no id used
+    EXPECT_TRUE(port.written.empty());
+    EXPECT_EQ(link.HighestOutDatMsgID, 1);
+
+    link.txtSend("nextturn");
+    ASSERT_EQ(port.written, std::vector<std::string>{"d00000021"
+                                                     "0001nextturn\r\n"});
+    EXPECT_EQ(port.written[0].size(), 23u);
+    EXPECT_TRUE(timer.running);
+    EXPECT_EQ(link.HighestOutDatMsgID, 2);
+
+    EXPECT_EQ(ModemLink::BuildDataFrame("", 9999), "d000000139999\r\n");
+    EXPECT_EQ(ModemLink::BuildAckFrame(1), "a0001\r\n");
+
+    // The acknowledgement frees the head; the queued line behind it goes out.
+    link.txtSend("msg x");
+    EXPECT_EQ(port.written.size(), 1u);  // stop-and-wait
+    port.Receive("a0001\r\n");
+    EXPECT_EQ(link.InAckMsgID, 2);
+    ASSERT_EQ(port.written.size(), 2u);
+    EXPECT_EQ(port.written[1], "d000000180002msg x\r\n");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ModemLinkTest, ReceivedFramesAreCheckedAsTheFailureTableSays) {
+    struct Case {
+        std::string frame;   // without CR LF
+        const char* report;  // "" for none
+        const char* ack;     // "" for none
+        bool delivered;      // "msg hi" ran
+    };
+    const Case cases[] = {
+        {"d00000019"
+         "0001msg hi",
+         "", "a0001\r\n", true},
+        {"d98760019"
+         "0001msg hi",
+         "", "a0001\r\n", true},                    // any check digits
+        {"d000000130001", "", "a0001\r\n", false},  // empty payload: accepted, runs nothing
+        {"d0000001", "Invalid length: ", "", false},
+        {"d00x00019"
+         "0001msg hi",
+         "Invalid check: ", "", false},
+        {"d00000020"
+         "0001msg hi",
+         "Invalid len: ", "", false},
+        {"d0000001x"
+         "0001msg hi",
+         "Invalid len: ", "", false},
+        {"d00000012001", "Invalid id: ", "", false},  // 12 characters: 3 left for the id
+        {"d00000019"
+         "0002msg hi",
+         "Invalid id: ", "", false},
+        {"d00000019"
+         "00x1msg hi",
+         "Invalid id: ", "", false},
+        {"d00000019"
+         "0000msg hi",
+         "Remote did not rcv our ack: ", "a0000\r\n", false},
+        {"x0001", "Parse error: Invalid msg header (not d or s): ", "", false},
+        {"D00000019"
+         "0001msg hi",
+         "Parse error: Invalid msg header (not d or s): ", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        Stack st;
+        FakePort p;
+        FakeTimer t;
+        ModemLink l(st.router, p, t);
+        st.router.SetConnection(kConnectModem, &l);
+        std::vector<std::string> got;
+        l.onCommError = [&](int, const std::string& text) { got.push_back(text); };
+        p.Receive(c.frame + "\r\n");
+        if (*c.report) {
+            ASSERT_EQ(got, std::vector<std::string>{c.report + c.frame});
+            EXPECT_EQ(st.router.CommErrorCount, 1);
+            EXPECT_EQ(testing::LogLinesWith(st.display, "Comm error "),
+                      std::vector<std::string>{"Comm error 1"});
+        } else {
+            EXPECT_TRUE(got.empty());
+        }
+        EXPECT_EQ(p.written, *c.ack ? std::vector<std::string>{c.ack} : std::vector<std::string>{});
+        EXPECT_EQ(testing::LogLinesWith(st.display, "hi").size(), c.delivered ? 1u : 0u);
+    }
+}
+
+TEST_F(ModemLinkTest, RepeatedFrameIsAcknowledgedAgainButRunOnce) {
+    port.Receive("d000000180001msg x\r\n");
+    port.Receive("d000000180001msg x\r\n");
+    EXPECT_EQ(port.written, (std::vector<std::string>{"a0001\r\n", "a0001\r\n"}));
+    EXPECT_EQ(testing::LogLinesWith(s.display, "x").size(), 1u);
+    EXPECT_EQ(reports, std::vector<std::string>{"Remote did not rcv our ack: d000000180001msg x"});
+    // A restarted peer starting again at id 1 is refused without acknowledgement.
+    port.Receive("d000000180002msg y\r\nd000000180001msg z\r\n");
+    EXPECT_EQ(port.written.size(), 3u);
+    EXPECT_EQ(reports.back(), "Invalid id: d000000180001msg z");
+}
+
+TEST_F(ModemLinkTest, AcknowledgementsForOtherIdsOrNothingInFlight) {
+    port.Receive("a0001\r\n");  // nothing awaits an acknowledgement: ignored
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(link.InAckMsgID, 1);
+
+    link.txtSend("nextturn");
+    port.Receive("a0002\r\na001\r\n");
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{"Rcv invalid msgid: a0002", "Rcv invalid msgid: a001"}));
+    EXPECT_TRUE(timer.running);
+    EXPECT_EQ(link.OutDatMsgQueue.size(), 1u);
+}
+
+TEST_F(ModemLinkTest, TimerRepeatsTheHeadFrameUnlessTheOutputBufferIsBusy) {
+    link.txtSend("nextturn");
+    const std::string frame = "d000000210001nextturn\r\n";
+    timer.fire();
+    EXPECT_EQ(port.written, (std::vector<std::string>{frame, frame}));
+    EXPECT_EQ(reports.back(), "Send timeout (No Ack), resending msg: " + frame);
+    port.out_buffer = 5;
+    timer.fire();
+    EXPECT_EQ(port.written.size(), 2u);  // counted, not written
+    EXPECT_EQ(s.router.CommErrorCount, 2);
+    EXPECT_EQ(testing::LogLinesWith(s.display, "Comm error ").back(), "Comm error 2");
+    // While not connected nobody can answer: the tick neither counts nor writes.
+    s.router.SetConnectType(kConnectNone);
+    port.out_buffer = 0;
+    timer.fire();
+    EXPECT_EQ(s.router.CommErrorCount, 2);
+    EXPECT_EQ(port.written.size(), 2u);
+}
+
+TEST_F(ModemLinkTest, IdsWrapFrom9999To1OnBothSides) {
+    link.HighestOutDatMsgID = 9999;
+    link.InAckMsgID = 9999;
+    link.txtSend("a");
+    link.txtSend("b");
+    EXPECT_EQ(port.written.back(), "d000000149999a\r\n");
+    port.Receive("a9999\r\n");
+    EXPECT_EQ(port.written.back(), "d000000140001b\r\n");
+    EXPECT_EQ(link.InAckMsgID, 1);
+    EXPECT_EQ(link.HighestOutDatMsgID, 2);
+
+    link.LastInDatMsgID = 9999;
+    port.Receive("d000000180001msg w\r\n");
+    EXPECT_EQ(link.LastInDatMsgID, 1);
+    EXPECT_EQ(port.written.back(), "a0001\r\n");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ModemLinkTest, LinesThatCannotBeFramedAreNotSentAndTheLogSaysSo) {
+    link.txtSend(std::string(ModemLink::kMaxPayload, 'x'));
+    ASSERT_EQ(port.written.size(), 1u);
+    EXPECT_EQ(port.written[0].substr(0, 13), "d000099990001");
+    port.Receive("a0001\r\n");
+
+    const size_t logBefore = s.display.log.size();
+    link.txtSend(std::string(ModemLink::kMaxPayload + 1, 'x'));
+    link.txtSend("msg a\r\nmsg b");
+    EXPECT_EQ(port.written.size(), 1u);
+    EXPECT_EQ(link.HighestOutDatMsgID, 2);  // no id used
+    ASSERT_EQ(s.display.log.size(), logBefore + 2);
+    EXPECT_NE(s.display.log[logBefore].find("9987 characters"), std::string::npos);
+    EXPECT_NE(s.display.log[logBefore + 1].find("line break"), std::string::npos);
+}
+
+TEST_F(ModemLinkTest, WhileNotConnectedCharactersGoToTheTerminalOnly) {
+    s.router.SetConnectType(kConnectNone);
+    std::string terminal;
+    link.onTerminal = [&](const std::string& chars) { terminal += chars; };
+    port.Receive("OK\r\n");
+    port.Receive("d000000180001msg x\r\n");
+    EXPECT_EQ(terminal, "OK\r\nd000000180001msg x\r\n");
+    EXPECT_EQ(link.InBuffer(), "");
+    EXPECT_TRUE(port.written.empty());
+    port.on_comm(1);  // other event kinds are ignored
+    EXPECT_EQ(link.LastInDatMsgID, 0);
+}
+
+TEST_F(ModemLinkTest, DisconnectPulsesDtrClosesAndKeepsTheState) {
+    link.txtSend("nextturn");
+    port.Receive("d0000");
+    link.cmdDisconnect();
+    EXPECT_EQ(port.calls, (std::vector<std::string>{"dtr+", "dtr-", "close", "dtr+"}));
+    EXPECT_EQ(s.router.ConnectType(), kConnectNone);
+    EXPECT_EQ(link.OutDatMsgQueue.size(), 1u);
+    EXPECT_EQ(link.InBuffer(), "d0000");
+    EXPECT_EQ(link.HighestOutDatMsgID, 2);
+}
+
+}  // namespace
+}  // namespace tabrillo

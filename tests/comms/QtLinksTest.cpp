@@ -1,0 +1,242 @@
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTcpSocket>
+#include <QTimer>
+#include <cstdlib>
+
+#include "CommsFixtures.h"
+#include "comms/Handshake.h"
+#include "comms/qt/frmModemComm.h"
+#include "comms/qt/frmNetComm.h"
+
+namespace tabrillo {
+namespace {
+
+using testing::DeckText;
+using testing::DumpFromSeatOf;
+using testing::LogLinesWith;
+using testing::Stack;
+
+QCoreApplication* App() {
+    static int argc = 1;
+    static char name[] = "comms_qt_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    return app;
+}
+
+// Runs the event loop until done() holds; a guard against a hang, not a measurement.
+bool RunUntil(const std::function<bool()>& done, int guardMs = 20000) {
+    App();
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    guard.start(guardMs);
+    while (!done() && guard.isActive()) loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
+struct QtSide {
+    Stack st;
+    Handshake hs{st.router};
+    std::vector<Int16> finished;
+    QtSide() {
+        hs.onFinished = [this](Int16 pid) { finished.push_back(pid); };
+    }
+};
+
+// Handshake, then lines both ways; both tables must end equal.
+void PlayAGame(QtSide& a, QtSide& b, int lines) {
+    a.hs.drawLot = [] { return 2; };
+    b.hs.drawLot = [] { return 1; };
+    ASSERT_TRUE(a.hs.Start(DeckText("Ann", 15)));
+    ASSERT_TRUE(b.hs.Start(DeckText("Bob", 15)));
+    ASSERT_TRUE(RunUntil([&] { return !a.finished.empty() && !b.finished.empty(); }));
+    EXPECT_EQ(a.finished, std::vector<Int16>{2});
+    for (int i = 0; i < lines; ++i) {
+        a.st.router.SendCommand("msg a" + std::to_string(i));
+        b.st.router.SendCommand("setlife 1 " + std::to_string(i % 50));
+    }
+    const std::string last = "a" + std::to_string(lines - 1);
+    ASSERT_TRUE(RunUntil([&] {
+        return !LogLinesWith(b.st.display, last).empty() &&
+               b.st.table.Players[1].Life == a.st.table.Players[1].Life;
+    }));
+    RunUntil([] { return false; }, 200);  // let anything still on the way arrive
+    EXPECT_EQ(LogLinesWith(b.st.display, "a").size(), static_cast<size_t>(lines));
+    EXPECT_EQ(CanonicalDump(a.st.table), DumpFromSeatOf(b.st.table, a.st.table));
+}
+
+TEST(QtTcp, TwoStacksPlayOverLoopbackAndAPeerCloseIsNoticed) {
+    App();
+    QtSide a, b;
+    frmNetComm na(a.st.router), nb(b.st.router);
+    QObject::connect(&na, &frmNetComm::connected,
+                     [&] { a.st.router.SetConnection(kConnectInternet, &na); });
+    QObject::connect(&nb, &frmNetComm::connected,
+                     [&] { b.st.router.SetConnection(kConnectInternet, &nb); });
+    ASSERT_TRUE(nb.Listen(0));
+    const quint16 port = nb.ListeningPort();
+    na.Call("127.0.0.1", port);
+    ASSERT_TRUE(
+        RunUntil([&] { return a.st.router.ConnectType() == 2 && b.st.router.ConnectType() == 2; }));
+    EXPECT_FALSE(nb.IsListening());  // exactly one caller
+    QTcpSocket intruder;
+    intruder.connectToHost("127.0.0.1", port);
+    EXPECT_FALSE(intruder.waitForConnected(2000));
+
+    PlayAGame(a, b, 500);
+
+    a.st.router.Disconnect();
+    EXPECT_EQ(a.st.router.ConnectType(), kConnectNone);
+    ASSERT_TRUE(RunUntil([&] { return b.st.router.ConnectType() == kConnectNone; }));
+    EXPECT_EQ(LogLinesWith(b.st.display, "The opponent closed the connection.").size(), 1u);
+    b.st.router.SendCommand("msg after close");  // dropped, no crash
+}
+
+TEST(QtTcp, ListensOnIpv6TooAndRefusesFurtherCallers) {
+    App();
+    Stack sa, sb;
+    frmNetComm na(sa.router), nb(sb.router);
+    bool up = false;
+    QObject::connect(&nb, &frmNetComm::connected, [&] { up = true; });
+    ASSERT_TRUE(nb.Listen(0));
+    const quint16 port = nb.ListeningPort();
+    QTcpSocket probe;
+    probe.connectToHost("::1", port);
+    if (!probe.waitForConnected(3000))
+        GTEST_SKIP() << "no IPv6 loopback here";
+    ASSERT_TRUE(RunUntil([&] { return up; }));
+    QString why;
+    QObject::connect(&na, &frmNetComm::failed, [&](const QString& w) { why = w; });
+    na.Call("127.0.0.1", port);
+    ASSERT_TRUE(RunUntil([&] { return !why.isEmpty(); }));
+    EXPECT_FALSE(na.IsConnected());
+}
+
+// A bridge between the master sides of two pseudo-terminals: a null-modem cable.
+class PtyBridge {
+  public:
+    PtyBridge() {
+        for (Pty& p : pty_) {
+            char name[256];
+            if (openpty(&p.master, &p.slave, name, nullptr, nullptr) != 0)
+                return;
+            p.name = name;
+            fcntl(p.master, F_SETFL, fcntl(p.master, F_GETFL) | O_NONBLOCK);
+        }
+        for (int i = 0; i < 2; ++i) {
+            auto* n = new QSocketNotifier(pty_[i].master, QSocketNotifier::Read);
+            notifiers_[i] = n;
+            QObject::connect(n, &QSocketNotifier::activated, [this, i] { Pump(i); });
+        }
+        ok_ = true;
+    }
+    ~PtyBridge() {
+        for (auto* n : notifiers_) delete n;
+        for (Pty& p : pty_) {
+            if (p.master >= 0)
+                close(p.master);
+            if (p.slave >= 0)
+                close(p.slave);
+        }
+    }
+    bool ok() const { return ok_; }
+    const std::string& Device(int i) const { return pty_[i].name; }
+    // Characters written into the line at side i's modem end, as if the modem spoke.
+    void SayTo(int i, const std::string& text) {
+        (void)!write(pty_[i].master, text.data(), text.size());
+    }
+
+  private:
+    struct Pty {
+        int master = -1;
+        int slave = -1;
+        std::string name;
+    };
+    void Pump(int from) {
+        char buf[4096];
+        while (true) {
+            const ssize_t n = read(pty_[from].master, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            ssize_t done = 0;
+            while (done < n) {
+                const ssize_t w =
+                    write(pty_[1 - from].master, buf + done, static_cast<size_t>(n - done));
+                if (w > 0)
+                    done += w;
+            }
+        }
+    }
+    Pty pty_[2];
+    QSocketNotifier* notifiers_[2] = {nullptr, nullptr};
+    bool ok_ = false;
+};
+
+TEST(QtModem, TwoStacksPlayOverAPseudoTerminalPair) {
+    App();
+    PtyBridge bridge;
+    ASSERT_TRUE(bridge.ok());
+    setenv("TABRILLO_COMM3", bridge.Device(0).c_str(), 1);
+    setenv("TABRILLO_COMM4", bridge.Device(1).c_str(), 1);
+    EXPECT_EQ(QtSerialPort::DeviceForPort(3).toStdString(), bridge.Device(0));
+    unsetenv("TABRILLO_COMM2");
+    EXPECT_EQ(QtSerialPort::DeviceForPort(2), "/dev/ttyS1");
+
+    QtSide a, b;
+    frmModemComm ma(a.st.router), mb(b.st.router);
+    ma.ModemComm().SetPortNumber(3);
+    mb.ModemComm().SetPortNumber(4);
+    ASSERT_TRUE(ma.ModemComm().Open()) << ma.ModemComm().LastError().toStdString();
+    ASSERT_TRUE(mb.ModemComm().Open()) << mb.ModemComm().LastError().toStdString();
+    EXPECT_EQ(ma.ModemComm().Device().baudRate(), 9600);
+
+    // Before the user declares the connection made, the modem's words go to the terminal.
+    QByteArray terminal;
+    QObject::connect(&ma, &frmModemComm::terminalReceived,
+                     [&](const QByteArray& c) { terminal += c; });
+    bridge.SayTo(0, "CONNECT 9600\r\n");
+    ASSERT_TRUE(RunUntil([&] { return terminal.contains("CONNECT 9600\r\n"); }));
+    EXPECT_TRUE(ma.Link().InBuffer().empty());
+
+    a.st.router.SetConnection(kConnectModem, &ma);
+    b.st.router.SetConnection(kConnectModem, &mb);
+    PlayAGame(a, b, 100);
+    EXPECT_EQ(a.st.router.CommErrorCount, 0);
+    EXPECT_EQ(ma.Link().InAckMsgID, ma.Link().HighestOutDatMsgID);
+
+    // Hanging up on a device without modem lines does not fail.
+    a.st.router.Disconnect();
+    EXPECT_EQ(a.st.router.ConnectType(), kConnectNone);
+    EXPECT_FALSE(ma.ModemComm().IsOpen());
+}
+
+TEST(QtModem, ErrorsAreSignalledWithTheCount) {
+    App();
+    PtyBridge bridge;
+    ASSERT_TRUE(bridge.ok());
+    setenv("TABRILLO_COMM1", bridge.Device(0).c_str(), 1);
+    Stack s;
+    frmModemComm m(s.router);
+    m.ModemComm().SetPortNumber(1);
+    ASSERT_TRUE(m.ModemComm().Open());
+    s.router.SetConnection(kConnectModem, &m);
+    std::vector<int> counts;
+    QObject::connect(&m, &frmModemComm::commErrorSignalled, [&](int n) { counts.push_back(n); });
+    bridge.SayTo(0, "garbage\r\nd0001\r\n");
+    ASSERT_TRUE(RunUntil([&] { return counts.size() == 2; }));
+    EXPECT_EQ(counts, (std::vector<int>{1, 2}));
+    EXPECT_EQ(LogLinesWith(s.display, "Comm error "),
+              (std::vector<std::string>{"Comm error 1", "Comm error 2"}));
+}
+
+}  // namespace
+}  // namespace tabrillo
