@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "carddata/Deck.h"
+#include "carddata/TestFiles.h"
+#include "core/Tokenizer.h"
+
+namespace tabrillo {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+using Entries = std::vector<DeckEntry>;
+
+// The same file read by the deck class and by the game's reader must give the same cards.
+struct ReadCase {
+    const char* label;
+    std::string content;
+    Entries entries;
+    std::string comments;
+    std::vector<std::pair<std::string, int>> cards;  // what the game reader emits, line by line
+};
+
+const std::vector<ReadCase>& ReadCases() {
+    static const std::vector<ReadCase> cases = {
+        {"only the comment marker", "//\r\n", {}, "", {}},
+        {"merged entry moves to the end, renamed",
+         "4 Forest\r\n2 Island\r\n1 forest\r\n",
+         {{"Island", 2}, {"forest", 5}},
+         "",
+         {{"Forest", 4}, {"Island", 2}, {"forest", 1}}},
+        {"blanks around and between",
+         "   4    Forest   \r\n",
+         {{"Forest", 4}},
+         "",
+         {{"Forest", 4}}},
+        {"names keep inner blanks",
+         "2 Grove  Keeper \r\n",
+         {{"Grove  Keeper", 2}},
+         "",
+         {{"Grove  Keeper", 2}}},
+        {"first word not a number", "some Forest\r\n", {{"Forest", 0}}, "", {}},
+        {"number prefix", "12ab Forest\r\n", {{"Forest", 12}}, "", {{"Forest", 12}}},
+        {"negative quantity", "-2 Forest\r\n", {{"Forest", -2}}, "", {}},
+        {"fractions count whole units",
+         "2.5 Forest\r\n3.7 Island\r\n0.9 Swamp\r\n-1.5 Plains\r\n",
+         {{"Forest", 2}, {"Island", 3}, {"Swamp", 0}, {"Plains", -1}},
+         "",
+         {{"Forest", 2}, {"Island", 3}}},
+        {"huge numbers saturate",
+         "99999999999999999999 Forest\r\n",
+         {{"Forest", 32767}},
+         "",
+         {{"Forest", 32767}}},
+        {"lines without a blank are skipped", "Forest\r\n4\r\n   \r\n\r\n", {}, "", {}},
+        {"quantities saturate at 16 bits",
+         "40000 Forest\r\n-40000 Island\r\n",
+         {{"Forest", 32767}, {"Island", -32768}},
+         "",
+         {{"Forest", 32767}}},
+        {"lone CR, lone LF, CR LF and no final line end",
+         "1 A\r2 B\n3 C\r\n4 D",
+         {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}},
+         "",
+         {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}}},
+        {"LF then CR is two line ends",
+         "1 A\n\r2 B\n",
+         {{"A", 1}, {"B", 2}},
+         "",
+         {{"A", 1}, {"B", 2}}},
+        {"comments anywhere; blanks and trailing empty lines lost",
+         "// my deck  \r\n//\r\n2 Forest\r\n//  second\r\n//\r\n// \r\n",
+         {{"Forest", 2}},
+         " my deck\r\n\r\n  second",
+         {{"Forest", 2}}},
+        {"a comment marker after the quantity is part of the name",
+         "3 //odd\r\n",
+         {{"//odd", 3}},
+         "",
+         {{"//odd", 3}}},
+    };
+    return cases;
+}
+
+TEST(DeckReaders, BothReadersAgreeOnEveryLine) {
+    TempDir dir;
+    for (const ReadCase& c : ReadCases()) {
+        SCOPED_TRACE(c.label);
+        std::string path = dir.File("deck.dec");
+        WriteBytes(path, c.content);
+        Deck deck;
+        ASSERT_TRUE(deck.OpenFile(path));
+        EXPECT_EQ(deck.Entries(), c.entries);
+        EXPECT_EQ(deck.Comments, c.comments);
+        EXPECT_EQ(deck.Filename, path);
+
+        std::string expected;
+        for (const auto& [name, n] : c.cards) {
+            for (int i = 0; i < n; ++i) {
+                expected += QuoteText(name) + " ";
+            }
+        }
+        EXPECT_EQ(DeckFileToText(path), expected);
+    }
+}
+
+TEST(DeckReaders, ASavedDeckReadsBackTheSame) {
+    TempDir dir;
+    for (const ReadCase& c : ReadCases()) {
+        SCOPED_TRACE(c.label);
+        Deck deck;
+        deck.ReadContent(c.content, dir.File("round.dec"));
+        ASSERT_TRUE(deck.SaveFile());
+        Deck again;
+        ASSERT_TRUE(again.OpenFile(deck.Filename));
+        EXPECT_EQ(again.Entries(), deck.Entries());
+        EXPECT_EQ(again.Comments, deck.Comments);
+    }
+}
+
+TEST(Deck, SaveWritesTheFileFormat) {
+    TempDir dir;
+    Deck deck;
+    deck.Filename = dir.File("out.dec");
+    ASSERT_TRUE(deck.SaveFile());
+    EXPECT_EQ(ReadBytes(deck.Filename), "//\r\n");
+
+    deck.Comments = "first\r\nsecond";
+    deck.AddCard("Forest", 4);
+    deck.AddCard("Island", -2);
+    ASSERT_TRUE(deck.SaveFile());
+    EXPECT_EQ(ReadBytes(deck.Filename), "//first\r\n//second\r\n4 Forest\r\n-2 Island\r\n");
+    EXPECT_EQ(deck.Cursor(), 3);  // past the end, as after a walk
+
+    // Any line end in the comments starts a new comment line, never an entry line.
+    deck.Comments = "a\nb\rc";
+    ASSERT_TRUE(deck.SaveFile());
+    Deck back;
+    ASSERT_TRUE(back.OpenFile(deck.Filename));
+    EXPECT_EQ(back.Comments, "a\r\nb\r\nc");
+    EXPECT_EQ(back.Entries(), deck.Entries());
+}
+
+TEST(Deck, SaveReplacesTheFileWholeAndKeepsItsPermissions) {
+    TempDir dir;
+    Deck deck;
+    deck.Filename = dir.File("mine.dec");
+    WriteBytes(deck.Filename, "//old\r\n1 Swamp\r\n");
+    ::chmod(deck.Filename.c_str(), 0640);
+    deck.AddCard("Forest", 3);
+    ASSERT_TRUE(deck.SaveFile());
+    EXPECT_EQ(ReadBytes(deck.Filename), "//\r\n3 Forest\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(deck.Filename.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(Deck, AFailedSaveIsReportedAndLeavesTheOldFile) {
+    TempDir dir;
+    const std::string old = "//keep me\r\n2 Island\r\n";
+    struct Case {
+        const char* label;
+        std::string filename;
+        const char* card;
+        const char* says;
+    };
+    std::filesystem::create_directory(dir.File("folder"));
+    const Case cases[] = {
+        {"no file name", "", "Forest", "no file name"},
+        {"missing folder", dir.File("gone/deck.dec"), "Forest", "temporary file"},
+        {"a folder in the way", dir.File("folder"), "Forest", "not a regular file"},
+        {"a name no line can hold", dir.File("keep.dec"), "Two\nLines", "line break"},
+    };
+    WriteBytes(dir.File("keep.dec"), old);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Deck deck;
+        deck.Filename = c.filename;
+        deck.AddCard(c.card);
+        Result r = deck.SaveFile();
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.message().find(c.says), std::string::npos) << r.message();
+    }
+    EXPECT_EQ(ReadBytes(dir.File("keep.dec")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+TEST(Deck, AFileThatCannotBeReadLeavesTheDeckAlone) {
+    TempDir dir;
+    Deck deck;
+    deck.Filename = "current.dec";
+    deck.AddCard("Forest", 2);
+    Result r = deck.OpenFile(dir.File("missing.dec"));
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.message().find("missing.dec"), std::string::npos);
+    EXPECT_EQ(deck.Filename, "current.dec");
+    EXPECT_EQ(deck.Entries(), (Entries{{"Forest", 2}}));
+}
+
+TEST(Deck, AddCardRoundsMergesAndSaturates) {
+    Deck deck;
+    deck.AddCard("Forest");
+    deck.AddCard("Island", 2.5);
+    deck.AddCard("Swamp", 3.5);
+    deck.AddCard("FOREST", 2);
+    EXPECT_EQ(deck.Entries(), (Entries{{"Island", 2}, {"Swamp", 4}, {"FOREST", 3}}));
+    deck.AddCard("Big", 32000);
+    deck.AddCard("big", 1000);
+    deck.AddCard("Low", -32000);
+    deck.AddCard("low", -1000);
+    EXPECT_EQ(deck.Entries().at(3), (DeckEntry{"big", 32767}));
+    EXPECT_EQ(deck.Entries().at(4), (DeckEntry{"low", -32768}));
+}
+
+TEST(Deck, MoveToFollowsTheCursor) {
+    struct Case {
+        Int16 cursor;
+        Int16 ndx;
+        std::string order;
+    };
+    const Case cases[] = {
+        {2, 2, "ABCD"}, {2, 0, "ABCD"}, {2, -1, "ABCD"}, {2, 1, "BACD"}, {1, 2, "BACD"},
+        {1, 4, "BCDA"}, {4, 5, "ABCD"}, {3, 4, "ABDC"},  {4, 1, "DABC"}, {1, 9, "BCDA"},
+    };
+    for (const Case& c : cases) {
+        Deck deck;
+        for (const char* n : {"A", "B", "C", "D"}) {
+            deck.AddCard(n);
+        }
+        deck.GetAt(c.cursor);
+        deck.MoveTo(c.ndx);
+        std::string order;
+        for (const DeckEntry& e : deck.Entries()) {
+            order += e.Name;
+        }
+        EXPECT_EQ(order, c.order) << "cursor " << c.cursor << " to " << c.ndx;
+        EXPECT_EQ(deck.Cursor(), c.cursor);
+    }
+}
+
+TEST(Deck, WalkingAndChangingQuantities) {
+    Deck deck;
+    deck.AddCard("A", 1);
+    deck.AddCard("B", 2);
+    deck.AddCard("C", 3);
+    std::string walked;
+    for (bool more = deck.GetFirst(); more; more = deck.GetNext()) {
+        walked += deck.CardName() + std::to_string(deck.CardQty());
+    }
+    EXPECT_EQ(walked, "A1B2C3");
+
+    deck.GetAt(1);
+    deck.CardQty(7);  // a new quantity moves the entry to the end
+    EXPECT_EQ(deck.Entries(), (Entries{{"B", 2}, {"C", 3}, {"A", 7}}));
+    deck.GetAt(2);
+    deck.CardQty(0);
+    EXPECT_EQ(deck.Entries(), (Entries{{"B", 2}, {"A", 7}}));
+
+    Deck one;
+    one.AddCard("Only");
+    one.GetAt(1);
+    one.CardQty(0);
+    EXPECT_FALSE(one.GetFirst());
+
+    deck.Filename = "x.dec";
+    deck.Comments = "c";
+    deck.GetAt(2);
+    deck.InitNew();
+    EXPECT_EQ(deck.Filename, "");
+    EXPECT_EQ(deck.Comments, "");
+    EXPECT_EQ(deck.Count(), 0);
+    EXPECT_EQ(deck.Cursor(), 2);
+}
+
+}  // namespace
+}  // namespace tabrillo
