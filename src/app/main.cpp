@@ -33,7 +33,9 @@ long ResidentKib() {
 class StartupProbe : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+        if (!reported_ && event->type() == QEvent::Expose &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            reported_ = true;
             timespec ts{};
             clock_gettime(CLOCK_MONOTONIC, &ts);
             const long long ns = static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
@@ -43,6 +45,9 @@ public:
         }
         return false;
     }
+
+private:
+    bool reported_ = false;
 };
 
 }  // namespace
