@@ -121,6 +121,7 @@ void frmArena::BuildControls() {
     lbCardList->setSelectionMode(QAbstractItemView::SingleSelection);
     lbCardList->setSortingEnabled(false);
     lbCardList->setUniformItemSizes(true);
+    lbCardList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbCardList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     lbCardList->setItemDelegate(new CardListDelegate(LineHeight(), lbCardList));
     lbCardList->viewport()->installEventFilter(this);

@@ -1,0 +1,89 @@
+// Makes the README picture: a solitaire game in progress in the real table window, drawn
+// offscreen. Usage: tabrillo-screenshot <out.png>
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/ProgramStart.h"
+#include "core/Tokenizer.h"
+#include "ui/InterimSolitaire.h"
+
+namespace {
+
+std::string Num(int n) {
+    return std::to_string(n);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tabrillo-screenshot <out.png>\n");
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QString failure;
+    auto program = tabrillo::ProgramStart(QCoreApplication::applicationDirPath(),
+                                          [&](const QString& m) { failure = m; });
+    if (!program) {
+        std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
+        return 1;
+    }
+    const QString deckFile = QCoreApplication::applicationDirPath() + "/Emberfall.dec";
+    const auto deck = tabrillo::ReadDeckFileText(deckFile.toStdString());
+    if (!deck) {
+        std::fprintf(stderr, "cannot read %s\n", deckFile.toLocal8Bit().constData());
+        return 1;
+    }
+    tabrillo::Table& table = *program->table;
+    tabrillo::Router& router = *program->router;
+    table.Rng().Seed(2024);  // the same picture on every run
+    tabrillo::BeginSolitaire(table, router, "Ann", *deck);
+
+    // A few turns: draw, put cards down, some big, some tapped, a life change.
+    for (int turn = 0; turn < 5; ++turn) {
+        router.SendCommand("nextturn");
+        router.SendCommand("drawcard 1");
+        router.SendCommand("drawcard 1");
+    }
+    const auto hand = table.Location(tabrillo::GetLID(1, tabrillo::kKindHand));
+    const std::vector<std::pair<int, int>> big = {{16, 16}, {106, 16}, {196, 16}, {286, 16}};
+    const std::vector<std::pair<int, int>> small = {{16, 130},  {62, 130},  {108, 130}, {154, 130},
+                                                    {200, 130}, {246, 130}, {292, 130}};
+    size_t next = 0;
+    for (size_t i = 0; i < big.size() && next < hand.size(); ++i, ++next) {
+        const int cid = hand[next];
+        router.SendCommand("movecard " + Num(cid) + " 0 " + Num(big[i].first) + " " +
+                           Num(big[i].second));
+        router.SendCommand("asbigcard " + Num(cid));
+        if (i == 1) {
+            router.SendCommand("tapcard " + Num(cid));
+        }
+    }
+    for (size_t i = 0; i < small.size() && next < hand.size(); ++i, ++next) {
+        const int cid = hand[next];
+        router.SendCommand("movecard " + Num(cid) + " 0 " + Num(small[i].first) + " " +
+                           Num(small[i].second));
+        if (i % 3 == 0) {
+            router.SendCommand("tapcard " + Num(cid));
+        }
+    }
+    router.SendCommand("setlife 1 17");
+    router.SendCommand("say 1 Your move.");
+
+    tabrillo::frmArena& arena = *program->arena;
+    arena.resize(720, 440);
+    QTest::qWait(50);
+    const QImage shot = arena.grab().toImage();
+    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
