@@ -29,7 +29,9 @@ class Application : public QObject, protected QDBusContext {
     Q_PROPERTY(qint16 ConnectType READ ConnectType)
     Q_PROPERTY(QString ConnectionText READ ConnectionText)
     Q_PROPERTY(QString ConnectStatus READ ConnectStatus)
+    Q_PROPERTY(ushort ListenPort READ ListenPort)
     Q_PROPERTY(QString SetupStatus READ SetupStatus)
+    Q_PROPERTY(QString LastMessage READ LastMessage)
     Q_PROPERTY(bool SetupBusy READ SetupBusy)
     Q_PROPERTY(qint16 GameMode READ GameMode)
     Q_PROPERTY(qint16 TurnNumber READ TurnNumber)
@@ -69,7 +71,9 @@ class Application : public QObject, protected QDBusContext {
     qint16 ConnectType() const;
     QString ConnectionText() const;
     QString ConnectStatus() const;
+    ushort ListenPort() const;
     QString SetupStatus() const;
+    QString LastMessage() const;
     bool SetupBusy() const;
     qint16 GameMode() const;
     qint16 TurnNumber() const;

@@ -98,6 +98,12 @@ QString Application::ConnectionText() const {
 QString Application::ConnectStatus() const {
     return control_ ? control_->ConnectStatus() : QString();
 }
+ushort Application::ListenPort() const {
+    return control_ ? static_cast<ushort>(control_->ListenPort()) : ushort(0);
+}
+QString Application::LastMessage() const {
+    return control_ ? control_->LastMessage() : QString();
+}
 QString Application::SetupStatus() const {
     return control_ ? control_->SetupStatus() : QString();
 }

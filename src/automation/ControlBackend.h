@@ -26,9 +26,13 @@ class IControlBackend {
 
     // The internet dialog's status line ("Listening...", "Connecting...", "").
     virtual QString ConnectStatus() const = 0;
+    // The port a wait for a call listens on; 0 when none.
+    virtual int ListenPort() const = 0;
     // The new-game dialog's status line and whether a head-to-head setup is running.
     virtual QString SetupStatus() const = 0;
     virtual bool SetupBusy() const = 0;
+    // The last notice a dialog gave for an action started through the backend.
+    virtual QString LastMessage() const = 0;
     // The whole game log as shown.
     virtual QString LogText() const = 0;
 };

@@ -24,7 +24,9 @@ class FakeBackend : public IControlBackend {
     void CancelNewGame() override { Record("CancelNewGame"); }
     void Disconnect() override { Record("Disconnect"); }
     QString ConnectStatus() const override { return QStringLiteral("Listening..."); }
+    int ListenPort() const override { return 41234; }
     QString SetupStatus() const override { return QStringLiteral("Handshaking..."); }
+    QString LastMessage() const override { return QStringLiteral("You are the first player."); }
     bool SetupBusy() const override { return true; }
     QString LogText() const override { return QStringLiteral("@ Ann draws a card.\r\n"); }
 
@@ -100,6 +102,8 @@ TEST_F(ControlTest, StateReadsFromRouterTableAndDialogs) {
     EXPECT_EQ(CtlProperty("ConnectStatus").toString(), QStringLiteral("Listening..."));
     EXPECT_EQ(CtlProperty("SetupStatus").toString(), QStringLiteral("Handshaking..."));
     EXPECT_TRUE(CtlProperty("SetupBusy").toBool());
+    EXPECT_EQ(CtlProperty("ListenPort").toInt(), 41234);
+    EXPECT_EQ(CtlProperty("LastMessage").toString(), QStringLiteral("You are the first player."));
     EXPECT_EQ(Result(Ctl("Log")).toString(), QStringLiteral("@ Ann draws a card.\r\n"));
     EXPECT_EQ(Result(Ctl("Dump")).toString().toStdString(), CanonicalDump(table, false));
 }

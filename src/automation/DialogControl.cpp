@@ -1,0 +1,153 @@
+#include "automation/DialogControl.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "comms/Router.h"
+#include "comms/qt/frmNetComm.h"
+#include "ui/dialogs/TableDialogs.h"
+#include "ui/dialogs/dlgConnectModem.h"
+#include "ui/dialogs/dlgConnectNet.h"
+#include "ui/dialogs/dlgNewGame.h"
+#include "ui/dialogs/frmCommMgr.h"
+#include "ui/frmArena.h"
+
+namespace tabrillo::automation {
+
+DialogControl::DialogControl(TableDialogs& dialogs, frmArena& arena, Router& router)
+    : dialogs_(dialogs), arena_(arena), router_(router) {}
+
+void DialogControl::RefreshCommMgr() {
+    // The Connection Manager refreshes its text when a dialog returns; here no dialog returns.
+    if (dialogs_.HasCommMgr())
+        dialogs_.CommMgr().UpdateConnectType();
+}
+
+QString DialogControl::Listen(const QString& port) {
+    dlgConnectNet& dlg = dialogs_.ConnectNet();
+    if (dlg.Connecting)
+        return QStringLiteral("A call or wait is already under way.");
+    connect(&dlg, &dlgConnectNet::connectedToPeer, this, &DialogControl::RefreshCommMgr,
+            Qt::UniqueConnection);
+    return dlg.StartServer(port);
+}
+
+QString DialogControl::Call(const QString& host, const QString& port) {
+    dlgConnectNet& dlg = dialogs_.ConnectNet();
+    if (dlg.Connecting)
+        return QStringLiteral("A call or wait is already under way.");
+    connect(&dlg, &dlgConnectNet::connectedToPeer, this, &DialogControl::RefreshCommMgr,
+            Qt::UniqueConnection);
+    return dlg.StartClient(host, port);
+}
+
+void DialogControl::CancelConnect() {
+    dlgConnectNet& dlg = dialogs_.ConnectNet();
+    if (dlg.Connecting)
+        dlg.Command2_Click();
+}
+
+QString DialogControl::OpenModem(int port) {
+    return dialogs_.CreateConnectModem().OpenPort(port);
+}
+
+QString DialogControl::ModemConnected() {
+    dlgConnectModem* dlg = dialogs_.ConnectModem();
+    // The dialog offers "&Connected" only while its port is open.
+    if (dlg == nullptr || !dlg->PortOpen())
+        return QStringLiteral("The modem port is not open.");
+    dlg->menuConnected_Click();
+    // The modem dialog is unloaded whenever it closes; the port stays with the link.
+    dlg->deleteLater();
+    RefreshCommMgr();
+    return QString();
+}
+
+void DialogControl::CatchNewGameNotices() {
+    dlgNewGame& dlg = dialogs_.NewGame();
+    if (caught_ == &dlg)
+        return;
+    caught_ = &dlg;
+    noticesLeft_ = -1;
+    auto notice = [this](const QString& text) {
+        lastMessage_ = text;
+        // The setup's last notice puts the dialog back in the user's hands.
+        if (noticesLeft_ > 0 && --noticesLeft_ == 0)
+            ReleaseNewGame();
+    };
+    dlg.showMessage = notice;
+    dlg.showCritical = notice;
+    // The critical question is for the user at the screen; a caller cancels with CancelNewGame.
+    dlg.askCritical = [](const QString&) { return true; };
+    // The end notices follow these signals from the event loop: one, or two after a cancel in
+    // the critical phase.
+    connect(
+        &dlg, &dlgNewGame::setupFinished, this, [this] { noticesLeft_ = 1; },
+        Qt::SingleShotConnection);
+    connect(
+        &dlg, &dlgNewGame::setupCancelled, this,
+        [this](bool critical) { noticesLeft_ = critical ? 2 : 1; }, Qt::SingleShotConnection);
+}
+
+void DialogControl::ReleaseNewGame() {
+    if (!caught_)
+        return;
+    caught_->showMessage = nullptr;
+    caught_->showCritical = nullptr;
+    caught_->askCritical = nullptr;
+    disconnect(caught_, nullptr, this, nullptr);
+    caught_ = nullptr;
+}
+
+QString DialogControl::StartSolitaire(const QString& name, const QString& deckFile) {
+    lastMessage_.clear();
+    return dialogs_.NewGame().StartSolitaire(name, deckFile);
+}
+
+QString DialogControl::StartHeadToHead(const QString& name, const QString& deckFile) {
+    dlgNewGame& dlg = dialogs_.NewGame();
+    if (dlg.SetupBusy())
+        return QStringLiteral("A new game is already being set up.");
+    lastMessage_.clear();
+    const QString message = dlg.StartHeadToHead(name, deckFile);
+    if (message.isEmpty())
+        CatchNewGameNotices();
+    return message;
+}
+
+void DialogControl::CancelNewGame() {
+    dlgNewGame& dlg = dialogs_.NewGame();
+    if (dlg.SetupBusy())
+        dlg.Command3_Click();
+}
+
+void DialogControl::Disconnect() {
+    // The Connection Manager's question is for the user at the screen; a caller has decided.
+    router_.Disconnect();
+    RefreshCommMgr();
+}
+
+QString DialogControl::ConnectStatus() const {
+    return dialogs_.ConnectNet().txtStatus->text();
+}
+
+int DialogControl::ListenPort() const {
+    const frmNetComm& net = dialogs_.NetComm();
+    return net.IsListening() ? net.ListeningPort() : 0;
+}
+
+QString DialogControl::SetupStatus() const {
+    return dialogs_.NewGame().lblStatus->text();
+}
+
+bool DialogControl::SetupBusy() const {
+    return dialogs_.NewGame().SetupBusy();
+}
+
+QString DialogControl::LogText() const {
+    return arena_.txtLog->toPlainText();
+}
+
+}  // namespace tabrillo::automation

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "automation/ControlBackend.h"
+
+namespace tabrillo {
+class Router;
+class dlgNewGame;
+class TableDialogs;
+class frmArena;
+}  // namespace tabrillo
+
+namespace tabrillo::automation {
+
+// The control interface over the program's real dialogs: each action is the dialog's own method
+// that its buttons run, so validation, messages and effects are the user's. Notices a dialog
+// would show in a box for an action started here are kept in LastMessage instead, since nobody
+// may be at the screen to close them. dialogs, arena and router must outlive it.
+class DialogControl : public QObject, public IControlBackend {
+    Q_OBJECT
+  public:
+    DialogControl(TableDialogs& dialogs, frmArena& arena, Router& router);
+
+    QString Listen(const QString& port) override;
+    QString Call(const QString& host, const QString& port) override;
+    void CancelConnect() override;
+    QString OpenModem(int port) override;
+    QString ModemConnected() override;
+    QString StartSolitaire(const QString& name, const QString& deckFile) override;
+    QString StartHeadToHead(const QString& name, const QString& deckFile) override;
+    void CancelNewGame() override;
+    void Disconnect() override;
+
+    QString ConnectStatus() const override;
+    int ListenPort() const override;
+    QString SetupStatus() const override;
+    bool SetupBusy() const override;
+    QString LastMessage() const override { return lastMessage_; }
+    QString LogText() const override;
+
+  private:
+    void RefreshCommMgr();
+    void CatchNewGameNotices();
+    void ReleaseNewGame();
+
+    TableDialogs& dialogs_;
+    frmArena& arena_;
+    Router& router_;
+    QString lastMessage_;
+    QPointer<dlgNewGame> caught_;  // the dialog whose notices come here
+    int noticesLeft_ = -1;         // notices until the setup has told its end; -1 while running
+};
+
+}  // namespace tabrillo::automation
