@@ -203,24 +203,31 @@ void CardPainter::PaintSmallCard(const Card& card, QImage& picture) const {
 
 QString CardPainter::FitText(const QString& text, int width) const {
     const QFontMetrics fm(font_);
-    QString s = text;
-    if (fm.horizontalAdvance(s) <= width) {
-        return s;
+    if (fm.horizontalAdvance(text) <= width) {
+        return text;
     }
+    // The result is the longest prefix, shorter than text, that fits followed by "...". Removing
+    // characters one at a time from the end finds it; as the width of prefix + "..." grows with
+    // the prefix, a binary search finds the same prefix with a handful of measurements.
     const QString ellipsis = QStringLiteral("...");
-    s += ellipsis;
-    while (fm.horizontalAdvance(s) > width) {
-        // Stop at "..." alone, even when it is wider than width, instead of looping for ever.
-        if (s.size() <= ellipsis.size()) {
-            return s;
+    auto fits = [&](qsizetype keep) {
+        return fm.horizontalAdvance(text.left(keep) + ellipsis) <= width;
+    };
+    qsizetype lo = 0;                // fits, or "..." alone, which is returned even when wider
+    qsizetype hi = text.size() - 1;  // longest candidate
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo + 1) / 2;
+        if (fits(mid)) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
         }
-        QString head = s.left(s.size() - ellipsis.size() - 1);
-        if (!head.isEmpty() && head.back().isHighSurrogate()) {
-            head.chop(1);
-        }
-        s = head + ellipsis;
     }
-    return s;
+    // Never keep half of a character made of two UTF-16 units.
+    if (lo > 0 && text.at(lo - 1).isHighSurrogate()) {
+        --lo;
+    }
+    return text.left(lo) + ellipsis;
 }
 
 }  // namespace tabrillo
