@@ -6,6 +6,10 @@
 
 namespace tabrillo {
 
+namespace detail {
+Token NextToken(std::string_view& text);
+}
+
 Int16 GetLID(Int16 pid, Int16 kind) { return static_cast<Int16>(3 * pid - kind + 1); }
 
 LidParts SplitLID(Int16 lid) {
@@ -40,12 +44,13 @@ void Table::InitTable() {
 void Table::LoadDecks(const std::string& player1Text, const std::string& player2Text) {
     for (Int16 i = 1; i <= 2; ++i) {
         if (i == 2 && GameMode == kModeSolitaire) break;
-        std::string_view text(i == 1 ? player1Text : player2Text);
-        std::string rest(text);
-        Players[static_cast<size_t>(i)].Name = GetToken(rest).ToString();
+        // Read through a view: taking each token off the front of a string copy would make a
+        // long deck text from the peer quadratic.
+        std::string_view rest(i == 1 ? player1Text : player2Text);
+        Players[static_cast<size_t>(i)].Name = detail::NextToken(rest).ToString();
         Players[static_cast<size_t>(i)].Life = 20;
         while (true) {
-            Token t = GetToken(rest);
+            Token t = detail::NextToken(rest);
             if (t.IsEmptyString()) break;
             Card* card = CreateCard(t.ToString(), i);
             if (card == nullptr) break;
