@@ -1,0 +1,331 @@
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "carddata/CardInfoDB.h"
+#include "carddata/CardInfoFormat.h"
+#include "ui/dialogs/dlgDeckEditor.h"
+#include "ui_dialogs/DialogTestSupport.h"
+
+namespace tabrillo::testing {
+namespace {
+
+class DeckEditorTest : public ::testing::Test {
+  protected:
+    InMemoryCardDatabase db{DialogTestCards()};
+    std::unique_ptr<dlgDeckEditor> editor;
+    std::vector<QString> errors;
+    std::vector<FileDialogSpec> fileDialogs;
+    QString nextPath;  // the file dialog's answer
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        editor = std::make_unique<dlgDeckEditor>(db);
+        editor->showError = [this](const QString& text) { errors.push_back(text); };
+        editor->fileDialog = [this](QWidget*, const FileDialogSpec& spec) {
+            fileDialogs.push_back(spec);
+            return nextPath;
+        };
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    }
+
+    int Line(const QString& name) const {
+        for (int i = 0; i < editor->DBLineCount(); ++i) {
+            if (editor->DBLine(i) == name)
+                return i;
+        }
+        return -1;
+    }
+    void Add(const QString& name, int times = 1) {
+        editor->SelectDBLine(Line(name));
+        for (int i = 0; i < times; ++i) QTest::mouseClick(editor->Command5, Qt::LeftButton);
+    }
+    QStringList DeckLines() const {
+        QStringList lines;
+        for (int i = 0; i < editor->listDeckCards->count(); ++i) {
+            lines << editor->listDeckCards->item(i)->text();
+        }
+        return lines;
+    }
+    int DeckSelection() const {
+        const auto items = editor->listDeckCards->selectedItems();
+        return items.isEmpty() ? -1 : editor->listDeckCards->row(items.first());
+    }
+    void SelectDeckLine(int row) {
+        if (row < 0) {
+            editor->listDeckCards->clearSelection();
+            editor->listDeckCards->setCurrentRow(-1);
+        } else {
+            editor->listDeckCards->setCurrentRow(row);
+        }
+    }
+    // Alpha Wolf x3, Forest x1, Island x2, in this order.
+    void BuildThreeLineDeck() {
+        Add("Alpha Wolf", 3);
+        Add("Forest");
+        Add("Island", 2);
+        ASSERT_EQ(DeckLines(), (QStringList{"3 Alpha Wolf", "1 Forest", "2 Island"}));
+    }
+};
+
+TEST_F(DeckEditorTest, OpensWithEveryCardAndANewDeck) {
+    ASSERT_EQ(editor->DBLineCount(), 8);
+    EXPECT_EQ(editor->DBLine(0), "Alpha Wolf");
+    EXPECT_EQ(editor->DBLine(7), "Swamp");
+    EXPECT_EQ(editor->windowTitle(), "Noname - Deck Editor");
+    EXPECT_EQ(editor->lblDeck->text(), "&Deck (0 cards):");
+    EXPECT_TRUE(DeckLines().isEmpty());
+}
+
+TEST_F(DeckEditorTest, AddingMovesTheCardToTheEndAndKeepsTheSelectedCard) {
+    Add("Forest");
+    EXPECT_EQ(editor->lblDeck->text(), "&Deck (1 cards):");
+    EXPECT_EQ(DeckSelection(), -1);  // nothing was selected in the deck, nothing becomes so
+    Add("Island");
+    QTest::mouseClick(editor->Command6, Qt::LeftButton);  // ">>" adds like "+"
+    EXPECT_EQ(DeckLines(), (QStringList{"1 Forest", "2 Island"}));
+
+    // The selected deck card stays selected wherever the addition moves it.
+    SelectDeckLine(0);
+    Add("Forest");
+    EXPECT_EQ(DeckLines(), (QStringList{"2 Island", "2 Forest"}));
+    EXPECT_EQ(DeckSelection(), 1);
+    SelectDeckLine(0);
+    Add("Swamp");
+    EXPECT_EQ(DeckLines(), (QStringList{"2 Island", "2 Forest", "1 Swamp"}));
+    EXPECT_EQ(DeckSelection(), 0);
+    EXPECT_EQ(editor->lblDeck->text(), "&Deck (5 cards):");
+
+    // Nothing selected in the card list: nothing happens.
+    editor->listDBCards->clearSelection();
+    QTest::mouseClick(editor->Command5, Qt::LeftButton);
+    EXPECT_EQ(DeckLines(), (QStringList{"2 Island", "2 Forest", "1 Swamp"}));
+}
+
+TEST_F(DeckEditorTest, RemoveUpAndDownKeepTheSelectionRules) {
+    struct Case {
+        const char* what;
+        QPushButton* dlgDeckEditor::*button;
+        int selected;
+        QStringList lines;
+        int selectedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"remove one of three",
+         &dlgDeckEditor::Command1,
+         0,
+         {"1 Forest", "2 Island", "2 Alpha Wolf"},
+         2},
+        {"remove the last copy", &dlgDeckEditor::Command1, 1, {"3 Alpha Wolf", "2 Island"}, 1},
+        {"remove the last copy of the last line",
+         &dlgDeckEditor::Command1,
+         2,
+         {"3 Alpha Wolf", "1 Forest", "1 Island"},
+         2},
+        {"remove without a selection",
+         &dlgDeckEditor::Command1,
+         -1,
+         {"3 Alpha Wolf", "1 Forest", "2 Island"},
+         -1},
+        {"up the middle line",
+         &dlgDeckEditor::Command3,
+         1,
+         {"1 Forest", "3 Alpha Wolf", "2 Island"},
+         0},
+        {"up the first line",
+         &dlgDeckEditor::Command3,
+         0,
+         {"3 Alpha Wolf", "1 Forest", "2 Island"},
+         0},
+        {"down the middle line",
+         &dlgDeckEditor::Command4,
+         1,
+         {"3 Alpha Wolf", "2 Island", "1 Forest"},
+         2},
+        {"down the last line",
+         &dlgDeckEditor::Command4,
+         2,
+         {"3 Alpha Wolf", "1 Forest", "2 Island"},
+         2},
+        {"down without a selection",
+         &dlgDeckEditor::Command4,
+         -1,
+         {"3 Alpha Wolf", "1 Forest", "2 Island"},
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor->menuNewDeck_Click();
+        BuildThreeLineDeck();
+        SelectDeckLine(c.selected);
+        QTest::mouseClick(editor.get()->*c.button, Qt::LeftButton);
+        EXPECT_EQ(DeckLines(), c.lines);
+        EXPECT_EQ(DeckSelection(), c.selectedAfter);
+    }
+    // Removing the only line leaves nothing selected.
+    editor->menuNewDeck_Click();
+    Add("Swamp");
+    SelectDeckLine(0);
+    QTest::mouseClick(editor->Command1, Qt::LeftButton);
+    EXPECT_TRUE(DeckLines().isEmpty());
+    EXPECT_EQ(DeckSelection(), -1);
+    EXPECT_EQ(editor->lblDeck->text(), "&Deck (0 cards):");
+}
+
+TEST_F(DeckEditorTest, FindInListLandsOnTheFirstNameNotBeforeTheText) {
+    const std::vector<std::pair<QString, int>> cases = {
+        {"", 0},  {"a", 0}, {"b", 1},  {"BETA RAY", 1}, {"f", 2},    {"fz", 3},     {"island", 3},
+        {"m", 4}, {"s", 6}, {"sw", 7}, {"zzz", 7},      {"star", 6}, {"Plains", 5},
+    };
+    for (const auto& [text, line] : cases) {
+        EXPECT_EQ(editor->FindInList(text), line) << text.toStdString();
+    }
+}
+
+TEST_F(DeckEditorTest, TypingInTheCardListStartsASearch) {
+    editor->activateWindow();
+    editor->listDBCards->setFocus();
+    editor->SelectDBLine(0);
+    QTest::keyClick(editor->listDBCards, 'm');
+    EXPECT_EQ(editor->txtDBSearch->text(), "m");
+    EXPECT_TRUE(editor->txtDBSearch->hasFocus());
+    EXPECT_EQ(editor->SelectedDBLine(), 4);  // Mountain
+    QTest::keyClicks(editor->txtDBSearch, "ou");
+    EXPECT_EQ(editor->SelectedDBLine(), 4);
+
+    // Enter in the search box adds the card and gives the focus back to the list.
+    QTest::keyClick(editor->txtDBSearch, Qt::Key_Return);
+    EXPECT_EQ(DeckLines(), (QStringList{"1 Mountain"}));
+    EXPECT_TRUE(editor->listDBCards->hasFocus());
+    EXPECT_TRUE(editor->isVisible());  // Enter never reaches a button that closes the editor
+
+    // "+" and Enter in the card list add the selected card.
+    QTest::keyClick(editor->listDBCards, '+');
+    QTest::keyClick(editor->listDBCards, Qt::Key_Enter);
+    EXPECT_EQ(DeckLines(), (QStringList{"3 Mountain"}));
+    // Arrow keys still move through the list.
+    QTest::keyClick(editor->listDBCards, Qt::Key_Down);
+    EXPECT_EQ(editor->txtDBSearch->text(), "mou");
+}
+
+TEST_F(DeckEditorTest, DoubleClickShowsTheCard) {
+    std::vector<std::string> shown;
+    editor->showCardInfo = [&shown](const std::string& name) { shown.push_back(name); };
+    editor->SelectDBLine(1);
+    const QRect rect = editor->listDBCards->visualRect(editor->listDBCards->model()->index(1, 0));
+    QTest::mouseClick(editor->listDBCards->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(editor->listDBCards->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Beta Ray"}));
+}
+
+TEST_F(DeckEditorTest, OpenAndSaveKeepCommentsAndTitles) {
+    const QString path = dir.filePath("mine.dec");
+    WriteFile(path, "//First line\r\n// second\r\n4 Forest\r\n  2   Island  \r\n1 forest\r\n");
+    nextPath = path;
+    editor->menuFileOpen->trigger();
+    ASSERT_EQ(fileDialogs.size(), 1u);
+    EXPECT_EQ(fileDialogs[0].title, "Open Deck");
+    EXPECT_EQ(fileDialogs[0].defaultSuffix, "dec");
+    EXPECT_EQ(fileDialogs[0].filters, (QStringList{"Deck files(*.dec)", "All files(*.*)"}));
+    EXPECT_FALSE(fileDialogs[0].save);
+    EXPECT_EQ(editor->windowTitle(), "mine.dec - Deck Editor");
+    EXPECT_EQ(editor->txtComments->toPlainText(), "First line\n second");
+    EXPECT_EQ(DeckLines(), (QStringList{"2 Island", "5 forest"}));
+
+    // Save writes to the opened file without asking.
+    editor->txtComments->setPlainText("Edited\nagain");
+    editor->menuFileSave->trigger();
+    EXPECT_EQ(fileDialogs.size(), 1u);
+    EXPECT_EQ(ReadFile(path), "//Edited\r\n//again\r\n2 Island\r\n5 forest\r\n");
+
+    // Save As always asks; a cancelled dialog changes nothing.
+    nextPath.clear();
+    editor->menuFileSaveAs->trigger();
+    ASSERT_EQ(fileDialogs.size(), 2u);
+    EXPECT_EQ(fileDialogs[1].title, "Save Deck As");
+    EXPECT_TRUE(fileDialogs[1].save);
+    EXPECT_EQ(editor->windowTitle(), "mine.dec - Deck Editor");
+
+    nextPath = dir.filePath("other.dec");
+    editor->menuFileSaveAs->trigger();
+    EXPECT_EQ(editor->windowTitle(), "other.dec - Deck Editor");
+    EXPECT_EQ(ReadFile(nextPath), ReadFile(path));
+
+    editor->menuNewDeck->trigger();
+    EXPECT_EQ(editor->windowTitle(), "Noname - Deck Editor");
+    EXPECT_TRUE(DeckLines().isEmpty());
+    EXPECT_EQ(editor->txtComments->toPlainText(), "");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeckEditorTest, ANewDeckAsksForANameOnSave) {
+    Add("Swamp");
+    nextPath = dir.filePath("fresh.dec");
+    editor->menuFileSave->trigger();
+    ASSERT_EQ(fileDialogs.size(), 1u);
+    EXPECT_EQ(fileDialogs[0].title, "Save Deck As");
+    EXPECT_EQ(ReadFile(nextPath), "//\r\n1 Swamp\r\n");
+    EXPECT_EQ(editor->windowTitle(), "fresh.dec - Deck Editor");
+}
+
+TEST_F(DeckEditorTest, FailuresAreShownAndTheDeckStays) {
+    Add("Swamp", 2);
+    nextPath = dir.filePath("no/such/folder/x.dec");
+    editor->menuFileSave->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith("The deck could not be saved.\n")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("x.dec"));
+    EXPECT_EQ(editor->windowTitle(), "Noname - Deck Editor");
+    EXPECT_EQ(editor->deck.Filename, "");
+    EXPECT_EQ(DeckLines(), (QStringList{"2 Swamp"}));
+
+    nextPath = dir.filePath("missing.dec");
+    editor->menuFileOpen->trigger();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[1].startsWith("The deck could not be opened.\n"));
+    EXPECT_EQ(DeckLines(), (QStringList{"2 Swamp"}));
+    EXPECT_EQ(editor->windowTitle(), "Noname - Deck Editor");
+}
+
+TEST_F(DeckEditorTest, TheRealFileDialogIsConfiguredAndCancelChangesNothing) {
+    editor->fileDialog = RunFileDialog;
+    QString title, suffix;
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    WhenModal<QFileDialog>([&](QFileDialog* dlg) {
+        title = dlg->windowTitle();
+        suffix = dlg->defaultSuffix();
+        filters = dlg->nameFilters();
+        mode = dlg->fileMode();
+        dlg->reject();
+    });
+    editor->menuFileOpen->trigger();
+    EXPECT_EQ(title, "Open Deck");
+    EXPECT_EQ(suffix, "dec");
+    EXPECT_EQ(filters, (QStringList{"Deck files(*.dec)", "All files(*.*)"}));
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(editor->windowTitle(), "Noname - Deck Editor");
+}
+
+TEST(DeckEditorFileDatabaseTest, ListsTheIndexOfADatabaseFile) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("cards.dat").toStdString();
+    ASSERT_TRUE(WriteCardInfoFile(path, DialogTestCards()).ok());
+    CardInfoDB db;
+    std::string error;
+    ASSERT_TRUE(db.DBFilename(path, &error)) << error;
+    dlgDeckEditor editor(db);
+    ASSERT_EQ(editor.DBLineCount(), 8);
+    EXPECT_EQ(editor.DBLine(2), "Forest");
+    editor.SelectDBLine(editor.FindInList("sta"));
+    editor.AddSelectedCard();
+    EXPECT_EQ(editor.listDeckCards->item(0)->text(), "1 Star Beast");
+}
+
+}  // namespace
+}  // namespace tabrillo::testing
