@@ -19,7 +19,7 @@ namespace tabrillo {
 namespace {
 
 class CountingDisplay : public NullDisplay {
-public:
+  public:
     void AppendLog(const std::string&) override { ++lines; }
     long lines = 0;
 };
@@ -32,7 +32,7 @@ struct ModemStack {
 };
 
 class NullPort : public ISerialPort {
-public:
+  public:
     void Write(const std::string& text) override { bytes += static_cast<long>(text.size()); }
     std::string ReadAll() override { return {}; }
     int OutBufferCount() const override { return 0; }
@@ -46,7 +46,7 @@ public:
 };
 
 class NullTimer : public ITimer {
-public:
+  public:
     void SetInterval(int) override {}
     void Start() override { running = true; }
     void Stop() override { running = false; }
@@ -83,9 +83,11 @@ void BM_ParseDataFrame(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         link.ProcessInMsg(frames[i]);
-        if (++i == frames.size()) i = 0;
+        if (++i == frames.size())
+            i = 0;
     }
-    if (s.router.CommErrorCount != 0) state.SkipWithError("frames were refused");
+    if (s.router.CommErrorCount != 0)
+        state.SkipWithError("frames were refused");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ParseDataFrame);

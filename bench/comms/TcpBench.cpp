@@ -2,9 +2,9 @@
 // how many lines a second reach the peer's table, and the round trip of one line (executed on
 // A, then executed on B).
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <benchmark/benchmark.h>
 
 #include "comms/qt/frmNetComm.h"
 #include "core/Display.h"
@@ -14,7 +14,7 @@ namespace tabrillo {
 namespace {
 
 class CountingDisplay : public NullDisplay {
-public:
+  public:
     void AppendLog(const std::string&) override { ++lines; }
     long lines = 0;
 };
@@ -31,15 +31,19 @@ struct Connected {
     TcpStack a, b;
     bool ok = false;
     Connected() {
-        QObject::connect(&a.net, &frmNetComm::connected, [this] { a.router.SetConnection(kConnectInternet, &a.net); });
-        QObject::connect(&b.net, &frmNetComm::connected, [this] { b.router.SetConnection(kConnectInternet, &b.net); });
-        if (!b.net.Listen(0)) return;
+        QObject::connect(&a.net, &frmNetComm::connected,
+                         [this] { a.router.SetConnection(kConnectInternet, &a.net); });
+        QObject::connect(&b.net, &frmNetComm::connected,
+                         [this] { b.router.SetConnection(kConnectInternet, &b.net); });
+        if (!b.net.Listen(0))
+            return;
         a.net.Call("127.0.0.1", b.net.ListeningPort());
         ok = Wait([this] { return a.router.ConnectType() == 2 && b.router.ConnectType() == 2; });
     }
     static bool Wait(const std::function<bool()>& done) {
         QEventLoop loop;
-        for (long spins = 0; !done() && spins < 10'000'000; ++spins) loop.processEvents(QEventLoop::WaitForMoreEvents);
+        for (long spins = 0; !done() && spins < 10'000'000; ++spins)
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
         return done();
     }
 };

@@ -14,7 +14,7 @@ namespace {
 using namespace tabrillo;
 
 class Port : public ISerialPort {
-public:
+  public:
     void Write(const std::string&) override {}
     std::string ReadAll() override {
         std::string out;
@@ -33,7 +33,7 @@ public:
 };
 
 class Timer : public ITimer {
-public:
+  public:
     void SetInterval(int) override {}
     void Start() override { running = true; }
     void Stop() override { running = false; }
@@ -46,7 +46,8 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     InMemoryCardDatabase db;
     NullDisplay display;
     Table table(db, display);
@@ -70,12 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             port.on_comm(kCommEventReceive);
             pos += n;
             step = step * 33u + 7u;
-            if (step % 13 == 0 && timer.running) timer.fire();
+            if (step % 13 == 0 && timer.running)
+                timer.fire();
         }
     }
-    if (link.LastInDatMsgID < 0 || link.LastInDatMsgID > ModemLink::kMaxId) std::abort();
-    if (link.InAckMsgID < 1 || link.InAckMsgID > ModemLink::kMaxId) std::abort();
-    if (link.OutDatMsgQueue.size() > 2) std::abort();
-    if (!link.OutDatMsgQueue.empty() && !timer.running) std::abort();
+    if (link.LastInDatMsgID < 0 || link.LastInDatMsgID > ModemLink::kMaxId)
+        std::abort();
+    if (link.InAckMsgID < 1 || link.InAckMsgID > ModemLink::kMaxId)
+        std::abort();
+    if (link.OutDatMsgQueue.size() > 2)
+        std::abort();
+    if (!link.OutDatMsgQueue.empty() && !timer.running)
+        std::abort();
     return 0;
 }

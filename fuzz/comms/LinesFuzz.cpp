@@ -16,7 +16,7 @@ namespace {
 using namespace tabrillo;
 
 class Socket : public IStreamSocket {
-public:
+  public:
     bool Write(std::string_view) override { return true; }
     void Close() override {}
 };
@@ -24,7 +24,8 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     InMemoryCardDatabase db;
     NullDisplay display;
     Table table(db, display);
@@ -48,9 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // ExtractLine on the same bytes takes exactly the first line and its CR LF.
     std::string buffer = input;
     const std::string first = ExtractLine(buffer);
-    if (input.find("\r\n") == std::string::npos && buffer != input) std::abort();
-    if (input.find("\r\n") != std::string::npos && buffer.size() + first.size() + 2 != input.size()) std::abort();
-    if (link.InBuffer().size() > LineBuffer::kMaxLine + 1) std::abort();
-    if (hs.SetupBusy() == false && hs.CriticalPhase()) std::abort();
+    if (input.find("\r\n") == std::string::npos && buffer != input)
+        std::abort();
+    if (input.find("\r\n") != std::string::npos && buffer.size() + first.size() + 2 != input.size())
+        std::abort();
+    if (link.InBuffer().size() > LineBuffer::kMaxLine + 1)
+        std::abort();
+    if (hs.SetupBusy() == false && hs.CriticalPhase())
+        std::abort();
     return 0;
 }

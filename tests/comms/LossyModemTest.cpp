@@ -83,6 +83,8 @@ TEST(LossyModem, TenThousandLinesArriveOnceInOrderAndEveryFaultIsCounted) {
 
     ExpectNumberedLinesExactlyOnceInOrder(p.b.st.display, 1, kLines);
     EXPECT_EQ(CanonicalDump(p.a.st.table), DumpFromSeatOf(p.b.st.table, p.a.st.table));
+    RecordProperty("data_faults", dataFaults);
+    RecordProperty("ack_faults", ackFaults);
     ASSERT_GT(dataFaults, 100);
     ASSERT_GT(ackFaults, 100);
     // A spoilt data frame: refused by B, then A's timer repeats it. A spoilt acknowledgement:
