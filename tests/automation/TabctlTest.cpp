@@ -1,0 +1,153 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "AutomationFixture.h"
+
+namespace tabrillo::automation::test {
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs tabctl against this process's bus while the event loop serves its calls.
+class TabctlTest : public AutomationTest {
+  protected:
+    ToolRun Tool(const QStringList& args) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), TestBusAddress());
+        process.setProcessEnvironment(env);
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        process.start(QStringLiteral(TABCTL_PATH), args);
+        loop.exec();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+    QStringList Target(QStringList args) {
+        return QStringList{QStringLiteral("--name"), service->OwnName()} + args;
+    }
+};
+
+TEST_F(TabctlTest, TablePrintsPlayersTurnAndEveryLocation) {
+    StartHeadToHead({"Forest", "Island"}, {"Swamp"});
+    table.TurnNumber = 2;
+    table.MoveCard(2, kLidField, 10, 10);
+    table.MoveCard(3, 5, -1, -1);
+    const ToolRun run = Tool(Target({QStringLiteral("table")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              "Game: game over a connection\n"
+              "Turn: 2\n"
+              "Player 1: Ann, life 20 (local)\n"
+              "Player 2: Bob, life 20\n"
+              "playing field (0): 1 card\n"
+              "  2 Island\n"
+              "player 1 graveyard (1): 0 cards\n"
+              "player 1 hand (2): 0 cards\n"
+              "player 1 deck (3): 1 card\n"
+              "  1 Forest\n"
+              "player 2 graveyard (4): 0 cards\n"
+              "player 2 hand (5): 1 card\n"
+              "  3 Swamp\n"
+              "player 2 deck (6): 0 cards\n");
+}
+
+TEST_F(TabctlTest, TableAsJsonBeforeAnyGameAndInSolitaire) {
+    ToolRun run = Tool(Target({QStringLiteral("table"), QStringLiteral("--json")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(json.value("localPid").toInt(), -1);
+    EXPECT_EQ(json.value("turn").toInt(), -1);
+    EXPECT_EQ(json.value("players").toArray().at(0).toObject().value("life").toInt(), -1);
+
+    StartSolitaire({"Forest", "Llanowar Elves"});
+    run = Tool(Target({QStringLiteral("table"), QStringLiteral("--json")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(json.value("program").toString(), service->OwnName());
+    EXPECT_EQ(json.value("gameMode").toInt(), 2);
+    const QJsonArray players = json.value("players").toArray();
+    EXPECT_EQ(players.at(0).toObject().value("name").toString(), QStringLiteral("Ann"));
+    EXPECT_EQ(players.at(1).toObject().value("name").toString(), QString());
+    EXPECT_EQ(players.at(1).toObject().value("life").toInt(), -1);
+    const QJsonArray deck =
+        json.value("locations").toArray().at(3).toObject().value("cards").toArray();
+    ASSERT_EQ(deck.size(), 2);
+    EXPECT_EQ(deck.at(1).toObject().value("cid").toInt(), 2);
+    EXPECT_EQ(deck.at(1).toObject().value("name").toString(), QStringLiteral("Llanowar Elves"));
+}
+
+TEST_F(TabctlTest, ExecAndCard) {
+    router.SetConnection(kConnectInternet, &link);
+    StartSolitaire({"Forest", "Island"});
+    ToolRun run =
+        Tool(Target({QStringLiteral("exec"), QStringLiteral("drawcard"), QStringLiteral("1")}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(table.Location(2), std::vector<Int16>{2});
+    EXPECT_EQ(link.sent, std::vector<std::string>{"drawcard 1"});
+
+    run = Tool(Target({QStringLiteral("card"), QStringLiteral("2")}));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("2 Island\n"));
+    run = Tool(Target({QStringLiteral("card"), QStringLiteral("3")}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("tabctl: no card with id 3\n"));
+}
+
+TEST_F(TabctlTest, ListShowsEachProgramAndTheDefault) {
+    const ToolRun run = Tool({QStringLiteral("list")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("%1 pid %2 *\n")
+                           .arg(service->OwnName())
+                           .arg(QCoreApplication::applicationPid()));
+}
+
+TEST_F(TabctlTest, ClearMessagesAndExitCodes) {
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* errStart;
+    };
+    const std::vector<Case> cases = {
+        {{}, 2, "tabctl: no command given"},
+        {{"frobnicate"}, 2, "tabctl: unknown command frobnicate"},
+        {{"card"}, 2, "tabctl: card needs one card id"},
+        {{"card", "x"}, 2, "tabctl: card needs one card id"},
+        {{"card", "40000"}, 2, "tabctl: card needs one card id"},
+        {{"table", "--xml"}, 2, "tabctl: table takes only --json"},
+        {{"exec"}, 2, "tabctl: exec needs a command line"},
+        {{"--pid", "abc", "table"}, 2, "tabctl: not a process id: abc"},
+        {{"--name", "org.tabrillo.Tabrillo.p1", "table"},
+         1,
+         "tabctl: no Tabrillo program answers as org.tabrillo.Tabrillo.p1"},
+        {Target({"exec", "drawcard 1\nsetlife 1 0"}), 1,
+         "tabctl: A command line cannot hold a line break"},
+        {Target({"listen", "5555"}), 1, "tabctl: This program offers no dialog control"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(QLatin1String(c.errStart)))
+            << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+    }
+}
+
+TEST_F(TabctlTest, NoProgramRunning) {
+    service.reset();
+    for (const char* command : {"list", "table"}) {
+        const ToolRun run = Tool({QLatin1String(command)});
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_EQ(run.err, QStringLiteral("tabctl: no Tabrillo program is running\n")) << command;
+    }
+}
+
+}  // namespace
+}  // namespace tabrillo::automation::test

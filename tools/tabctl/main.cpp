@@ -1,0 +1,230 @@
+// tabctl: reads and drives a running Tabrillo program over the D-Bus session bus.
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QJsonDocument>
+#include <QTextStream>
+#include <cstdio>
+
+#include "TabctlClient.h"
+#include "automation/BusNames.h"
+
+namespace {
+
+using namespace tabrillo::automation;
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+const char kUsage[] =
+    "usage: tabctl [--name BUSNAME | --pid PID] COMMAND [ARGUMENTS]\n"
+    "\n"
+    "  list                     the running programs (* marks the one reached by default)\n"
+    "  table [--json]           players, life, turn and every location's cards\n"
+    "  exec LINE...             run a command line as the local player would\n"
+    "  card CID                 the name of card CID\n"
+    "  log                      the game log\n"
+    "  state                    connection and game state\n"
+    "  listen PORT              wait for an internet call on PORT (0: any free port)\n"
+    "  call HOST PORT           call HOST on PORT\n"
+    "  modem PORT               open modem port 1-4;  modem-connected: the modems are connected\n"
+    "  solitaire NAME DECKFILE  start a solitaire game\n"
+    "  headtohead NAME DECKFILE start a head-to-head game over the connection\n"
+    "  disconnect               end the connection\n"
+    "\n"
+    "Without --name or --pid, tabctl talks to "
+    "org.tabrillo.Tabrillo"
+    ".\n";
+
+QTextStream& Out() {
+    static QTextStream out(stdout);
+    return out;
+}
+
+int Usage(const QString& why) {
+    QTextStream err(stderr);
+    if (!why.isEmpty())
+        err << "tabctl: " << why << "\n\n";
+    err << kUsage;
+    return kExitUsage;
+}
+
+int Fail(const QString& why) {
+    QTextStream(stderr) << "tabctl: " << why << "\n";
+    return kExitFailure;
+}
+
+bool ParseInt16(const QString& text, int* value) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < -32768 || v > 32767)
+        return false;
+    *value = v;
+    return true;
+}
+
+int Run(QStringList args) {
+    QString service = QLatin1String(kServiceName);
+    bool chosen = false;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--help")) {
+            Out() << kUsage;
+            return 0;
+        }
+        if (args.isEmpty())
+            return Usage(option + QStringLiteral(" needs a value"));
+        const QString value = args.takeFirst();
+        if (option == QLatin1String("--name")) {
+            service = value;
+        } else if (option == QLatin1String("--pid")) {
+            bool ok = false;
+            const uint pid = value.toUInt(&ok);
+            if (!ok || pid == 0)
+                return Usage(QStringLiteral("not a process id: ") + value);
+            service = QLatin1String(kServicePrefix) + QStringLiteral("p%1").arg(pid);
+        } else {
+            return Usage(QStringLiteral("unknown option ") + option);
+        }
+        chosen = true;
+    }
+    if (args.isEmpty())
+        return Usage(QStringLiteral("no command given"));
+    const QString command = args.takeFirst();
+    auto expect = [&](qsizetype count) { return args.size() == count; };
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return Fail(QStringLiteral("cannot reach the D-Bus session bus (") +
+                    bus.lastError().message() + QStringLiteral(")"));
+    }
+
+    if (command == QLatin1String("list")) {
+        if (!expect(0))
+            return Usage(QStringLiteral("list takes no arguments"));
+        const auto programs = tabctl::ListPrograms(bus);
+        if (programs.isEmpty())
+            return Fail(QStringLiteral("no Tabrillo program is running"));
+        for (const auto& p : programs) {
+            Out() << p.name << " pid " << p.pid << (p.isDefault ? " *" : "") << "\n";
+        }
+        return 0;
+    }
+
+    static const QStringList kCommands = {"table",     "exec",       "card",
+                                          "log",       "state",      "listen",
+                                          "call",      "modem",      "modem-connected",
+                                          "solitaire", "headtohead", "disconnect"};
+    if (!kCommands.contains(command))
+        return Usage(QStringLiteral("unknown command ") + command);
+
+    if (!bus.interface()->isServiceRegistered(service).value()) {
+        return Fail(chosen ? QStringLiteral("no Tabrillo program answers as ") + service
+                           : QStringLiteral("no Tabrillo program is running"));
+    }
+    tabctl::Client client(bus, service);
+    const QString app = QLatin1String(kApplicationInterface);
+    const QString control = QLatin1String(kControlInterface);
+
+    if (command == QLatin1String("table")) {
+        const bool json = expect(1) && args.first() == QLatin1String("--json");
+        if (!expect(0) && !json)
+            return Usage(QStringLiteral("table takes only --json"));
+        const QJsonObject table = client.Table();
+        Out() << (json ? QString::fromUtf8(QJsonDocument(table).toJson(QJsonDocument::Indented))
+                       : tabctl::TableText(table));
+        return 0;
+    }
+    if (command == QLatin1String("exec")) {
+        if (args.isEmpty())
+            return Usage(QStringLiteral("exec needs a command line"));
+        client.Call(app, QStringLiteral("Execute"), {args.join(QLatin1Char(' '))});
+        return 0;
+    }
+    if (command == QLatin1String("card")) {
+        int cid = 0;
+        if (!expect(1) || !ParseInt16(args.first(), &cid)) {
+            return Usage(QStringLiteral("card needs one card id (a 16-bit number)"));
+        }
+        const auto name = client.CardName(cid);
+        if (!name)
+            return Fail(QStringLiteral("no card with id %1").arg(cid));
+        Out() << cid << " " << *name << "\n";
+        return 0;
+    }
+    if (command == QLatin1String("log")) {
+        if (!expect(0))
+            return Usage(QStringLiteral("log takes no arguments"));
+        QString log = client.Call(control, QStringLiteral("Log")).toString();
+        if (!log.isEmpty() && !log.endsWith(QLatin1Char('\n')))
+            log += QLatin1Char('\n');
+        Out() << log;
+        return 0;
+    }
+    if (command == QLatin1String("state")) {
+        if (!expect(0))
+            return Usage(QStringLiteral("state takes no arguments"));
+        for (const char* name : {"ConnectType", "ConnectionText", "ConnectStatus", "ListenPort",
+                                 "SetupBusy", "SetupStatus", "LastMessage", "GameMode",
+                                 "TurnNumber", "CardCount", "CommErrorCount"}) {
+            Out() << name << ": " << client.Property(control, QLatin1String(name)).toString()
+                  << "\n";
+        }
+        return 0;
+    }
+    if (command == QLatin1String("listen")) {
+        if (!expect(1))
+            return Usage(QStringLiteral("listen needs a port"));
+        client.Call(control, QStringLiteral("Listen"), {args[0]});
+        Out() << "listening on port "
+              << client.Property(control, QStringLiteral("ListenPort")).toInt() << "\n";
+        return 0;
+    }
+    if (command == QLatin1String("call")) {
+        if (!expect(2))
+            return Usage(QStringLiteral("call needs a host and a port"));
+        client.Call(control, QStringLiteral("Call"), {args[0], args[1]});
+        return 0;
+    }
+    if (command == QLatin1String("modem")) {
+        int port = 0;
+        if (!expect(1) || !ParseInt16(args.first(), &port)) {
+            return Usage(QStringLiteral("modem needs a port number 1-4"));
+        }
+        client.Call(control, QStringLiteral("OpenModem"),
+                    {QVariant::fromValue(static_cast<qint16>(port))});
+        return 0;
+    }
+    if (command == QLatin1String("modem-connected")) {
+        if (!expect(0))
+            return Usage(QStringLiteral("modem-connected takes no arguments"));
+        client.Call(control, QStringLiteral("ModemConnected"));
+        return 0;
+    }
+    if (command == QLatin1String("solitaire") || command == QLatin1String("headtohead")) {
+        if (!expect(2))
+            return Usage(command + QStringLiteral(" needs a name and a deck file"));
+        client.Call(control,
+                    command == QLatin1String("solitaire") ? QStringLiteral("StartSolitaire")
+                                                          : QStringLiteral("StartHeadToHead"),
+                    {args[0], args[1]});
+        return 0;
+    }
+    // disconnect
+    if (!expect(0))
+        return Usage(QStringLiteral("disconnect takes no arguments"));
+    client.Call(control, QStringLiteral("Disconnect"));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    try {
+        return Run(args);
+    } catch (const tabctl::Failure& failure) {
+        return Fail(failure.message);
+    }
+}
