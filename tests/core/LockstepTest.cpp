@@ -4,45 +4,13 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "TableInvariants.h"
 #include "core/Random.h"
 
 namespace tabrillo {
 namespace {
 
 using test::DeckText;
-
-// Every location invariant of the table; an empty string when all hold.
-std::string CheckInvariants(const Table& t) {
-    if (!t.Location(0).empty())
-        return "the field's list is not empty";
-    std::vector<int> seen(static_cast<size_t>(t.CardCount()) + 1, 0);
-    for (int lid = 1; lid <= 6; ++lid) {
-        for (Int16 cid : t.Location(lid)) {
-            if (!t.IsValidCid(cid))
-                return "bad card id " + std::to_string(cid);
-            if (t.CardAt(cid).Location != lid)
-                return "card " + std::to_string(cid) + " listed in " + std::to_string(lid) +
-                       " but lies in " + std::to_string(t.CardAt(cid).Location);
-            ++seen[static_cast<size_t>(cid)];
-        }
-    }
-    for (int cid = 1; cid <= t.CardCount(); ++cid) {
-        const Card& c = t.CardAt(cid);
-        if (c.Cid != cid)
-            return "card at " + std::to_string(cid) + " has id " + std::to_string(c.Cid);
-        const int expected = c.Location >= 1 && c.Location <= 6 ? 1 : 0;
-        if (c.Location < -1 || c.Location > 6)
-            return "card " + std::to_string(cid) + " lies nowhere known";
-        if (seen[static_cast<size_t>(cid)] != expected)
-            return "card " + std::to_string(cid) + " listed " +
-                   std::to_string(seen[static_cast<size_t>(cid)]) + " times";
-        if (c.OwnerPID != 1 && c.OwnerPID != 2)
-            return "bad owner";
-        if (c.ControllerPID != 1 && c.ControllerPID != 2)
-            return "bad controller";
-    }
-    return {};
-}
 
 // Builds command lines: mostly valid ones, mixed with garbage, ids out of range and cut lines.
 class LineGenerator {
@@ -183,7 +151,7 @@ TEST(Lockstep, TwoTablesStayIdenticalCardForCard) {
         ASSERT_EQ(displayA.log, displayB.log) << "line " << i << ": " << line;
         ASSERT_EQ(displayA.beeps, displayB.beeps) << "line " << i << ": " << line;
         ASSERT_LE(displayA.log.size(), 1u) << "line " << i << ": " << line;
-        ASSERT_EQ(CheckInvariants(a), "") << "line " << i << ": " << line;
+        ASSERT_EQ(test::CheckInvariants(a), "") << "line " << i << ": " << line;
     }
     // The stream really played: cards went everywhere.
     int lists = 0;
