@@ -10,9 +10,15 @@ function(tabrillo_add_test name)
     if(T_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
+    # The environment goes through an emulator wrapper so that test discovery sees it too (a GUI
+    # test binary cannot even list its tests without the offscreen platform).
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
+    if(T_LABELS)
+        set(label_props LABELS "${T_LABELS}")
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-        PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}"
+        PROPERTIES ${label_props}
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
