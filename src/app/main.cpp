@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ProgramStart.h"
+#include "automation/ProgramAutomation.h"
 
 namespace {
 
@@ -58,6 +59,14 @@ int main(int argc, char** argv) {
         tabrillo::ProgramStart(QCoreApplication::applicationDirPath(), ShowStartupFailure);
     if (!program) {
         return 1;
+    }
+    // The windows around the table, and the automation interface on the session bus (the
+    // program runs on without it when there is no bus).
+    QString busError;
+    const auto automation = tabrillo::automation::StartWithDialogs(
+        *program->table, *program->router, *program->CardDB, *program->arena, &busError);
+    if (!automation->service) {
+        std::fprintf(stderr, "tabrillo: no automation interface: %s\n", qPrintable(busError));
     }
     StartupProbe probe;
     if (qEnvironmentVariableIsSet("TABRILLO_STARTUP_PROBE")) {

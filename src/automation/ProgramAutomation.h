@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace tabrillo {
+class ICardDatabase;
+class Router;
+class Table;
+class TableDialogs;
+class frmArena;
+}  // namespace tabrillo
+
+namespace tabrillo::automation {
+
+class AutomationService;
+class DialogControl;
+
+// A running program's automation: its table on the session bus, with control over its dialogs.
+struct ProgramAutomation {
+    ProgramAutomation();
+    ~ProgramAutomation();
+    std::unique_ptr<TableDialogs> ownDialogs;  // when the program had none of its own
+    std::unique_ptr<DialogControl> control;
+    std::unique_ptr<AutomationService> service;  // nullptr when publishing failed
+};
+
+// Publishes the program on the session bus with control over dialogs. On failure (no bus, the
+// names taken) service is nullptr and *error says why; the program runs on without automation.
+// Everything passed in must outlive the result.
+std::unique_ptr<ProgramAutomation> PublishProgram(Table& table, Router& router,
+                                                  TableDialogs& dialogs, frmArena& arena,
+                                                  QString* error);
+
+// The same for a program that has not made its dialogs yet: creates the windows around the
+// table, points the arena's hooks at them, then publishes. The dialogs exist even when
+// publishing fails.
+std::unique_ptr<ProgramAutomation> StartWithDialogs(Table& table, Router& router, ICardDatabase& db,
+                                                    frmArena& arena, QString* error);
+
+}  // namespace tabrillo::automation
