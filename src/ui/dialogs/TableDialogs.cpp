@@ -87,6 +87,10 @@ void TableDialogs::ShowConnectNet() {
         connectNet_->deleteLater();
 }
 
+dlgConnectModem* TableDialogs::ConnectModem() const {
+    return connectModem_.data();
+}
+
 dlgConnectModem& TableDialogs::CreateConnectModem() {
     if (!connectModem_) {
         QWidget* parent = commMgr_ ? static_cast<QWidget*>(commMgr_.data()) : main_.data();

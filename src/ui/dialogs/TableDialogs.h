@@ -47,7 +47,7 @@ class TableDialogs : public QObject {
     dlgConnectNet& ConnectNet();
     dlgNewGame& NewGame();
     // The open modem dialog, created when it is shown; nullptr while none is open.
-    dlgConnectModem* ConnectModem() const { return connectModem_; }
+    dlgConnectModem* ConnectModem() const;
     // Creates the modem dialog without showing it, for callers without the user.
     dlgConnectModem& CreateConnectModem();
     bool HasCommMgr() const { return commMgr_ != nullptr; }

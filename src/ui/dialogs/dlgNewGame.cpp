@@ -1,6 +1,7 @@
 #include "ui/dialogs/dlgNewGame.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,7 +123,8 @@ void dlgNewGame::Command1_Click() {
 std::optional<std::string> dlgNewGame::LocalDeckText(const QString& playerName,
                                                      const QString& deckFile) {
     const std::string path = PathBytes(deckFile);
-    if (path.empty() || !FileExists(path))
+    // A folder is no deck file, though the system lets it be opened.
+    if (path.empty() || !FileExists(path) || !QFileInfo(deckFile).isFile())
         return std::nullopt;
     std::optional<std::string> cards = ReadDeckFileText(path);
     if (!cards)

@@ -1,0 +1,221 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/Tokenizer.h"
+#include "ui/dialogs/dlgNewGame.h"
+#include "ui_dialogs/DialogTestSupport.h"
+
+namespace tabrillo::testing {
+namespace {
+
+class NewGameTest : public ::testing::Test {
+  protected:
+    InMemoryCardDatabase db{DialogTestCards()};
+    NullDisplay display;
+    Table table{db, display};
+    Router router{table};
+    RecordingLink link{router};
+    std::unique_ptr<dlgNewGame> dlg;
+    std::vector<QString> messages, critical;
+    std::vector<FileDialogSpec> fileDialogs;
+    QString nextPath;
+    bool criticalAnswer = false;
+    QTemporaryDir dir;
+    QString deckPath;
+
+    void SetUp() override {
+        deckPath = dir.filePath("ten.dec");
+        WriteFile(deckPath, "// ten cards\r\n4 Forest\r\n3 Alpha Wolf\r\n3 Island\r\n");
+        table.InitTable();
+    }
+    void Open() {
+        dlg = std::make_unique<dlgNewGame>(router);
+        dlg->showMessage = [this](const QString& text) { messages.push_back(text); };
+        dlg->showCritical = [this](const QString& text) { critical.push_back(text); };
+        dlg->askCritical = [this](const QString& question) {
+            critical.push_back(question);
+            return criticalAnswer;
+        };
+        dlg->fileDialog = [this](QWidget*, const FileDialogSpec& spec) {
+            fileDialogs.push_back(spec);
+            return nextPath;
+        };
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    }
+    void Connect() { router.SetConnection(kConnectInternet, &link); }
+    void Peer(const std::string& line) { router.HandleIncoming(line); }
+    // Runs the deferred notices.
+    void Settle() { QTest::qWait(20); }
+    // Head to head up to the critical phase, this program drawing 1 and the peer 2.
+    void UpToSettingUp() {
+        Connect();
+        Open();
+        dlg->handshake().drawLot = [] { return 1; };
+        dlg->txtPlayerName->setText("Ann");
+        dlg->txtDeckFilename->setText(deckPath);
+        QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+        EXPECT_EQ(dlg->lblStatus->text(), "Waiting for opponent...");
+        EXPECT_FALSE(dlg->btnOK->isEnabled());
+        Peer("oppmsg 4 iamhere");
+        EXPECT_EQ(dlg->lblStatus->text(), "Handshaking...");
+        Peer("oppmsg 2 2");
+        EXPECT_EQ(dlg->lblStatus->text(), "Sending deck...");
+        Peer(
+            "oppmsg 1 \"Bob\" \"Swamp\" \"Swamp\" \"Plains\" \"Plains\" \"Plains\" "
+            "\"Swamp\" \"Swamp\" \"Swamp\" ");
+        EXPECT_EQ(dlg->lblStatus->text(), "Setting up...");
+        EXPECT_TRUE(dlg->CriticalPhase());
+    }
+};
+
+TEST_F(NewGameTest, WithoutAConnectionOnlySolitaireIsOffered) {
+    Open();
+    EXPECT_EQ(dlg->windowTitle(), "New Game");
+    EXPECT_FALSE(dlg->optH2H->isEnabled());
+    EXPECT_TRUE(dlg->optSolitaire->isChecked());
+    EXPECT_EQ(dlg->txtPlayerName->text(), "Player");
+    EXPECT_EQ(dlg->StartHeadToHead("Ann", deckPath), "Establish a connection first.");
+
+    // A name already typed is kept.
+    dlg->hide();
+    dlg->txtPlayerName->setText("Ann");
+    dlg->show();
+    EXPECT_EQ(dlg->txtPlayerName->text(), "Ann");
+}
+
+TEST_F(NewGameTest, WithAConnectionHeadToHeadIsSelected) {
+    Connect();
+    Open();
+    EXPECT_TRUE(dlg->optH2H->isEnabled());
+    EXPECT_TRUE(dlg->optH2H->isChecked());
+    EXPECT_EQ(dlg->txtPlayerName->text(), "");
+}
+
+TEST_F(NewGameTest, OkNeedsAReadableDeck) {
+    Open();
+    for (const QString& path : {QString(), dir.filePath("missing.dec"), dir.path()}) {
+        messages.clear();
+        dlg->txtDeckFilename->setText(path);
+        QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+        EXPECT_EQ(messages, std::vector<QString>{"Open a deck first."}) << path.toStdString();
+        EXPECT_EQ(table.GameMode, kModeNone);
+        EXPECT_TRUE(dlg->isVisible());
+    }
+}
+
+TEST_F(NewGameTest, LoadDeckAsksForAnExistingDeckFile) {
+    Open();
+    nextPath = deckPath;
+    QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    ASSERT_EQ(fileDialogs.size(), 1u);
+    EXPECT_EQ(fileDialogs[0].title, "Open deck");
+    EXPECT_EQ(fileDialogs[0].defaultSuffix, "dec");
+    EXPECT_EQ(fileDialogs[0].filters, (QStringList{"Deck files (*.dec)", "All files (*.*)"}));
+    EXPECT_FALSE(fileDialogs[0].save);
+    EXPECT_EQ(dlg->txtDeckFilename->text(), deckPath);
+    nextPath.clear();  // cancelled
+    QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    EXPECT_EQ(dlg->txtDeckFilename->text(), deckPath);
+}
+
+TEST_F(NewGameTest, SolitaireSetsUpAndStarts) {
+    Open();
+    dlg->txtPlayerName->setText("Ann");
+    dlg->txtDeckFilename->setText(deckPath);
+    QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(dlg->Closed());
+    EXPECT_EQ(table.GameMode, kModeSolitaire);
+    EXPECT_EQ(table.LocalPID, 1);
+    EXPECT_EQ(table.RemotePID, 2);
+    EXPECT_EQ(table.Players[1].Name, "Ann");
+    EXPECT_EQ(table.CardCount(), 10);
+    EXPECT_EQ(table.Location(GetLID(1, kKindHand)).size(), 7u);
+    EXPECT_EQ(table.Location(GetLID(1, kKindDeck)).size(), 3u);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(NewGameTest, CancelWhileWaitingForTheOpponent) {
+    Connect();
+    Open();
+    dlg->txtDeckFilename->setText(deckPath);
+    dlg->txtPlayerName->setText("Ann");
+    QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+    EXPECT_EQ(link.sent, std::vector<std::string>{"oppmsg 4 iamhere"});
+    EXPECT_TRUE(dlg->SetupBusy());
+    EXPECT_FALSE(dlg->close());  // refused while the setup runs
+    EXPECT_TRUE(dlg->isVisible());
+    QTest::mouseClick(dlg->Command3, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(link.sent.back(), "oppmsg 4");
+    EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
+    EXPECT_TRUE(critical.empty());
+    EXPECT_EQ(dlg->lblStatus->text(), "");
+    EXPECT_TRUE(dlg->btnOK->isEnabled());
+    EXPECT_FALSE(dlg->SetupBusy());
+    EXPECT_TRUE(dlg->isVisible());
+    // Idle again: Cancel closes the dialog.
+    QTest::mouseClick(dlg->Command3, Qt::LeftButton);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(dlg->Closed());
+}
+
+TEST_F(NewGameTest, CancelInTheCriticalPhaseAsksFirst) {
+    UpToSettingUp();
+    EXPECT_EQ(table.GameMode, kModeConnected);
+    criticalAnswer = false;
+    QTest::mouseClick(dlg->Command3, Qt::LeftButton);
+    ASSERT_EQ(critical.size(), 1u);
+    EXPECT_EQ(critical[0], QString::fromLatin1(kCriticalCancelQuestion));
+    EXPECT_TRUE(dlg->SetupBusy());  // No: the setup goes on
+    EXPECT_FALSE(dlg->CancelRequested);
+
+    criticalAnswer = true;
+    QTest::mouseClick(dlg->Command3, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(dlg->SetupBusy());
+    EXPECT_EQ(link.sent.back(), "oppmsg 4");
+    EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
+    ASSERT_EQ(critical.size(), 3u);
+    EXPECT_EQ(critical[2], QString::fromLatin1(kCriticalCancelledText));
+}
+
+TEST_F(NewGameTest, ThePeerCancellingCancelsHere) {
+    UpToSettingUp();
+    Peer("oppmsg 4");
+    Settle();
+    EXPECT_FALSE(dlg->SetupBusy());
+    EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
+    ASSERT_EQ(critical.size(), 1u);
+    EXPECT_EQ(critical[0], QString::fromLatin1(kCriticalCancelledText));
+}
+
+TEST_F(NewGameTest, AFinishedSetupHidesAndNamesTheFirstPlayer) {
+    UpToSettingUp();
+    EXPECT_EQ(link.sent.back(), "oppmsg 1 setupok");
+    Peer("oppmsg 1 setupok");
+    EXPECT_EQ(dlg->lblStatus->text(), "Starting game...");
+    EXPECT_EQ(link.sent.back(), "oppmsg 1 started");
+    Peer("oppmsg 1 started");
+    Settle();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(dlg->SetupBusy());
+    EXPECT_EQ(dlg->lblStatus->text(), "");
+    EXPECT_TRUE(dlg->btnOK->isEnabled());
+    EXPECT_EQ(messages, std::vector<QString>{"You are the first player."});
+    EXPECT_EQ(table.LocalPID, 1);
+    EXPECT_EQ(table.Players[1].Name, "Ann");
+    EXPECT_EQ(table.Players[2].Name, "Bob");
+    EXPECT_EQ(table.Location(GetLID(1, kKindHand)).size(), 7u);
+    // The next opening keeps the name, the deck and the mode.
+    dlg->show();
+    EXPECT_EQ(dlg->txtPlayerName->text(), "Ann");
+    EXPECT_EQ(dlg->txtDeckFilename->text(), deckPath);
+    EXPECT_TRUE(dlg->optH2H->isChecked());
+}
+
+}  // namespace
+}  // namespace tabrillo::testing
