@@ -141,6 +141,8 @@ TEST(Lockstep, TwoTablesStayIdenticalCardForCard) {
     b.Rng().Seed(2);
 
     LineGenerator gen(20240601, a.CardCount() + 2);  // a few ids past the last card
+    int changed = 0;
+    std::string last = CanonicalDump(a, false);
     for (int i = 0; i < 20000; ++i) {
         const std::string line = gen.Next();
         displayA.Clear();
@@ -151,9 +153,15 @@ TEST(Lockstep, TwoTablesStayIdenticalCardForCard) {
         ASSERT_EQ(displayA.log, displayB.log) << "line " << i << ": " << line;
         ASSERT_EQ(displayA.beeps, displayB.beeps) << "line " << i << ": " << line;
         ASSERT_LE(displayA.log.size(), 1u) << "line " << i << ": " << line;
+        const bool blank = line.find_first_not_of(' ') == std::string::npos;
+        ASSERT_EQ(displayA.beeps, blank ? 0 : 1) << "line " << i << ": " << line;
         ASSERT_EQ(test::CheckInvariants(a), "") << "line " << i << ": " << line;
+        std::string now = CanonicalDump(a, false);
+        changed += now != last ? 1 : 0;
+        last = std::move(now);
     }
-    // The stream really played: cards went everywhere.
+    // The stream really played: most lines changed the table, and cards went everywhere.
+    EXPECT_GT(changed, 5000);
     int lists = 0;
     for (int lid = 1; lid <= 6; ++lid) lists += a.Location(lid).empty() ? 0 : 1;
     EXPECT_GE(lists, 4);
