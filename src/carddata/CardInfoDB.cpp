@@ -35,6 +35,11 @@ ssize_t ReadAt(int fd, unsigned char* buf, std::size_t n, std::size_t offset) {
     return static_cast<ssize_t>(done);
 }
 
+constexpr std::size_t kCheckChunk = 1 << 20;
+// Most records fit in this many bytes; a longer one costs a second read.
+constexpr std::size_t kSmallRecord = 512;
+constexpr std::size_t kLookupChunk = kSmallRecord;
+
 std::string Pos(std::size_t offset) {
     return "byte position " + std::to_string(offset + 1);
 }
@@ -70,7 +75,7 @@ class RecordWindow {
     // Decodes the record at off, reading more when the first view was too short.
     bool Decode(std::size_t off, CardInfoRecord* rec, std::string_view* name, RecordDecode* res) {
         ByteReader r(nullptr, 0);
-        if (!View(off, chunk_, &r)) {
+        if (!View(off, kSmallRecord, &r)) {
             return false;
         }
         std::size_t seen = r.remaining();
@@ -92,10 +97,6 @@ class RecordWindow {
     std::size_t start_ = 0;
     std::size_t len_ = 0;
 };
-
-constexpr std::size_t kCheckChunk = 1 << 20;
-// Most records fit; a longer one costs a second read.
-constexpr std::size_t kLookupChunk = 512;
 
 }  // namespace
 

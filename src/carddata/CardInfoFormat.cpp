@@ -33,7 +33,11 @@ bool ReadNullable(ByteReader& r, NullableText* out, RecordDecode* fault) {
         return false;
     }
     if (out) {
-        out->emplace(s);
+        if (*out) {
+            (*out)->assign(s);  // keeps the string's buffer for the next record
+        } else {
+            out->emplace(s);
+        }
     }
     return true;
 }
