@@ -10,8 +10,9 @@ namespace tabrillo {
 CardPicture::CardPicture(Int16 cid, frmArena& arena, QWidget* parent)
     : QWidget(parent), cid_(cid), arena_(arena) {
     setObjectName(QStringLiteral("pbCards%1").arg(cid));
-    // The cached image covers the whole widget, so Qt need not clear the background first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque although the image covers the widget: Qt would then rebuild the union
+    // of all card rectangles on every move, which costs far more than the arena background
+    // painted under a card.
 }
 
 void CardPicture::SetPictureSize(int width, int height) {
