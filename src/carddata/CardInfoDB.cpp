@@ -279,11 +279,12 @@ int CardInfoDB::FindIndex(std::string_view name) const {
             return at(lo) == name ? lo - 1 : -1;
         }
         int mid = (lo + hi) / 2;
-        std::string_view m = at(mid);
-        if (m == name) {
+        // One byte-wise comparison serves both the equality and the order test.
+        int order = at(mid).compare(name);
+        if (order == 0) {
             return mid - 1;
         }
-        if (IndexNameLess(name, m)) {
+        if (order > 0) {
             hi = (hi == mid) ? lo : mid;
         } else {
             lo = (lo == mid) ? hi : mid;
