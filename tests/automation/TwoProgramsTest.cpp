@@ -1,0 +1,363 @@
+// Two real programs on the offscreen platform, driven only through the automation interface.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <QDBusConnectionInterface>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+#include "BusTestSupport.h"
+#include "automation/BusNames.h"
+
+namespace tabrillo::automation::test {
+namespace {
+
+QVariant N(int v) {
+    return QVariant::fromValue(static_cast<qint16>(v));
+}
+
+// One running program, reached through its own bus name.
+class Program {
+  public:
+    Program(const QString& player, const QString& deck, const QStringList& extraEnv)
+        : player_(player), deck_(deck) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), TestBusAddress());
+        for (const QString& pair : extraEnv) {
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        }
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(TABRILLO_BIN_DIR "/tabrillo"), {});
+        process_.waitForStarted();
+        name_ = QLatin1String(kServicePrefix) + QStringLiteral("p%1").arg(process_.processId());
+    }
+    ~Program() {
+        process_.terminate();
+        if (!process_.waitForFinished(5000))
+            process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    bool WaitUntilPublished() {
+        return Until([&] { return bus().interface()->isServiceRegistered(name_).value(); });
+    }
+    // Polls cond; the 20 s are a safety net for a hung peer, not a measured time.
+    static bool Until(const std::function<bool()>& cond) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!cond()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+    QDBusMessage Call(const char* interface, const char* member, const QVariantList& args = {}) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(name_, QLatin1String(kApplicationPath),
+                                           QLatin1String(interface), QLatin1String(member));
+        call.setArguments(args);
+        return bus().call(call, QDBus::Block, 10000);
+    }
+    QVariant App(const char* member, const QVariantList& args = {}) {
+        const QDBusMessage reply = Call(kApplicationInterface, member, args);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        return reply.arguments().value(0);
+    }
+    QDBusMessage Ctl(const char* member, const QVariantList& args = {}) {
+        return Call(kControlInterface, member, args);
+    }
+    QVariant Prop(const char* name) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            name_, QLatin1String(kApplicationPath),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        call.setArguments({QLatin1String(kControlInterface), QLatin1String(name)});
+        return bus().call(call).arguments().value(0).value<QDBusVariant>().variant();
+    }
+    QStringList LogLines() {
+        return Ctl("Log").arguments().value(0).toString().split(QLatin1Char('\n'),
+                                                                Qt::SkipEmptyParts);
+    }
+    QString Dump() { return Ctl("Dump").arguments().value(0).toString(); }
+    void Execute(const QString& line) { App("Execute", {line}); }
+
+    // The table as the Application interface and card views show it.
+    QStringList TableByInterface() {
+        QStringList out;
+        for (int pid = 1; pid <= 2; ++pid) {
+            out << QStringLiteral("player %1 %2 %3")
+                       .arg(pid)
+                       .arg(App("PlayerNames", {N(pid)}).toString())
+                       .arg(App("PlayerLife", {N(pid)}).toInt());
+        }
+        const QString view = App("CreateCardView").value<QDBusObjectPath>().path();
+        for (int lid = 0; lid <= 6; ++lid) {
+            const int count = App("LocCardsCount", {N(lid)}).toInt();
+            QString line = QStringLiteral("lid %1:").arg(lid);
+            for (int ndx = 1; ndx <= count; ++ndx) {
+                const int cid = App("LocCardsCID", {N(lid), N(ndx)}).toInt();
+                QDBusMessage set = QDBusMessage::createMethodCall(
+                    name_, view, QStringLiteral("org.freedesktop.DBus.Properties"),
+                    QStringLiteral("Set"));
+                set.setArguments({QLatin1String(kCardViewInterface), QStringLiteral("Cid"),
+                                  QVariant::fromValue(QDBusVariant(N(cid)))});
+                bus().call(set);
+                QDBusMessage name = QDBusMessage::createMethodCall(
+                    name_, view, QLatin1String(kCardViewInterface), QStringLiteral("Name"));
+                line += QStringLiteral(" %1=%2").arg(cid).arg(
+                    bus().call(name).arguments().value(0).toString());
+            }
+            out << line;
+        }
+        return out;
+    }
+
+    const QString& player() const { return player_; }
+    const QString& deck() const { return deck_; }
+    const QString& name() const { return name_; }
+
+  private:
+    static QDBusConnection bus() { return QDBusConnection::sessionBus(); }
+    QString player_;
+    QString deck_;
+    QString name_;
+    QProcess process_;
+};
+
+// A tiny fixed generator for the test's own choices of lines.
+struct Lcg {
+    std::uint32_t state;
+    int Below(int n) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+    }
+};
+
+// Lines a player could make, for a table of cardCount cards.
+QString RandomLine(Lcg& rng, int localPid, int remotePid, int cardCount) {
+    const int cid = rng.Below(cardCount) + 1;
+    switch (rng.Below(11)) {
+        case 0:
+            return QStringLiteral("drawcard %1").arg(localPid);
+        case 1:
+            return QStringLiteral("movecard %1 0 %2 %3")
+                .arg(cid)
+                .arg(rng.Below(500))
+                .arg(rng.Below(300));
+        case 2:
+            return QStringLiteral("movecard %1 %2 -1 -1").arg(cid).arg(rng.Below(6) + 1);
+        case 3:
+            return QStringLiteral("tapcard %1").arg(cid);
+        case 4:
+            return QStringLiteral("untapcard %1").arg(cid);
+        case 5:
+            return QStringLiteral("setlife %1 %2").arg(localPid).arg(rng.Below(40) - 5);
+        case 6:
+            return QStringLiteral("say %1 line %2  with  spaces")
+                .arg(localPid)
+                .arg(rng.Below(1000));
+        case 7:
+            return QStringLiteral("shuffledeck %1 %2").arg(localPid).arg(rng.Below(86400));
+        case 8:
+            return QStringLiteral("setcardcontroller %1 %2").arg(cid).arg(remotePid);
+        case 9:
+            return QStringLiteral("nextturn");
+        default:
+            return QStringLiteral("drawcard %1").arg(localPid);
+    }
+}
+
+class TwoProgramsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        if (!EnsureTestBus(&why))
+            GTEST_SKIP() << why;
+        EnsureApp();
+    }
+
+    void Start(const QStringList& envA, const QStringList& envB) {
+        const QString decks = QStringLiteral(TABRILLO_BIN_DIR);
+        a = std::make_unique<Program>(QStringLiteral("Ann"), decks + "/Emberfall.dec", envA);
+        b = std::make_unique<Program>(QStringLiteral("Bob"), decks + "/Fenlight.dec", envB);
+        ASSERT_TRUE(a->WaitUntilPublished());
+        ASSERT_TRUE(b->WaitUntilPublished());
+    }
+
+    void ExpectOk(const QDBusMessage& reply) {
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    }
+
+    // Head to head from both sides, then lines from both; the tables and logs must agree.
+    void PlayAndCompare() {
+        ExpectOk(a->Ctl("StartHeadToHead", {a->player(), a->deck()}));
+        ExpectOk(b->Ctl("StartHeadToHead", {b->player(), b->deck()}));
+        for (Program* p : {a.get(), b.get()}) {
+            ASSERT_TRUE(Program::Until([&] {
+                return !p->Prop("SetupBusy").toBool() && p->Prop("TurnNumber").toInt() == 1 &&
+                       p->Prop("GameMode").toInt() == 1;
+            })) << p->name().toStdString()
+                << " " << p->Prop("SetupStatus").toString().toStdString();
+        }
+        // Each side's opening shuffle and draw may reach the two logs in different orders, but
+        // the tables agree once both sides are done.
+        ASSERT_TRUE(Program::Until([&] { return a->Dump() == b->Dump(); }));
+        const QStringList firstMessages = {a->Prop("LastMessage").toString(),
+                                           b->Prop("LastMessage").toString()};
+        EXPECT_TRUE(firstMessages.contains(QStringLiteral("You are the first player.")));
+        EXPECT_TRUE(firstMessages.contains(QStringLiteral(" You are the second player.")));
+        const int cards = a->Prop("CardCount").toInt();
+        ASSERT_EQ(cards, 120);
+        const int logStartA = static_cast<int>(a->LogLines().size());
+        const int logStartB = static_cast<int>(b->LogLines().size());
+
+        // Turns of a few lines from one side, then the other: a player acts when the peer's
+        // last action has arrived, as two people at a table do.
+        Lcg rng{12345};
+        int sent = 0;
+        QStringList expected;
+        for (int turn = 0; sent < 300; ++turn) {
+            Program& p = turn % 2 == 0 ? *a : *b;
+            const int local = p.App("LocalPID").toInt();
+            const int remote = p.App("RemotePID").toInt();
+            const int run = rng.Below(6) + 1;
+            for (int i = 0; i < run; ++i, ++sent) {
+                const QString line = turn % 9 == 4 && i == 0
+                                         ? QStringLiteral("NotACommand 1")
+                                         : RandomLine(rng, local, remote, cards);
+                p.Execute(line);
+            }
+            ASSERT_TRUE(Program::Until([&] {
+                return a->LogLines().mid(logStartA) == b->LogLines().mid(logStartB);
+            })) << "after turn "
+                << turn;
+        }
+        EXPECT_EQ(a->Dump(), b->Dump());
+        EXPECT_EQ(a->TableByInterface(), b->TableByInterface());
+        const QStringList playA = a->LogLines().mid(logStartA);
+        // Nearly every line logs one line; a move that leaves a card in place logs nothing.
+        EXPECT_GT(playA.size(), 250);
+        EXPECT_EQ(playA, b->LogLines().mid(logStartB));
+        EXPECT_TRUE(playA.contains(QStringLiteral("@ Illegal command received.")));
+        // Both sides see each other as the other player.
+        EXPECT_EQ(a->App("LocalPID").toInt(), b->App("RemotePID").toInt());
+        EXPECT_EQ(a->App("RemotePID").toInt(), b->App("LocalPID").toInt());
+    }
+
+    std::unique_ptr<Program> a;
+    std::unique_ptr<Program> b;
+};
+
+TEST_F(TwoProgramsTest, HeadToHeadOverLoopbackTcp) {
+    Start({}, {});
+    // Port 0: the system picks a free port, and the control interface tells which.
+    ExpectOk(a->Ctl("Listen", {QStringLiteral("0")}));
+    EXPECT_EQ(a->Prop("ConnectStatus").toString(), QStringLiteral("Listening..."));
+    const int port = a->Prop("ListenPort").toInt();
+    ASSERT_GT(port, 0);
+    // The dialog's own checks answer a wrong port.
+    EXPECT_EQ(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QStringLiteral("55x")}).errorMessage(),
+              QStringLiteral("Invalid port specified."));
+    ExpectOk(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(port)}));
+    for (Program* p : {a.get(), b.get()}) {
+        ASSERT_TRUE(Program::Until([&] { return p->Prop("ConnectType").toInt() == 2; }));
+        EXPECT_EQ(p->Prop("ConnectionText").toString(), QStringLiteral("Connected via internet"));
+    }
+    PlayAndCompare();
+}
+
+// Copies bytes both ways between the masters of two pseudo-terminals, so that the programs'
+// serial ports, opened on the two slaves, form one line.
+class PtyLine {
+  public:
+    PtyLine() {
+        for (int i = 0; i < 2; ++i) {
+            char name[256] = {};
+            if (openpty(&master_[i], &slave_[i], name, nullptr, nullptr) != 0)
+                return;
+            slaveName_[i] = QString::fromLocal8Bit(name);
+            fcntl(master_[i], F_SETFL, O_NONBLOCK);
+        }
+        ok_ = pipe(stop_) == 0;
+        if (ok_)
+            worker_ = std::thread([this] { Relay(); });
+    }
+    ~PtyLine() {
+        if (worker_.joinable()) {
+            [[maybe_unused]] const auto n = write(stop_[1], "x", 1);
+            worker_.join();
+        }
+        for (int fd : {master_[0], master_[1], slave_[0], slave_[1], stop_[0], stop_[1]}) {
+            if (fd >= 0)
+                close(fd);
+        }
+    }
+    bool ok() const { return ok_; }
+    const QString& slave(int i) const { return slaveName_[i]; }
+
+  private:
+    void Relay() {
+        char buffer[4096];
+        for (;;) {
+            pollfd fds[3] = {
+                {master_[0], POLLIN, 0}, {master_[1], POLLIN, 0}, {stop_[0], POLLIN, 0}};
+            if (poll(fds, 3, -1) < 0)
+                continue;
+            if (fds[2].revents)
+                return;
+            for (int i = 0; i < 2; ++i) {
+                if (!(fds[i].revents & POLLIN))
+                    continue;
+                const ssize_t n = read(master_[i], buffer, sizeof buffer);
+                for (ssize_t done = 0; n > 0 && done < n;) {
+                    const ssize_t w =
+                        write(master_[1 - i], buffer + done, static_cast<size_t>(n - done));
+                    if (w > 0)
+                        done += w;
+                    else
+                        poll(nullptr, 0, 1);
+                }
+            }
+        }
+    }
+    int master_[2] = {-1, -1};
+    int slave_[2] = {-1, -1};  // held open so a master never sees a hang-up between opens
+    int stop_[2] = {-1, -1};
+    QString slaveName_[2];
+    bool ok_ = false;
+    std::thread worker_;
+};
+
+TEST_F(TwoProgramsTest, HeadToHeadOverSerialLinksOnPseudoTerminals) {
+    PtyLine line;
+    ASSERT_TRUE(line.ok()) << "no pseudo-terminals";
+    Start({QStringLiteral("TABRILLO_COMM2=") + line.slave(0)},
+          {QStringLiteral("TABRILLO_COMM3=") + line.slave(1)});
+    // Connected refused while no port is open, as the dialog's menu does.
+    EXPECT_EQ(a->Ctl("ModemConnected").errorName(), QLatin1String(kErrorFailed));
+    ExpectOk(a->Ctl("OpenModem", {N(2)}));
+    ExpectOk(b->Ctl("OpenModem", {N(3)}));
+    ExpectOk(a->Ctl("ModemConnected"));
+    ExpectOk(b->Ctl("ModemConnected"));
+    for (Program* p : {a.get(), b.get()}) {
+        EXPECT_EQ(p->Prop("ConnectType").toInt(), 1);
+        EXPECT_EQ(p->Prop("ConnectionText").toString(), QStringLiteral("Connected via modem"));
+    }
+    PlayAndCompare();
+    EXPECT_EQ(a->Prop("CommErrorCount").toInt(), 0);
+    EXPECT_EQ(b->Prop("CommErrorCount").toInt(), 0);
+}
+
+}  // namespace
+}  // namespace tabrillo::automation::test
