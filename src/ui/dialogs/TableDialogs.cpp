@@ -61,6 +61,10 @@ frmCommMgr& TableDialogs::CommMgr() {
     return *commMgr_;
 }
 
+bool TableDialogs::HasCommMgr() const {
+    return !commMgr_.isNull();
+}
+
 void TableDialogs::ShowConnectionManager() {
     frmCommMgr& mgr = CommMgr();
     if (mgr.isVisible()) {

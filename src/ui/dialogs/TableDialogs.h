@@ -50,7 +50,7 @@ class TableDialogs : public QObject {
     dlgConnectModem* ConnectModem() const;
     // Creates the modem dialog without showing it, for callers without the user.
     dlgConnectModem& CreateConnectModem();
-    bool HasCommMgr() const { return commMgr_ != nullptr; }
+    bool HasCommMgr() const;
 
     // Points the table window's hooks at these windows.
     void WireInto(frmArena& arena);
