@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <ctime>
@@ -32,7 +33,7 @@ long ResidentKib() {
 // monotonic clock, for a script that noted the clock before starting it) and its resident
 // memory, then ends. The start-up measurement in bench/ui uses it.
 class StartupProbe : public QObject {
-public:
+  public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!reported_ && event->type() == QEvent::Expose &&
             static_cast<QWindow*>(watched)->isExposed()) {
@@ -40,14 +41,17 @@ public:
             timespec ts{};
             clock_gettime(CLOCK_MONOTONIC, &ts);
             const long long ns = static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-            std::printf("mapped_ns=%lld rss_kib=%ld\n", ns, ResidentKib());
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
+            // Memory is read once the first frame has been painted.
+            QTimer::singleShot(0, [ns] {
+                std::printf("mapped_ns=%lld rss_kib=%ld\n", ns, ResidentKib());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }
 
-private:
+  private:
     bool reported_ = false;
 };
 
