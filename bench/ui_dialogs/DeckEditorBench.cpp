@@ -1,0 +1,101 @@
+// Opening the deck editor over a large card database file: the window with its full card list,
+// shown and painted once. Beside it, for scale, a list widget filled item by item with the same
+// names, the way a list box is usually filled.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "carddata/CardInfoDB.h"
+#include "carddata/CardInfoFormat.h"
+#include "ui/ByteText.h"
+#include "ui/dialogs/dlgDeckEditor.h"
+
+namespace {
+
+using namespace tabrillo;
+
+constexpr int kCards = 30000;
+
+// Names built from syllables, in no particular order, with texts like real cards.
+std::vector<CardInfoRecord> GeneratedCards(int count) {
+    static const char* const kParts[] = {"Ash", "Bri", "Cor", "Dun", "El",  "Fen", "Gor", "Hal",
+                                         "Ir",  "Jas", "Kel", "Lor", "Mor", "Nim", "Or",  "Pel"};
+    std::vector<CardInfoRecord> cards;
+    cards.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::string name;
+        for (int v = i * 7919 + 13, k = 0; k < 3; ++k, v /= 16) name += kParts[v % 16];
+        name += " " + std::to_string(i);
+        cards.push_back({name, static_cast<Int16>(1 + i % 8), "Summon Creature", "2G", "2", "2",
+                         "A line of rules text.\r\nAnother line.\r\n", "Flavour.\r\n"});
+    }
+    return cards;
+}
+
+struct Database {
+    QTemporaryDir dir;
+    CardInfoDB db;
+    Database() {
+        const std::string path = dir.filePath("cardinfo.dat").toStdString();
+        const Result written = WriteCardInfoFile(path, GeneratedCards(kCards));
+        std::string error;
+        if (!written.ok() || !db.DBFilename(path, &error)) {
+            std::fprintf(stderr, "cannot build the database: %s%s\n", written.message().c_str(),
+                         error.c_str());
+            std::abort();
+        }
+    }
+};
+
+Database& SharedDatabase() {
+    static Database database;
+    return database;
+}
+
+void BM_OpenDeckEditor(benchmark::State& state) {
+    CardInfoDB& db = SharedDatabase().db;
+    for (auto _ : state) {
+        dlgDeckEditor editor(db);
+        editor.show();
+        QCoreApplication::processEvents();  // laid out and painted
+        if (editor.DBLineCount() != kCards)
+            state.SkipWithError("card list incomplete");
+        benchmark::DoNotOptimize(editor.DBLine(kCards - 1));
+    }
+    state.counters["cards"] = kCards;
+}
+BENCHMARK(BM_OpenDeckEditor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FillListWidgetItemByItem(benchmark::State& state) {
+    CardInfoDB& db = SharedDatabase().db;
+    for (auto _ : state) {
+        QListWidget list;
+        for (int i = 0; i < db.Count(); ++i) {
+            list.addItem(FromBytes(std::string(db.IndexName(i))));
+        }
+        list.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(list.count());
+    }
+    state.counters["cards"] = kCards;
+}
+BENCHMARK(BM_FillListWidgetItemByItem)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    SharedDatabase();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
