@@ -59,10 +59,12 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     txtServerAddress->setObjectName(QStringLiteral("txtServerAddress"));
     txtServerAddress->setGeometry(TwRect(1680, 1320, 1695, 285));
     lblServerAddress->setBuddy(txtServerAddress);
+    FitLabel(lblServerAddress, txtServerAddress);
     txtPort = new QLineEdit(QStringLiteral("5555"), this);
     txtPort->setObjectName(QStringLiteral("txtPort"));
     txtPort->setGeometry(TwRect(1680, 1680, 1695, 285));
     Label2->setBuddy(txtPort);
+    FitLabel(Label2, txtPort);
     btnConnect = new QPushButton(QStringLiteral("Connect"), this);
     btnConnect->setObjectName(QStringLiteral("btnConnect"));
     btnConnect->setGeometry(TwRect(3600, 120, 1215, 495));

@@ -96,6 +96,7 @@ void dlgDeckEditor::BuildControls() {
     txtDBSearch->setObjectName(QStringLiteral("txtDBSearch"));
     txtDBSearch->setGeometry(TwRect(960, 240, 2655, 285));
     Label1->setBuddy(txtDBSearch);
+    FitLabel(Label1, txtDBSearch);
     listDBCards = new QListView(Frame1);
     listDBCards->setObjectName(QStringLiteral("listDBCards"));
     listDBCards->setGeometry(TwRect(120, 840, 3495, 3180));
@@ -114,6 +115,8 @@ void dlgDeckEditor::BuildControls() {
     listDeckCards->setObjectName(QStringLiteral("listDeckCards"));
     listDeckCards->setGeometry(TwRect(120, 1080, 3135, 2790));
     lblDeck = Caption(QStringLiteral("&Deck:"), Frame2, TwRect(120, 840, 1335, 255));
+    // The count replaces the caption at run time: room for it over the whole list.
+    lblDeck->resize(Tw(3135), lblDeck->height());
     lblDeck->setObjectName(QStringLiteral("lblDeck"));
     lblDeck->setBuddy(listDeckCards);
     Label4 = Caption(QStringLiteral("C&omments:"), Frame2, TwRect(120, 240, 855, 255));
@@ -122,6 +125,7 @@ void dlgDeckEditor::BuildControls() {
     txtComments->setGeometry(TwRect(1080, 240, 2175, 495));
     txtComments->setTabChangesFocus(true);
     Label4->setBuddy(txtComments);
+    FitLabel(Label4, txtComments);
     Command3 = Button(QStringLiteral("&Up"), "Command3", Frame2, TwRect(120, 3960, 735, 375));
     Command4 = Button(QStringLiteral("&Down"), "Command4", Frame2, TwRect(960, 3960, 735, 375));
     Command1 = Button(QStringLiteral("&Remove"), "Command1", Frame2, TwRect(1800, 3960, 855, 375));

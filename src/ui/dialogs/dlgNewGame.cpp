@@ -38,12 +38,14 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
     txtPlayerName->setObjectName(QStringLiteral("txtPlayerName"));
     txtPlayerName->setGeometry(TwRect(1200, 120, 2775, 285));
     Label2->setBuddy(txtPlayerName);
+    FitLabel(Label2, txtPlayerName);
     lblDeckFilename = new QLabel(QStringLiteral("&Deck file :"), this);
     lblDeckFilename->setGeometry(TwRect(240, 600, 855, 255));
     txtDeckFilename = new QLineEdit(this);
     txtDeckFilename->setObjectName(QStringLiteral("txtDeckFilename"));
     txtDeckFilename->setGeometry(TwRect(1200, 600, 2775, 285));
     lblDeckFilename->setBuddy(txtDeckFilename);
+    FitLabel(lblDeckFilename, txtDeckFilename);
     optH2H = new QRadioButton(QStringLiteral("&Head to head"), Frame1);
     optH2H->setObjectName(QStringLiteral("optH2H"));
     optH2H->setGeometry(TwRect(120, 360, 2895, 375));

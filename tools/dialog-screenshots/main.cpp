@@ -1,0 +1,173 @@
+// Makes the README pictures of the deck editor and of a head-to-head game: two copies of the
+// program in this process, connected over loopback TCP through the internet connect dialog and
+// set up through the New Game dialog, exactly as two players would.
+//
+//   tabrillo-dialog-screenshots <output folder>
+//
+// Runs on any Qt platform; offscreen is used when none is set.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "app/ProgramStart.h"
+#include "comms/qt/frmNetComm.h"
+#include "ui/dialogs/TableDialogs.h"
+#include "ui/dialogs/dlgConnectNet.h"
+#include "ui/dialogs/dlgDeckEditor.h"
+#include "ui/dialogs/dlgNewGame.h"
+#include "ui/dialogs/frmCommMgr.h"
+
+namespace {
+
+using namespace tabrillo;
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+struct Side {
+    std::unique_ptr<Program> program;
+    std::unique_ptr<TableDialogs> dialogs;
+    bool finished = false;
+
+    explicit Side(const QString& dir) {
+        program = ProgramStart(
+            dir, [](const QString& why) { std::fprintf(stderr, "%s\n", qPrintable(why)); });
+        if (!program)
+            return;
+        dialogs = std::make_unique<TableDialogs>(*program->router, *program->CardDB,
+                                                 program->arena.get());
+        dialogs->WireInto(*program->arena);
+    }
+    ~Side() { dialogs.reset(); }
+
+    void NewGame(const QString& name, const QString& deck) {
+        dlgNewGame& dlg = dialogs->NewGame();
+        dlg.showMessage = [this](const QString&) { finished = true; };
+        dlg.show();
+        dlg.optH2H->setChecked(true);
+        dlg.txtPlayerName->setText(name);
+        dlg.txtDeckFilename->setText(deck);
+        dlg.btnOK->click();
+    }
+};
+
+std::vector<Int16> FieldCards(const Table& table) {
+    std::vector<Int16> cids;
+    for (int cid = 1; cid <= table.CardCount(); ++cid) {
+        if (table.CardAt(cid).Location == kLidField)
+            cids.push_back(static_cast<Int16>(cid));
+    }
+    return cids;
+}
+
+bool Save(QWidget& widget, const QString& path) {
+    const bool ok = widget.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+bool DeckEditorPicture(Side& side, const QString& dir, const QString& out) {
+    dlgDeckEditor editor(*side.program->CardDB);
+    editor.show();
+    if (!editor.OpenDeck(dir + "/Emberfall.dec").ok())
+        return false;
+    editor.listDeckCards->setCurrentRow(2);
+    editor.txtDBSearch->setText(QStringLiteral("Ho"));
+    WaitFor([] { return true; });
+    QCoreApplication::processEvents();
+    return Save(editor, out + "/deck-editor.png");
+}
+
+bool HeadToHeadPicture(Side& a, Side& b, const QString& dir, const QString& out) {
+    dlgConnectNet& server = a.dialogs->ConnectNet();
+    dlgConnectNet& client = b.dialogs->ConnectNet();
+    if (!server.StartServer(QStringLiteral("0")).isEmpty())
+        return false;
+    const QString port = QString::number(a.dialogs->NetComm().ListeningPort());
+    if (!client.StartClient(QStringLiteral("localhost"), port).isEmpty())
+        return false;
+    if (!WaitFor([&] {
+            return a.program->router->ConnectType() == kConnectInternet &&
+                   b.program->router->ConnectType() == kConnectInternet;
+        })) {
+        return false;
+    }
+    a.NewGame(QStringLiteral("Ann"), dir + "/Emberfall.dec");
+    b.NewGame(QStringLiteral("Bob"), dir + "/Tidewatch.dec");
+    if (!WaitFor([&] { return a.finished && b.finished; }))
+        return false;
+    Side& first = a.program->table->LocalPID == 1 ? a : b;
+    Side& second = &first == &a ? b : a;
+    frmArena& arena1 = *first.program->arena;
+    frmArena& arena2 = *second.program->arena;
+    arena1.menuPlayRandomCard_Click();
+    arena1.menuPlayRandomCard_Click();
+    arena1.menuSendInterrupt_Click();
+    arena1.menuNextTurn_Click();
+    WaitFor([&] { return second.program->table->TurnNumber == first.program->table->TurnNumber; });
+    arena2.menuDrawCard_Click();
+    arena2.menuPlayRandomCard_Click();
+    arena2.menuPlayRandomCard_Click();
+    WaitFor(
+        [&] { return FieldCards(*first.program->table) == FieldCards(*second.program->table); });
+    // Spread the cards on the field so the picture shows each one, and tap one.
+    int x = 30;
+    for (Int16 cid : FieldCards(*second.program->table)) {
+        second.program->router->SendCommand("movecard " + std::to_string(cid) + " 0 " +
+                                            std::to_string(x) + " " + std::to_string(40 + x / 3));
+        x += 110;
+    }
+    const std::vector<Int16> field = FieldCards(*second.program->table);
+    if (!field.empty())
+        second.program->router->SendCommand("tapcard " + std::to_string(field[0]));
+    WaitFor([] { return true; }, 200);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    arena2.resize(760, 460);
+    QCoreApplication::processEvents();
+    bool ok = Save(arena2, out + "/head-to-head.png");
+    frmCommMgr& mgr = second.dialogs->CommMgr();
+    mgr.show();
+    QCoreApplication::processEvents();
+    ok = Save(mgr, out + "/connection-manager.png") && ok;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    const QString dir = QCoreApplication::applicationDirPath();
+    Side a(dir), b(dir);
+    if (!a.program || !b.program)
+        return 1;
+    bool ok = DeckEditorPicture(a, dir, out);
+    ok = HeadToHeadPicture(a, b, dir, out) && ok;
+    return ok ? 0 : 1;
+}
