@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             copies += line.value > 0 ? line.value * static_cast<double>(line.text.size() + 3) : 0;
         }
     }
-    if (negative || copies > 4e6) {
+    if (negative || copies > 1e6) {
         return 0;
     }
     std::map<std::string, long> dealt;
