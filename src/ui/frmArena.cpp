@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -58,6 +61,22 @@ std::string Num(int n) {
     return std::to_string(n);
 }
 
+// Two overlapping cards, drawn rather than shipped as a file.
+QIcon WindowIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 30, 20), 1.5));
+    p.setBrush(QColor(60, 120, 70));
+    p.drawRoundedRect(QRectF(3.5, 2.5, 17, 23), 2, 2);
+    p.setBrush(QColor(150, 50, 40));
+    p.drawRoundedRect(QRectF(11.5, 6.5, 17, 23), 2, 2);
+    p.setBrush(QColor(240, 225, 190));
+    p.drawRect(QRectF(14.5, 10.5, 11, 9));
+    return QIcon(pm);
+}
+
 }  // namespace
 
 frmArena::frmArena(Table& table, ICommandSender& sender, const CardPainter& painter,
@@ -69,6 +88,7 @@ frmArena::frmArena(Table& table, ICommandSender& sender, const CardPainter& pain
       helpFile_(std::move(helpFile)) {
     setObjectName(QStringLiteral("frmArena"));
     setWindowTitle(QStringLiteral("Tabrillo"));
+    setWindowIcon(WindowIcon());
     showMessage = [](const QString& text) { tabrillo::ShowMessage(text); };
     inputPrompt = [](const QString& prompt, const QString& def) {
         return tabrillo::InputPrompt(prompt, def);
@@ -97,6 +117,8 @@ void frmArena::BuildControls() {
     pbArena->setObjectName(QStringLiteral("pbArena"));
     pbArena->setAutoFillBackground(true);
     pbArena->setBackgroundRole(QPalette::Base);
+    // A click on the field takes the focus from the log, so a held T or U types nothing there.
+    pbArena->setFocusPolicy(Qt::ClickFocus);
 
     cmdUpdateCardList = new QPushButton(QStringLiteral("cmdUpdateCardList"), client);
     cmdUpdateCardList->setObjectName(QStringLiteral("cmdUpdateCardList"));
