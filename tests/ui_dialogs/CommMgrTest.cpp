@@ -1,11 +1,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "comms/ModemLink.h"
 #include "comms/qt/frmModemComm.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgConnectNet.h"
+#include "ui/dialogs/dlgNewGame.h"
 #include "ui/dialogs/frmCommMgr.h"
 #include "ui_dialogs/DialogTestSupport.h"
 
@@ -135,6 +137,29 @@ TEST_F(TableDialogsTest, CancellingTheInternetDialogLeavesNotConnected) {
     dialogs->CommMgr().menuConnectInternet->trigger();
     EXPECT_TRUE(sawDialog);
     EXPECT_EQ(dialogs->CommMgr().lblConnectType->text(), "Currently not connected");
+}
+
+TEST_F(TableDialogsTest, DialogsStartAfreshOnlyAfterTheyWereClosed) {
+    // New Game: a plain Cancel closes it, so the next opening is a new dialog.
+    QPointer<dlgNewGame> newGame(&dialogs->NewGame());
+    WhenModal<dlgNewGame>(
+        [](dlgNewGame* dlg) { QTest::mouseClick(dlg->Command3, Qt::LeftButton); });
+    dialogs->ShowNewGame();
+    EXPECT_TRUE(newGame.isNull());
+
+    // Internet dialog: Cancel only hides it and it keeps its values; the close box ends it.
+    QPointer<dlgConnectNet> net(&dialogs->ConnectNet());
+    WhenModal<dlgConnectNet>([](dlgConnectNet* dlg) {
+        QTest::mouseClick(dlg->optClient, Qt::LeftButton);
+        QTest::mouseClick(dlg->Command2, Qt::LeftButton);
+    });
+    dialogs->ShowConnectNet();
+    ASSERT_FALSE(net.isNull());
+    EXPECT_TRUE(net->optClient->isChecked());
+    WhenModal<dlgConnectNet>([](dlgConnectNet* dlg) { dlg->close(); });
+    dialogs->ShowConnectNet();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return net.isNull(); }));
+    EXPECT_TRUE(dialogs->ConnectNet().optServer->isChecked());
 }
 
 TEST_F(TableDialogsTest, ALinkThatDropsUpdatesTheConnectionText) {

@@ -17,10 +17,10 @@ namespace tabrillo {
 TableDialogs::TableDialogs(Router& router, ICardDatabase& db, QWidget* mainWindow)
     : router_(router), db_(db), main_(mainWindow) {
     // A link that drops by itself (the peer hung up) must not leave "Connected via ..." shown.
-    auto previous = router_.onConnectTypeChanged;
-    router_.onConnectTypeChanged = [this, previous](Int16 type) {
-        if (previous)
-            previous(type);
+    previousConnectHandler_ = router_.onConnectTypeChanged;
+    router_.onConnectTypeChanged = [this](Int16 type) {
+        if (previousConnectHandler_)
+            previousConnectHandler_(type);
         if (commMgr_)
             commMgr_->UpdateConnectType();
     };
@@ -32,7 +32,7 @@ TableDialogs::~TableDialogs() {
     delete connectNet_.data();
     delete newGame_.data();
     delete commMgr_.data();
-    router_.onConnectTypeChanged = nullptr;
+    router_.onConnectTypeChanged = previousConnectHandler_;
 }
 
 frmNetComm& TableDialogs::NetComm() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,7 @@ class TableDialogs : public QObject {
     QPointer<dlgConnectNet> connectNet_;
     QPointer<dlgConnectModem> connectModem_;
     QPointer<dlgNewGame> newGame_;
+    std::function<void(Int16)> previousConnectHandler_;
 };
 
 }  // namespace tabrillo
