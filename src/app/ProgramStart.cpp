@@ -47,6 +47,10 @@ std::unique_ptr<Program> ProgramStart(const QString& dir,
     program->table->SetDisplay(*program->display);
     program->table->InitTable();
 
+    program->dialogs =
+        std::make_unique<TableDialogs>(*program->router, *program->CardDB, program->arena.get());
+    program->dialogs->WireInto(*program->arena);
+
     // 8. Show it, modeless.
     program->arena->show();
     return program;

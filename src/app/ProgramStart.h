@@ -12,6 +12,7 @@
 #include "core/Table.h"
 #include "ui/ArenaDisplay.h"
 #include "ui/CardPainter.h"
+#include "ui/dialogs/TableDialogs.h"
 #include "ui/frmArena.h"
 
 namespace tabrillo {
@@ -27,6 +28,8 @@ struct Program {
     std::unique_ptr<Router> router;
     std::unique_ptr<frmArena> arena;
     std::unique_ptr<ArenaDisplay> display;
+    // The windows around the table, reached from the arena's menus.
+    std::unique_ptr<TableDialogs> dialogs;
 };
 
 // The help file's name beside the program.

@@ -64,11 +64,11 @@ int main(int argc, char** argv) {
     if (!program) {
         return 1;
     }
-    // The windows around the table, and the automation interface on the session bus (the
-    // program runs on without it when there is no bus).
+    // The automation interface on the session bus; the program runs on without it when there
+    // is no bus.
     QString busError;
-    const auto automation = tabrillo::automation::StartWithDialogs(
-        *program->table, *program->router, *program->CardDB, *program->arena, &busError);
+    const auto automation = tabrillo::automation::PublishProgram(
+        *program->table, *program->router, *program->dialogs, *program->arena, &busError);
     if (!automation->service) {
         std::fprintf(stderr, "tabrillo: no automation interface: %s\n", qPrintable(busError));
     }

@@ -28,13 +28,4 @@ std::unique_ptr<ProgramAutomation> PublishProgram(Table& table, Router& router,
     return automation;
 }
 
-std::unique_ptr<ProgramAutomation> StartWithDialogs(Table& table, Router& router, ICardDatabase& db,
-                                                    frmArena& arena, QString* error) {
-    auto dialogs = std::make_unique<TableDialogs>(router, db, &arena);
-    dialogs->WireInto(arena);
-    auto automation = PublishProgram(table, router, *dialogs, arena, error);
-    automation->ownDialogs = std::move(dialogs);
-    return automation;
-}
-
 }  // namespace tabrillo::automation

@@ -4,7 +4,6 @@
 #include <memory>
 
 namespace tabrillo {
-class ICardDatabase;
 class Router;
 class Table;
 class TableDialogs;
@@ -20,7 +19,6 @@ class DialogControl;
 struct ProgramAutomation {
     ProgramAutomation();
     ~ProgramAutomation();
-    std::unique_ptr<TableDialogs> ownDialogs;  // when the program had none of its own
     std::unique_ptr<DialogControl> control;
     std::unique_ptr<AutomationService> service;  // nullptr when publishing failed
 };
@@ -31,11 +29,5 @@ struct ProgramAutomation {
 std::unique_ptr<ProgramAutomation> PublishProgram(Table& table, Router& router,
                                                   TableDialogs& dialogs, frmArena& arena,
                                                   QString* error);
-
-// The same for a program that has not made its dialogs yet: creates the windows around the
-// table, points the arena's hooks at them, then publishes. The dialogs exist even when
-// publishing fails.
-std::unique_ptr<ProgramAutomation> StartWithDialogs(Table& table, Router& router, ICardDatabase& db,
-                                                    frmArena& arena, QString* error);
 
 }  // namespace tabrillo::automation

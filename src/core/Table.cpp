@@ -59,6 +59,14 @@ void Table::LoadDecks(const std::string& player1Text, const std::string& player2
     }
 }
 
+void Table::SetUpSolitaire(const std::string& deckText) {
+    InitTable();
+    GameMode = kModeSolitaire;
+    LocalPID = 1;
+    RemotePID = 2;
+    LoadDecks(deckText);
+}
+
 void Table::MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y) {
     Card& card = CardAt(cid);
     Int16 oldLid = card.Location;

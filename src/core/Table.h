@@ -69,6 +69,9 @@ public:
     void InitTable();
     // player2Text is ignored in solitaire.
     void LoadDecks(const std::string& player1Text, const std::string& player2Text = "");
+    // A solitaire table: reset, the local player is 1, then the one deck text is loaded.
+    // StartGame follows once the caller is ready.
+    void SetUpSolitaire(const std::string& deckText);
     // Preconditions: valid cid, newLid -1..6, and for a list x < 0 or 1 <= x <= length + 1 (after
     // the card left its old place). ExecuteCommand checks these before it calls.
     void MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y);

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -22,7 +21,6 @@
 #include "ui/CardPainter.h"
 #include "ui/CardPicture.h"
 #include "ui/HelpWindow.h"
-#include "ui/InterimSolitaire.h"
 #include "ui/PromptDialogs.h"
 
 namespace tabrillo {
@@ -390,21 +388,7 @@ void frmArena::menuGame_AboutToShow() {
 void frmArena::menuNewGame_Click() {
     if (onNewGame) {
         onNewGame();
-        return;
     }
-    // Interim, until the New Game dialog exists: a solitaire game from a deck file.
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open deck"), QCoreApplication::applicationDirPath(),
-        QStringLiteral("Deck files (*.dec);;All files (*)"));
-    if (file.isEmpty()) {
-        return;
-    }
-    const auto deck = ReadDeckFileText(ToBytes(file));
-    if (!deck) {
-        Message(QStringLiteral("Open a deck first."));
-        return;
-    }
-    BeginSolitaire(table_, sender_, "Player", *deck);
 }
 
 // Before a game is set up there is no local player: the commands that name one do nothing.

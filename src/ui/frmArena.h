@@ -37,7 +37,7 @@ class frmArena : public QMainWindow {
     ~frmArena() override;
 
     // --- seams for the windows of other areas; an unset hook does nothing ---
-    // File > New Game...; while unset, an interim solitaire start from a deck file is offered.
+    // File > New Game... (the New Game dialog).
     std::function<void()> onNewGame;
     std::function<void()> onConnectionManager;
     std::function<void()> onDeckEditor;

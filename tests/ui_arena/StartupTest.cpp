@@ -10,7 +10,6 @@
 
 #include "app/ProgramStart.h"
 #include "core/Tokenizer.h"
-#include "ui/InterimSolitaire.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -86,7 +85,8 @@ TEST(StartupTest, ShowsTheEmptyTableAndPlaysSolitaireWithoutAPeer) {
 
     const auto deck = ReadDeckFileText((kRuntime + "/Emberfall.dec").toStdString());
     ASSERT_TRUE(deck.has_value());
-    BeginSolitaire(*program->table, *program->router, "Ann", *deck);
+    program->table->SetUpSolitaire(QuoteText("Ann") + " " + *deck);
+    program->table->StartGame(*program->router);
     EXPECT_EQ(program->table->Location(GetLID(1, kKindHand)).size(), 7u);
     EXPECT_EQ(arena.windowTitle(), QStringLiteral("Tabrillo - Turn 1 (Your turn)"));
     EXPECT_TRUE(

@@ -26,7 +26,7 @@ QString RuntimeDir() {
 
 struct Side {
     std::unique_ptr<Program> program;
-    std::unique_ptr<TableDialogs> dialogs;
+    TableDialogs* dialogs = nullptr;
     std::vector<QString> messages;
 
     Side() {
@@ -34,11 +34,8 @@ struct Side {
                                [](const QString& why) { ADD_FAILURE() << why.toStdString(); });
         if (!program)
             return;
-        dialogs = std::make_unique<TableDialogs>(*program->router, *program->CardDB,
-                                                 program->arena.get());
-        dialogs->WireInto(*program->arena);
+        dialogs = program->dialogs.get();
     }
-    ~Side() { dialogs.reset(); }
 
     Table& table() { return *program->table; }
     Router& router() { return *program->router; }

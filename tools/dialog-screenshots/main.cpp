@@ -43,7 +43,7 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
 
 struct Side {
     std::unique_ptr<Program> program;
-    std::unique_ptr<TableDialogs> dialogs;
+    TableDialogs* dialogs = nullptr;
     bool finished = false;
 
     explicit Side(const QString& dir) {
@@ -51,11 +51,8 @@ struct Side {
             dir, [](const QString& why) { std::fprintf(stderr, "%s\n", qPrintable(why)); });
         if (!program)
             return;
-        dialogs = std::make_unique<TableDialogs>(*program->router, *program->CardDB,
-                                                 program->arena.get());
-        dialogs->WireInto(*program->arena);
+        dialogs = program->dialogs.get();
     }
-    ~Side() { dialogs.reset(); }
 
     void NewGame(const QString& name, const QString& deck) {
         dlgNewGame& dlg = dialogs->NewGame();

@@ -9,7 +9,6 @@
 
 #include "app/ProgramStart.h"
 #include "core/Tokenizer.h"
-#include "ui/InterimSolitaire.h"
 
 namespace {
 
@@ -44,7 +43,8 @@ int main(int argc, char** argv) {
     tabrillo::Table& table = *program->table;
     tabrillo::Router& router = *program->router;
     table.Rng().Seed(2024);  // the same picture on every run
-    tabrillo::BeginSolitaire(table, router, "Ann", *deck);
+    table.SetUpSolitaire(tabrillo::QuoteText("Ann") + " " + *deck);
+    table.StartGame(router);
 
     // A few turns: draw, put cards down, some big, some tapped, a life change.
     for (int turn = 0; turn < 5; ++turn) {

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 
 #include "TabctlClient.h"
 #include "automation/BusNames.h"
@@ -222,9 +223,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
+    int code = 0;
     try {
-        return Run(args);
+        code = Run(args);
     } catch (const tabctl::Failure& failure) {
-        return Fail(failure.message);
+        code = Fail(failure.message);
     }
+    // Leave without tearing down Qt's globals: the bus thread can still be delivering a signal
+    // then, and would print a warning about a type that no longer exists.
+    Out().flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -141,11 +141,7 @@ QString dlgNewGame::StartSolitaire(const QString& playerName, const QString& dec
     if (!deckText)
         return kOpenDeckFirst;
     Table& table = router_.table();
-    table.InitTable();
-    table.GameMode = kModeSolitaire;
-    table.LocalPID = 1;
-    table.RemotePID = 2;
-    table.LoadDecks(*deckText);
+    table.SetUpSolitaire(*deckText);
     accept();
     table.StartGame(router_);
     return QString();
