@@ -4,7 +4,7 @@
 #include <QDBusMessage>
 
 #include "automation/BusNames.h"
-#include "automation/BusText.h"
+#include "ui/ByteText.h"
 #include "automation/CardViewRegistry.h"
 #include "comms/Router.h"
 #include "core/Table.h"

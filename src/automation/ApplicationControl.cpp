@@ -4,7 +4,7 @@
 
 #include "automation/Application.h"
 #include "automation/BusNames.h"
-#include "automation/BusText.h"
+#include "ui/ByteText.h"
 #include "automation/ControlBackend.h"
 #include "comms/Router.h"
 #include "core/Table.h"

@@ -4,7 +4,7 @@
 #include <QDBusMessage>
 
 #include "automation/BusNames.h"
-#include "automation/BusText.h"
+#include "ui/ByteText.h"
 #include "core/Table.h"
 
 namespace tabrillo::automation {

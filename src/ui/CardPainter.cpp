@@ -4,7 +4,8 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
-#include <QStringDecoder>
+
+#include "ui/ByteText.h"
 
 namespace tabrillo {
 
@@ -21,16 +22,6 @@ const QColor kRulesColour(0, 0, 0);
 const QColor kLabelColour(255, 255, 64);
 const QColor kShadowColour(64, 64, 64);
 const QString kTappedText = QStringLiteral("Tapped");
-
-// Card texts are bytes: UTF-8 when they are valid UTF-8, Latin-1 otherwise.
-QString FromBytes(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (utf8.hasError()) {
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    }
-    return text;
-}
 
 // Writes text with its top-left corner at (x, y), like a text cursor placed there.
 void WriteAt(QPainter& p, const QFontMetrics& fm, int x, int y, const QString& text) {
