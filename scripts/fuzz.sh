@@ -11,7 +11,9 @@ dir="$root/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTABRILLO_FUZZ=ON -DTABRILLO_BUILD_TESTS=OFF -DTABRILLO_BUILD_BENCH=OFF >/dev/null
-targets=$(ninja -C "$dir" -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): .*/\1/p' | sort -u)
+# Every fuzz_* target, less the code generator's helper targets.
+targets=$(ninja -C "$dir" -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): .*/\1/p' |
+    grep -v '_autogen' | sort -u)
 if [ -z "$targets" ]; then
     echo "no fuzz targets"
     exit 0
@@ -25,10 +27,20 @@ for t in $targets; do
     exe=$(find "$dir" -type f -name "$t" -perm -u+x | head -n 1)
     corpus="$dir/corpus/$t"
     mkdir -p "$corpus"
+    # Seeds and dictionary beside the target's sources: fuzz/<area>/corpus/<area>_<name> or
+    # .../<name>, and fuzz/<area>/<name>.dict.
+    # New inputs go to the first folder, so the committed seeds stay as they are.
     seeds=()
-    src_corpus=$(find "$root/fuzz" -type d -path "*/corpus/${t#fuzz_}" -o -type d -path "*/corpus/$t" | head -n 1)
-    [ -n "$src_corpus" ] && seeds=("$src_corpus")
+    dict=()
+    short="${t#fuzz_}"
+    name="${short#*_}"
+    for c in "$root"/fuzz/*/corpus/"$short" "$root"/fuzz/*/corpus/"$name"; do
+        if [ -d "$c" ]; then seeds+=("$c"); fi
+    done
+    for d in "$root"/fuzz/*/"$name".dict; do
+        if [ -f "$d" ]; then dict+=(-dict="$d"); fi
+    done
     echo "=== fuzz: $t for ${secs}s"
-    "$exe" -max_total_time="$secs" -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
+    "$exe" -max_total_time="$secs" -print_final_stats=0 "${dict[@]}" "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
 done
 echo "fuzzing finished: $(echo "$targets" | wc -w) targets, no crash"
