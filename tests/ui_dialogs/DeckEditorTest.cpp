@@ -19,15 +19,15 @@ class DeckEditorTest : public ::testing::Test {
     InMemoryCardDatabase db{DialogTestCards()};
     std::unique_ptr<dlgDeckEditor> editor;
     std::vector<QString> errors;
-    std::vector<FileDialogSpec> fileDialogs;
+    std::vector<FileDialogRequest> fileDialogs;
     QString nextPath;  // the file dialog's answer
     QTemporaryDir dir;
 
     void SetUp() override {
         editor = std::make_unique<dlgDeckEditor>(db);
         editor->showError = [this](const QString& text) { errors.push_back(text); };
-        editor->fileDialog = [this](QWidget*, const FileDialogSpec& spec) {
-            fileDialogs.push_back(spec);
+        editor->fileDialog = [this](QWidget*, const FileDialogRequest& request) {
+            fileDialogs.push_back(request);
             return nextPath;
         };
         editor->show();

@@ -19,7 +19,7 @@ class NewGameTest : public ::testing::Test {
     RecordingLink link{router};
     std::unique_ptr<dlgNewGame> dlg;
     std::vector<QString> messages, critical;
-    std::vector<FileDialogSpec> fileDialogs;
+    std::vector<FileDialogRequest> fileDialogs;
     QString nextPath;
     bool criticalAnswer = false;
     QTemporaryDir dir;
@@ -38,8 +38,8 @@ class NewGameTest : public ::testing::Test {
             critical.push_back(question);
             return criticalAnswer;
         };
-        dlg->fileDialog = [this](QWidget*, const FileDialogSpec& spec) {
-            fileDialogs.push_back(spec);
+        dlg->fileDialog = [this](QWidget*, const FileDialogRequest& request) {
+            fileDialogs.push_back(request);
             return nextPath;
         };
         dlg->show();

@@ -5,13 +5,13 @@
 
 namespace tabrillo {
 
-QString RunFileDialog(QWidget* parent, const FileDialogSpec& spec) {
-    QFileDialog dialog(parent, spec.title);
+QString RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent, request.title);
     // Non-native, so the dialog is the same everywhere and tests can reach its widgets.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    dialog.setNameFilters(spec.filters);
-    if (spec.save) {
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setNameFilters(request.filters);
+    if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
     } else {

@@ -11,7 +11,7 @@ namespace tabrillo {
 
 // What a file dialog is asked for: the title, the extension added to a bare name, the filters
 // (each "Label(patterns)") and whether it saves or opens an existing file.
-struct FileDialogSpec {
+struct FileDialogRequest {
     QString title;
     QString defaultSuffix;
     QStringList filters;
@@ -20,12 +20,12 @@ struct FileDialogSpec {
 
 // Returns the chosen path, "" when cancelled. Windows hold one of these so tests can answer
 // without a real dialog.
-using FileDialogFn = std::function<QString(QWidget* parent, const FileDialogSpec& spec)>;
+using FileDialogFn = std::function<QString(QWidget* parent, const FileDialogRequest& request)>;
 
-// The real dialog: a non-native QFileDialog configured from spec, run modally.
-QString RunFileDialog(QWidget* parent, const FileDialogSpec& spec);
+// The real dialog: a non-native QFileDialog configured from request, run modally.
+QString RunFileDialog(QWidget* parent, const FileDialogRequest& request);
 
-// The spec's "Label|pattern|Label|pattern" filter list as QFileDialog name filters.
+// A "Label|pattern|Label|pattern" filter list as QFileDialog name filters.
 QStringList FiltersFromPairs(const QString& pairs);
 
 // A path as the file system wants it.
