@@ -9,7 +9,7 @@ class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         static int argc = 1;
-        static char arg0[] = "ui_arena_test";
+        static char arg0[] = "tabrillo_gui_test";
         static char* argv[] = {arg0, nullptr};
         app_ = new QApplication(argc, argv);
     }
