@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
-    dbus dbus-daemon fonts-dejavu-core fonts-dejavu-extra
+    dbus dbus-daemon fonts-dejavu-core fonts-dejavu-extra xvfb xauth python3
 )
 
 missing=()
