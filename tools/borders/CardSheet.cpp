@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         Sample("Grave Rat", 3, "Whenever it deals damage, the player discards a card.", "*", "*",
                false),
         Sample("Ember Spitter", 4, "Tap: deal 1 damage to any target.", "2", "1", false),
-        Sample("Forest", 7, "Tap: add one green mana.", nullptr, nullptr, true),
+        Sample("Forest", 7, "Tap: add G to your essence pool.", nullptr, nullptr, true),
         Sample("Old Oak & Ivy Guardian of the Deep Wood", 5, "Reach", "10", "12", false),
     };
     const int n = static_cast<int>(std::size(cards));
