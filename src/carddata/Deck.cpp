@@ -26,16 +26,6 @@ Int16 SaturatedSum(Int16 a, Int16 b) {
     return static_cast<Int16>(s);
 }
 
-// The quantity of a deck file line: its whole units, as the game's reader deals them out, so
-// the editor never shows a count the game would not deal (3.5 is 3 cards in both).
-double WholeUnits(double v) {
-    if (!(v == v)) {
-        return 0;
-    }
-    return std::clamp(std::trunc(v), double{std::numeric_limits<Int16>::min()},
-                      double{std::numeric_limits<Int16>::max()});
-}
-
 // Reads a whole file, reporting why it could not.
 Result ReadFile(const std::string& path, std::string* out) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -101,7 +91,7 @@ void Deck::ReadContent(std::string_view content, const std::string& nam) {
                 Comments += "\r\n";
                 break;
             case DeckLine::Kind::Entry:
-                AddCard(line.text, WholeUnits(line.value));
+                AddCard(line.text, line.quantity);
                 break;
         }
     }

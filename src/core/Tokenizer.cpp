@@ -281,8 +281,8 @@ DeckLine ParseDeckLine(std::string_view line) {
     std::string_view name = t.substr(blank + 1);
     name.remove_prefix(name.find_first_not_of(' '));
     out.kind = DeckLine::Kind::Entry;
-    out.value = ReadNumberPrefix(t.substr(0, blank));
-    out.quantity = RoundToInt16Saturated(out.value);
+    // Whole units: "2.7 Forest" is two cards for the deck and for the game alike.
+    out.quantity = RoundToInt16Saturated(std::trunc(ReadNumberPrefix(t.substr(0, blank))));
     out.text.assign(name);
     return out;
 }
@@ -291,12 +291,10 @@ std::string DeckContentToText(std::string_view content) {
     std::string result;
     for (std::string_view raw : SplitDeckFileLines(content)) {
         DeckLine line = ParseDeckLine(raw);
-        // One card per whole unit: 2.7 gives two cards, 0.9 none (not the rounded quantity).
-        if (line.kind != DeckLine::Kind::Entry || !(line.value >= 1.0)) continue;
-        const int copies = line.value >= 32767.0 ? 32767 : static_cast<int>(line.value);
+        if (line.kind != DeckLine::Kind::Entry || line.quantity <= 0) continue;
         std::string quoted = QuoteText(line.text);
         quoted += ' ';
-        for (int k = 0; k < copies; ++k) result += quoted;
+        for (int k = 0; k < line.quantity; ++k) result += quoted;
     }
     return result;
 }

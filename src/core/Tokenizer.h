@@ -81,8 +81,7 @@ struct DeckLine {
     enum class Kind { Skip, Comment, Entry };
     Kind kind = Kind::Skip;
     std::string text;  // comment text after "//", or the card name
-    Int16 quantity = 0;
-    double value = 0;  // the quantity as read, before rounding; a deck text counts whole units
+    Int16 quantity = 0;  // whole units of the number read, held to the 16-bit range
 };
 
 // Splits file content into lines; CR LF, a lone LF and a lone CR all end a line.

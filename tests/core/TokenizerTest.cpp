@@ -242,6 +242,8 @@ TEST(ParseDeckLine, ClassifiesLines) {
         {"-99999 Forest", K::Entry, "Forest", -32768},
         {"1" + std::string(400, '0') + " Forest", K::Entry, "Forest", 32767},
         {"4x Forest", K::Entry, "Forest", 4},
+        {"2.7 Forest", K::Entry, "Forest", 2},
+        {"-2.7 Forest", K::Entry, "Forest", -2},
     };
     for (const auto& c : cases) {
         DeckLine d = ParseDeckLine(c.line);
