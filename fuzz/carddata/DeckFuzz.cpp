@@ -46,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string_view raw : tabrillo::SplitDeckFileLines(content)) {
         tabrillo::DeckLine line = tabrillo::ParseDeckLine(raw);
         if (line.kind == tabrillo::DeckLine::Kind::Entry) {
-            negative = negative || line.value < 0;
-            copies += line.value > 0 ? line.value * static_cast<double>(line.text.size() + 3) : 0;
+            negative = negative || line.quantity < 0;
+            copies +=
+                line.quantity > 0 ? line.quantity * static_cast<double>(line.text.size() + 3) : 0;
         }
     }
     if (negative || copies > 1e6) {
