@@ -13,7 +13,7 @@ namespace tabrillo {
 // The card database served from a card database file. Only the name index lives in memory;
 // each lookup or iteration step reads one record with a positioned read. The file stays open
 // (read-only) until the object is destroyed or another file is opened.
-class CardInfoDB : public ICardDatabase {
+class CardInfoDB : public RecordCursorDatabase {
   public:
     CardInfoDB() = default;
     ~CardInfoDB() override;
@@ -38,18 +38,8 @@ class CardInfoDB : public ICardDatabase {
     std::size_t IndexBytes() const;
 
     void GetCardInfo(const std::string& name) override;
-    const std::string& CardInfoName() const override { return current_.Name; }
-    Int16 CardInfoBorder() const override { return current_.Border; }
-    const std::string& CardInfoCardType() const override { return current_.CardType; }
-    const NullableText& CardInfoCastingCost() const override { return current_.CastingCost; }
-    const NullableText& CardInfoPower() const override { return current_.Power; }
-    const NullableText& CardInfoToughness() const override { return current_.Toughness; }
-    const std::string& CardInfoText() const override { return current_.Text; }
-    const std::string& CardInfoFlavorText() const override { return current_.FlavorText; }
     void GetFirstCardInfo() override;
     bool GetNextCardInfo() override;
-
-    const CardInfoRecord& Current() const { return current_; }
 
   private:
     struct Entry {
@@ -68,7 +58,6 @@ class CardInfoDB : public ICardDatabase {
     std::string names_;           // every index name back to back
     std::vector<Entry> entries_;
     std::vector<unsigned char> buffer_;  // reused by record reads
-    CardInfoRecord current_;
     int cursor_ = 0;  // 1-based index position of the iteration
 };
 

@@ -45,4 +45,22 @@ public:
     virtual bool GetNextCardInfo() = 0;
 };
 
+// A database whose current record is one CardInfoRecord: the eight reads come from it.
+class RecordCursorDatabase : public ICardDatabase {
+public:
+    const std::string& CardInfoName() const override { return current_.Name; }
+    Int16 CardInfoBorder() const override { return current_.Border; }
+    const std::string& CardInfoCardType() const override { return current_.CardType; }
+    const NullableText& CardInfoCastingCost() const override { return current_.CastingCost; }
+    const NullableText& CardInfoPower() const override { return current_.Power; }
+    const NullableText& CardInfoToughness() const override { return current_.Toughness; }
+    const std::string& CardInfoText() const override { return current_.Text; }
+    const std::string& CardInfoFlavorText() const override { return current_.FlavorText; }
+
+    const CardInfoRecord& Current() const { return current_; }
+
+protected:
+    CardInfoRecord current_;
+};
+
 }  // namespace tabrillo
