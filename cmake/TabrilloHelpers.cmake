@@ -6,7 +6,9 @@ function(tabrillo_add_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    set(env "TABRILLO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests" "TABRILLO_RUNTIME_DIR=${TABRILLO_RUNTIME_DIR}")
+    # No test asks a real router for a port: the one that does starts its own router and says so.
+    set(env "TABRILLO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests" "TABRILLO_RUNTIME_DIR=${TABRILLO_RUNTIME_DIR}"
+        "TABRILLO_PORT_MAPPING=0")
     if(T_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()

@@ -2,9 +2,16 @@
 
 #include <chrono>
 
+#include "net/RouterPortMapper.h"
 #include "ui/ByteText.h"
 
 namespace tabrillo {
+
+bool PortMappingAllowed() {
+    const QString value = qEnvironmentVariable("TABRILLO_PORT_MAPPING").trimmed().toLower();
+    return !(value == QLatin1String("0") || value == QLatin1String("off") ||
+             value == QLatin1String("no") || value == QLatin1String("false"));
+}
 
 std::unique_ptr<Program> ProgramStart(const QString& dir,
                                       const std::function<void(const QString&)>& fail) {
@@ -50,6 +57,8 @@ std::unique_ptr<Program> ProgramStart(const QString& dir,
     program->dialogs =
         std::make_unique<TableDialogs>(*program->router, *program->CardDB, program->arena.get());
     program->dialogs->WireInto(*program->arena);
+    if (PortMappingAllowed())
+        program->dialogs->SetPortMapper(std::make_unique<RouterPortMapper>());
 
     // 8. Show it, modeless.
     program->arena->show();

@@ -35,6 +35,10 @@ struct Program {
 // The help file's name beside the program.
 inline constexpr const char* kHelpFileName = "tabr.html";
 
+// False when TABRILLO_PORT_MAPPING is 0, off, no or false: the router is never asked to open a
+// port, whatever the internet dialog's checkbox says.
+bool PortMappingAllowed();
+
 // Starts the program from the files in dir and shows the arena window. A card database or border
 // picture that cannot be used is reported through fail (the message names the file and the
 // fault) and gives nullptr; nothing is shown then.

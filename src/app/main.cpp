@@ -1,5 +1,10 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -16,6 +21,33 @@ void ShowStartupFailure(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tabrillo"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(g_signalPipe[1], &byte, 1);
+}
+
+// SIGTERM, SIGINT and SIGHUP end the program the way closing its window does, so everything it
+// holds is given back (a port the router opened for it above all).
+void QuitOnTerminationSignals(QCoreApplication& app) {
+    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char drain[16];
+        while (read(g_signalPipe[0], drain, sizeof drain) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(sig, &action, nullptr);
 }
 
 long ResidentKib() {
@@ -59,6 +91,7 @@ class StartupProbe : public QObject {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QuitOnTerminationSignals(app);
     const auto program =
         tabrillo::ProgramStart(QCoreApplication::applicationDirPath(), ShowStartupFailure);
     if (!program) {

@@ -5,6 +5,7 @@
 #include <QDBusVariant>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "core/Types.h"
 
@@ -30,6 +31,9 @@ class Application : public QObject, protected QDBusContext {
     Q_PROPERTY(QString ConnectionText READ ConnectionText)
     Q_PROPERTY(QString ConnectStatus READ ConnectStatus)
     Q_PROPERTY(ushort ListenPort READ ListenPort)
+    Q_PROPERTY(QStringList WhereToCall READ WhereToCall)
+    Q_PROPERTY(QString Invitation READ Invitation)
+    Q_PROPERTY(QString PortMapping READ PortMapping)
     Q_PROPERTY(QString SetupStatus READ SetupStatus)
     Q_PROPERTY(QString LastMessage READ LastMessage)
     Q_PROPERTY(bool SetupBusy READ SetupBusy)
@@ -72,6 +76,9 @@ class Application : public QObject, protected QDBusContext {
     QString ConnectionText() const;
     QString ConnectStatus() const;
     ushort ListenPort() const;
+    QStringList WhereToCall() const;
+    QString Invitation() const;
+    QString PortMapping() const;
     QString SetupStatus() const;
     QString LastMessage() const;
     bool SetupBusy() const;

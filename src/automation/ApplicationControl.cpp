@@ -101,6 +101,15 @@ QString Application::ConnectStatus() const {
 ushort Application::ListenPort() const {
     return control_ ? static_cast<ushort>(control_->ListenPort()) : ushort(0);
 }
+QStringList Application::WhereToCall() const {
+    return control_ ? control_->WhereToCall() : QStringList();
+}
+QString Application::Invitation() const {
+    return control_ ? control_->Invitation() : QString();
+}
+QString Application::PortMapping() const {
+    return control_ ? control_->PortMapping() : QString();
+}
 QString Application::LastMessage() const {
     return control_ ? control_->LastMessage() : QString();
 }

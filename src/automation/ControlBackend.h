@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tabrillo::automation {
 
@@ -28,6 +29,11 @@ class IControlBackend {
     virtual QString ConnectStatus() const = 0;
     // The port a wait for a call listens on; 0 when none.
     virtual int ListenPort() const = 0;
+    // While waiting or connected to the caller: where a friend calls, best first; the
+    // invitation to send; the router's answer to the port mapping. Empty otherwise.
+    virtual QStringList WhereToCall() const { return {}; }
+    virtual QString Invitation() const { return {}; }
+    virtual QString PortMapping() const { return {}; }
     // The new-game dialog's status line and whether a head-to-head setup is running.
     virtual QString SetupStatus() const = 0;
     virtual bool SetupBusy() const = 0;

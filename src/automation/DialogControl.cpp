@@ -7,6 +7,7 @@
 
 #include "comms/Router.h"
 #include "comms/qt/frmNetComm.h"
+#include "net/qt/NetReach.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgConnectModem.h"
 #include "ui/dialogs/dlgConnectNet.h"
@@ -136,6 +137,18 @@ QString DialogControl::ConnectStatus() const {
 int DialogControl::ListenPort() const {
     const frmNetComm& net = dialogs_.NetComm();
     return net.IsListening() ? net.ListeningPort() : 0;
+}
+
+QStringList DialogControl::WhereToCall() const {
+    return dialogs_.Reach().WhereToCall();
+}
+
+QString DialogControl::Invitation() const {
+    return dialogs_.Reach().Invitation();
+}
+
+QString DialogControl::PortMapping() const {
+    return dialogs_.Reach().MappingLine();
 }
 
 QString DialogControl::SetupStatus() const {

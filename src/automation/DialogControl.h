@@ -36,6 +36,9 @@ class DialogControl : public QObject, public IControlBackend {
 
     QString ConnectStatus() const override;
     int ListenPort() const override;
+    QStringList WhereToCall() const override;
+    QString Invitation() const override;
+    QString PortMapping() const override;
     QString SetupStatus() const override;
     bool SetupBusy() const override;
     QString LastMessage() const override { return lastMessage_; }

@@ -165,10 +165,17 @@ int Run(QStringList args) {
         if (!expect(0))
             return Usage(QStringLiteral("state takes no arguments"));
         for (const char* name : {"ConnectType", "ConnectionText", "ConnectStatus", "ListenPort",
-                                 "SetupBusy", "SetupStatus", "LastMessage", "GameMode",
-                                 "TurnNumber", "CardCount", "CommErrorCount"}) {
+                                 "Invitation", "PortMapping", "SetupBusy", "SetupStatus",
+                                 "LastMessage", "GameMode", "TurnNumber", "CardCount",
+                                 "CommErrorCount"}) {
             Out() << name << ": " << client.Property(control, QLatin1String(name)).toString()
                   << "\n";
+        }
+        // One address a line, best first, under its heading.
+        Out() << "WhereToCall:\n";
+        for (const QString& line :
+             client.Property(control, QStringLiteral("WhereToCall")).toStringList()) {
+            Out() << "  " << line << "\n";
         }
         return 0;
     }

@@ -60,8 +60,10 @@ void frmNetComm::Adopt(QTcpSocket* socket) {
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         if (socket == socket_)
             link_.OnPeerClosed();
+        emit linkStateChanged();
     });
     link_.OnConnected();
+    emit linkStateChanged();
 }
 
 void frmNetComm::DropSocket() {
@@ -72,11 +74,13 @@ void frmNetComm::DropSocket() {
     s->disconnect(this);
     s->abort();
     s->deleteLater();
+    emit linkStateChanged();
 }
 
 void frmNetComm::cmdDisconnect() {
     server_.close();
     link_.cmdDisconnect();
+    emit linkStateChanged();
 }
 
 void frmNetComm::Call(const QString& host, quint16 port) {
@@ -109,6 +113,7 @@ bool frmNetComm::Listen(quint16 port) {
         emit failed(server_.errorString());
         return false;
     }
+    emit linkStateChanged();
     return true;
 }
 

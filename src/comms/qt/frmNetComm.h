@@ -39,6 +39,8 @@ class frmNetComm : public QObject, public ILink {
   signals:
     void connected();
     void failed(const QString& why);
+    // Listening, connected or closed changed; the caller reads the state back.
+    void linkStateChanged();
 
   private:
     class Socket;

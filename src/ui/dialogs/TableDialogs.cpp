@@ -4,11 +4,13 @@
 
 #include "comms/qt/frmModemComm.h"
 #include "comms/qt/frmNetComm.h"
+#include "net/qt/NetReach.h"
 #include "ui/dialogs/dlgCardInfo.h"
 #include "ui/dialogs/dlgConnectModem.h"
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
+#include "ui/dialogs/PortMappingSetting.h"
 #include "ui/dialogs/frmCommMgr.h"
 #include "ui/frmArena.h"
 
@@ -39,6 +41,18 @@ frmNetComm& TableDialogs::NetComm() {
     if (!net_)
         net_ = std::make_unique<frmNetComm>(router_);
     return *net_;
+}
+
+NetReach& TableDialogs::Reach() {
+    if (!reach_) {
+        reach_ = std::make_unique<NetReach>(NetComm(), std::move(mapper_));
+        reach_->SetMappingWanted(LoadPortMappingWanted());
+    }
+    return *reach_;
+}
+
+void TableDialogs::SetPortMapper(std::unique_ptr<IPortMapper> mapper) {
+    mapper_ = std::move(mapper);
 }
 
 frmModemComm& TableDialogs::ModemComm() {
@@ -79,6 +93,7 @@ dlgConnectNet& TableDialogs::ConnectNet() {
     if (!connectNet_) {
         QWidget* parent = commMgr_ ? static_cast<QWidget*>(commMgr_.data()) : main_.data();
         connectNet_ = new dlgConnectNet(router_, NetComm(), parent);
+        connectNet_->AttachReach(Reach());
     }
     return *connectNet_;
 }

@@ -9,6 +9,7 @@
 
 #include "comms/Router.h"
 #include "core/CardDatabase.h"
+#include "net/PortMap.h"
 
 namespace tabrillo {
 
@@ -19,6 +20,7 @@ class frmArena;
 class frmCommMgr;
 class frmModemComm;
 class frmNetComm;
+class NetReach;
 
 // Owns the windows around the table and their lifetimes: created on first use, hidden or
 // recreated as each one's rules say. The link objects live from first use to the end of the
@@ -52,6 +54,11 @@ class TableDialogs : public QObject {
     // Creates the modem dialog without showing it, for callers without the user.
     dlgConnectModem& CreateConnectModem();
     bool HasCommMgr() const;
+    // Where a friend can call while this side waits, with the router's port mapping; created
+    // with the internet link. Without a mapper (the default) the router is never asked.
+    NetReach& Reach();
+    // Before the first use of Reach() or the internet dialog.
+    void SetPortMapper(std::unique_ptr<IPortMapper> mapper);
 
     // Points the table window's hooks at these windows.
     void WireInto(frmArena& arena);
@@ -62,6 +69,8 @@ class TableDialogs : public QObject {
     QPointer<QWidget> main_;
     std::unique_ptr<frmNetComm> net_;
     std::unique_ptr<frmModemComm> modem_;
+    std::unique_ptr<IPortMapper> mapper_;  // until Reach() takes it
+    std::unique_ptr<NetReach> reach_;
     QPointer<frmCommMgr> commMgr_;
     QPointer<dlgConnectNet> connectNet_;
     QPointer<dlgConnectModem> connectModem_;

@@ -7,12 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include "comms/qt/frmNetComm.h"
 #include "core/Tokenizer.h"
+#include "net/CallTarget.h"
 #include "ui/ByteText.h"
 #include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/ReachPanel.h"
 #include "ui/dialogs/Twips.h"
 
 namespace tabrillo {
@@ -24,18 +25,6 @@ const QString kNoAddress = QStringLiteral("Specify a server address before conti
 const QString kInvalidAddress = QStringLiteral("You have entered an invalid server address.");
 
 }  // namespace
-
-bool IsUsableHostAddress(const QString& address) {
-    if (address.isEmpty())
-        return false;
-    QHostAddress ip;
-    if (ip.setAddress(address))
-        return true;
-    static const QRegularExpression hostName(QStringLiteral(
-        "^[A-Za-z0-9]([A-Za-z0-9_-]{0,62}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9_-]{0,62}"
-        "[A-Za-z0-9])?)*\\.?$"));
-    return address.size() <= 253 && hostName.match(address).hasMatch();
-}
 
 dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     : QDialog(parent), router_(router), net_(net) {
@@ -99,13 +88,33 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     ModeChanged();
 }
 
+void dlgConnectNet::AttachReach(NetReach& reach) {
+    if (reachPanel != nullptr)
+        return;
+    reachPanel = new ReachPanel(reach, this);
+    reachPanel->move(0, Tw(2430));
+    setFixedSize(Tw(4905), Tw(2430 + ReachPanel::kHeightTwips));
+    setTabOrder(Command2, reachPanel);
+    ModeChanged();
+}
+
 void dlgConnectNet::ModeChanged() {
     const bool client = optClient->isChecked();
     lblServerAddress->setEnabled(client);
     txtServerAddress->setEnabled(client);
+    if (reachPanel != nullptr)
+        reachPanel->SetServerMode(!client);
 }
 
 QString dlgConnectNet::StartConnect() {
+    const bool client = optClient->isChecked();
+    // A port written with the address ("[2001:db8::7]:5555", a pasted invitation) is the one
+    // called; the port box shows it.
+    if (client) {
+        const auto named = ParseCallTarget(ToBytes(txtServerAddress->text()));
+        if (named && named->port)
+            txtPort->setText(QString::number(*named->port));
+    }
     const QString port = txtPort->text().trimmed();
     // An empty port passes the digits test and means port 0 (the system picks one).
     if (!IsAllDigits(ToBytes(port)))
@@ -114,19 +123,19 @@ QString dlgConnectNet::StartConnect() {
     if (port.size() > 5 || portNumber > 65535)
         return kInvalidPort;
     const QString address = txtServerAddress->text().trimmed();
-    const bool client = optClient->isChecked();
     if (client && txtServerAddress->text().isEmpty())
         return kNoAddress;
 
     lastFailure_.clear();
     if (client) {
-        if (!IsUsableHostAddress(address))
+        const auto target = ParseCallTarget(ToBytes(address));
+        if (!target)
             return kInvalidAddress;
         Connecting = true;
         CancelConnect = false;
         btnConnect->setEnabled(false);
         txtStatus->setText(QStringLiteral("Connecting..."));
-        net_.Call(address, static_cast<quint16>(portNumber));
+        net_.Call(FromBytes(target->host), static_cast<quint16>(portNumber));
     } else {
         Connecting = true;
         CancelConnect = false;

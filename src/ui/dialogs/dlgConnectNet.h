@@ -15,6 +15,8 @@ class QRadioButton;
 namespace tabrillo {
 
 class frmNetComm;
+class NetReach;
+class ReachPanel;
 
 // Calls a server or waits for a call over TCP and, once connected, makes the internet link the
 // active one. The wait is event-driven: nothing runs until the socket reports. Hidden, not
@@ -37,6 +39,11 @@ class dlgConnectNet : public QDialog {
     QPushButton* btnConnect;
     QPushButton* Command2;  // "Cancel"
     QLineEdit* txtStatus;
+    // Below the controls above: mapping, where to call, the invitation; nullptr until attached.
+    ReachPanel* reachPanel = nullptr;
+
+    // Adds the reach panel, which follows reach. reach must outlive the dialog.
+    void AttachReach(NetReach& reach);
 
     bool Connecting = false;
     bool CancelConnect = false;
@@ -72,8 +79,5 @@ class dlgConnectNet : public QDialog {
     QString lastFailure_;
     bool closedByBox_ = false;
 };
-
-// The server address check the socket makes: an IP address or a well-formed host name.
-bool IsUsableHostAddress(const QString& address);
 
 }  // namespace tabrillo

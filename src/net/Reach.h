@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabrillo {
+
+// How far an address of this computer carries.
+enum class AddressScope {
+    Unusable,  // loopback, unspecified, multicast, IPv6 link-local, or not an address
+    HomeOnly,  // private, shared (carrier-grade NAT), link-local IPv4, unique-local IPv6
+    Global,
+};
+AddressScope ClassifyAddress(std::string_view address);
+
+// True when a router's external IPv4 address can be reached from the internet: none of the
+// private, shared, loopback, link-local, benchmarking, multicast or reserved ranges.
+bool IsPublicIpv4(std::string_view address);
+
+// One address a friend can call.
+struct CallAddress {
+    enum class Via { Router, Direct, HomeNetwork };
+    std::string address;
+    std::uint16_t port = 0;
+    Via via = Via::Direct;
+};
+
+// The router's external address and port, when a mapping was made.
+struct RouterAddress {
+    std::string address;
+    std::uint16_t port = 0;
+};
+
+// The addresses to call, best first: the router's mapping, then this computer's global IPv6
+// and IPv4 addresses, then those that work only inside the home network. At most kMaxCallAddresses
+// entries, each address once.
+inline constexpr std::size_t kMaxCallAddresses = 8;
+std::vector<CallAddress> WhereToCall(const std::optional<RouterAddress>& router,
+                                     const std::vector<std::string>& localAddresses,
+                                     std::uint16_t port);
+
+// "203.0.113.7 port 5555 (through the router)", "2001:db8::7 port 5555",
+// "192.168.1.20 port 5555 (home network only)".
+std::string CallAddressText(const CallAddress& entry);
+
+// "Call me in Tabrillo: 203.0.113.7 port 5555" for the best address; "" when there is none.
+std::string InvitationText(const std::vector<CallAddress>& addresses);
+
+}  // namespace tabrillo

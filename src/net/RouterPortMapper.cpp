@@ -1,0 +1,252 @@
+#include "net/RouterPortMapper.h"
+
+#include <arpa/inet.h>
+#include <miniupnpc/miniupnpc.h>
+#include <miniupnpc/upnpcommands.h>
+#include <miniupnpc/upnperrors.h>
+#include <natpmp.h>
+#include <sys/select.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "net/Reach.h"
+
+namespace tabrillo {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// SSDP answers on a home network come within the MX second the search asks for.
+constexpr int kDiscoverMs = 1500;
+constexpr auto kNatPmpWait = std::chrono::milliseconds(2000);
+constexpr auto kNatPmpRemoveWait = std::chrono::milliseconds(1000);
+constexpr char kDescription[] = "Tabrillo";
+
+MapOutcome Failed(MapFailure failure, std::string detail = {}) {
+    MapOutcome out;
+    out.failure = failure;
+    out.detail = std::move(detail);
+    return out;
+}
+
+std::string UpnpDetail(int code) {
+    const char* text = strupnperror(code);
+    if (text == nullptr || *text == '\0')
+        return "error " + std::to_string(code);
+    return std::string(text) + " (" + std::to_string(code) + ")";
+}
+
+// Waits for the answer to the request pending on n, letting the library repeat it, until
+// deadline. NATPMP_TRYAGAIN when time ran out.
+int AwaitNatPmp(natpmp_t& n, natpmpresp_t& response, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = deadline - Clock::now();
+        if (left <= Clock::duration::zero())
+            return NATPMP_TRYAGAIN;
+        timeval retry{};
+        getnatpmprequesttimeout(&n, &retry);
+        const auto leftUs = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        const long long retryUs = static_cast<long long>(retry.tv_sec) * 1000000 + retry.tv_usec;
+        const long long waitUs = std::max(0LL, std::min<long long>(retryUs, leftUs));
+        timeval wait{static_cast<time_t>(waitUs / 1000000),
+                     static_cast<suseconds_t>(waitUs % 1000000)};
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(n.s, &fds);
+        select(n.s + 1, &fds, nullptr, nullptr, &wait);
+        const int r = readnatpmpresponseorretry(&n, &response);
+        if (r != NATPMP_TRYAGAIN)
+            return r;
+    }
+}
+
+// A failed NAT-PMP exchange; answered tells whether the router had answered an earlier request.
+MapOutcome NatPmpFailed(int r, bool answered) {
+    // The library reports the router's result code c as -49 - c.
+    if (r <= NATPMP_ERR_UNDEFINEDERROR && r >= NATPMP_ERR_OUTOFRESOURCES) {
+        const int code = NATPMP_ERR_UNDEFINEDERROR - r;
+        static const char* const kWords[] = {"undefined error", "unsupported version",
+                                             "not authorized", "network failure",
+                                             "out of resources"};
+        return Failed(FailureForNatPmpResult(code), std::string("NAT-PMP: ") + kWords[code]);
+    }
+    if (r == NATPMP_ERR_UNSUPPORTEDVERSION || r == NATPMP_ERR_UNSUPPORTEDOPCODE)
+        return Failed(MapFailure::RouterError, "NAT-PMP: unsupported request");
+    return Failed(answered ? MapFailure::NoAnswer : MapFailure::NoRouter);
+}
+
+class NatPmpSession {
+  public:
+    NatPmpSession() { ok_ = initnatpmp(&n_, 0, 0) == 0; }
+    ~NatPmpSession() {
+        if (ok_)
+            closenatpmp(&n_);
+    }
+    NatPmpSession(const NatPmpSession&) = delete;
+    NatPmpSession& operator=(const NatPmpSession&) = delete;
+    bool ok() const { return ok_; }
+    natpmp_t& get() { return n_; }
+
+  private:
+    natpmp_t n_{};
+    bool ok_ = false;
+};
+
+MapOutcome AddNatPmp(std::uint16_t internalPort, std::uint16_t externalPort,
+                     std::uint32_t leaseSeconds) {
+    NatPmpSession session;
+    if (!session.ok())
+        return Failed(MapFailure::NoRouter);
+    natpmpresp_t response{};
+    if (sendpublicaddressrequest(&session.get()) < 0)
+        return Failed(MapFailure::NoRouter);
+    int r = AwaitNatPmp(session.get(), response, Clock::now() + kNatPmpWait);
+    if (r < 0)
+        return NatPmpFailed(r, false);
+    char address[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &response.pnu.publicaddress.addr, address, sizeof address);
+    if (!IsPublicIpv4(address))
+        return Failed(MapFailure::NoPublicAddress);
+
+    if (sendnewportmappingrequest(&session.get(), NATPMP_PROTOCOL_TCP, internalPort, externalPort,
+                                  leaseSeconds) < 0) {
+        return Failed(MapFailure::NoAnswer);
+    }
+    r = AwaitNatPmp(session.get(), response, Clock::now() + kNatPmpWait);
+    if (r < 0)
+        return NatPmpFailed(r, true);
+    if (response.type != NATPMP_RESPTYPE_TCPPORTMAPPING)
+        return Failed(MapFailure::RouterError, "NAT-PMP: unexpected answer");
+    MapOutcome out;
+    out.ok = true;
+    out.map.method = PortMap::Method::NatPmp;
+    out.map.internalPort = internalPort;
+    out.map.externalPort = response.pnu.newportmapping.mappedpublicport;
+    out.map.externalAddress = address;
+    out.map.leaseSeconds = response.pnu.newportmapping.lifetime;
+    return out;
+}
+
+}  // namespace
+
+struct RouterPortMapper::Igd {
+    UPNPUrls urls{};
+    IGDdatas data{};
+    char lanAddress[64] = {};
+    Igd() = default;
+    Igd(const Igd&) = delete;
+    Igd& operator=(const Igd&) = delete;
+    ~Igd() { FreeUPNPUrls(&urls); }
+};
+
+RouterPortMapper::RouterPortMapper() = default;
+RouterPortMapper::~RouterPortMapper() = default;
+
+RouterPortMapper::Search RouterPortMapper::FindIgd() {
+    igd_.reset();
+    int error = 0;
+    UPNPDev* devices =
+        upnpDiscover(kDiscoverMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error);
+    if (devices == nullptr)
+        return Search::None;
+    auto igd = std::make_unique<Igd>();
+    const int r = UPNP_GetValidIGD(devices, &igd->urls, &igd->data, igd->lanAddress,
+                                   sizeof igd->lanAddress);
+    freeUPNPDevlist(devices);
+    if (r == 1) {
+        igd_ = std::move(igd);
+        return Search::Found;
+    }
+    // 2: a gateway that says it is not connected, which is also how it answers when its own
+    // outside address is private or shared.
+    return r == 2 ? Search::NotConnected : Search::None;
+}
+
+MapOutcome RouterPortMapper::AddUpnp(std::uint16_t port, std::uint32_t leaseSeconds) {
+    const char* control = igd_->urls.controlURL;
+    const char* service = igd_->data.first.servicetype;
+    char external[64] = {};
+    int r = UPNP_GetExternalIPAddress(control, service, external);
+    if (r != UPNPCOMMAND_SUCCESS) {
+        igd_.reset();
+        return Failed(MapFailure::NoAnswer);
+    }
+    if (!IsPublicIpv4(external))
+        return Failed(MapFailure::NoPublicAddress);
+    const std::string portText = std::to_string(port);
+    std::string lease = std::to_string(leaseSeconds);
+    r = UPNP_AddPortMapping(control, service, portText.c_str(), portText.c_str(),
+                            igd_->lanAddress, kDescription, "TCP", nullptr, lease.c_str());
+    if (r == 725) {
+        // OnlyPermanentLeasesSupported: the mapping lasts until it is removed.
+        lease = "0";
+        leaseSeconds = 0;
+        r = UPNP_AddPortMapping(control, service, portText.c_str(), portText.c_str(),
+                                igd_->lanAddress, kDescription, "TCP", nullptr, lease.c_str());
+    }
+    if (r != UPNPCOMMAND_SUCCESS) {
+        const MapFailure failure = FailureForUpnpError(r);
+        if (failure == MapFailure::NoAnswer)
+            igd_.reset();
+        return Failed(failure, UpnpDetail(r));
+    }
+    MapOutcome out;
+    out.ok = true;
+    out.map.method = PortMap::Method::Upnp;
+    out.map.internalPort = port;
+    out.map.externalPort = port;
+    out.map.externalAddress = external;
+    out.map.internalClient = igd_->lanAddress;
+    out.map.leaseSeconds = leaseSeconds;
+    return out;
+}
+
+MapOutcome RouterPortMapper::Add(std::uint16_t internalPort, std::uint32_t leaseSeconds) {
+    switch (FindIgd()) {
+        case Search::Found:
+            // An Internet Gateway Device answered: its answer stands.
+            return AddUpnp(internalPort, leaseSeconds);
+        case Search::NotConnected:
+            return Failed(MapFailure::NoPublicAddress);
+        case Search::None:
+            break;
+    }
+    return AddNatPmp(internalPort, internalPort, leaseSeconds);
+}
+
+MapOutcome RouterPortMapper::Renew(const PortMap& map, std::uint32_t leaseSeconds) {
+    if (map.method == PortMap::Method::NatPmp)
+        return AddNatPmp(map.internalPort, map.externalPort, leaseSeconds);
+    if (igd_) {
+        MapOutcome out = AddUpnp(map.internalPort, leaseSeconds);
+        if (out.ok || igd_)
+            return out;
+    }
+    // The device was lost (restarted, new address): look for it once more.
+    if (FindIgd() != Search::Found)
+        return Failed(MapFailure::NoAnswer);
+    return AddUpnp(map.internalPort, leaseSeconds);
+}
+
+void RouterPortMapper::Remove(const PortMap& map) {
+    if (map.method == PortMap::Method::NatPmp) {
+        NatPmpSession session;
+        natpmpresp_t response{};
+        // Lifetime 0 and external port 0 delete the mapping of this internal port.
+        if (session.ok() && sendnewportmappingrequest(&session.get(), NATPMP_PROTOCOL_TCP,
+                                                      map.internalPort, 0, 0) >= 0) {
+            AwaitNatPmp(session.get(), response, Clock::now() + kNatPmpRemoveWait);
+        }
+        return;
+    }
+    if (!igd_ && FindIgd() != Search::Found)
+        return;
+    const std::string port = std::to_string(map.externalPort);
+    UPNP_DeletePortMapping(igd_->urls.controlURL, igd_->data.first.servicetype, port.c_str(),
+                           "TCP", nullptr);
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,111 @@
+#include "net/qt/NetReach.h"
+
+#include <QNetworkInterface>
+
+#include "comms/qt/frmNetComm.h"
+#include "net/Reach.h"
+
+namespace tabrillo {
+
+namespace {
+
+QString FromUtf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::vector<CallAddress> Addresses(bool serving, const PortMapPlan::Status& status,
+                                   const std::vector<std::string>& local, quint16 port) {
+    if (!serving)
+        return {};
+    std::optional<RouterAddress> router;
+    if (status.open)
+        router = RouterAddress{status.open->externalAddress, status.open->externalPort};
+    return WhereToCall(router, local, port);
+}
+
+}  // namespace
+
+std::vector<std::string> SystemAddresses() {
+    constexpr std::size_t kMax = 64;
+    std::vector<std::string> out;
+    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+        const auto flags = iface.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
+            (flags & QNetworkInterface::IsLoopBack)) {
+            continue;
+        }
+        for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
+            if (out.size() == kMax)
+                return out;
+            out.push_back(entry.ip().toString().toStdString());
+        }
+    }
+    return out;
+}
+
+NetReach::NetReach(frmNetComm& net, std::unique_ptr<IPortMapper> mapper, QObject* parent)
+    : QObject(parent), localAddresses(&SystemAddresses), net_(net) {
+    if (mapper) {
+        // The worker reports from its own thread; the status is read back on this one.
+        worker_ = std::make_unique<MappingWorker>(std::move(mapper), [this] {
+            QMetaObject::invokeMethod(this, &NetReach::TakeStatus, Qt::QueuedConnection);
+        });
+    }
+    // Queued: a drop and a new wait in one turn of the event loop keep the mapping.
+    connect(&net_, &frmNetComm::linkStateChanged, this, &NetReach::Follow, Qt::QueuedConnection);
+    Follow();
+}
+
+NetReach::~NetReach() {
+    // First, while this object is whole: the worker removes the mapping and stops reporting.
+    worker_.reset();
+}
+
+void NetReach::SetMappingWanted(bool wanted) {
+    if (wanted == mappingWanted_)
+        return;
+    mappingWanted_ = wanted;
+    Follow();
+}
+
+void NetReach::Follow() {
+    const bool listening = net_.IsListening();
+    // A connection counts as served when it follows a wait: this side accepted it.
+    const bool serving = listening || (serving_ && net_.IsConnected());
+    if (listening)
+        port_ = net_.ListeningPort();
+    if (serving && !serving_)
+        addresses_ = localAddresses ? localAddresses() : std::vector<std::string>{};
+    serving_ = serving;
+    if (worker_) {
+        if (serving_ && mappingWanted_) {
+            worker_->Want(port_);
+        } else {
+            worker_->Release();
+        }
+    }
+    TakeStatus();
+}
+
+void NetReach::TakeStatus() {
+    if (worker_)
+        status_ = worker_->Status();
+    emit changed();
+}
+
+QString NetReach::MappingLine() const {
+    return serving_ ? FromUtf8(status_.line) : QString();
+}
+
+QStringList NetReach::WhereToCall() const {
+    QStringList out;
+    for (const CallAddress& a : Addresses(serving_, status_, addresses_, port_))
+        out << FromUtf8(CallAddressText(a));
+    return out;
+}
+
+QString NetReach::Invitation() const {
+    return FromUtf8(InvitationText(Addresses(serving_, status_, addresses_, port_)));
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/MappingWorker.h"
+#include "net/PortMap.h"
+
+namespace tabrillo {
+
+class frmNetComm;
+
+// Follows the internet link and, while this side waits for a call or holds the call it
+// accepted, tells where a friend can call: the router's mapping (asked for when wanted, renewed
+// while it lasts, removed when the wait or the call ends and at exit), this computer's
+// addresses, and an invitation to send. net must outlive it.
+class NetReach : public QObject {
+    Q_OBJECT
+  public:
+    // mapper nullptr: the router is never asked.
+    NetReach(frmNetComm& net, std::unique_ptr<IPortMapper> mapper, QObject* parent = nullptr);
+    ~NetReach() override;
+
+    bool CanMap() const { return worker_ != nullptr; }
+    bool MappingWanted() const { return mappingWanted_; }
+    // The internet dialog's checkbox; takes effect at once, also during a wait.
+    void SetMappingWanted(bool wanted);
+
+    // Waiting for a call, or connected to the caller it accepted.
+    bool Serving() const { return serving_; }
+    // "Asking the router to open port 5555...", "The router opened ...",
+    // "The router did not open the port: ..."; "" when the router is not asked.
+    QString MappingLine() const;
+    // One line per address, best first; empty while not serving.
+    QStringList WhereToCall() const;
+    // "Call me in Tabrillo: 203.0.113.7 port 5555"; "" while not serving.
+    QString Invitation() const;
+
+    // This computer's addresses; the system's by default. Tests give their own.
+    std::function<std::vector<std::string>()> localAddresses;
+
+  signals:
+    void changed();
+
+  private:
+    void Follow();
+    void TakeStatus();
+
+    frmNetComm& net_;
+    std::unique_ptr<MappingWorker> worker_;
+    bool mappingWanted_ = true;
+    bool serving_ = false;
+    quint16 port_ = 0;
+    std::vector<std::string> addresses_;
+    PortMapPlan::Status status_;
+};
+
+// The addresses of the interfaces that are up, loopback left out; at most 64.
+std::vector<std::string> SystemAddresses();
+
+}  // namespace tabrillo
