@@ -8,6 +8,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
     dbus dbus-daemon fonts-dejavu-core fonts-dejavu-extra xvfb xauth python3
+    libminiupnpc-dev libnatpmp-dev
+    # The router test: a real UPnP / NAT-PMP daemon with nftables, in network namespaces.
+    miniupnpd-nftables nftables iproute2
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -8,6 +9,9 @@ namespace {
 class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
+        // Settings the windows remember go to a folder of this run, never the user's.
+        if (config_.isValid())
+            qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
         static int argc = 1;
         static char arg0[] = "tabrillo_gui_test";
         static char* argv[] = {arg0, nullptr};
@@ -19,6 +23,7 @@ class QtEnvironment : public ::testing::Environment {
     }
 
   private:
+    QTemporaryDir config_;
     QApplication* app_ = nullptr;
 };
 
