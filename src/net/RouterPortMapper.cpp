@@ -147,9 +147,13 @@ RouterPortMapper::~RouterPortMapper() = default;
 
 RouterPortMapper::Search RouterPortMapper::FindIgd() {
     igd_.reset();
+    // Gateway devices only: a search for each of the library's fallback types would cost
+    // another wait each before NAT-PMP is tried. An IGD:2 device answers for IGD:1 as well.
+    static const char* const kTypes[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1",
+                                         nullptr};
     int error = 0;
-    UPNPDev* devices =
-        upnpDiscover(kDiscoverMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error);
+    UPNPDev* devices = upnpDiscoverDevices(kTypes, kDiscoverMs, nullptr, nullptr,
+                                           UPNP_LOCAL_PORT_ANY, 0, 2, &error, 0);
     if (devices == nullptr)
         return Search::None;
     auto igd = std::make_unique<Igd>();
