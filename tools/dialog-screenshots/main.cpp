@@ -1,4 +1,5 @@
-// Makes the README pictures of the deck editor and of a head-to-head game: two copies of the
+// Makes the README pictures of the deck editor, of the internet dialog waiting for a call and of
+// a head-to-head game: two copies of the
 // program in this process, connected over loopback TCP through the internet connect dialog and
 // set up through the New Game dialog, exactly as two players would.
 //
@@ -20,6 +21,7 @@
 
 #include "app/ProgramStart.h"
 #include "comms/qt/frmNetComm.h"
+#include "net/qt/NetReach.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgDeckEditor.h"
@@ -41,6 +43,22 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
     return true;
 }
 
+// A router for the picture: it opens every port at a documentation address. The program's
+// real one is never asked here, so making the pictures sends nothing to the network.
+class PictureRouter : public IPortMapper {
+  public:
+    MapOutcome Add(std::uint16_t port, std::uint32_t lease) override {
+        MapOutcome out;
+        out.ok = true;
+        out.map = PortMap{PortMap::Method::Upnp, port, port, "203.0.113.7", "192.168.1.20", lease};
+        return out;
+    }
+    MapOutcome Renew(const PortMap& map, std::uint32_t lease) override {
+        return Add(map.internalPort, lease);
+    }
+    void Remove(const PortMap&) override {}
+};
+
 struct Side {
     std::unique_ptr<Program> program;
     TableDialogs* dialogs = nullptr;
@@ -52,6 +70,10 @@ struct Side {
         if (!program)
             return;
         dialogs = program->dialogs.get();
+        dialogs->SetPortMapper(std::make_unique<PictureRouter>());
+        dialogs->Reach().localAddresses = [] {
+            return std::vector<std::string>{"192.168.1.20", "2001:db8::7"};
+        };
     }
 
     void NewGame(const QString& name, const QString& deck) {
@@ -95,9 +117,17 @@ bool DeckEditorPicture(Side& side, const QString& dir, const QString& out) {
 bool HeadToHeadPicture(Side& a, Side& b, const QString& dir, const QString& out) {
     dlgConnectNet& server = a.dialogs->ConnectNet();
     dlgConnectNet& client = b.dialogs->ConnectNet();
-    if (!server.StartServer(QStringLiteral("0")).isEmpty())
+    // The usual port reads best in the picture; any free one does when it is taken.
+    server.StartServer(QStringLiteral("5555"));
+    if (!a.dialogs->NetComm().IsListening() && !server.StartServer(QStringLiteral("0")).isEmpty())
         return false;
     const QString port = QString::number(a.dialogs->NetComm().ListeningPort());
+    server.show();
+    if (!WaitFor([&] { return a.dialogs->Reach().MappingLine().startsWith("The router opened"); }))
+        return false;
+    QCoreApplication::processEvents();
+    bool shown = Save(server, out + "/internet-dialog.png");
+    server.hide();
     if (!client.StartClient(QStringLiteral("localhost"), port).isEmpty())
         return false;
     if (!WaitFor([&] {
@@ -140,7 +170,7 @@ bool HeadToHeadPicture(Side& a, Side& b, const QString& dir, const QString& out)
     while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     arena2.resize(760, 460);
     QCoreApplication::processEvents();
-    bool ok = Save(arena2, out + "/head-to-head.png");
+    bool ok = Save(arena2, out + "/head-to-head.png") && shown;
     frmCommMgr& mgr = second.dialogs->CommMgr();
     mgr.show();
     QCoreApplication::processEvents();
@@ -153,6 +183,7 @@ bool HeadToHeadPicture(Side& a, Side& b, const QString& dir, const QString& out)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TABRILLO_PORT_MAPPING", "0");
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);

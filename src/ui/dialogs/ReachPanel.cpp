@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "net/qt/NetReach.h"
 #include "ui/dialogs/PortMappingSetting.h"
@@ -31,17 +32,19 @@ ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reac
     lblPortMapping->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblWhereToCall = new QLabel(QStringLiteral("Your friend calls:"), this);
     lblWhereToCall->setObjectName(QStringLiteral("lblWhereToCall"));
-    lblWhereToCall->setGeometry(TwRect(120, 810, 3255, 255));
+    lblWhereToCall->setGeometry(TwRect(120, 810, 4695, 255));
     txtWhereToCall = new QPlainTextEdit(this);
     txtWhereToCall->setObjectName(QStringLiteral("txtWhereToCall"));
-    txtWhereToCall->setGeometry(TwRect(120, 1065, 3255, 870));
+    txtWhereToCall->setGeometry(TwRect(120, 1065, 4695, 1080));  // four lines
     txtWhereToCall->setReadOnly(true);
     txtWhereToCall->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtWhereToCall->setTabChangesFocus(true);
     btnCopyInvitation = new QPushButton(kCopy, this);
     btnCopyInvitation->setObjectName(QStringLiteral("btnCopyInvitation"));
-    btnCopyInvitation->setGeometry(TwRect(3480, 1065, 1335, 495));
     btnCopyInvitation->setAutoDefault(false);
+    // Right-aligned under the list, as wide as its caption needs.
+    const int buttonWidth = std::max(Tw(1335), btnCopyInvitation->sizeHint().width());
+    btnCopyInvitation->setGeometry(Tw(4815) - buttonWidth, Tw(2235), buttonWidth, Tw(405));
     setFixedSize(Tw(4905), Tw(kHeightTwips));
 
     if (!reach_.CanMap()) {

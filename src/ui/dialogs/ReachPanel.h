@@ -18,7 +18,7 @@ class ReachPanel : public QWidget {
     Q_OBJECT
   public:
     // Its height in twips; it spans the dialog's width.
-    static constexpr int kHeightTwips = 2010;
+    static constexpr int kHeightTwips = 2760;
 
     ReachPanel(NetReach& reach, QWidget* parent);
 
