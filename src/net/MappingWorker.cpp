@@ -42,8 +42,7 @@ MappingWorker::~MappingWorker() {
     shared_->plan.Release();
     shared_->stopping = true;
     shared_->wake.notify_all();
-    const bool finished =
-        shared_->wake.wait_for(lock, kExitWait, [this] { return shared_->done; });
+    const bool finished = shared_->wake.wait_for(lock, kExitWait, [this] { return shared_->done; });
     lock.unlock();
     if (finished) {
         thread_.join();

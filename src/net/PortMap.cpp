@@ -18,8 +18,9 @@ std::string FailureLine(MapFailure failure, std::string_view detail, std::uint16
             why = "no router answered (UPnP and NAT-PMP may be turned off in it).";
             break;
         case MapFailure::NoPublicAddress:
-            why = "it has no public internet address of its own (it is behind another router "
-                  "or the provider's shared address).";
+            why =
+                "it has no public internet address of its own (it is behind another router "
+                "or the provider's shared address).";
             break;
         case MapFailure::Conflict:
             why = "port " + std::to_string(port) +

@@ -13,7 +13,7 @@ struct PortMap {
     std::uint16_t internalPort = 0;
     std::uint16_t externalPort = 0;
     std::string externalAddress;
-    std::string internalClient;  // this computer's address as the router sees it (UPnP)
+    std::string internalClient;      // this computer's address as the router sees it (UPnP)
     std::uint32_t leaseSeconds = 0;  // 0: the router only grants mappings without a lease
 };
 

@@ -76,7 +76,8 @@ AddressScope ClassifyAddress(std::string_view address) {
     if (!v6)
         return AddressScope::Unusable;
     const auto& b = *v6;
-    static constexpr std::array<std::uint8_t, 12> kMapped = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+    static constexpr std::array<std::uint8_t, 12> kMapped = {0, 0, 0, 0, 0,    0,
+                                                             0, 0, 0, 0, 0xFF, 0xFF};
     if (std::equal(kMapped.begin(), kMapped.end(), b.begin()))
         return ClassifyIpv4(V4(b[12], b[13], b[14], b[15]));
     if (std::all_of(b.begin(), b.begin() + 15, [](std::uint8_t x) { return x == 0; }))

@@ -157,8 +157,8 @@ RouterPortMapper::Search RouterPortMapper::FindIgd() {
     if (devices == nullptr)
         return Search::None;
     auto igd = std::make_unique<Igd>();
-    const int r = UPNP_GetValidIGD(devices, &igd->urls, &igd->data, igd->lanAddress,
-                                   sizeof igd->lanAddress);
+    const int r =
+        UPNP_GetValidIGD(devices, &igd->urls, &igd->data, igd->lanAddress, sizeof igd->lanAddress);
     freeUPNPDevlist(devices);
     if (r == 1) {
         igd_ = std::move(igd);
@@ -182,8 +182,8 @@ MapOutcome RouterPortMapper::AddUpnp(std::uint16_t port, std::uint32_t leaseSeco
         return Failed(MapFailure::NoPublicAddress);
     const std::string portText = std::to_string(port);
     std::string lease = std::to_string(leaseSeconds);
-    r = UPNP_AddPortMapping(control, service, portText.c_str(), portText.c_str(),
-                            igd_->lanAddress, kDescription, "TCP", nullptr, lease.c_str());
+    r = UPNP_AddPortMapping(control, service, portText.c_str(), portText.c_str(), igd_->lanAddress,
+                            kDescription, "TCP", nullptr, lease.c_str());
     if (r == 725) {
         // OnlyPermanentLeasesSupported: the mapping lasts until it is removed.
         lease = "0";
@@ -249,8 +249,8 @@ void RouterPortMapper::Remove(const PortMap& map) {
     if (!igd_ && FindIgd() != Search::Found)
         return;
     const std::string port = std::to_string(map.externalPort);
-    UPNP_DeletePortMapping(igd_->urls.controlURL, igd_->data.first.servicetype, port.c_str(),
-                           "TCP", nullptr);
+    UPNP_DeletePortMapping(igd_->urls.controlURL, igd_->data.first.servicetype, port.c_str(), "TCP",
+                           nullptr);
 }
 
 }  // namespace tabrillo

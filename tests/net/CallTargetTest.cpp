@@ -60,8 +60,7 @@ TEST(CallTargetTest, HostsPortsAndIpv6Literals) {
 TEST(CallTargetTest, LongTextIsRefusedWithoutScanningForever) {
     EXPECT_FALSE(ParseCallTarget(std::string(100000, 'a')).has_value());
     std::string name;
-    for (int i = 0; i < 4; ++i)
-        name += std::string(63, 'a') + ".";
+    for (int i = 0; i < 4; ++i) name += std::string(63, 'a') + ".";
     EXPECT_FALSE(ParseCallTarget(name + "b").has_value());  // 257 characters
     EXPECT_TRUE(ParseCallTarget(name.substr(0, 252)).has_value());
 }

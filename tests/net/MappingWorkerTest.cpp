@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "net/MappingWorker.h"
 #include "net/FakeRouter.h"
+#include "net/MappingWorker.h"
 
 namespace tabrillo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "net/PortMapPlan.h"
 #include "net/FakeRouter.h"
+#include "net/PortMapPlan.h"
 
 namespace tabrillo {
 namespace {
@@ -125,8 +125,8 @@ TEST(PortMapPlanTest, AnotherPortReplacesTheMapping) {
     h.plan.Want(6000);
     EXPECT_EQ(h.plan.status().state, State::Asking);
     h.Run();
-    EXPECT_EQ(h.TakeCalls(), (std::vector<std::string>{"add 5555 3600", "remove 5555",
-                                                       "add 6000 3600"}));
+    EXPECT_EQ(h.TakeCalls(),
+              (std::vector<std::string>{"add 5555 3600", "remove 5555", "add 6000 3600"}));
     EXPECT_EQ(h.plan.status().line, "The router opened port 6000 at 11.22.33.1.");
 }
 

@@ -12,18 +12,30 @@ TEST(ReachTest, AddressScopes) {
         AddressScope scope;
     };
     const Case cases[] = {
-        {"203.0.113.7", AddressScope::Global},      {"11.22.33.1", AddressScope::Global},
-        {"192.168.1.20", AddressScope::HomeOnly},   {"10.1.2.3", AddressScope::HomeOnly},
-        {"172.16.0.1", AddressScope::HomeOnly},     {"172.31.255.1", AddressScope::HomeOnly},
-        {"172.32.0.1", AddressScope::Global},       {"100.64.0.9", AddressScope::HomeOnly},
-        {"100.128.0.1", AddressScope::Global},      {"169.254.3.4", AddressScope::HomeOnly},
-        {"127.0.0.1", AddressScope::Unusable},      {"0.0.0.0", AddressScope::Unusable},
-        {"224.0.0.251", AddressScope::Unusable},    {"2001:db8::7", AddressScope::Global},
-        {"2a00:1450::1", AddressScope::Global},     {"fd12:3456::1", AddressScope::HomeOnly},
-        {"fc00::1", AddressScope::HomeOnly},        {"fe80::1", AddressScope::Unusable},
-        {"fe80::1%eth0", AddressScope::Unusable},   {"::1", AddressScope::Unusable},
-        {"::", AddressScope::Unusable},             {"ff02::1", AddressScope::Unusable},
-        {"::ffff:192.168.1.2", AddressScope::HomeOnly}, {"nonsense", AddressScope::Unusable},
+        {"203.0.113.7", AddressScope::Global},
+        {"11.22.33.1", AddressScope::Global},
+        {"192.168.1.20", AddressScope::HomeOnly},
+        {"10.1.2.3", AddressScope::HomeOnly},
+        {"172.16.0.1", AddressScope::HomeOnly},
+        {"172.31.255.1", AddressScope::HomeOnly},
+        {"172.32.0.1", AddressScope::Global},
+        {"100.64.0.9", AddressScope::HomeOnly},
+        {"100.128.0.1", AddressScope::Global},
+        {"169.254.3.4", AddressScope::HomeOnly},
+        {"127.0.0.1", AddressScope::Unusable},
+        {"0.0.0.0", AddressScope::Unusable},
+        {"224.0.0.251", AddressScope::Unusable},
+        {"2001:db8::7", AddressScope::Global},
+        {"2a00:1450::1", AddressScope::Global},
+        {"fd12:3456::1", AddressScope::HomeOnly},
+        {"fc00::1", AddressScope::HomeOnly},
+        {"fe80::1", AddressScope::Unusable},
+        {"fe80::1%eth0", AddressScope::Unusable},
+        {"::1", AddressScope::Unusable},
+        {"::", AddressScope::Unusable},
+        {"ff02::1", AddressScope::Unusable},
+        {"::ffff:192.168.1.2", AddressScope::HomeOnly},
+        {"nonsense", AddressScope::Unusable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -40,8 +52,7 @@ TEST(ReachTest, AddressScopes) {
 
 std::vector<std::string> Texts(const std::vector<CallAddress>& list) {
     std::vector<std::string> out;
-    for (const CallAddress& a : list)
-        out.push_back(CallAddressText(a));
+    for (const CallAddress& a : list) out.push_back(CallAddressText(a));
     return out;
 }
 
@@ -62,14 +73,14 @@ TEST(ReachTest, WhereToCallPutsTheRouterFirstAndMarksHomeOnlyAddresses) {
               (std::vector<std::string>{"11.22.33.1 port 40001 (through the router)"}));
     EXPECT_TRUE(WhereToCall(std::nullopt, {"127.0.0.1", "::1", "fe80::2"}, 5555).empty());
     std::vector<std::string> many;
-    for (int i = 1; i <= 40; ++i)
-        many.push_back("10.0.0." + std::to_string(i));
+    for (int i = 1; i <= 40; ++i) many.push_back("10.0.0." + std::to_string(i));
     EXPECT_EQ(WhereToCall(std::nullopt, many, 5555).size(), kMaxCallAddresses);
 }
 
 TEST(ReachTest, InvitationNamesTheBestAddress) {
-    EXPECT_EQ(InvitationText(WhereToCall(RouterAddress{"203.0.113.7", 5555}, {"192.168.1.2"}, 5555)),
-              "Call me in Tabrillo: 203.0.113.7 port 5555");
+    EXPECT_EQ(
+        InvitationText(WhereToCall(RouterAddress{"203.0.113.7", 5555}, {"192.168.1.2"}, 5555)),
+        "Call me in Tabrillo: 203.0.113.7 port 5555");
     EXPECT_EQ(InvitationText(WhereToCall(std::nullopt, {"192.168.1.2", "2001:db8::7"}, 5555)),
               "Call me in Tabrillo: 2001:db8::7 port 5555");
     EXPECT_EQ(InvitationText(WhereToCall(std::nullopt, {"192.168.1.2"}, 7)),
@@ -100,8 +111,7 @@ TEST(ReachTest, FailureLines) {
          "The router did not open the port: it answered with an error (Action Failed (501))."},
         {MapFailure::NoAnswer, "", "The router did not open the port: it stopped answering."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FailureLine(c.failure, c.detail, 5555), c.line);
+    for (const Case& c : cases) EXPECT_EQ(FailureLine(c.failure, c.detail, 5555), c.line);
     PortMap map;
     map.externalPort = 5555;
     map.externalAddress = "203.0.113.7";

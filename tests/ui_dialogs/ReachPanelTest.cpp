@@ -21,8 +21,7 @@ namespace tabrillo::testing {
 namespace {
 
 bool SpinUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i)
-        QTest::qWait(5);
+    for (int i = 0; i < 2000 && !done(); ++i) QTest::qWait(5);
     return done();
 }
 
@@ -88,13 +87,15 @@ TEST(ReachPanelTest, WaitingShowsWhereToCallAndTheRoutersAnswer) {
     side.Hold(false);
     ASSERT_TRUE(SpinUntil([&] { return side.Line().startsWith("The router opened"); }));
     EXPECT_EQ(side.Line(), "The router opened port " + port + " at 203.0.113.7.");
-    EXPECT_EQ(side.Where(), "203.0.113.7 port " + port + " (through the router)\n2001:db8::7 port " +
-                                port + "\n192.168.1.20 port " + port + " (home network only)");
+    EXPECT_EQ(side.Where(), "203.0.113.7 port " + port +
+                                " (through the router)\n2001:db8::7 port " + port +
+                                "\n192.168.1.20 port " + port + " (home network only)");
     EXPECT_EQ(side.Calls(), std::vector<std::string>{"add " + port.toStdString() + " 3600"});
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(side.panel().btnCopyInvitation, Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Call me in Tabrillo: 203.0.113.7 port " + port);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Call me in Tabrillo: 203.0.113.7 port " + port);
     EXPECT_EQ(side.panel().btnCopyInvitation->text(), "Copied");
 
     // Cancel ends the wait, and with it the mapping.
@@ -157,7 +158,8 @@ TEST(ReachPanelTest, TheMappingLastsWhileConnectedToTheCallerAndEndsWithTheCall)
     QTest::qWait(20);
     EXPECT_EQ(side.Calls().size(), 1u);
     EXPECT_TRUE(side.reach.Serving());
-    EXPECT_EQ(side.reach.Invitation(), "Call me in Tabrillo: 203.0.113.7 port " + QString::number(port));
+    EXPECT_EQ(side.reach.Invitation(),
+              "Call me in Tabrillo: 203.0.113.7 port " + QString::number(port));
 
     caller.disconnectFromHost();
     ASSERT_TRUE(SpinUntil([&] { return side.Calls().size() == 2; }));

@@ -5,12 +5,12 @@
 #include "comms/qt/frmModemComm.h"
 #include "comms/qt/frmNetComm.h"
 #include "net/qt/NetReach.h"
+#include "ui/dialogs/PortMappingSetting.h"
 #include "ui/dialogs/dlgCardInfo.h"
 #include "ui/dialogs/dlgConnectModem.h"
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
-#include "ui/dialogs/PortMappingSetting.h"
 #include "ui/dialogs/frmCommMgr.h"
 #include "ui/frmArena.h"
 

@@ -76,11 +76,11 @@ HomeNetwork::HomeNetwork(QString external) : external_(std::move(external)) {
 
 HomeNetwork::~HomeNetwork() {
     // Every process first: one left running would keep its namespace alive.
-    for (auto it = processes_.rbegin(); it != processes_.rend(); ++it)
-        Stop(it->get());
+    for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) Stop(it->get());
     if (made_) {
         for (const QString& ns : names_)
-            QProcess::execute(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("del"), ns});
+            QProcess::execute(QStringLiteral("ip"),
+                              {QStringLiteral("netns"), QStringLiteral("del"), ns});
     }
     if (!etcNetns_.isEmpty())
         QDir(etcNetns_).removeRecursively();
@@ -169,11 +169,10 @@ bool HomeNetwork::StartRouter(bool upnp, QString* why) {
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // -d: in the foreground, logging to stderr; -P: its process id file in our folder.
-    QProcess* daemon =
-        Start(kRouter, QStringLiteral("miniupnpd"),
-              {QStringLiteral("-f"), config, QStringLiteral("-d"), QStringLiteral("-P"),
-               tempPath_ + QStringLiteral("/miniupnpd.pid")},
-              env, tempPath_ + QStringLiteral("/miniupnpd.log"));
+    QProcess* daemon = Start(kRouter, QStringLiteral("miniupnpd"),
+                             {QStringLiteral("-f"), config, QStringLiteral("-d"),
+                              QStringLiteral("-P"), tempPath_ + QStringLiteral("/miniupnpd.pid")},
+                             env, tempPath_ + QStringLiteral("/miniupnpd.log"));
     // It answers once its SSDP and NAT-PMP sockets are open: it says so in its log.
     for (int i = 0; i < 200; ++i) {
         QFile log(tempPath_ + QStringLiteral("/miniupnpd.log"));
@@ -207,10 +206,9 @@ QProcess* HomeNetwork::Start(Ns ns, const QString& program, const QStringList& a
         process->setStandardErrorFile(errorFile);
     }
     // ip netns exec replaces itself with the program: the process id is the program's.
-    process->start(QStringLiteral("ip"),
-                   QStringList{QStringLiteral("netns"), QStringLiteral("exec"), names_[ns],
-                               program} +
-                       args);
+    process->start(
+        QStringLiteral("ip"),
+        QStringList{QStringLiteral("netns"), QStringLiteral("exec"), names_[ns], program} + args);
     process->waitForStarted(5000);
     processes_.push_back(std::move(process));
     return processes_.back().get();

@@ -46,7 +46,8 @@ class HomeRouterTest : public ::testing::Test {
         GTEST_SKIP() << "the router test runs in the normal build only";
 #endif
         if (geteuid() != 0)
-            GTEST_SKIP() << "NOT ROOT: network namespaces cannot be made; the router test did not run";
+            GTEST_SKIP()
+                << "NOT ROOT: network namespaces cannot be made; the router test did not run";
         for (const char* tool : {"miniupnpd", "nft", "ip", "dbus-daemon"}) {
             ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 << tool << " is missing (scripts/deps.sh installs it)";
@@ -93,9 +94,8 @@ class HomeRouterTest : public ::testing::Test {
         const QString home = net->TempPath() + QLatin1Char('/') + who;
         QDir().mkpath(home + QStringLiteral("/config"));
         QDir().mkpath(home + QStringLiteral("/runtime"));
-        QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner |
-                                                                    QFile::WriteOwner |
-                                                                    QFile::ExeOwner);
+        QFile::setPermissions(home + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
         if (mapping) {
@@ -108,8 +108,8 @@ class HomeRouterTest : public ::testing::Test {
 
     // A program started inside ns, once it answers on the bus.
     QProcess* StartProgram(HomeNetwork::Ns ns, const QString& who, bool mapping) {
-        QProcess* p = net->Start(ns, QStringLiteral(TABRILLO_BIN_DIR "/tabrillo"), {},
-                                 Env(who, mapping));
+        QProcess* p =
+            net->Start(ns, QStringLiteral(TABRILLO_BIN_DIR "/tabrillo"), {}, Env(who, mapping));
         EXPECT_TRUE(Until([&] { return Tabctl(p, {QStringLiteral("state")}).has_value(); }))
             << who.toStdString() << " did not publish itself";
         return p;
@@ -153,17 +153,19 @@ class HomeRouterTest : public ::testing::Test {
 
     // tabctl's table without what differs by side: the program and who is local.
     QJsonObject SharedTable(QProcess* p) {
-        QJsonObject table = QJsonDocument::fromJson(
-                                Tabctl(p, {QStringLiteral("table"), QStringLiteral("--json")})
-                                    .value_or(QString())
-                                    .toUtf8())
-                                .object();
+        QJsonObject table =
+            QJsonDocument::fromJson(Tabctl(p, {QStringLiteral("table"), QStringLiteral("--json")})
+                                        .value_or(QString())
+                                        .toUtf8())
+                .object();
         for (const char* key : {"program", "localPid", "remotePid"})
             table.remove(QLatin1String(key));
         return table;
     }
 
-    bool Connected(QProcess* p) { return StateOf(p)["ConnectType"] == QLatin1String("2"); }
+    bool Connected(QProcess* p) {
+        return StateOf(p)["ConnectType"] == QLatin1String("2");
+    }
     bool Forwarded(int port) {
         return net->RouterForwards().contains(
             QStringLiteral("dport %1 dnat ip to 192.168.77.2:%1").arg(port));
@@ -185,11 +187,11 @@ class HomeRouterTest : public ::testing::Test {
     bool skipped = false;
 };
 
-#define BUILD_OR_SKIP(external, upnp)                                                        \
-    if (!Build(external, upnp)) {                                                            \
-        if (skipped)                                                                         \
+#define BUILD_OR_SKIP(external, upnp)                                                              \
+    if (!Build(external, upnp)) {                                                                  \
+        if (skipped)                                                                               \
             GTEST_SKIP() << "network namespaces cannot be made here; the router test did not run"; \
-        return;                                                                              \
+        return;                                                                                    \
     }
 
 TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation) {
@@ -217,7 +219,8 @@ TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation)
     for (QProcess* p : {home, friendOutside}) {
         EXPECT_TRUE(Until([&] {
             const State s = StateOf(p);
-            return s["TurnNumber"] == QLatin1String("1") && s["SetupBusy"] == QLatin1String("false");
+            return s["TurnNumber"] == QLatin1String("1") &&
+                   s["SetupBusy"] == QLatin1String("false");
         })) << StateOf(p)["SetupStatus"].toStdString();
     }
     EXPECT_TRUE(Until([&] { return SharedTable(home) == SharedTable(friendOutside); }));
