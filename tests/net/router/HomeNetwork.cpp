@@ -82,8 +82,10 @@ HomeNetwork::~HomeNetwork() {
             QProcess::execute(QStringLiteral("ip"),
                               {QStringLiteral("netns"), QStringLiteral("del"), ns});
     }
-    if (!etcNetns_.isEmpty())
+    if (!etcNetns_.isEmpty()) {
         QDir(etcNetns_).removeRecursively();
+        QDir(QStringLiteral("/etc")).rmdir(QStringLiteral("netns"));  // only when left empty
+    }
 }
 
 bool HomeNetwork::Step(const QStringList& command, QString* why) {
