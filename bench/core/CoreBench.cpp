@@ -122,6 +122,36 @@ void BM_GetToken(benchmark::State& state) {
 }
 BENCHMARK(BM_GetToken);
 
+// Walking a whole deck text of n cards token by token: off a string (each token moves the rest
+// of the text) against off a view. The string walk grows with n squared, the view walk with n.
+std::string DeckTextOf(int copies) {
+    return DeckContentToText(std::to_string(copies) + " Forestxxxxxxxxxxxxxxxxxxxxx\r\n");
+}
+
+void BM_WalkDeckTextString(benchmark::State& state) {
+    const std::string deck = DeckTextOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::string text = deck;
+        while (!GetToken(text).IsEnd()) {
+        }
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WalkDeckTextString)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void BM_WalkDeckTextView(benchmark::State& state) {
+    const std::string deck = DeckTextOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::string_view text = deck;
+        while (!GetToken(text).IsEnd()) {
+        }
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WalkDeckTextView)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tabrillo
 

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::map<std::string, long> dealt;
-    std::string text = tabrillo::DeckContentToText(content);
+    const std::string deckText = tabrillo::DeckContentToText(content);
+    std::string_view text = deckText;
     while (true) {
         tabrillo::Token t = tabrillo::GetToken(text);
         if (t.IsEnd()) {

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
 
     // Every token takes something off the text, so reading ends.
-    std::string text = input;
+    std::string_view text = input;
     while (true) {
         const size_t before = text.size();
         Token t = GetToken(text);
@@ -45,16 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(GetToken(line) == Token::Text(input));
     Check(GetToken(line).IsEnd());
 
-    // A deck text is a run of quoted, non-empty card names. A quantity may ask for thousands of
-    // copies; reading those back one token at a time off a string is slow, so only short ones.
-    std::string deck = DeckContentToText(input);
-    if (deck.size() <= (1u << 14)) {
-        while (true) {
-            Token t = GetToken(deck);
-            if (t.IsEnd())
-                break;
-            Check(t.IsText() && !t.AsText().empty());
-        }
+    // A deck text is a run of quoted, non-empty card names.
+    const std::string deckText = DeckContentToText(input);
+    std::string_view deck = deckText;
+    while (true) {
+        Token t = GetToken(deck);
+        if (t.IsEnd())
+            break;
+        Check(t.IsText() && !t.AsText().empty());
     }
     return 0;
 }

@@ -187,6 +187,14 @@ Token GetToken(std::string& text) {
     return t;
 }
 
+Token GetToken(std::string_view& text) {
+    return detail::NextToken(text);
+}
+
+std::string ParseQuoted(std::string_view& text) {
+    return detail::ParseQuotedView(text);
+}
+
 std::string ParseQuoted(std::string& text) {
     std::string_view view(text);
     std::string body = detail::ParseQuotedView(view);

@@ -39,12 +39,16 @@ private:
 
 // Takes the next token off the front of text (text loses it and the space that ends it).
 Token GetToken(std::string& text);
+// The same over a view of the text. Walk a whole text this way: the string form moves the rest
+// of the text with every token, which makes a walk quadratic in the text's length.
+Token GetToken(std::string_view& text);
 
 // Reads the quoted token at the front of text. Without a closing quote the rest of text is the
 // body; an escape without its closing backslash stays as written; the code between the
 // backslashes reads like a number token (no digits give 0), and a code outside 0..255 leaves the
 // escape as written.
 std::string ParseQuoted(std::string& text);
+std::string ParseQuoted(std::string_view& text);
 
 // The quoted form of s; ParseQuoted(QuoteText(s)) == s for every s.
 std::string QuoteText(std::string_view s);

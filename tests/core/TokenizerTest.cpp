@@ -45,6 +45,10 @@ TEST(GetToken, TakesOneTokenOffTheFront) {
         Token t = GetToken(text);
         EXPECT_EQ(t, c.token) << "text [" << c.text << "] gave [" << t.ToString() << "]";
         EXPECT_EQ(text, c.rest) << "text [" << c.text << "]";
+        // The view form reads the same token and leaves the same rest.
+        std::string_view view = c.text;
+        EXPECT_EQ(GetToken(view), c.token) << "view [" << c.text << "]";
+        EXPECT_EQ(view, c.rest) << "view [" << c.text << "]";
     }
 }
 
@@ -110,6 +114,9 @@ TEST(ParseQuoted, DecodesEscapesAndTakesTheToken) {
         std::string text = c.text;
         EXPECT_EQ(ParseQuoted(text), c.body) << "text [" << c.text << "]";
         EXPECT_EQ(text, c.rest) << "text [" << c.text << "]";
+        std::string_view view = c.text;
+        EXPECT_EQ(ParseQuoted(view), c.body) << "view [" << c.text << "]";
+        EXPECT_EQ(view, c.rest) << "view [" << c.text << "]";
     }
 }
 
@@ -151,6 +158,12 @@ TEST(QuoteText, RoundTripsThroughParseQuotedAndGetToken) {
         EXPECT_EQ(GetToken(text), Token::Number(5));
         EXPECT_EQ(GetToken(text), Token::Text(s));
         EXPECT_TRUE(GetToken(text).IsEnd());
+        const std::string line = QuoteText(s) + " 5 " + QuoteText(s);
+        std::string_view view = line;
+        EXPECT_EQ(GetToken(view), Token::Text(s));
+        EXPECT_EQ(GetToken(view), Token::Number(5));
+        EXPECT_EQ(GetToken(view), Token::Text(s));
+        EXPECT_TRUE(GetToken(view).IsEnd());
     }
 }
 
