@@ -30,30 +30,11 @@ CardClass ClassifyCardType(const std::string& cardType) {
     return CardClass::Other;
 }
 
-namespace {
-
-// A whole text that is a plain decimal number: optional sign, digits, optional fraction.
-bool ReadsAsNumber(const std::string& s) {
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-    size_t digits = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-    }
-    return digits > 0 && i == s.size();
-}
-
-}  // namespace
-
 CardValue CardValueFromText(const NullableText& text) {
     if (!text) return std::monostate{};
-    if (ReadsAsNumber(*text)) {
-        std::string_view v(*text);
-        if (!v.empty() && v.front() == '+') v.remove_prefix(1);
-        return ReadNumberPrefix(v);
-    }
+    // A number only when the whole text is one: "2x" and "1+*" stay texts.
+    const std::optional<DecimalPrefix> number = ReadDecimalPrefix(*text);
+    if (number && number->length == text->size()) return number->value;
     return *text;
 }
 

@@ -81,6 +81,21 @@ double ReadNumberPrefix(std::string_view s) {
     return value;
 }
 
+std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view s) {
+    size_t i = 0;
+    const bool plus = !s.empty() && s[0] == '+';
+    if (plus || (!s.empty() && s[0] == '-')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    const size_t from = plus ? 1 : 0;
+    return DecimalPrefix{ReadNumberPrefix(s.substr(from, i - from)), i};
+}
+
 std::string FormatNumber(double v) {
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) {
         return std::to_string(static_cast<std::int64_t>(v));
@@ -290,7 +305,8 @@ DeckLine ParseDeckLine(std::string_view line) {
     name.remove_prefix(name.find_first_not_of(' '));
     out.kind = DeckLine::Kind::Entry;
     // Whole units: "2.7 Forest" is two cards for the deck and for the game alike.
-    out.quantity = RoundToInt16Saturated(std::trunc(ReadNumberPrefix(t.substr(0, blank))));
+    const std::optional<DecimalPrefix> number = ReadDecimalPrefix(t.substr(0, blank));
+    out.quantity = number ? RoundToInt16Saturated(std::trunc(number->value)) : 0;
     out.text.assign(name);
     return out;
 }

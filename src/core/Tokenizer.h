@@ -57,6 +57,16 @@ std::string QuoteText(std::string_view s);
 // stops at the first character that does not fit; no digits gives 0.
 double ReadNumberPrefix(std::string_view s);
 
+// The one number rule of deck quantities and card values (power, toughness): optional "+" or
+// "-", digits, optional "." and digits, with at least one digit. The value and how many
+// characters it takes; nullopt when s does not start with such a number. Command tokens keep
+// their own rule (ReadNumberPrefix), which knows no "+".
+struct DecimalPrefix {
+    double value = 0;
+    size_t length = 0;
+};
+std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view s);
+
 // Plain decimal form of a number: whole numbers without fraction, no leading zeros.
 std::string FormatNumber(double v);
 
@@ -92,8 +102,9 @@ struct DeckLine {
 std::vector<std::string_view> SplitDeckFileLines(std::string_view content);
 
 // Classifies one line: trimmed of blanks; empty lines and lines without a blank are skipped; "//"
-// starts a comment; otherwise the leading number is the quantity (saturated to 16 bits, 0 when
-// the text does not start with a number) and the text after the first blank the name.
+// starts a comment; otherwise the leading number (ReadDecimalPrefix) is the quantity (saturated
+// to 16 bits, 0 when the text does not start with a number) and the text after the first blank
+// the name.
 DeckLine ParseDeckLine(std::string_view line);
 
 // The deck text card part of a deck file's content: QuoteText(name) + " " per card.

@@ -45,6 +45,11 @@ const std::vector<ReadCase>& ReadCases() {
         {"first word not a number", "some Forest\r\n", {{"Forest", 0}}, "", {}},
         {"number prefix", "12ab Forest\r\n", {{"Forest", 12}}, "", {{"Forest", 12}}},
         {"negative quantity", "-2 Forest\r\n", {{"Forest", -2}}, "", {}},
+        {"a plus sign, as card values take it",
+         "+4 Forest\r\n+ Island\r\n",
+         {{"Forest", 4}, {"Island", 0}},
+         "",
+         {{"Forest", 4}}},
         {"fractions count whole units",
          "2.5 Forest\r\n3.7 Island\r\n0.9 Swamp\r\n-1.5 Plains\r\n",
          {{"Forest", 2}, {"Island", 3}, {"Swamp", 0}, {"Plains", -1}},
@@ -218,18 +223,24 @@ TEST(Deck, AddCardRoundsMergesAndSaturates) {
 
 TEST(Deck, MoveToFollowsTheCursor) {
     struct Case {
+        std::string start;
         Int16 cursor;
         Int16 ndx;
         std::string order;
     };
     const Case cases[] = {
-        {2, 2, "ABCD"}, {2, 0, "ABCD"}, {2, -1, "ABCD"}, {2, 1, "BACD"}, {1, 2, "BACD"},
-        {1, 4, "BCDA"}, {4, 5, "ABCD"}, {3, 4, "ABDC"},  {4, 1, "DABC"}, {1, 9, "BCDA"},
+        {"ABCD", 2, 2, "ABCD"}, {"ABCD", 2, 0, "ABCD"}, {"ABCD", 2, -1, "ABCD"},
+        {"ABCD", 2, 1, "BACD"}, {"ABCD", 1, 2, "BACD"}, {"ABCD", 1, 4, "BCDA"},
+        {"ABCD", 4, 5, "ABCD"}, {"ABCD", 3, 4, "ABDC"}, {"ABCD", 4, 1, "DABC"},
+        {"ABCD", 1, 9, "BCDA"}, {"ABCD", 1, 3, "BCAD"}, {"ABCD", 2, 3, "ACBD"},
+        // Down from the first of three: the next-to-last place is an insertion, not an append.
+        {"ABC", 1, 2, "BAC"},   {"ABC", 2, 3, "ACB"},   {"ABC", 3, 4, "ABC"},
+        {"AB", 1, 2, "BA"},     {"A", 1, 2, "A"},
     };
     for (const Case& c : cases) {
         Deck deck;
-        for (const char* n : {"A", "B", "C", "D"}) {
-            deck.AddCard(n);
+        for (char n : c.start) {
+            deck.AddCard(std::string(1, n));
         }
         deck.GetAt(c.cursor);
         deck.MoveTo(c.ndx);
@@ -237,7 +248,7 @@ TEST(Deck, MoveToFollowsTheCursor) {
         for (const DeckEntry& e : deck.Entries()) {
             order += e.Name;
         }
-        EXPECT_EQ(order, c.order) << "cursor " << c.cursor << " to " << c.ndx;
+        EXPECT_EQ(order, c.order) << c.start << ": cursor " << c.cursor << " to " << c.ndx;
         EXPECT_EQ(deck.Cursor(), c.cursor);
     }
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/Card.h"
 #include "core/Random.h"
 #include "core/Tokenizer.h"
 
@@ -257,6 +259,13 @@ TEST(ParseDeckLine, ClassifiesLines) {
         {"4x Forest", K::Entry, "Forest", 4},
         {"2.7 Forest", K::Entry, "Forest", 2},
         {"-2.7 Forest", K::Entry, "Forest", -2},
+        {"+4 Forest", K::Entry, "Forest", 4},  // a sign either way, as card values take it
+        {"+ Forest", K::Entry, "Forest", 0},
+        {"+-4 Forest", K::Entry, "Forest", 0},
+        {"-+4 Forest", K::Entry, "Forest", 0},
+        {"++4 Forest", K::Entry, "Forest", 0},
+        {"+.5 Forest", K::Entry, "Forest", 0},
+        {"+2.5 Forest", K::Entry, "Forest", 2},
     };
     for (const auto& c : cases) {
         DeckLine d = ParseDeckLine(c.line);
@@ -264,6 +273,44 @@ TEST(ParseDeckLine, ClassifiesLines) {
         EXPECT_EQ(d.text, c.text) << "[" << c.line << "]";
         if (c.kind == K::Entry) {
             EXPECT_EQ(d.quantity, c.quantity) << "[" << c.line << "]";
+        }
+    }
+}
+
+// One number rule: what a deck line's quantity reads is what a card's power reads.
+TEST(ReadDecimalPrefix, OneRuleForDeckQuantitiesAndCardValues) {
+    struct Case {
+        std::string text;
+        std::optional<double> value;
+        size_t length;
+    };
+    const std::vector<Case> cases = {
+        {"4", 4, 1},       {"+4", 4, 2},      {"-4", -4, 2},       {"2.5", 2.5, 3},
+        {"+2.5", 2.5, 4},  {"4.", 4, 2},      {".5", 0.5, 2},      {"-.5", -0.5, 3},
+        {"12ab", 12, 2},   {"007", 7, 3},     {"1+*", 1, 1},       {"1e5", 1, 1},
+        {"", {}, 0},       {"+", {}, 0},      {"-", {}, 0},        {".", {}, 0},
+        {"+-4", {}, 0},    {"-+4", {}, 0},    {"++4", {}, 0},      {"*", {}, 0},
+        {" 4", {}, 0},     {"x4", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.text + "]");
+        const std::optional<DecimalPrefix> got = ReadDecimalPrefix(c.text);
+        ASSERT_EQ(got.has_value(), c.value.has_value());
+        if (got) {
+            EXPECT_EQ(got->value, *c.value);
+            EXPECT_EQ(got->length, c.length);
+        }
+        // A card value is a number exactly when the whole text reads as one.
+        const CardValue card = CardValueFromText(c.text);
+        if (got && got->length == c.text.size()) {
+            EXPECT_EQ(card, CardValue(*c.value));
+        } else {
+            EXPECT_EQ(card, CardValue(c.text));
+        }
+        // A deck line's quantity is the whole units of the same number, 0 without one.
+        const DeckLine line = ParseDeckLine(c.text + " Forest");
+        if (!c.text.empty() && c.text.front() != ' ') {
+            EXPECT_EQ(line.quantity, got ? static_cast<Int16>(std::trunc(*c.value)) : 0);
         }
     }
 }
@@ -279,6 +326,7 @@ TEST(DeckContentToText, OneQuotedNamePerCard) {
     EXPECT_EQ(DeckContentToText("2.7 Forest\r\n"), "\"Forest\" \"Forest\" ");
     EXPECT_EQ(DeckContentToText("1.5 Forest\r\n"), "\"Forest\" ");
     EXPECT_EQ(DeckContentToText("0.9 Forest\r\n"), "");
+    EXPECT_EQ(DeckContentToText("+2 Forest\r\n"), "\"Forest\" \"Forest\" ");
 }
 
 TEST(DeckFileToText, ReadsAFixtureFile) {
