@@ -1,7 +1,17 @@
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
 
 #include "carddata/Deck.h"
 #include "carddata/TestFiles.h"
@@ -192,6 +202,190 @@ TEST(Deck, AFailedSaveIsReportedAndLeavesTheOldFile) {
     }
     EXPECT_EQ(ReadBytes(dir.File("keep.dec")), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+bool IsLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::set<std::string> Names(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        names.insert(e.path().filename().string());
+    }
+    return names;
+}
+
+TEST(Deck, SavingThroughASymbolicLinkReplacesTheFileItNames) {
+    struct Case {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> links;  // link name -> what it holds
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"a relative link", {{"link.dec", "real/target.dec"}}, true},
+        {"an absolute link", {{"link.dec", "/real/target.dec"}}, true},
+        {"a chain of two links", {{"link.dec", "hop.dec"}, {"hop.dec", "real/target.dec"}}, true},
+        {"a link to a file not there yet", {{"link.dec", "real/target.dec"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        const std::string real = dir.File("real");
+        std::filesystem::create_directory(real);
+        for (const auto& [name, target] : c.links) {
+            // "/real/..." stands for the absolute path of the folder.
+            const std::string to = target.front() == '/' ? dir.path().string() + target : target;
+            std::filesystem::create_symlink(to, dir.File(name));
+        }
+        if (c.targetExists) {
+            WriteBytes(real + "/target.dec", "//old\r\n");
+            ::chmod((real + "/target.dec").c_str(), 0640);
+        }
+        Deck deck;
+        deck.Filename = dir.File("link.dec");
+        deck.AddCard("Forest", 2);
+        ASSERT_TRUE(deck.SaveFile());
+        EXPECT_EQ(ReadBytes(real + "/target.dec"), "//\r\n2 Forest\r\n");
+        for (const auto& link : c.links) {
+            EXPECT_TRUE(IsLink(dir.File(link.first))) << link.first;
+        }
+        EXPECT_EQ(deck.Filename, dir.File("link.dec"));  // the deck keeps the name it was given
+        // The temporary file was made beside the target and renamed there: nothing else is left.
+        EXPECT_EQ(Names(real), std::set<std::string>{"target.dec"});
+        std::set<std::string> outer{"real"};
+        for (const auto& link : c.links) outer.insert(link.first);
+        EXPECT_EQ(Names(dir.path()), outer);
+        if (c.targetExists) {
+            struct stat st {};
+            ASSERT_EQ(::stat((real + "/target.dec").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0640u);
+        }
+    }
+}
+
+TEST(Deck, ALoopOfLinksIsReported) {
+    TempDir dir;
+    std::filesystem::create_symlink("b.dec", dir.File("a.dec"));
+    std::filesystem::create_symlink("a.dec", dir.File("b.dec"));
+    Deck deck;
+    deck.Filename = dir.File("a.dec");
+    Result r = deck.SaveFile();
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.message().find("symbolic links"), std::string::npos) << r.message();
+    EXPECT_TRUE(IsLink(dir.File("a.dec")));
+    EXPECT_TRUE(IsLink(dir.File("b.dec")));
+}
+
+// Runs work as the unprivileged user "nobody" in a child process and returns what it returned;
+// nullopt when the test cannot drop privileges. A user other than root runs it directly.
+std::optional<std::string> AsUnprivilegedUser(const std::function<std::string()>& work,
+                                              const std::string& dir) {
+    if (::geteuid() != 0) {
+        return work();
+    }
+    constexpr uid_t kNobody = 65534;
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) {
+        return std::nullopt;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(3);
+        }
+        const std::string out = work();
+        const bool written = ::write(fds[1], out.data(), out.size()) ==
+                             static_cast<ssize_t>(out.size());
+        ::_exit(written ? 0 : 4);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+TEST(Deck, SavingOntoAFileTheUserMayNotWriteFailsWithTheReason) {
+    TempDir dir;
+    const std::string path = dir.File("locked.dec");
+    WriteBytes(path, "//keep\r\n1 Swamp\r\n");
+    ::chmod(path.c_str(), 0444);
+    ::chown(path.c_str(), 65534, 65534);
+    const std::optional<std::string> said = AsUnprivilegedUser(
+        [&] {
+            Deck deck;
+            deck.Filename = path;
+            deck.AddCard("Forest");
+            Result r = deck.SaveFile();
+            return r ? std::string("saved") : r.message();
+        },
+        dir.path().string());
+    if (!said) {
+        GTEST_SKIP() << "cannot run as an unprivileged user here (setuid to nobody failed)";
+    }
+    EXPECT_NE(said->find("locked.dec"), std::string::npos) << *said;
+    EXPECT_NE(said->find(std::strerror(EACCES)), std::string::npos) << *said;
+    EXPECT_EQ(ReadBytes(path), "//keep\r\n1 Swamp\r\n");
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"locked.dec"});
+}
+
+TEST(Deck, SavingSweepsOwnStaleTemporaryFilesFromTheFolder) {
+    TempDir dir;
+    struct Leftover {
+        std::string name;
+        int ageSeconds;
+        bool swept;
+    };
+    const std::vector<Leftover> leftovers = {
+        {".mine.dec.Ab3xZ9", 120, true},    // a killed save of this very deck
+        {".other.dec.q1W2e3", 600, true},   // of another deck in the folder
+        {".x y.dec.000000", 61 + 5, true},  // names may hold blanks
+        {".mine.dec.Ab3xZ8", 10, false},    // younger than a minute: a save may be under way
+        {".mine.dec.Ab3xZ", 600, false},    // five characters: not ours
+        {".mine.dec.Ab3xZ99", 600, false},  // seven
+        {".mine.dec.Ab-xZ9", 600, false},   // not a character mkstemp uses
+        {"mine.dec.Ab3xZ9", 600, false},    // no leading dot
+        {".mine.txt.Ab3xZ9", 600, false},   // not a deck file's
+        {"..dec.Ab3xZ9", 600, false},       // no name before the extension
+        {".mine.dec", 600, false},
+    };
+    const auto now = std::chrono::system_clock::now();
+    for (const Leftover& l : leftovers) {
+        WriteBytes(dir.File(l.name), "partial");
+        const auto when = now - std::chrono::seconds(l.ageSeconds);
+        const auto secs = std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch());
+        const timespec times[2] = {{secs.count(), 0}, {secs.count(), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir.File(l.name).c_str(), times, 0), 0);
+    }
+    // A folder and a link by such a name are not files of ours either.
+    std::filesystem::create_directory(dir.File(".dir.dec.Ab3xZ9"));
+    std::filesystem::create_symlink("mine.dec", dir.File(".link.dec.Ab3xZ9"));
+    const timespec old[2] = {{1000, 0}, {1000, 0}};
+    ::utimensat(AT_FDCWD, dir.File(".dir.dec.Ab3xZ9").c_str(), old, 0);
+    ::utimensat(AT_FDCWD, dir.File(".link.dec.Ab3xZ9").c_str(), old, AT_SYMLINK_NOFOLLOW);
+
+    Deck deck;
+    deck.Filename = dir.File("mine.dec");
+    deck.AddCard("Forest");
+    ASSERT_TRUE(deck.SaveFile());
+    std::set<std::string> expected{"mine.dec", ".dir.dec.Ab3xZ9", ".link.dec.Ab3xZ9"};
+    for (const Leftover& l : leftovers) {
+        if (!l.swept) expected.insert(l.name);
+    }
+    EXPECT_EQ(Names(dir.path()), expected);
 }
 
 TEST(Deck, AFileThatCannotBeReadLeavesTheDeckAlone) {
