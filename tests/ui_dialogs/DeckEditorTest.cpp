@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,7 +232,8 @@ TEST_F(DeckEditorTest, OpenAndSaveKeepCommentsAndTitles) {
     ASSERT_EQ(fileDialogs.size(), 1u);
     EXPECT_EQ(fileDialogs[0].title, "Open Deck");
     EXPECT_EQ(fileDialogs[0].defaultSuffix, "dec");
-    EXPECT_EQ(fileDialogs[0].filters, (QStringList{"Deck files(*.dec)", "All files(*.*)"}));
+    EXPECT_EQ(fileDialogs[0].filters,
+              (std::vector<FileFilter>{{"Deck files(*.dec)", {"*.dec"}}, {"All files(*.*)", {"*"}}}));
     EXPECT_FALSE(fileDialogs[0].save);
     EXPECT_EQ(editor->windowTitle(), "mine.dec - Deck Editor");
     EXPECT_EQ(editor->txtComments->toPlainText(), "First line\n second");
@@ -292,24 +294,90 @@ TEST_F(DeckEditorTest, FailuresAreShownAndTheDeckStays) {
     EXPECT_EQ(editor->windowTitle(), "Noname - Deck Editor");
 }
 
-TEST_F(DeckEditorTest, TheRealFileDialogIsConfiguredAndCancelChangesNothing) {
-    editor->fileDialog = RunFileDialog;
+// The real dialog in dir, with a deck, a text file and a file without a dot to choose from.
+class RealFileDialogTest : public DeckEditorTest {
+  protected:
+    void SetUp() override {
+        DeckEditorTest::SetUp();
+        editor->fileDialog = RunFileDialog;
+        for (const char* name : {"deck.dec", "notes.txt", "README"}) WriteFile(dir.filePath(name), "");
+    }
+    static QComboBox* FilterBox(QFileDialog* dlg) {
+        return dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    }
+    static QStringList Captions(QFileDialog* dlg) {
+        QStringList captions;
+        for (int i = 0; i < FilterBox(dlg)->count(); ++i) captions << FilterBox(dlg)->itemText(i);
+        return captions;
+    }
+    // The file names the dialog's list shows, once it has read the folder.
+    static QStringList Listed(QFileDialog* dlg, int expected) {
+        auto* view = dlg->findChild<QListView*>(QStringLiteral("listView"));
+        QStringList names;
+        auto read = [&] {
+            names.clear();
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                names << view->model()->index(row, 0, root).data().toString();
+            names.sort();
+            return names.size() == expected;
+        };
+        if (!QTest::qWaitFor(read, 2000))
+            read();  // what it shows after all
+        return names;
+    }
+    // Chooses a filter as the user does, with the keyboard in the filter box.
+    static void ChooseFilter(QFileDialog* dlg, int index) {
+        QComboBox* box = FilterBox(dlg);
+        box->setFocus();
+        while (box->currentIndex() < index) QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > index) QTest::keyClick(box, Qt::Key_Up);
+    }
+};
+
+TEST_F(RealFileDialogTest, ListsDecksOrEveryFileAndCancelChangesNothing) {
     QString title, suffix;
-    QStringList filters;
+    QStringList captions, decks, all;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
     WhenModal<QFileDialog>([&](QFileDialog* dlg) {
         title = dlg->windowTitle();
         suffix = dlg->defaultSuffix();
-        filters = dlg->nameFilters();
         mode = dlg->fileMode();
+        captions = Captions(dlg);
+        dlg->setDirectory(dir.path());
+        decks = Listed(dlg, 1);
+        ChooseFilter(dlg, 1);
+        all = Listed(dlg, 3);
         dlg->reject();
     });
     editor->menuFileOpen->trigger();
     EXPECT_EQ(title, "Open Deck");
     EXPECT_EQ(suffix, "dec");
-    EXPECT_EQ(filters, (QStringList{"Deck files(*.dec)", "All files(*.*)"}));
+    EXPECT_EQ(captions, (QStringList{"Deck files(*.dec)", "All files(*.*)"}));
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(decks, (QStringList{"deck.dec"}));
+    EXPECT_EQ(all, (QStringList{"README", "deck.dec", "notes.txt"}));  // also a name without a dot
     EXPECT_EQ(editor->windowTitle(), "Noname - Deck Editor");
+}
+
+TEST_F(RealFileDialogTest, SaveAsKeepsTheTypedNameWhenEveryFileIsListed) {
+    Add("Forest");
+    QString typedAfter;
+    WhenModal<QFileDialog>([&](QFileDialog* dlg) {
+        dlg->setDirectory(dir.path());
+        Listed(dlg, 1);
+        auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        QTest::keyClicks(name, "out1.dec");
+        ChooseFilter(dlg, 1);
+        typedAfter = name->text();
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    editor->menuFileSaveAs->trigger();
+    EXPECT_EQ(typedAfter, "out1.dec");
+    EXPECT_EQ(ReadFile(dir.filePath("out1.dec")), "//\r\n1 Forest\r\n");
+    EXPECT_EQ(editor->windowTitle(), "out1.dec - Deck Editor");
 }
 
 TEST(DeckEditorFileDatabaseTest, ListsTheIndexOfADatabaseFile) {

@@ -113,7 +113,8 @@ TEST_F(NewGameTest, LoadDeckAsksForAnExistingDeckFile) {
     ASSERT_EQ(fileDialogs.size(), 1u);
     EXPECT_EQ(fileDialogs[0].title, "Open deck");
     EXPECT_EQ(fileDialogs[0].defaultSuffix, "dec");
-    EXPECT_EQ(fileDialogs[0].filters, (QStringList{"Deck files (*.dec)", "All files (*.*)"}));
+    EXPECT_EQ(fileDialogs[0].filters, (std::vector<FileFilter>{{"Deck files (*.dec)", {"*.dec"}},
+                                                                {"All files (*.*)", {"*"}}}));
     EXPECT_FALSE(fileDialogs[0].save);
     EXPECT_EQ(dlg->txtDeckFilename->text(), deckPath);
     nextPath.clear();  // cancelled

@@ -10,7 +10,15 @@ QString RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
     // Non-native, so the dialog is the same everywhere and tests can reach its widgets.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.setNameFilters(request.filters);
+    // Each caption shows as given; the patterns the dialog lists by follow it in parentheses,
+    // where Qt reads them, and stay out of sight.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters;
+    for (const FileFilter& f : request.filters) {
+        filters << f.caption + QStringLiteral(" (") + f.patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    dialog.setNameFilters(filters);
     if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -24,14 +32,16 @@ QString RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
-QStringList FiltersFromPairs(const QString& pairs) {
+std::vector<FileFilter> FiltersFromPairs(const QString& pairs) {
     const QStringList parts = pairs.split(QLatin1Char('|'));
-    QStringList filters;
+    std::vector<FileFilter> filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString label = parts[i].trimmed();
-        const QString pattern = parts[i + 1].trimmed();
-        // The label already names its pattern, as in "Deck files (*.dec)".
-        filters << (label.contains(QLatin1Char('(')) ? label : label + " (" + pattern + ")");
+        FileFilter filter{parts[i].trimmed(), {}};
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = p.trimmed();
+            filter.patterns << (pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
+        }
+        filters.push_back(filter);
     }
     return filters;
 }

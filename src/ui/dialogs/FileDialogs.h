@@ -4,17 +4,26 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
 namespace tabrillo {
 
+// One entry of a file dialog's filter list: the caption the user reads and the name patterns
+// it lists.
+struct FileFilter {
+    QString caption;
+    QStringList patterns;
+    bool operator==(const FileFilter&) const = default;
+};
+
 // What a file dialog is asked for: the title, the extension added to a bare name, the filters
-// (each "Label(patterns)") and whether it saves or opens an existing file.
+// and whether it saves or opens an existing file.
 struct FileDialogRequest {
     QString title;
     QString defaultSuffix;
-    QStringList filters;
+    std::vector<FileFilter> filters;
     bool save = false;
 };
 
@@ -25,8 +34,9 @@ using FileDialogFn = std::function<QString(QWidget* parent, const FileDialogRequ
 // The real dialog: a non-native QFileDialog configured from request, run modally.
 QString RunFileDialog(QWidget* parent, const FileDialogRequest& request);
 
-// A "Label|pattern|Label|pattern" filter list as QFileDialog name filters.
-QStringList FiltersFromPairs(const QString& pairs);
+// A "Caption|patterns|Caption|patterns" filter list, patterns separated by ";". "*.*" stands
+// for every file there, so it becomes "*", which also lists names without a dot.
+std::vector<FileFilter> FiltersFromPairs(const QString& pairs);
 
 // A path as the file system wants it.
 std::string PathBytes(const QString& path);
