@@ -1,11 +1,14 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <set>
 
 #include "carddata/CardInfoDB.h"
 #include "carddata/CardInfoFormat.h"
@@ -212,6 +215,96 @@ TEST_F(DeckEditorTest, TypingInTheCardListStartsASearch) {
     // Arrow keys still move through the list.
     QTest::keyClick(editor->listDBCards, Qt::Key_Down);
     EXPECT_EQ(editor->txtDBSearch->text(), "mou");
+}
+
+TEST_F(DeckEditorTest, EscapeKeepsTheEditorAndItsDeckWhereverTheFocusIs) {
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    Add("Forest", 2);
+    editor->txtComments->setPlainText("not saved yet");
+    for (QWidget* w : std::vector<QWidget*>{editor->listDBCards, editor->txtDBSearch,
+                                            editor->listDeckCards, editor->txtComments,
+                                            editor->Command3}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(DeckLines(), (QStringList{"2 Forest"}));
+        EXPECT_EQ(editor->txtComments->toPlainText(), "not saved yet");
+        EXPECT_TRUE(w->hasFocus());
+    }
+    // Esc is no character to search for; a letter still starts a search.
+    EXPECT_EQ(editor->txtDBSearch->text(), "");
+    editor->listDBCards->setFocus();
+    QTest::keyClick(editor->listDBCards, 's');
+    EXPECT_EQ(editor->txtDBSearch->text(), "s");
+    EXPECT_TRUE(editor->txtDBSearch->hasFocus());
+
+    // Exit and the close box still leave.
+    editor->menuExit->trigger();
+    EXPECT_FALSE(editor->isVisible());
+    editor->show();
+    EXPECT_TRUE(editor->close());
+    EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(DeckEditorTest, AccessKeysReachTheirControls) {
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    BuildThreeLineDeck();
+    auto focusAfter = [this](int key) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::AltModifier);
+        return QApplication::focusWidget();
+    };
+    editor->listDeckCards->setFocus();
+    EXPECT_EQ(focusAfter(Qt::Key_S), editor->txtDBSearch);
+    EXPECT_EQ(focusAfter(Qt::Key_C), editor->listDBCards);
+    EXPECT_EQ(focusAfter(Qt::Key_O), editor->txtComments);
+
+    // "&Deck" and "&Down" share D: each press moves between them and clicks nothing.
+    QWidget* first = focusAfter(Qt::Key_D);
+    QWidget* second = focusAfter(Qt::Key_D);
+    EXPECT_EQ((std::set<QWidget*>{first, second}),
+              (std::set<QWidget*>{editor->listDeckCards, editor->Command4}));
+    EXPECT_EQ(DeckLines(), (QStringList{"3 Alpha Wolf", "1 Forest", "2 Island"}));
+
+    // A button's own key presses it.
+    SelectDeckLine(1);
+    editor->listDeckCards->setFocus();
+    focusAfter(Qt::Key_U);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return DeckLines() == QStringList{"1 Forest", "3 Alpha Wolf", "2 Island"}; }));
+    SelectDeckLine(0);
+    focusAfter(Qt::Key_R);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return DeckLines() == QStringList{"3 Alpha Wolf", "2 Island"}; }));
+
+    // The menu's key opens it.
+    focusAfter(Qt::Key_F);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->menuFile->isVisible(); }));
+    QTest::keyClick(editor->menuFile, Qt::Key_Escape);
+    EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(DeckEditorTest, TabVisitsTheControlsInTheirOrder) {
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    const std::vector<QWidget*> order = {
+        editor->txtDBSearch, editor->listDBCards, editor->listDeckCards, editor->txtComments,
+        editor->Command3,    editor->Command4,    editor->Command1,      editor->Command5,
+        editor->Command6,    editor->txtDBSearch,
+    };
+    editor->txtDBSearch->setFocus();
+    for (size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "step " << i;
+    }
+    for (size_t i = order.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << "back step " << i;
+    }
+    EXPECT_TRUE(DeckLines().isEmpty());  // Tab types nothing and adds nothing
+    EXPECT_EQ(editor->txtDBSearch->text(), "");
 }
 
 TEST_F(DeckEditorTest, DoubleClickShowsTheCard) {

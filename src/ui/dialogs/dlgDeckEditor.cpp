@@ -187,6 +187,15 @@ bool dlgDeckEditor::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void dlgDeckEditor::keyPressEvent(QKeyEvent* event) {
+    // Only Exit and the close box leave the editor; Esc would drop an unsaved deck unasked.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 // --- the card list ---
 
 int dlgDeckEditor::DBLineCount() const {
