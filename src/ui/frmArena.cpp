@@ -297,6 +297,16 @@ bool frmArena::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         }
+        case QEvent::ShortcutOverride: {
+            // The log would take Ctrl+C as Copy; the menus' keys come first in this window, and
+            // the log's context menu still copies.
+            auto* child = qobject_cast<QWidget*>(watched);
+            if (child != nullptr && child != this && child->window() == this &&
+                IsMenuShortcut(*static_cast<QKeyEvent*>(event))) {
+                return true;
+            }
+            break;
+        }
         case QEvent::ApplicationDeactivate:
             // A key released while another program had the focus never reaches us.
             keysHeld_ = {};
@@ -324,6 +334,16 @@ bool frmArena::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmArena::IsMenuShortcut(const QKeyEvent& event) const {
+    const QKeySequence typed(event.keyCombination());
+    for (QAction* a : findChildren<QAction*>()) {
+        if (!a->shortcut().isEmpty() && a->shortcut() == typed) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool frmArena::IsKeyHeld(int key) const {

@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -170,6 +171,7 @@ class frmArena : public QMainWindow {
     // Drag feedback shared by cards from the field and from the list.
     void ShowDragOutline(QPoint globalPos);
     void EndDrag(QPoint globalPos);
+    bool IsMenuShortcut(const QKeyEvent& event) const;
     void PreparePopup();
     void PopupArenaCardAction(QAction* action);
     bool ListMouseMove(QMouseEvent* event);

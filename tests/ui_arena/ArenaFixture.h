@@ -16,6 +16,7 @@
 #include "core/Table.h"
 #include "core/TableDump.h"
 #include "core/Tokenizer.h"
+#include "support/QtPrinters.h"
 #include "ui/ArenaDisplay.h"
 #include "ui/CardPainter.h"
 #include "ui/CardPicture.h"

@@ -1,4 +1,5 @@
 // The menu bar: the Game menu's enabling, each command's exact line, Set Life, Play Random Card.
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -67,6 +68,62 @@ TEST_F(MenuTest, ShortcutsWithNoGameSetUpChangeNothing) {
         EXPECT_EQ(line, "nextturn");
     }
     EXPECT_EQ(arena->windowTitle(), QStringLiteral("Tabrillo - No game in progress"));
+}
+
+// Every shortcut of the menus works whichever child has the focus, as the user types it there.
+TEST_F(MenuTest, ShortcutsWorkWhereverTheFocusIs) {
+    SetUpGame(kModeSolitaire, 1, Many("Forest", 9));
+    arena->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(arena.get()));
+    int managers = 0;
+    arena->onConnectionManager = [&] { ++managers; };
+    arena->AppendLog(QStringLiteral("@ a line to copy\r\n"));
+    struct Shortcut {
+        Qt::Key key;
+        QAction* action;
+    };
+    const std::vector<Shortcut> shortcuts = {
+        {Qt::Key_C, arena->menuToolsCnxMgr}, {Qt::Key_D, arena->menuDrawCard},
+        {Qt::Key_T, arena->menuNextTurn},    {Qt::Key_U, arena->menuUntapPerms},
+        {Qt::Key_L, arena->menuSetLife},     {Qt::Key_M, arena->menuSendMsg},
+        {Qt::Key_I, arena->menuSendInterrupt},
+    };
+    const std::vector<QWidget*> children = {arena->txtLog, arena->lbCardList,
+                                            arena->cmbCardListView, arena->pbArena};
+    for (QWidget* child : children) {
+        for (const Shortcut& s : shortcuts) {
+            SCOPED_TRACE(child->objectName().toStdString() + " Ctrl+" +
+                         QKeySequence(s.key).toString().toStdString());
+            child->setFocus();
+            ASSERT_TRUE(child->hasFocus());
+            int triggered = 0;
+            auto c = QObject::connect(s.action, &QAction::triggered, [&] { ++triggered; });
+            QTest::keyClick(child, s.key, Qt::ControlModifier);
+            QObject::disconnect(c);
+            EXPECT_EQ(triggered, 1);
+        }
+    }
+    EXPECT_EQ(managers, static_cast<int>(children.size()));
+    // The keys typed nothing into the log: it holds log lines only.
+    const QStringList lines = arena->txtLog->toPlainText().split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].startsWith("@ ")) << i;
+    EXPECT_EQ(lines.back(), QString());
+}
+
+TEST_F(MenuTest, TheLogStillCopiesFromItsContextMenu) {
+    arena->AppendLog(QStringLiteral("@ copy me\r\n"));
+    arena->txtLog->selectAll();
+    std::unique_ptr<QMenu> menu(arena->txtLog->createStandardContextMenu());
+    QAction* copy = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Copy")))
+            copy = a;
+    }
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isEnabled());
+    QApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("@ copy me\n"));
 }
 
 struct LineCase {
@@ -146,6 +203,22 @@ TEST_F(MenuTest, UntapYourPermanentsUntapsOnlyOwnTappedCardsOnTheFieldInIdOrder)
     }
     Choose(arena->menuGame, arena->menuUntapPerms);
     EXPECT_EQ(sender.lines, (Lines{"untapcard 2", "untapcard 4", "untapcard 5"}));
+}
+
+TEST_F(MenuTest, UntapYourPermanentsGoesByControllerNotOwner) {
+    SetUpGame(kModeConnected, 1, Many("Forest", 2), Many("Forest", 2));
+    // 1 and 2 are Ann's, 3 and 4 Bob's. Ann hands 2 to Bob and takes 4 from him.
+    for (int cid : {1, 2, 3, 4}) {
+        Run("movecard " + std::to_string(cid) + " 0 10 10");
+        Run("tapcard " + std::to_string(cid));
+    }
+    Run("setcardcontroller 2 2");
+    Run("setcardcontroller 4 1");
+    Choose(arena->menuGame, arena->menuUntapPerms);
+    EXPECT_EQ(sender.lines, (Lines{"untapcard 1", "untapcard 4"}));
+    EXPECT_TRUE(table.CardAt(2).Tapped);   // owned, but the opponent controls it
+    EXPECT_FALSE(table.CardAt(4).Tapped);  // the opponent's, under control here
+    EXPECT_TRUE(table.CardAt(3).Tapped);
 }
 
 TEST_F(MenuTest, SetLifeSendsTheDigitsAsANumberAndIgnoresEverythingElse) {

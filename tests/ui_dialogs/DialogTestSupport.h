@@ -13,18 +13,13 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "comms/Router.h"
 #include "core/InMemoryCardDatabase.h"
 #include "core/Table.h"
-
-// Readable failure messages for Qt's strings.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QtPrinters.h"
 
 namespace tabrillo::testing {
 
