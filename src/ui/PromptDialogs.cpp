@@ -34,6 +34,14 @@ int LabelGrowth(const QLabel* label, int width, int designHeight) {
     return std::max(0, label->heightForWidth(width) - designHeight);
 }
 
+// The one instance of each dialog opens over whichever window asks this time; it stays a
+// window of its own, and one that outlives that window is made anew.
+void Adopt(QDialog& dlg, QWidget* parent) {
+    if (dlg.parentWidget() != parent) {
+        dlg.setParent(parent, dlg.windowFlags() | Qt::Dialog);
+    }
+}
+
 }  // namespace
 
 dlgInputBox::dlgInputBox(QWidget* parent) : QDialog(parent) {
@@ -127,8 +135,9 @@ void dlgMsgBox::FitToText() {
     setFixedSize(Px(3015), Px(2040) + grow);
 }
 
-QString InputPrompt(const QString& prompt, const QString& defaultText) {
+QString InputPrompt(const QString& prompt, const QString& defaultText, QWidget* parent) {
     dlgInputBox& dlg = dlgInputBox::Instance();
+    Adopt(dlg, parent);
     dlg.lblText->setText(prompt);
     dlg.txtInput->setText(defaultText);
     dlg.FitToText();
@@ -136,8 +145,9 @@ QString InputPrompt(const QString& prompt, const QString& defaultText) {
     return dlg.txtInput->text();
 }
 
-void ShowMessage(const QString& text) {
+void ShowMessage(const QString& text, QWidget* parent) {
     dlgMsgBox& dlg = dlgMsgBox::Instance();
+    Adopt(dlg, parent);
     dlg.lblText->setText(text);
     dlg.FitToText();
     dlg.exec();

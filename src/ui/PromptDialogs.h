@@ -56,9 +56,10 @@ class dlgMsgBox : public QDialog {
     void FitToText();
 };
 
-// Shows dlgInputBox modally; returns the answer, "" when the user cancels.
-QString InputPrompt(const QString& prompt, const QString& defaultText);
-// Shows dlgMsgBox modally; returns once the user has dismissed it.
-void ShowMessage(const QString& text);
+// Shows dlgInputBox modally over parent (the table window; none: the screen's centre); returns
+// the answer, "" when the user cancels.
+QString InputPrompt(const QString& prompt, const QString& defaultText, QWidget* parent = nullptr);
+// Shows dlgMsgBox modally over parent; returns once the user has dismissed it.
+void ShowMessage(const QString& text, QWidget* parent = nullptr);
 
 }  // namespace tabrillo

@@ -87,9 +87,9 @@ frmArena::frmArena(Table& table, ICommandSender& sender, const CardPainter& pain
     setObjectName(QStringLiteral("frmArena"));
     setWindowTitle(QStringLiteral("Tabrillo"));
     setWindowIcon(WindowIcon());
-    showMessage = [](const QString& text) { tabrillo::ShowMessage(text); };
-    inputPrompt = [](const QString& prompt, const QString& def) {
-        return tabrillo::InputPrompt(prompt, def);
+    showMessage = [this](const QString& text) { tabrillo::ShowMessage(text, this); };
+    inputPrompt = [this](const QString& prompt, const QString& def) {
+        return tabrillo::InputPrompt(prompt, def, this);
     };
     showHelpTopic = [](const QString& file, int topic) { ShowHelpTopic(file, topic); };
     secondsSinceMidnight = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };

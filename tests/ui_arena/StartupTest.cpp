@@ -4,12 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/ProgramStart.h"
 #include "core/Tokenizer.h"
+#include "ui/PromptDialogs.h"
+#include "ui/dialogs/TableDialogs.h"
+#include "ui/dialogs/dlgNewGame.h"
+#include "ui_dialogs/DialogTestSupport.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -91,6 +98,76 @@ TEST(StartupTest, ShowsTheEmptyTableAndPlaysSolitaireWithoutAPeer) {
     EXPECT_EQ(arena.windowTitle(), QStringLiteral("Tabrillo - Turn 1 (Your turn)"));
     EXPECT_TRUE(
         arena.lblPlayerStatus[1]->text().startsWith(QStringLiteral("Ann:20 life, 7 cards")));
+}
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    std::unique_ptr<Program> program;
+    void SetUp() override {
+        CopyRuntime(dir);
+        QFile::copy(kRuntime + "/Emberfall.dec", dir.filePath("Emberfall.dec"));
+        program = ProgramStart(dir.path(), [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+        ASSERT_NE(program, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program->arena.get()));
+    }
+    frmArena& Arena() { return *program->arena; }
+};
+
+// Where a prompt opened, relative to the window it should open over.
+struct Placement {
+    QWidget* parent = nullptr;
+    QPoint centre;
+};
+
+template <class Dialog>
+void RecordAndDismiss(Placement* seen, std::function<void(Dialog*)> dismiss) {
+    WhenModal<Dialog>([seen, dismiss](Dialog* dlg) {
+        seen->parent = dlg->parentWidget();
+        seen->centre = dlg->frameGeometry().center();
+        dismiss(dlg);
+    });
+}
+
+TEST_F(ProgramTest, PromptsOpenOverTheTableWindow) {
+    // Away from the screen's centre, so a prompt placed there cannot pass for one over it.
+    Arena().setGeometry(10, 40, 420, 320);
+    const QPoint over = Arena().frameGeometry().center();
+    const QPoint screenCentre = Arena().screen()->geometry().center();
+    ASSERT_GT((over - screenCentre).manhattanLength(), 150);
+    auto expectOver = [&](const Placement& seen, const char* what) {
+        EXPECT_EQ(seen.parent, &Arena()) << what;
+        EXPECT_LT((seen.centre - over).manhattanLength(), 30)
+            << what << " at " << seen.centre.x() << "," << seen.centre.y();
+    };
+
+    Placement notice;
+    RecordAndDismiss<dlgMsgBox>(&notice, [](dlgMsgBox* d) { d->Command1->click(); });
+    Arena().menuHelpAbout->trigger();
+    expectOver(notice, "the notice");
+
+    const auto deck = ReadDeckFileText((kRuntime + "/Emberfall.dec").toStdString());
+    ASSERT_TRUE(deck.has_value());
+    program->table->SetUpSolitaire(QuoteText("Ann") + " " + *deck);
+    Placement prompt;
+    RecordAndDismiss<dlgInputBox>(&prompt, [](dlgInputBox* d) { d->Command2->click(); });
+    Arena().menuSetLife_Click();
+    expectOver(prompt, "the prompt");
+
+    // The New Game dialog's notices open over the table window too.
+    dlgNewGame& newGame = program->dialogs->NewGame();
+    newGame.show();
+    newGame.txtDeckFilename->setText(dir.filePath("missing.dec"));
+    Placement refusal;
+    QString refused;
+    RecordAndDismiss<dlgMsgBox>(&refusal, [&refused](dlgMsgBox* d) {
+        refused = d->lblText->text();
+        d->Command1->click();
+    });
+    newGame.btnOK->click();
+    EXPECT_EQ(refused, "Open a deck first.");
+    expectOver(refusal, "the New Game notice");
+    newGame.hide();
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void dlgConnectModem::menuConnectSetup_Click() {
     int n = 0;
     while (true) {
         const QString answer =
-            inputPrompt ? inputPrompt(kPortQuestion, QString()) : InputPrompt(kPortQuestion, {});
+            inputPrompt ? inputPrompt(kPortQuestion, QString()) : InputPrompt(kPortQuestion, {}, this);
         if (answer.isEmpty()) {
             inSetup_ = false;
             return;

@@ -237,7 +237,8 @@ void dlgNewGame::Message(const QString& text) {
     if (showMessage) {
         showMessage(text);
     } else {
-        ShowMessage(text);
+        // Over the table window, also once the dialog has closed after a finished setup.
+        ShowMessage(text, parentWidget());
     }
 }
 
