@@ -28,4 +28,11 @@ inline void FitLabel(QLabel* label, QWidget* field = nullptr) {
     field->setGeometry(left, field->y(), std::max(right - left + 1, 20), field->height());
 }
 
+// An option button or check box grows to show its whole caption, keeping its top-left corner.
+inline void FitButton(QWidget* button) {
+    const QSize hint = button->sizeHint();
+    button->resize(std::max(button->width(), hint.width()),
+                   std::max(button->height(), hint.height()));
+}
+
 }  // namespace tabrillo

@@ -37,9 +37,11 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     optServer = new QRadioButton(QStringLiteral("&Server (wait for call)"), Frame1);
     optServer->setObjectName(QStringLiteral("optServer"));
     optServer->setGeometry(TwRect(120, 360, 1935, 255));
+    FitButton(optServer);
     optClient = new QRadioButton(QStringLiteral("&Client (caller)"), Frame1);
     optClient->setObjectName(QStringLiteral("optClient"));
     optClient->setGeometry(TwRect(120, 720, 1935, 255));
+    FitButton(optClient);
     lblServerAddress = new QLabel(QStringLiteral("Server &Address:"), this);
     lblServerAddress->setGeometry(TwRect(120, 1320, 1335, 255));
     Label2 = new QLabel(QStringLiteral("&Port:"), this);
@@ -62,16 +64,17 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(TwRect(3600, 720, 1215, 495));
     Command2->setAutoDefault(false);
-    txtStatus = new QLineEdit(this);
+    // A failure's reason comes from the system and may run long: the line wraps and the dialog
+    // grows to show it whole.
+    txtStatus = new QLabel(this);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
     txtStatus->setGeometry(TwRect(120, 2040, 4695, 285));
-    txtStatus->setReadOnly(true);
-    txtStatus->setFocusPolicy(Qt::NoFocus);
-    {
-        QPalette pal = txtStatus->palette();
-        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-        txtStatus->setPalette(pal);
-    }
+    txtStatus->setTextFormat(Qt::PlainText);
+    txtStatus->setWordWrap(true);
+    txtStatus->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    txtStatus->setMargin(1);
+    txtStatus->setAutoFillBackground(true);
+    txtStatus->setBackgroundRole(QPalette::Button);
     setTabOrder(optServer, optClient);
     setTabOrder(optClient, txtServerAddress);
     setTabOrder(txtServerAddress, txtPort);
@@ -92,8 +95,7 @@ void dlgConnectNet::AttachReach(NetReach& reach) {
     if (reachPanel != nullptr)
         return;
     reachPanel = new ReachPanel(reach, this);
-    reachPanel->move(0, Tw(2430));
-    setFixedSize(Tw(4905), Tw(2430 + ReachPanel::kHeightTwips));
+    FitStatus();
     setTabOrder(Command2, reachPanel);
     ModeChanged();
 }
@@ -134,13 +136,13 @@ QString dlgConnectNet::StartConnect() {
         Connecting = true;
         CancelConnect = false;
         btnConnect->setEnabled(false);
-        txtStatus->setText(QStringLiteral("Connecting..."));
+        SetStatus(QStringLiteral("Connecting..."));
         net_.Call(FromBytes(target->host), static_cast<quint16>(portNumber));
     } else {
         Connecting = true;
         CancelConnect = false;
         btnConnect->setEnabled(false);
-        txtStatus->setText(QStringLiteral("Listening..."));
+        SetStatus(QStringLiteral("Listening..."));
         if (!net_.Listen(static_cast<quint16>(portNumber)) && Connecting) {
             EndAttempt(QStringLiteral("Connection failed: ") + lastFailure_);
         }
@@ -194,8 +196,24 @@ void dlgConnectNet::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void dlgConnectNet::EndAttempt(const QString& status) {
+void dlgConnectNet::SetStatus(const QString& status) {
     txtStatus->setText(status);
+    FitStatus();
+}
+
+void dlgConnectNet::FitStatus() {
+    const int extra = std::max(0, txtStatus->heightForWidth(txtStatus->width()) - Tw(285));
+    txtStatus->resize(txtStatus->width(), Tw(285) + extra);
+    if (reachPanel == nullptr) {
+        setFixedSize(Tw(4905), Tw(2430) + extra);
+        return;
+    }
+    reachPanel->move(0, Tw(2430) + extra);
+    setFixedSize(Tw(4905), Tw(2430 + ReachPanel::kHeightTwips) + extra);
+}
+
+void dlgConnectNet::EndAttempt(const QString& status) {
+    SetStatus(status);
     Connecting = false;
     CancelConnect = false;
     btnConnect->setEnabled(true);

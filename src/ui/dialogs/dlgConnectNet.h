@@ -38,7 +38,8 @@ class dlgConnectNet : public QDialog {
     QLineEdit* txtPort;
     QPushButton* btnConnect;
     QPushButton* Command2;  // "Cancel"
-    QLineEdit* txtStatus;
+    // The status line: read-only, on a button-face background, as many lines as its text needs.
+    QLabel* txtStatus;
     // Below the controls above: mapping, where to call, the invitation; nullptr until attached.
     ReachPanel* reachPanel = nullptr;
 
@@ -70,6 +71,9 @@ class dlgConnectNet : public QDialog {
   private:
     void ModeChanged();
     void EndAttempt(const QString& status);
+    void SetStatus(const QString& status);
+    // Gives the status line the lines its text needs; the panel below and the dialog follow.
+    void FitStatus();
     void OnConnected();
     void OnFailed(const QString& why);
     void Message(const QString& text);
