@@ -95,6 +95,8 @@ class Application : public QObject, protected QDBusContext {
     bool HaveControl();
     void Fail(const char* errorName, const QString& text);
     void FailIfSet(const QString& message);
+    // False, with the error sent, when deckFile is no absolute path to a file.
+    bool UsableDeckFile(const QString& deckFile);
 
     Table& table_;
     Router& router_;

@@ -1,6 +1,7 @@
 // The org.tabrillo.Control1 half of Application.
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFileInfo>
 
 #include "automation/Application.h"
 #include "automation/BusNames.h"
@@ -66,13 +67,36 @@ void Application::ModemConnected() {
         FailIfSet(control_->ModemConnected());
 }
 
+bool Application::UsableDeckFile(const QString& deckFile) {
+    // An empty name is the dialog's to refuse ("Open a deck first.").
+    if (deckFile.isEmpty())
+        return true;
+    // The caller's working folder is not this program's, so a relative path would name another
+    // file or none.
+    const QFileInfo file(deckFile);
+    if (file.isRelative()) {
+        Fail(kErrorInvalidArgs,
+             QStringLiteral("The deck file must be given by its absolute path: ") + deckFile);
+        return false;
+    }
+    if (!file.exists()) {
+        Fail(kErrorFailed, QStringLiteral("The deck file does not exist: ") + deckFile);
+        return false;
+    }
+    if (!file.isFile()) {
+        Fail(kErrorFailed, QStringLiteral("The deck file is not a file: ") + deckFile);
+        return false;
+    }
+    return true;
+}
+
 void Application::StartSolitaire(const QString& name, const QString& deckFile) {
-    if (HaveControl())
+    if (HaveControl() && UsableDeckFile(deckFile))
         FailIfSet(control_->StartSolitaire(name, deckFile));
 }
 
 void Application::StartHeadToHead(const QString& name, const QString& deckFile) {
-    if (HaveControl())
+    if (HaveControl() && UsableDeckFile(deckFile))
         FailIfSet(control_->StartHeadToHead(name, deckFile));
 }
 

@@ -17,6 +17,7 @@
 #include "core/InMemoryCardDatabase.h"
 #include "core/Table.h"
 #include "core/Tokenizer.h"
+#include "support/QtPrinters.h"
 
 namespace tabrillo::automation::test {
 

@@ -1,42 +1,13 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "AutomationFixture.h"
-#include "automation/ControlBackend.h"
+#include "FakeControlBackend.h"
 #include "core/TableDump.h"
 
 namespace tabrillo::automation::test {
 namespace {
-
-// Records the dialog actions asked for and answers with the message set for each.
-class FakeBackend : public IControlBackend {
-  public:
-    QString Listen(const QString& port) override { return Record("Listen " + port); }
-    QString Call(const QString& host, const QString& port) override {
-        return Record("Call " + host + " " + port);
-    }
-    void CancelConnect() override { Record("CancelConnect"); }
-    QString OpenModem(int port) override { return Record("OpenModem " + QString::number(port)); }
-    QString ModemConnected() override { return Record("ModemConnected"); }
-    QString StartSolitaire(const QString& name, const QString& deck) override {
-        return Record("StartSolitaire " + name + " " + deck);
-    }
-    QString StartHeadToHead(const QString& name, const QString& deck) override {
-        return Record("StartHeadToHead " + name + " " + deck);
-    }
-    void CancelNewGame() override { Record("CancelNewGame"); }
-    void Disconnect() override { Record("Disconnect"); }
-    QString ConnectStatus() const override { return QStringLiteral("Listening..."); }
-    int ListenPort() const override { return 41234; }
-    QString SetupStatus() const override { return QStringLiteral("Handshaking..."); }
-    QString LastMessage() const override { return QStringLiteral("You are the first player."); }
-    bool SetupBusy() const override { return true; }
-    QString LogText() const override { return QStringLiteral("@ Ann draws a card.\r\n"); }
-
-    QString Record(const QString& action) {
-        actions << action;
-        return answer;
-    }
-    QStringList actions;
-    QString answer;  // "" succeeds
-};
 
 class ControlTest : public AutomationTest {
   protected:
@@ -51,19 +22,53 @@ class ControlTest : public AutomationTest {
 
 TEST_F(ControlTest, ActionsReachTheDialogsWithTheirArguments) {
     service->SetControlBackend(&backend);
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.dec"), b = dir.filePath("b.dec");
+    for (const QString& deck : {a, b}) QFile(deck).open(QIODevice::WriteOnly);
     for (const QDBusMessage& reply :
          {Ctl("Listen", {QStringLiteral("5555")}),
           Ctl("Call", {QStringLiteral("localhost"), QStringLiteral(" 6000 ")}),
           Ctl("CancelConnect"), Ctl("OpenModem", {N(2)}), Ctl("ModemConnected"),
-          Ctl("StartSolitaire", {QStringLiteral("Ann"), QStringLiteral("/d/a.dec")}),
-          Ctl("StartHeadToHead", {QStringLiteral("Bob"), QStringLiteral("/d/b.dec")}),
-          Ctl("CancelNewGame"), Ctl("Disconnect")}) {
+          Ctl("StartSolitaire", {QStringLiteral("Ann"), a}),
+          Ctl("StartHeadToHead", {QStringLiteral("Bob"), b}), Ctl("CancelNewGame"),
+          Ctl("Disconnect")}) {
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     }
     EXPECT_EQ(backend.actions,
               QStringList({"Listen 5555", "Call localhost  6000 ", "CancelConnect", "OpenModem 2",
-                           "ModemConnected", "StartSolitaire Ann /d/a.dec",
-                           "StartHeadToHead Bob /d/b.dec", "CancelNewGame", "Disconnect"}));
+                           "ModemConnected", "StartSolitaire Ann " + a, "StartHeadToHead Bob " + b,
+                           "CancelNewGame", "Disconnect"}));
+}
+
+// The program's working folder is not the caller's: a deck file is named by its absolute path,
+// and one that is not there says so, before any dialog is asked.
+TEST_F(ControlTest, DeckFilesAreAbsolutePathsToFiles) {
+    service->SetControlBackend(&backend);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("folder");
+    struct Case {
+        QString deck;
+        const char* error;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"decks/a.dec", kErrorInvalidArgs,
+         "The deck file must be given by its absolute path: decks/a.dec"},
+        {"a.dec", kErrorInvalidArgs, "The deck file must be given by its absolute path: a.dec"},
+        {dir.filePath("missing.dec"), kErrorFailed,
+         "The deck file does not exist: " + dir.filePath("missing.dec")},
+        {dir.filePath("folder"), kErrorFailed,
+         "The deck file is not a file: " + dir.filePath("folder")},
+    };
+    for (const char* member : {"StartSolitaire", "StartHeadToHead"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(member) + " " + c.deck.toStdString());
+            const QDBusMessage reply = Ctl(member, {QStringLiteral("Ann"), c.deck});
+            EXPECT_EQ(reply.errorName(), QLatin1String(c.error));
+            EXPECT_EQ(reply.errorMessage(), c.message);
+        }
+    }
+    EXPECT_TRUE(backend.actions.isEmpty());
 }
 
 TEST_F(ControlTest, AFailureCarriesTheDialogsText) {

@@ -3,7 +3,12 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "AutomationFixture.h"
+#include "FakeControlBackend.h"
 
 namespace tabrillo::automation::test {
 namespace {
@@ -17,8 +22,9 @@ struct ToolRun {
 // Runs tabctl against this process's bus while the event loop serves its calls.
 class TabctlTest : public AutomationTest {
   protected:
-    ToolRun Tool(const QStringList& args) {
+    ToolRun Tool(const QStringList& args, const QString& workingFolder = QString()) {
         QProcess process;
+        process.setWorkingDirectory(workingFolder);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), TestBusAddress());
         process.setProcessEnvironment(env);
@@ -137,6 +143,31 @@ TEST_F(TabctlTest, ClearMessagesAndExitCodes) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith(QLatin1String(c.errStart)))
             << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+    }
+}
+
+// A deck named relative to the caller's folder reaches the program as that file's absolute path.
+TEST_F(TabctlTest, DeckFilesGoByTheCallersFolder) {
+    FakeBackend backend;
+    service->SetControlBackend(&backend);
+    QTemporaryDir caller;
+    QDir(caller.path()).mkdir("decks");
+    QFile(caller.filePath("decks/mine.dec")).open(QIODevice::WriteOnly);
+    ASSERT_NE(QDir::currentPath(), caller.path());
+    for (const char* command : {"solitaire", "headtohead"}) {
+        SCOPED_TRACE(command);
+        backend.actions.clear();
+        ToolRun run = Tool(Target({command, "Ann", "decks/mine.dec"}), caller.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QString member =
+            QString::fromLatin1(command) == "solitaire" ? "StartSolitaire" : "StartHeadToHead";
+        EXPECT_EQ(backend.actions,
+                  QStringList{member + " Ann " + caller.filePath("decks/mine.dec")});
+
+        run = Tool(Target({command, "Ann", "decks/other.dec"}), caller.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "tabctl: The deck file does not exist: " +
+                               caller.filePath("decks/other.dec") + "\n");
     }
 }
 

@@ -1,6 +1,7 @@
 // tabctl: reads and drives a running Tabrillo program over the D-Bus session bus.
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTextStream>
 #include <cstdio>
@@ -32,6 +33,7 @@ const char kUsage[] =
     "  headtohead NAME DECKFILE start a head-to-head game over the connection\n"
     "  disconnect               end the connection\n"
     "\n"
+    "A relative DECKFILE is taken from the folder tabctl runs in.\n"
     "Without --name or --pid, tabctl talks to "
     "org.tabrillo.Tabrillo"
     ".\n";
@@ -211,10 +213,13 @@ int Run(QStringList args) {
     if (command == QLatin1String("solitaire") || command == QLatin1String("headtohead")) {
         if (!expect(2))
             return Usage(command + QStringLiteral(" needs a name and a deck file"));
+        // The program resolves nothing against its own folder: the path goes absolute, from here.
+        const QString deck =
+            args[1].isEmpty() ? args[1] : QFileInfo(args[1]).absoluteFilePath();
         client.Call(control,
                     command == QLatin1String("solitaire") ? QStringLiteral("StartSolitaire")
                                                           : QStringLiteral("StartHeadToHead"),
-                    {args[0], args[1]});
+                    {args[0], deck});
         return 0;
     }
     // disconnect
