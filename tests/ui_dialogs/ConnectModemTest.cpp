@@ -12,6 +12,13 @@
 namespace tabrillo::testing {
 namespace {
 
+const QString kPortQuestion =
+    "Enter the comm port of your modem (1-4). Note that you should setup your modem for 9600 "
+    "operation with hardware handshaking enabled.";
+const QString kCannotOpen =
+    "Unable to open comm port. It is probably being used by another device or application. Try "
+    "again.";
+
 class ConnectModemTest : public ::testing::Test {
   protected:
     PtyPair pty;
@@ -77,7 +84,7 @@ TEST_F(ConnectModemTest, AsksAgainOutsideOneToFour) {
         prompts.clear();
         ShowAndAnswer(given);
         EXPECT_EQ(prompts.size(), given.size());
-        for (const QString& p : prompts) EXPECT_EQ(p, dlgConnectModem::kPortQuestion);
+        for (const QString& p : prompts) EXPECT_EQ(p, kPortQuestion);
         EXPECT_EQ(dlg->PortOpen(), opens);
         EXPECT_EQ(ConnectedEnabled(), opens);
         EXPECT_TRUE(dlg->isVisible());
@@ -89,9 +96,28 @@ TEST_F(ConnectModemTest, AsksAgainOutsideOneToFour) {
 
 TEST_F(ConnectModemTest, APortThatCannotOpenIsReported) {
     ShowAndAnswer({"2"});
-    EXPECT_EQ(messages, std::vector<QString>{dlgConnectModem::kCannotOpen});
+    EXPECT_EQ(messages, std::vector<QString>{kCannotOpen});
     EXPECT_FALSE(dlg->PortOpen());
     EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(ConnectModemTest, APortThatCannotOpenIsToldInAMessageBoxWithOk) {
+    dlg->showMessage = nullptr;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QMessageBox::StandardButtons buttons;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowAndAnswer({"2"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
+    EXPECT_EQ(text, kCannotOpen);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_FALSE(dlg->PortOpen());
 }
 
 TEST_F(ConnectModemTest, TheRealInputBoxAsksAtOnce) {
@@ -103,7 +129,7 @@ TEST_F(ConnectModemTest, TheRealInputBoxAsksAtOnce) {
     });
     dlg->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shownPrompt.isEmpty(); }));
-    EXPECT_EQ(shownPrompt, dlgConnectModem::kPortQuestion);
+    EXPECT_EQ(shownPrompt, kPortQuestion);
     EXPECT_FALSE(dlg->PortOpen());
     EXPECT_TRUE(dlg->isVisible());
 }

@@ -69,8 +69,8 @@ void SetUpAndPlay(Side& a, Side& b) {
     b.PressNewGameOk("Bob", RuntimeDir() + "/Tidewatch.dec");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !a.messages.empty() && !b.messages.empty(); }, 20000));
 
-    const std::vector<QString> expected = {QString::fromLatin1(kFirstPlayerText)};
-    const std::vector<QString> second = {QString::fromLatin1(kSecondPlayerText)};
+    const std::vector<QString> expected = {"You are the first player."};
+    const std::vector<QString> second = {" You are the second player."};  // a space at its start
     EXPECT_NE(a.table().LocalPID, b.table().LocalPID);
     EXPECT_EQ(a.messages, a.table().LocalPID == 1 ? expected : second);
     EXPECT_EQ(b.messages, b.table().LocalPID == 1 ? expected : second);

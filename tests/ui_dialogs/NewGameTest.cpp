@@ -10,6 +10,13 @@
 namespace tabrillo::testing {
 namespace {
 
+const QString kQuestion =
+    "A critical operation is in progress. Cancelling now may result in Tabrillo becoming "
+    "unstable.\r\nAre you sure you wish to continue?";
+const QString kCancelledCritically =
+    "The new game was cancelled during a critical operation. Tabrillo may now be in an unstable "
+    "state and should be restarted before continuing.";
+
 class NewGameTest : public ::testing::Test {
   protected:
     InMemoryCardDatabase db{DialogTestCards()};
@@ -170,7 +177,7 @@ TEST_F(NewGameTest, CancelInTheCriticalPhaseAsksFirst) {
     criticalAnswer = false;
     QTest::mouseClick(dlg->Command3, Qt::LeftButton);
     ASSERT_EQ(critical.size(), 1u);
-    EXPECT_EQ(critical[0], QString::fromLatin1(kCriticalCancelQuestion));
+    EXPECT_EQ(critical[0], kQuestion);
     EXPECT_TRUE(dlg->SetupBusy());  // No: the setup goes on
     EXPECT_FALSE(dlg->CancelRequested);
 
@@ -181,7 +188,45 @@ TEST_F(NewGameTest, CancelInTheCriticalPhaseAsksFirst) {
     EXPECT_EQ(link.sent.back(), "oppmsg 4");
     EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
     ASSERT_EQ(critical.size(), 3u);
-    EXPECT_EQ(critical[2], QString::fromLatin1(kCriticalCancelledText));
+    EXPECT_EQ(critical[2], kCancelledCritically);
+}
+
+// The question and the notice are standard message boxes with a critical-stop icon: Yes and No
+// for the question, OK for the notice.
+TEST_F(NewGameTest, TheCriticalQuestionAndNoticeAreRealMessageBoxes) {
+    UpToSettingUp();
+    dlg->askCritical = nullptr;
+    dlg->showCritical = nullptr;
+    struct Seen {
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QString title;
+    };
+    std::vector<Seen> seen;
+    auto record = [&seen](QMessageBox* box) {
+        seen.push_back({box->text(), box->icon(), box->standardButtons(), box->windowTitle()});
+    };
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        record(box);
+        // The notice follows from the event loop once the cancel went through.
+        WhenModal<QMessageBox>([&](QMessageBox* notice) {
+            record(notice);
+            notice->button(QMessageBox::Ok)->click();
+        });
+        box->button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(dlg->Command3, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, 5000));
+    EXPECT_EQ(seen[0].text, kQuestion);
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(seen[1].text, kCancelledCritically);
+    EXPECT_EQ(seen[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(seen[1].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen[1].title, "Tabrillo");
+    EXPECT_FALSE(dlg->SetupBusy());
+    EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
 }
 
 TEST_F(NewGameTest, ThePeerCancellingCancelsHere) {
@@ -191,7 +236,7 @@ TEST_F(NewGameTest, ThePeerCancellingCancelsHere) {
     EXPECT_FALSE(dlg->SetupBusy());
     EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
     ASSERT_EQ(critical.size(), 1u);
-    EXPECT_EQ(critical[0], QString::fromLatin1(kCriticalCancelledText));
+    EXPECT_EQ(critical[0], kCancelledCritically);
 }
 
 TEST_F(NewGameTest, AFinishedSetupHidesAndNamesTheFirstPlayer) {
