@@ -213,12 +213,49 @@ TEST_F(CardPainterTest, TappedLabelBoxesAtBothSizes) {
         EXPECT_GE(ink.left, c.textLeft);
         EXPECT_GE(ink.top, c.textTop);
         EXPECT_LE(ink.left, c.textLeft + 1);
+        // The whole word stays inside the label box, clear of its right and bottom edges.
+        EXPECT_LT(ink.right, c.labelRight);
+        EXPECT_LT(ink.bottom, labelBottom);
+        EXPECT_GE(ink.right - ink.left + 2, Advance(QStringLiteral("Tapped")) - 1);
+        // No black beyond the box: nothing of the word spills onto the card.
+        Box outside;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == QColor(0, 0, 0) &&
+                    (x < c.labelLeft || x > c.labelRight || y < c.labelTop || y > labelBottom))
+                    outside.add(x, y);
+        EXPECT_TRUE(outside.empty()) << outside.left << "," << outside.top;
 
         // Untapping repaints over the old face: no trace of the label is left.
         painter_->PaintCard(MakeCard("", 2), img);
         EXPECT_EQ(CountColour(img, kYellow), 0);
         EXPECT_EQ(CountColour(img, kShadow), 0);
     }
+}
+
+TEST_F(CardPainterTest, BigCardNameIsWhiteInTheNameRow) {
+    const QImage bare = Big(MakeCard("", 2));
+    const QImage named = Big(MakeCard("Grove Keeper", 2));
+    const Box box = DiffBox(named, bare);
+    ASSERT_FALSE(box.empty());
+    EXPECT_GE(box.left, 2);
+    EXPECT_GE(box.top, 2);
+    EXPECT_LT(box.bottom, 14);  // above the interior
+    // The strokes are white: each changed pixel moves every channel towards white, and the
+    // strongest come close to it (a small font never covers a whole pixel everywhere).
+    int whitest = 0;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+            const QColor was = bare.pixelColor(x, y), now = named.pixelColor(x, y);
+            if (now == was)
+                continue;
+            EXPECT_TRUE(now.red() >= was.red() && now.green() >= was.green() &&
+                        now.blue() >= was.blue())
+                << x << "," << y;
+            whitest = std::max(whitest, std::min({now.red(), now.green(), now.blue()}));
+        }
+    }
+    EXPECT_GE(whitest, 220);
 }
 
 TEST_F(CardPainterTest, PowerToughnessEndsAtX76) {
