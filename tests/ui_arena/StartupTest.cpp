@@ -1,6 +1,7 @@
 // Start-up from the files beside the program, and its refusals.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -10,12 +11,16 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "app/ProgramStart.h"
 #include "core/Tokenizer.h"
 #include "ui/PromptDialogs.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgNewGame.h"
+#include "ui/dialogs/frmCommMgr.h"
 #include "ui_dialogs/DialogTestSupport.h"
 
 namespace tabrillo::testing {
@@ -101,17 +106,28 @@ TEST(StartupTest, ShowsTheEmptyTableAndPlaysSolitaireWithoutAPeer) {
 }
 
 class ProgramTest : public ::testing::Test {
+  public:
+    // A whole program started from copies of the files beside it.
+    struct Fixture {
+        QTemporaryDir dir;
+        std::unique_ptr<Program> program;
+        void Start() {
+            CopyRuntime(dir);
+            QFile::copy(kRuntime + "/Emberfall.dec", dir.filePath("Emberfall.dec"));
+            program = ProgramStart(dir.path(),
+                                   [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+            ASSERT_NE(program, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(program->arena.get()));
+        }
+    };
+
   protected:
-    QTemporaryDir dir;
-    std::unique_ptr<Program> program;
-    void SetUp() override {
-        CopyRuntime(dir);
-        QFile::copy(kRuntime + "/Emberfall.dec", dir.filePath("Emberfall.dec"));
-        program = ProgramStart(dir.path(), [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-        ASSERT_NE(program, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(program->arena.get()));
-    }
-    frmArena& Arena() { return *program->arena; }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(fixture_.Start()); }
+    frmArena& Arena() { return *fixture_.program->arena; }
+
+    Fixture fixture_;
+    QTemporaryDir& dir = fixture_.dir;
+    std::unique_ptr<Program>& program = fixture_.program;
 };
 
 // Where a prompt opened, relative to the window it should open over.
@@ -127,6 +143,45 @@ void RecordAndDismiss(Placement* seen, std::function<void(Dialog*)> dismiss) {
         seen->centre = dlg->frameGeometry().center();
         dismiss(dlg);
     });
+}
+
+// Runs the program's event loop as main() does, with action queued; what exec() returned, or
+// -1 when the program did not end within a few seconds.
+int RunUntilTheProgramEnds(const std::function<void()>& action) {
+    QTimer::singleShot(0, qApp, action);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
+    watchdog.start(5000);
+    return QApplication::exec();
+}
+
+// Exit and the close box end the program while the Connection Manager and the help window,
+// windows of their own, are still open.
+TEST(ProgramEndTest, ExitAndTheCloseBoxEndTheProgramWhileOtherWindowsAreOpen) {
+    const std::vector<std::pair<const char*, std::function<void(frmArena&)>>> ways = {
+        {"File > Exit", [](frmArena& arena) { arena.menuQuit->trigger(); }},
+        {"the close box",
+         [](frmArena& arena) {
+             // What the window system sends when the close box is clicked.
+             QCloseEvent close;
+             QApplication::sendEvent(arena.windowHandle(), &close);
+         }},
+    };
+    for (const auto& [way, end] : ways) {
+        SCOPED_TRACE(way);
+        ProgramTest::Fixture fixture;
+        ASSERT_NO_FATAL_FAILURE(fixture.Start());
+        frmArena& arena = *fixture.program->arena;
+        fixture.program->dialogs->ShowConnectionManager();
+        arena.menuHelpContents->trigger();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        ASSERT_GE(std::count_if(windows.begin(), windows.end(),
+                                [](QWidget* w) { return w->isVisible(); }),
+                  3);
+        EXPECT_EQ(RunUntilTheProgramEnds([&arena, end = end] { end(arena); }), 0);
+        EXPECT_FALSE(arena.isVisible());
+    }
 }
 
 TEST_F(ProgramTest, PromptsOpenOverTheTableWindow) {

@@ -2,7 +2,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/ProgramStart.h"
+#include "core/TableDump.h"
+#include "core/Tokenizer.h"
 #include "ui/dialogs/dlgCardInfo.h"
+#include "ui/frmArena.h"
 #include "ui_dialogs/DialogTestSupport.h"
 
 namespace tabrillo::testing {
@@ -55,6 +59,44 @@ TEST(CardInfoTest, ShowsEachKindOfCard) {
     }
     // Hidden, not destroyed, after each viewing.
     EXPECT_FALSE(dlgCardInfo::Instance().isVisible());
+}
+
+// Viewing a card, before a game or during one, leaves the table exactly as it was: no card
+// moves, turns or changes hands, and the registry does not grow.
+TEST(CardInfoTest, ViewingACardLeavesTheTableAsItWas) {
+    QTemporaryDir dir;
+    const QString runtime = qEnvironmentVariable("TABRILLO_RUNTIME_DIR");
+    QStringList files{"cardinfo.dat", "Emberfall.dec"};
+    for (int i = 0; i <= 5; ++i) files << QString("bord%1.bmp").arg(i) << QString("bordint%1.bmp").arg(i);
+    for (const QString& f : files) ASSERT_TRUE(QFile::copy(runtime + "/" + f, dir.filePath(f)));
+    auto program = ProgramStart(dir.path(), [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    ASSERT_NE(program, nullptr);
+    Table& table = *program->table;
+    auto view = [&](const std::string& name) {
+        WhenModal<dlgCardInfo>([](dlgCardInfo* dlg) { QTest::keyClick(dlg, Qt::Key_Return); });
+        program->arena->ShowCardInfo(name);  // as the table window's View Card... does
+        EXPECT_FALSE(dlgCardInfo::Instance().isVisible());
+    };
+
+    std::string before = CanonicalDump(table);
+    view("Forest");
+    view("No Such Card");
+    EXPECT_EQ(CanonicalDump(table), before);
+
+    const auto deck = ReadDeckFileText(dir.filePath("Emberfall.dec").toStdString());
+    ASSERT_TRUE(deck.has_value());
+    table.SetUpSolitaire(QuoteText("Ann") + " " + *deck);
+    table.StartGame(*program->router);
+    const Int16 onField = table.Location(GetLID(1, kKindHand)).front();
+    program->router->SendCommand("movecard " + std::to_string(onField) + " 0 30 40");
+    program->router->SendCommand("tapcard " + std::to_string(onField));
+    before = CanonicalDump(table);
+    const int cards = table.CardCount();
+    view(table.CardAt(onField).Name);
+    view(table.CardAt(table.Location(GetLID(1, kKindHand)).front()).Name);
+    view("No Such Card");
+    EXPECT_EQ(CanonicalDump(table), before);
+    EXPECT_EQ(table.CardCount(), cards);
 }
 
 TEST(CardInfoTest, PowerWithoutToughnessShowsTheSlash) {
