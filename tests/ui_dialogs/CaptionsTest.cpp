@@ -64,7 +64,15 @@ QStringList Clipped(QWidget* window) {
                 report(push, push->text(), text + (push->size() - room.size()));
             continue;
         }
-        if (needed.width() > button->width() || needed.height() > button->height())
+        // An option button or check box draws its caption beside the indicator.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        const QRect room = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        if (text.width() > room.width() || text.height() > room.height())
             report(button, button->text(), needed);
     }
     for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
