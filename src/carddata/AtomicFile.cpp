@@ -56,8 +56,7 @@ Result FollowLinks(const std::string& path, std::string* out) {
         std::vector<char> target(4096);
         ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
         if (n < 0) {
-            return Result::Error(path + ": cannot read the link " + current + ": " +
-                                 Reason(errno));
+            return Result::Error(path + ": cannot read the link " + current + ": " + Reason(errno));
         }
         if (static_cast<std::size_t>(n) >= target.size()) {
             return Result::Error(path + ": " + Reason(ENAMETOOLONG));
@@ -99,7 +98,8 @@ bool IsTempNameFor(std::string_view entry, std::string_view base) {
         return false;
     }
     std::string_view extension = base.substr(dot);
-    return name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension;
+    return name.size() > extension.size() &&
+           name.substr(name.size() - extension.size()) == extension;
 }
 
 void SweepStaleTemporaries(const std::string& dir, std::string_view base) {

@@ -34,7 +34,8 @@ CardValue CardValueFromText(const NullableText& text) {
     if (!text) return std::monostate{};
     // A number only when the whole text is one: "2x" and "1+*" stay texts.
     const std::optional<DecimalPrefix> number = ReadDecimalPrefix(*text);
-    if (number && number->length == text->size()) return number->value;
+    if (number && number->length == text->size())
+        return number->value;
     return *text;
 }
 

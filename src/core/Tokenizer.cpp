@@ -84,14 +84,16 @@ double ReadNumberPrefix(std::string_view s) {
 std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view s) {
     size_t i = 0;
     const bool plus = !s.empty() && s[0] == '+';
-    if (plus || (!s.empty() && s[0] == '-')) ++i;
+    if (plus || (!s.empty() && s[0] == '-'))
+        ++i;
     size_t digits = 0;
     while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
         while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
     }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0)
+        return std::nullopt;
     const size_t from = plus ? 1 : 0;
     return DecimalPrefix{ReadNumberPrefix(s.substr(from, i - from)), i};
 }

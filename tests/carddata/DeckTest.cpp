@@ -300,8 +300,8 @@ std::optional<std::string> AsUnprivilegedUser(const std::function<std::string()>
             ::_exit(3);
         }
         const std::string out = work();
-        const bool written = ::write(fds[1], out.data(), out.size()) ==
-                             static_cast<ssize_t>(out.size());
+        const bool written =
+            ::write(fds[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
         ::_exit(written ? 0 : 4);
     }
     ::close(fds[1]);
@@ -383,7 +383,8 @@ TEST(Deck, SavingSweepsOwnStaleTemporaryFilesFromTheFolder) {
     ASSERT_TRUE(deck.SaveFile());
     std::set<std::string> expected{"mine.dec", ".dir.dec.Ab3xZ9", ".link.dec.Ab3xZ9"};
     for (const Leftover& l : leftovers) {
-        if (!l.swept) expected.insert(l.name);
+        if (!l.swept)
+            expected.insert(l.name);
     }
     EXPECT_EQ(Names(dir.path()), expected);
 }
@@ -423,13 +424,24 @@ TEST(Deck, MoveToFollowsTheCursor) {
         std::string order;
     };
     const Case cases[] = {
-        {"ABCD", 2, 2, "ABCD"}, {"ABCD", 2, 0, "ABCD"}, {"ABCD", 2, -1, "ABCD"},
-        {"ABCD", 2, 1, "BACD"}, {"ABCD", 1, 2, "BACD"}, {"ABCD", 1, 4, "BCDA"},
-        {"ABCD", 4, 5, "ABCD"}, {"ABCD", 3, 4, "ABDC"}, {"ABCD", 4, 1, "DABC"},
-        {"ABCD", 1, 9, "BCDA"}, {"ABCD", 1, 3, "BCAD"}, {"ABCD", 2, 3, "ACBD"},
+        {"ABCD", 2, 2, "ABCD"},
+        {"ABCD", 2, 0, "ABCD"},
+        {"ABCD", 2, -1, "ABCD"},
+        {"ABCD", 2, 1, "BACD"},
+        {"ABCD", 1, 2, "BACD"},
+        {"ABCD", 1, 4, "BCDA"},
+        {"ABCD", 4, 5, "ABCD"},
+        {"ABCD", 3, 4, "ABDC"},
+        {"ABCD", 4, 1, "DABC"},
+        {"ABCD", 1, 9, "BCDA"},
+        {"ABCD", 1, 3, "BCAD"},
+        {"ABCD", 2, 3, "ACBD"},
         // Down from the first of three: the next-to-last place is an insertion, not an append.
-        {"ABC", 1, 2, "BAC"},   {"ABC", 2, 3, "ACB"},   {"ABC", 3, 4, "ABC"},
-        {"AB", 1, 2, "BA"},     {"A", 1, 2, "A"},
+        {"ABC", 1, 2, "BAC"},
+        {"ABC", 2, 3, "ACB"},
+        {"ABC", 3, 4, "ABC"},
+        {"AB", 1, 2, "BA"},
+        {"A", 1, 2, "A"},
     };
     for (const Case& c : cases) {
         Deck deck;

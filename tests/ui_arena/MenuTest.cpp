@@ -83,9 +83,9 @@ TEST_F(MenuTest, ShortcutsWorkWhereverTheFocusIs) {
         QAction* action;
     };
     const std::vector<Shortcut> shortcuts = {
-        {Qt::Key_C, arena->menuToolsCnxMgr}, {Qt::Key_D, arena->menuDrawCard},
-        {Qt::Key_T, arena->menuNextTurn},    {Qt::Key_U, arena->menuUntapPerms},
-        {Qt::Key_L, arena->menuSetLife},     {Qt::Key_M, arena->menuSendMsg},
+        {Qt::Key_C, arena->menuToolsCnxMgr},   {Qt::Key_D, arena->menuDrawCard},
+        {Qt::Key_T, arena->menuNextTurn},      {Qt::Key_U, arena->menuUntapPerms},
+        {Qt::Key_L, arena->menuSetLife},       {Qt::Key_M, arena->menuSendMsg},
         {Qt::Key_I, arena->menuSendInterrupt},
     };
     const std::vector<QWidget*> children = {arena->txtLog, arena->lbCardList,

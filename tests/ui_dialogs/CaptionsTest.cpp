@@ -93,19 +93,20 @@ class CaptionsTest : public ::testing::Test {
     void SetUp() override {
         const QString runtime = qEnvironmentVariable("TABRILLO_RUNTIME_DIR");
         for (QString f : {"cardinfo.dat", "bord0.bmp", "bord1.bmp", "bord2.bmp", "bord3.bmp",
-                          "bord4.bmp", "bord5.bmp", "bordint0.bmp", "bordint1.bmp",
-                          "bordint2.bmp", "bordint3.bmp", "bordint4.bmp", "bordint5.bmp"}) {
+                          "bord4.bmp", "bord5.bmp", "bordint0.bmp", "bordint1.bmp", "bordint2.bmp",
+                          "bordint3.bmp", "bordint4.bmp", "bordint5.bmp"}) {
             ASSERT_TRUE(QFile::copy(runtime + "/" + f, dir.filePath(f))) << f.toStdString();
         }
-        program = ProgramStart(dir.path(), [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+        program =
+            ProgramStart(dir.path(), [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         ASSERT_NE(program, nullptr);
     }
     void Check(QWidget* window) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         const QStringList clipped = Clipped(window);
-        EXPECT_TRUE(clipped.isEmpty()) << window->objectName().toStdString() << ":\n  "
-                                       << clipped.join("\n  ").toStdString();
+        EXPECT_TRUE(clipped.isEmpty())
+            << window->objectName().toStdString() << ":\n  " << clipped.join("\n  ").toStdString();
     }
 };
 
@@ -156,8 +157,9 @@ TEST_F(CaptionsTest, TheInternetStatusLineShowsAFailureWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dlg.txtPort->setText(QString::number(taken.serverPort()));
     dlg.btnConnect->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.txtStatus->text().startsWith("Connection failed"); }))
-        << dlg.txtStatus->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return dlg.txtStatus->text().startsWith("Connection failed");
+    })) << dlg.txtStatus->text().toStdString();
     EXPECT_TRUE(Clipped(&dlg).isEmpty()) << Clipped(&dlg).join("\n").toStdString();
     EXPECT_TRUE(dlg.rect().contains(dlg.txtStatus->geometry()));
     // A short status gives the design size back.

@@ -67,9 +67,11 @@ TEST(CardInfoTest, ViewingACardLeavesTheTableAsItWas) {
     QTemporaryDir dir;
     const QString runtime = qEnvironmentVariable("TABRILLO_RUNTIME_DIR");
     QStringList files{"cardinfo.dat", "Emberfall.dec"};
-    for (int i = 0; i <= 5; ++i) files << QString("bord%1.bmp").arg(i) << QString("bordint%1.bmp").arg(i);
+    for (int i = 0; i <= 5; ++i)
+        files << QString("bord%1.bmp").arg(i) << QString("bordint%1.bmp").arg(i);
     for (const QString& f : files) ASSERT_TRUE(QFile::copy(runtime + "/" + f, dir.filePath(f)));
-    auto program = ProgramStart(dir.path(), [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    auto program =
+        ProgramStart(dir.path(), [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     ASSERT_NE(program, nullptr);
     Table& table = *program->table;
     auto view = [&](const std::string& name) {

@@ -222,9 +222,9 @@ TEST_F(DeckEditorTest, EscapeKeepsTheEditorAndItsDeckWhereverTheFocusIs) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     Add("Forest", 2);
     editor->txtComments->setPlainText("not saved yet");
-    for (QWidget* w : std::vector<QWidget*>{editor->listDBCards, editor->txtDBSearch,
-                                            editor->listDeckCards, editor->txtComments,
-                                            editor->Command3}) {
+    for (QWidget* w :
+         std::vector<QWidget*>{editor->listDBCards, editor->txtDBSearch, editor->listDeckCards,
+                               editor->txtComments, editor->Command3}) {
         SCOPED_TRACE(w->objectName().toStdString());
         w->setFocus();
         QTest::keyClick(w, Qt::Key_Escape);
@@ -272,12 +272,14 @@ TEST_F(DeckEditorTest, AccessKeysReachTheirControls) {
     SelectDeckLine(1);
     editor->listDeckCards->setFocus();
     focusAfter(Qt::Key_U);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return DeckLines() == QStringList{"1 Forest", "3 Alpha Wolf", "2 Island"}; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return DeckLines() == QStringList{"1 Forest", "3 Alpha Wolf", "2 Island"};
+    }));
     SelectDeckLine(0);
     focusAfter(Qt::Key_R);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return DeckLines() == QStringList{"3 Alpha Wolf", "2 Island"}; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return DeckLines() == QStringList{"3 Alpha Wolf", "2 Island"};
+    }));
 
     // The menu's key opens it.
     focusAfter(Qt::Key_F);
@@ -325,8 +327,8 @@ TEST_F(DeckEditorTest, OpenAndSaveKeepCommentsAndTitles) {
     ASSERT_EQ(fileDialogs.size(), 1u);
     EXPECT_EQ(fileDialogs[0].title, "Open Deck");
     EXPECT_EQ(fileDialogs[0].defaultSuffix, "dec");
-    EXPECT_EQ(fileDialogs[0].filters,
-              (std::vector<FileFilter>{{"Deck files(*.dec)", {"*.dec"}}, {"All files(*.*)", {"*"}}}));
+    EXPECT_EQ(fileDialogs[0].filters, (std::vector<FileFilter>{{"Deck files(*.dec)", {"*.dec"}},
+                                                               {"All files(*.*)", {"*"}}}));
     EXPECT_FALSE(fileDialogs[0].save);
     EXPECT_EQ(editor->windowTitle(), "mine.dec - Deck Editor");
     EXPECT_EQ(editor->txtComments->toPlainText(), "First line\n second");
@@ -393,7 +395,8 @@ class RealFileDialogTest : public DeckEditorTest {
     void SetUp() override {
         DeckEditorTest::SetUp();
         editor->fileDialog = RunFileDialog;
-        for (const char* name : {"deck.dec", "notes.txt", "README"}) WriteFile(dir.filePath(name), "");
+        for (const char* name : {"deck.dec", "notes.txt", "README"})
+            WriteFile(dir.filePath(name), "");
     }
     static QComboBox* FilterBox(QFileDialog* dlg) {
         return dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));

@@ -121,7 +121,7 @@ TEST_F(NewGameTest, LoadDeckAsksForAnExistingDeckFile) {
     EXPECT_EQ(fileDialogs[0].title, "Open deck");
     EXPECT_EQ(fileDialogs[0].defaultSuffix, "dec");
     EXPECT_EQ(fileDialogs[0].filters, (std::vector<FileFilter>{{"Deck files (*.dec)", {"*.dec"}},
-                                                                {"All files (*.*)", {"*"}}}));
+                                                               {"All files (*.*)", {"*"}}}));
     EXPECT_FALSE(fileDialogs[0].save);
     EXPECT_EQ(dlg->txtDeckFilename->text(), deckPath);
     nextPath.clear();  // cancelled

@@ -214,8 +214,7 @@ int Run(QStringList args) {
         if (!expect(2))
             return Usage(command + QStringLiteral(" needs a name and a deck file"));
         // The program resolves nothing against its own folder: the path goes absolute, from here.
-        const QString deck =
-            args[1].isEmpty() ? args[1] : QFileInfo(args[1]).absoluteFilePath();
+        const QString deck = args[1].isEmpty() ? args[1] : QFileInfo(args[1]).absoluteFilePath();
         client.Call(control,
                     command == QLatin1String("solitaire") ? QStringLiteral("StartSolitaire")
                                                           : QStringLiteral("StartHeadToHead"),

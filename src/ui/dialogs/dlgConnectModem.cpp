@@ -101,8 +101,8 @@ void dlgConnectModem::menuConnectSetup_Click() {
     inSetup_ = true;
     int n = 0;
     while (true) {
-        const QString answer =
-            inputPrompt ? inputPrompt(kPortQuestion, QString()) : InputPrompt(kPortQuestion, {}, this);
+        const QString answer = inputPrompt ? inputPrompt(kPortQuestion, QString())
+                                           : InputPrompt(kPortQuestion, {}, this);
         if (answer.isEmpty()) {
             inSetup_ = false;
             return;
