@@ -55,8 +55,9 @@ Result FollowLinks(const std::string& path, std::string* out) {
         }
         std::vector<char> target(4096);
         ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
-        if (n < 0) {
-            return Result::Error(path + ": cannot read the link " + current + ": " + Reason(errno));
+        if (n <= 0) {
+            return Result::Error(path + ": cannot read the link " + current + ": " +
+                                 Reason(n < 0 ? errno : EINVAL));
         }
         if (static_cast<std::size_t>(n) >= target.size()) {
             return Result::Error(path + ": " + Reason(ENAMETOOLONG));

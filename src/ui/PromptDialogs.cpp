@@ -34,8 +34,8 @@ int LabelGrowth(const QLabel* label, int width, int designHeight) {
     return std::max(0, label->heightForWidth(width) - designHeight);
 }
 
-// The one instance of each dialog opens over whichever window asks this time; it stays a
-// window of its own, and one that outlives that window is made anew.
+// The one instance of each dialog opens over whichever window asks this time, staying a window
+// of its own. Should that window go, the dialog goes with it and the next call makes a new one.
 void Adopt(QDialog& dlg, QWidget* parent) {
     if (dlg.parentWidget() != parent) {
         dlg.setParent(parent, dlg.windowFlags() | Qt::Dialog);
