@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace tabrillo {
+
+// The program's identity: settings, icons, desktop entry and bus names all use it.
+inline constexpr char kAppId[] = "org.tabrillo.Tabrillo";
+// Organization and application name, so that a plain QSettings() lands in
+// $XDG_CONFIG_HOME/tabrillo/tabrillo.conf as Settings does.
+inline constexpr char kSettingsName[] = "tabrillo";
+
+// Every remembered setting, one key each.
+namespace setting {
+inline constexpr char kPlayerName[] = "NewGame/PlayerName";
+inline constexpr char kDeckFile[] = "NewGame/DeckFile";
+inline constexpr char kDeckEditorFolder[] = "DeckEditor/Folder";
+inline constexpr char kModemPort[] = "Modem/Port";
+// For the internet dialog and the table window.
+inline constexpr char kInternetMode[] = "Internet/Mode";
+inline constexpr char kInternetAddress[] = "Internet/Address";
+inline constexpr char kInternetPort[] = "Internet/Port";
+inline constexpr char kArenaGeometry[] = "Arena/Geometry";
+inline constexpr char kArenaPanelState[] = "Arena/PanelState";
+inline constexpr char kArenaZoom[] = "Arena/Zoom";
+}  // namespace setting
+
+// The settings remembered between runs: one INI file, written at once on every change. Only
+// the program opens the store (at start-up); until then reads give the fallback and writes go
+// nowhere, so tests and tools never touch the user's file. Values read back are checked: one of
+// the wrong type, size or range gives the fallback. Problems with the file are told once each as
+// a warning (qWarning) and never stop the program. GUI thread only.
+class Settings {
+  public:
+    // A file larger than this is not read.
+    static constexpr qint64 kMaxFileBytes = 256 * 1024;
+    // Longest text and byte value read back.
+    static constexpr qsizetype kMaxTextLength = 4096;
+    static constexpr qsizetype kMaxBytesLength = 16 * 1024;
+
+    // $XDG_CONFIG_HOME/tabrillo/tabrillo.conf.
+    static QString DefaultPath();
+    // $XDG_DATA_HOME/tabrillo: game records and the user's own card database.
+    static QString UserDataDir();
+
+    // Opens the store on path. A file that cannot be read (not a regular file, too large,
+    // unreadable, malformed) is moved aside to path + ".bad" and the store starts empty; when it
+    // cannot be moved, nothing is remembered this run.
+    static void Open(const QString& path = DefaultPath());
+    // Back to the closed state; the file stays.
+    static void Close();
+    static bool IsOpen();
+
+    static QString Text(const char* key, const QString& fallback = {},
+                        qsizetype maxLength = kMaxTextLength);
+    static int Number(const char* key, int fallback, int min, int max);
+    static QByteArray Bytes(const char* key, qsizetype maxLength = kMaxBytesLength);
+
+    // Stores value and writes the file.
+    static void Set(const char* key, const QVariant& value);
+
+    Settings() = delete;
+};
+
+}  // namespace tabrillo
