@@ -19,6 +19,8 @@ QString RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
                        QLatin1Char(')');
     }
     dialog.setNameFilters(filters);
+    if (!request.directory.isEmpty())
+        dialog.setDirectory(request.directory);
     if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

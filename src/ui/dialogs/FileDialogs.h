@@ -19,12 +19,14 @@ struct FileFilter {
 };
 
 // What a file dialog is asked for: the title, the extension added to a bare name, the filters
-// and whether it saves or opens an existing file.
+// whether it saves or opens an existing file, and the folder it starts in ("" for the current
+// one).
 struct FileDialogRequest {
     QString title;
     QString defaultSuffix;
     std::vector<FileFilter> filters;
     bool save = false;
+    QString directory = {};
 };
 
 // Returns the chosen path, "" when cancelled. Windows hold one of these so tests can answer

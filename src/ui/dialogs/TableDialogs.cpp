@@ -141,8 +141,9 @@ void TableDialogs::ShowNewGame() {
     }
 }
 
-void TableDialogs::ShowDeckEditor() {
-    tabrillo::ShowDeckEditor(db_, main_, [this](const std::string& name) { ShowCardInfo(name); });
+void TableDialogs::ShowDeckEditor(const QString& deckFile) {
+    tabrillo::ShowDeckEditor(
+        db_, main_, [this](const std::string& name) { ShowCardInfo(name); }, deckFile);
 }
 
 void TableDialogs::ShowCardInfo(const std::string& name) {

@@ -35,8 +35,8 @@ class TableDialogs : public QObject {
     void ShowConnectionManager();
     // File > New Game..., modal.
     void ShowNewGame();
-    // Tools > Deck Editor..., modal.
-    void ShowDeckEditor();
+    // Tools > Deck Editor..., modal; on deckFile when one is given.
+    void ShowDeckEditor(const QString& deckFile = {});
     // View Card..., modal.
     void ShowCardInfo(const std::string& name);
     // The connect dialogs, modal; the Connection Manager's Connect menu opens them.

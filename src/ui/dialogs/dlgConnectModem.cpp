@@ -14,6 +14,7 @@
 #include "core/Tokenizer.h"
 #include "ui/ByteText.h"
 #include "ui/PromptDialogs.h"
+#include "ui/Settings.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/Twips.h"
 
@@ -100,9 +101,12 @@ void dlgConnectModem::menuConnect_AboutToShow() {
 void dlgConnectModem::menuConnectSetup_Click() {
     inSetup_ = true;
     int n = 0;
+    // The port that opened last time is offered.
+    const int last = Settings::Number(setting::kModemPort, 0, 1, 4);
+    const QString offer = last != 0 ? QString::number(last) : QString();
     while (true) {
-        const QString answer = inputPrompt ? inputPrompt(kPortQuestion, QString())
-                                           : InputPrompt(kPortQuestion, {}, this);
+        const QString answer = inputPrompt ? inputPrompt(kPortQuestion, offer)
+                                           : InputPrompt(kPortQuestion, offer, this);
         if (answer.isEmpty()) {
             inSetup_ = false;
             return;
@@ -116,8 +120,11 @@ void dlgConnectModem::menuConnectSetup_Click() {
     }
     inSetup_ = false;
     const QString message = OpenPort(n);
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         Message(message);
+        return;
+    }
+    Settings::Set(setting::kModemPort, n);
 }
 
 QString dlgConnectModem::OpenPort(int n) {

@@ -13,11 +13,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
 
 #include "core/Tokenizer.h"
 #include "ui/ByteText.h"
+#include "ui/Settings.h"
 #include "ui/dialogs/CardNameModel.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/Twips.h"
@@ -42,6 +44,15 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent, QRec
     // Enter belongs to the lists and the search box here, never to a button.
     button->setAutoDefault(false);
     return button;
+}
+
+// The folder of the deck last opened or saved in an editor, where its file dialogs start.
+QString DeckEditorFolder() {
+    return Settings::Text(setting::kDeckEditorFolder);
+}
+
+void RememberDeckEditorFolder(const QString& deckFile) {
+    Settings::Set(setting::kDeckEditorFolder, QFileInfo(deckFile).absolutePath());
 }
 
 }  // namespace
@@ -342,9 +353,9 @@ void dlgDeckEditor::menuNewDeck_Click() {
 }
 
 void dlgDeckEditor::menuFileOpen_Click() {
-    const QString path =
-        fileDialog(this, {QStringLiteral("Open Deck"), QStringLiteral("dec"),
-                          FiltersFromPairs(QString::fromLatin1(kDeckFilters)), false});
+    const QString path = fileDialog(
+        this, {QStringLiteral("Open Deck"), QStringLiteral("dec"),
+               FiltersFromPairs(QString::fromLatin1(kDeckFilters)), false, DeckEditorFolder()});
     if (path.isEmpty())
         return;
     OpenDeck(path);
@@ -359,6 +370,7 @@ Result dlgDeckEditor::OpenDeck(const QString& path) {
     RefreshDeckList();
     txtComments->setPlainText(FromBytes(ReplaceAll(deck.Comments, "\r\n", "\n")));
     setWindowTitle(TitleFor(path));
+    RememberDeckEditorFolder(path);
     return result;
 }
 
@@ -373,8 +385,9 @@ void dlgDeckEditor::menuFileSaveAs_Click() {
 void dlgDeckEditor::Save(bool askName) {
     QString path = QFile::decodeName(QByteArray::fromStdString(deck.Filename));
     if (askName) {
-        path = fileDialog(this, {QStringLiteral("Save Deck As"), QStringLiteral("dec"),
-                                 FiltersFromPairs(QString::fromLatin1(kDeckFilters)), true});
+        path = fileDialog(
+            this, {QStringLiteral("Save Deck As"), QStringLiteral("dec"),
+                   FiltersFromPairs(QString::fromLatin1(kDeckFilters)), true, DeckEditorFolder()});
         if (path.isEmpty())
             return;
     }
@@ -394,6 +407,8 @@ Result dlgDeckEditor::SaveDeckAs(const QString& path) {
         deck.Filename = oldFilename;
         setWindowTitle(oldTitle);
         ShowError(QStringLiteral("The deck could not be saved.\n") + FromBytes(result.message()));
+    } else {
+        RememberDeckEditorFolder(path);
     }
     return result;
 }
@@ -407,9 +422,13 @@ void dlgDeckEditor::ShowError(const QString& text) {
 }
 
 void ShowDeckEditor(ICardDatabase& db, QWidget* parent,
-                    const std::function<void(const std::string&)>& showCardInfo) {
+                    const std::function<void(const std::string&)>& showCardInfo,
+                    const QString& deckFile) {
     dlgDeckEditor editor(db, parent);
     editor.showCardInfo = showCardInfo;
+    // Opened once the editor is on the screen, so a refusal shows over it.
+    if (!deckFile.isEmpty())
+        QTimer::singleShot(0, &editor, [&editor, deckFile] { editor.OpenDeck(deckFile); });
     editor.exec();
 }
 

@@ -108,8 +108,9 @@ class dlgDeckEditor : public QDialog {
     CardNameModel* model_;
 };
 
-// Shows a fresh deck editor modally; returns when it is closed.
+// Shows a fresh deck editor modally, on deckFile when one is given; returns when it is closed.
 void ShowDeckEditor(ICardDatabase& db, QWidget* parent,
-                    const std::function<void(const std::string&)>& showCardInfo);
+                    const std::function<void(const std::string&)>& showCardInfo,
+                    const QString& deckFile = {});
 
 }  // namespace tabrillo

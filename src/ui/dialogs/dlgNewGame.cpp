@@ -12,6 +12,7 @@
 #include "core/Tokenizer.h"
 #include "ui/ByteText.h"
 #include "ui/PromptDialogs.h"
+#include "ui/Settings.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/Twips.h"
 
@@ -84,6 +85,12 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &dlgNewGame::Command1_Click);
     connect(btnOK, &QPushButton::clicked, this, &dlgNewGame::btnOK_Click);
     connect(Command3, &QPushButton::clicked, this, &dlgNewGame::Command3_Click);
+
+    // The name and the deck of the last game started here, if the deck is still there.
+    txtPlayerName->setText(Settings::Text(setting::kPlayerName));
+    const QString deckFile = Settings::Text(setting::kDeckFile);
+    if (QFileInfo(deckFile).isFile())
+        txtDeckFilename->setText(deckFile);
 
     handshake_->onStatus = [this](const std::string& text) { lblStatus->setText(FromBytes(text)); };
     handshake_->onFinished = [this](Int16 localPid) { OnFinished(localPid); };
@@ -169,8 +176,12 @@ void dlgNewGame::btnOK_Click() {
     const QString message = optSolitaire->isChecked()
                                 ? StartSolitaire(txtPlayerName->text(), txtDeckFilename->text())
                                 : StartHeadToHead(txtPlayerName->text(), txtDeckFilename->text());
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         Message(message);
+        return;
+    }
+    Settings::Set(setting::kPlayerName, txtPlayerName->text());
+    Settings::Set(setting::kDeckFile, QFileInfo(txtDeckFilename->text()).absoluteFilePath());
 }
 
 void dlgNewGame::Command3_Click() {
