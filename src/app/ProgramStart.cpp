@@ -15,7 +15,13 @@ bool PortMappingAllowed() {
 
 std::unique_ptr<Program> ProgramStart(const QString& dir,
                                       const std::function<void(const QString&)>& fail) {
+    return ProgramStart(ProgramFiles{dir, dir + QStringLiteral("/cardinfo.dat")}, fail);
+}
+
+std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
+                                      const std::function<void(const QString&)>& fail) {
     auto program = std::make_unique<Program>();
+    const QString& dir = files.dataDir;
 
     // 1. The help file, which the arena window takes over when it loads.
     const QString helpFile = dir + QLatin1Char('/') + QLatin1String(kHelpFileName);
@@ -27,10 +33,10 @@ std::unique_ptr<Program> ProgramStart(const QString& dir,
     program->table = std::make_unique<Table>(program->noCards, program->noDisplay);
     program->table->Rng().Seed(static_cast<std::int64_t>(seed));
 
-    // 4. The card database beside the program, open for the whole run.
+    // 4. The card database, open for the whole run.
     program->CardDB = std::make_unique<CardInfoDB>();
     std::string error;
-    if (!program->CardDB->DBFilename(ToBytes(dir + QStringLiteral("/cardinfo.dat")), &error)) {
+    if (!program->CardDB->DBFilename(ToBytes(files.cardDatabase), &error)) {
         fail(FromBytes(error));
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/ProgramFiles.h"
 #include "carddata/CardInfoDB.h"
 #include "comms/Router.h"
 #include "core/Display.h"
@@ -39,9 +40,12 @@ inline constexpr const char* kHelpFileName = "tabr.html";
 // port, whatever the internet dialog's checkbox says.
 bool PortMappingAllowed();
 
-// Starts the program from the files in dir and shows the arena window. A card database or border
-// picture that cannot be used is reported through fail (the message names the file and the
-// fault) and gives nullptr; nothing is shown then.
+// Starts the program from files and shows the arena window. A card database or border picture
+// that cannot be used is reported through fail (the message names the file and the fault) and
+// gives nullptr; nothing is shown then.
+std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
+                                      const std::function<void(const QString&)>& fail);
+// The same with every file in dir.
 std::unique_ptr<Program> ProgramStart(const QString& dir,
                                       const std::function<void(const QString&)>& fail);
 

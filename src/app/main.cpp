@@ -12,8 +12,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/CommandLine.h"
+#include "app/ProgramFiles.h"
 #include "app/ProgramStart.h"
 #include "automation/ProgramAutomation.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -87,20 +90,52 @@ class StartupProbe : public QObject {
     bool reported_ = false;
 };
 
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QuitOnTerminationSignals(app);
-    const auto program =
-        tabrillo::ProgramStart(QCoreApplication::applicationDirPath(), ShowStartupFailure);
-    if (!program) {
-        return 1;
+    using namespace tabrillo;
+    ApplyProgramIdentity();
+    // Read before the window system is reached, so --help and --version work without a display.
+    const StartRequest request = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (request.exitStatus) {
+        std::fputs(qPrintable(request.output), stdout);
+        std::fputs(qPrintable(request.error), stderr);
+        return *request.exitStatus;
     }
+    if (!request.recordFile.isEmpty() && !OpenGameRecord) {
+        std::fprintf(stderr,
+                     "tabrillo: %s is a game record, and this version of Tabrillo cannot open "
+                     "game records\n",
+                     qPrintable(request.recordFile));
+        return kExitFailure;
+    }
+    // Qt's own options are not taken (its environment variables do the same), so the window
+    // system sees no arguments.
+    int windowArgc = 1;
+    QApplication app(windowArgc, argv);
+    QuitOnTerminationSignals(app);
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QIcon icon = ProgramIcon(appDir);
+    QApplication::setWindowIcon(icon);
+    Settings::Open();
+    const auto program =
+        ProgramStart(FindProgramFiles(appDir, Settings::UserDataDir()), ShowStartupFailure);
+    if (!program) {
+        return kExitFailure;
+    }
+    // The table window draws a small icon of its own for when the icon files are missing.
+    if (!icon.isNull())
+        program->arena->setWindowIcon(icon);
     // The automation interface on the session bus; the program runs on without it when there
     // is no bus.
     QString busError;
-    const auto automation = tabrillo::automation::PublishProgram(
+    const auto automation = automation::PublishProgram(
         *program->table, *program->router, *program->dialogs, *program->arena, &busError);
     if (!automation->service) {
         std::fprintf(stderr, "tabrillo: no automation interface: %s\n", qPrintable(busError));
@@ -108,6 +143,18 @@ int main(int argc, char** argv) {
     StartupProbe probe;
     if (qEnvironmentVariableIsSet("TABRILLO_STARTUP_PROBE")) {
         program->arena->windowHandle()->installEventFilter(&probe);
+    }
+    // Once the table window is up, so the deck editor or the replay opens over it.
+    if (!request.deckFile.isEmpty()) {
+        QTimer::singleShot(0, program->dialogs.get(),
+                           [&] { program->dialogs->ShowDeckEditor(request.deckFile); });
+    }
+    if (!request.recordFile.isEmpty()) {
+        QTimer::singleShot(0, program->arena.get(), [&] {
+            QString error;
+            if (!OpenGameRecord(*program, request.recordFile, &error))
+                ShowStartupFailure(error);
+        });
     }
     return app.exec();
 }

@@ -1,0 +1,56 @@
+#include "app/ProgramFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "ui/Settings.h"
+
+namespace tabrillo {
+
+namespace {
+
+const QString kCardDatabase = QStringLiteral("cardinfo.dat");
+
+bool IsFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+}  // namespace
+
+ProgramFiles FindProgramFiles(const QString& appDir, const QString& userDataDir) {
+    ProgramFiles files;
+    // The build tree marks itself by the bundled database beside the executable.
+    files.dataDir =
+        IsFile(appDir + QLatin1Char('/') + kCardDatabase)
+            ? appDir
+            : QDir::cleanPath(appDir + QLatin1Char('/') + QLatin1String(TABRILLO_DATA_FROM_BIN));
+    const QString own = userDataDir + QLatin1Char('/') + kCardDatabase;
+    files.cardDatabase = !userDataDir.isEmpty() && IsFile(own)
+                             ? own
+                             : files.dataDir + QLatin1Char('/') + kCardDatabase;
+    return files;
+}
+
+QIcon ProgramIcon(const QString& appDir) {
+    const QString theme =
+        QDir::cleanPath(appDir + QLatin1Char('/') + QLatin1String(TABRILLO_ICONS_FROM_BIN));
+    const QString name = QLatin1String(kAppId) + QStringLiteral(".png");
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral("%1/%2x%2/apps/%3").arg(theme).arg(size).arg(name);
+        if (IsFile(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+void ApplyProgramIdentity() {
+    QCoreApplication::setOrganizationName(QLatin1String(kSettingsName));
+    QCoreApplication::setApplicationName(QLatin1String(kSettingsName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TABRILLO_VERSION));
+    QGuiApplication::setDesktopFileName(QLatin1String(kAppId));
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,150 @@
+// The program's command line: options, the file named, and the bounds on both.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/CommandLine.h"
+
+namespace tabrillo::testing {
+namespace {
+
+StartRequest Parse(QStringList arguments) {
+    arguments.prepend(QStringLiteral("tabrillo"));
+    return ParseCommandLine(arguments);
+}
+
+class CommandLineTest : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString File(const QString& name, const QByteArray& bytes, qint64 size = -1) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        if (size >= 0)
+            f.resize(size);  // sparse: no disk is used
+        return path;
+    }
+};
+
+TEST_F(CommandLineTest, HelpAndVersionEndAtOnce) {
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const StartRequest r = Parse({option});
+        ASSERT_EQ(r.exitStatus, 0);
+        EXPECT_TRUE(r.output.startsWith("Usage: tabrillo [OPTION]... [FILE]\n"));
+        EXPECT_TRUE(r.output.contains("  -h, --help ")) << r.output.toStdString();
+        EXPECT_TRUE(r.output.contains("  -v, --version ")) << r.output.toStdString();
+        EXPECT_EQ(r.error, "");
+    }
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
+        const StartRequest r = Parse({option});
+        ASSERT_EQ(r.exitStatus, 0);
+        EXPECT_EQ(r.output, QStringLiteral("tabrillo " TABRILLO_VERSION "\n"));
+    }
+}
+
+TEST_F(CommandLineTest, WrongUseEndsWithStatusTwoAndSaysWhy) {
+    const QString deck = File("a.dec", "4 Forest\r\n");
+    QStringList tooMany;
+    for (int i = 0; i < kMaxArguments; ++i) tooMany << deck;
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{"--frob"}, "tabrillo: Unknown option 'frob'."},
+        {{"--help", "--frob"}, "tabrillo: Unknown option 'frob'."},
+        {{"-x", deck}, "tabrillo: Unknown option 'x'."},
+        {{"-platform", "offscreen"}, "tabrillo: Unknown option 'platform'."},
+        {{"--help=yes"}, "tabrillo: Unexpected value after '--help'."},
+        {{deck, deck}, "tabrillo: one file at most, not 2"},
+        {tooMany, "tabrillo: too many arguments"},
+        {{QString(kMaxArgumentLength + 1, 'a')},
+         "tabrillo: an argument is longer than 4096 characters"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.join(' ').left(60).toStdString());
+        const StartRequest r = Parse(arguments);
+        EXPECT_EQ(r.exitStatus, kExitUsage);
+        EXPECT_EQ(r.error, error + "\nTry 'tabrillo --help' for more information.\n");
+        EXPECT_EQ(r.output, "");
+    }
+}
+
+TEST_F(CommandLineTest, NoArgumentsStartsTheTable) {
+    const StartRequest r = Parse({});
+    EXPECT_FALSE(r.exitStatus.has_value());
+    EXPECT_EQ(r.deckFile, "");
+    EXPECT_EQ(r.recordFile, "");
+}
+
+TEST_F(CommandLineTest, AFileIsADeckUnlessItsFirstLineOrNameSaysRecord) {
+    const QByteArray record = "tabrillo-record 1\nsetup\n";
+    struct Case {
+        QString name;
+        QByteArray bytes;
+        bool isRecord;
+    };
+    const std::vector<Case> cases = {
+        {"Emberfall.dec", "// red\r\n4 Mountain\r\n", false},
+        {"list.txt", "4 Mountain\n", false},
+        {"empty.dec", "", false},
+        {"short.dec", "tabrillo-rec", false},
+        {"game.tabrec", record, true},
+        {"GAME.TABREC", "damaged", true},
+        {"renamed.txt", record, true},
+        {"renamed.dec", record, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = File(c.name, c.bytes);
+        const StartRequest r = Parse({path});
+        EXPECT_FALSE(r.exitStatus.has_value()) << r.error.toStdString();
+        EXPECT_EQ(r.recordFile, c.isRecord ? path : QString());
+        EXPECT_EQ(r.deckFile, c.isRecord ? QString() : path);
+    }
+}
+
+TEST_F(CommandLineTest, AFileNamedIsMadeAbsoluteAndMayLookLikeAnOption) {
+    File("-odd.dec", "4 Forest\r\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const StartRequest relative = Parse({QStringLiteral("--"), QStringLiteral("-odd.dec")});
+    QDir::setCurrent(before);
+    EXPECT_EQ(relative.deckFile, dir.filePath(QStringLiteral("-odd.dec")));
+}
+
+TEST_F(CommandLineTest, AFileThatCannotBeUsedEndsWithStatusOne) {
+    const QString fifo = dir.filePath(QStringLiteral("fifo.dec"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const std::vector<std::pair<QString, QString>> cases = {
+        {dir.filePath("missing.dec"), "no such file"},
+        {dir.path(), "not a regular file"},
+        {fifo, "not a regular file"},  // never opened, so it cannot block
+        {File("big.dec", "4 Forest\r\n", kMaxDeckFileBytes + 1),
+         "a deck file larger than 4 MiB is not read"},
+        {File("big.tabrec", "tabrillo-record", kMaxRecordFileBytes + 1),
+         "a game record larger than 256 MiB is not read"},
+    };
+    for (const auto& [path, why] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        const StartRequest r = Parse({path});
+        EXPECT_EQ(r.exitStatus, kExitFailure);
+        EXPECT_EQ(r.error, "tabrillo: " + path + ": " + why + "\n");
+    }
+    // At the bound itself the file is taken.
+    EXPECT_FALSE(Parse({File("full.dec", "4 Forest\r\n", kMaxDeckFileBytes)}).exitStatus);
+}
+
+TEST_F(CommandLineTest, AnUnreadableFileEndsWithStatusOne) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    const QString path = File("locked.dec", "4 Forest\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const StartRequest r = Parse({path});
+    EXPECT_EQ(r.exitStatus, kExitFailure);
+    EXPECT_TRUE(r.error.contains("cannot be read")) << r.error.toStdString();
+}
+
+}  // namespace
+}  // namespace tabrillo::testing
