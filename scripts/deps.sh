@@ -11,6 +11,9 @@ packages=(
     libminiupnpc-dev libnatpmp-dev
     # The router test: a real UPnP / NAT-PMP daemon with nftables, in network namespaces.
     miniupnpd-nftables nftables iproute2
+    qt6-svg-dev
+    # Packaging and its tests.
+    dpkg-dev desktop-file-utils appstream lintian shared-mime-info man-db xdotool debootstrap
 )
 
 missing=()

@@ -91,7 +91,9 @@ def main():
     subprocess.run([os.path.join(bin_dir, "tabrillo-carddb"), "build", source, big_db],
                    check=True, stdout=subprocess.DEVNULL)
 
-    env = dict(os.environ, TABRILLO_STARTUP_PROBE="1", QT_QPA_PLATFORM=args.platform)
+    # A card database or settings of the user's own must not take part.
+    env = dict(os.environ, TABRILLO_STARTUP_PROBE="1", QT_QPA_PLATFORM=args.platform,
+               XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_DATA_HOME=os.path.join(work, "data"))
     xvfb = None
     if args.platform == "xcb":
         xvfb, display = start_xvfb()

@@ -21,6 +21,8 @@
 namespace {
 
 void ShowStartupFailure(const QString& message) {
+    // Also for a terminal or the session log: the box may be seen by no one.
+    std::fprintf(stderr, "tabrillo: %s\n", qPrintable(message));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tabrillo"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -1,0 +1,85 @@
+# What `cmake --install` puts under the prefix, and the Debian package CPack makes of it.
+#
+#   bin/                          tabrillo, tabctl, tabrillo-replay, tabrillo-carddb
+#   share/tabrillo/               card database, border pictures, help, sample decks
+#   share/applications/           desktop entry
+#   share/metainfo/               AppStream metadata
+#   share/mime/packages/          file types of decks and game records
+#   share/icons/hicolor/          scalable icon and PNGs from 16 to 256 px
+#   share/man/man1/               manual pages
+#   share/doc/tabrillo/           copyright and changelog
+
+set(TABRILLO_HOMEPAGE "https://tabrillo.org" CACHE STRING "The project's home page, for AppStream and the package")
+set(TABRILLO_MAINTAINER "Tabrillo developers <maintainers@tabrillo.org>" CACHE STRING "The package's maintainer")
+set(desktop_dir ${PROJECT_SOURCE_DIR}/data/desktop)
+set(generated_dir ${CMAKE_BINARY_DIR}/install-files)
+
+install(TARGETS tabrillo tabctl tabrillo-replay tabrillo-carddb
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The files the program reads at start-up, as the build lays them out beside it.
+set(data_files ${TABRILLO_RUNTIME_DIR}/cardinfo.dat ${TABRILLO_RUNTIME_DIR}/tabr.html)
+foreach(i RANGE 5)
+    list(APPEND data_files ${TABRILLO_RUNTIME_DIR}/bord${i}.bmp ${TABRILLO_RUNTIME_DIR}/bordint${i}.bmp)
+endforeach()
+file(GLOB sample_decks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/decks/*.dec)
+install(FILES ${data_files} ${sample_decks} DESTINATION ${TABRILLO_INSTALL_DATADIR})
+
+# Desktop integration.
+install(FILES ${desktop_dir}/org.tabrillo.Tabrillo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${desktop_dir}/org.tabrillo.Tabrillo.metainfo.xml.in
+    ${generated_dir}/org.tabrillo.Tabrillo.metainfo.xml @ONLY)
+install(FILES ${generated_dir}/org.tabrillo.Tabrillo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${desktop_dir}/org.tabrillo.Tabrillo.mime.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME org.tabrillo.Tabrillo.xml)
+install(DIRECTORY ${TABRILLO_BUILD_ICONDIR}/ DESTINATION ${TABRILLO_INSTALL_ICONDIR})
+
+# Manual pages and the changelog, compressed as Debian wants them (no name or time stamp inside,
+# so the package is the same on every build).
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(compressed)
+function(tabrillo_compressed source output)
+    add_custom_command(OUTPUT ${output}
+        COMMAND sh -c "\"$1\" -9n -c \"$2\" > \"$3\"" sh ${GZIP_PROGRAM} ${source} ${output}
+        DEPENDS ${source}
+        VERBATIM)
+    set(compressed ${compressed} ${output} PARENT_SCOPE)
+endfunction()
+foreach(page tabrillo tabctl tabrillo-replay tabrillo-carddb)
+    configure_file(${PROJECT_SOURCE_DIR}/doc/man/${page}.1 ${generated_dir}/man/${page}.1 @ONLY)
+    tabrillo_compressed(${generated_dir}/man/${page}.1 ${generated_dir}/man/${page}.1.gz)
+    install(FILES ${generated_dir}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+tabrillo_compressed(${desktop_dir}/changelog ${generated_dir}/changelog.gz)
+add_custom_target(tabrillo_install_files ALL DEPENDS ${compressed})
+install(FILES ${desktop_dir}/copyright ${generated_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tabrillo)
+
+# The Debian package: `cpack -G DEB` in the build tree.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tabrillo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Tabrillo developers")
+set(CPACK_PACKAGE_CONTACT ${TABRILLO_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "table for a collectible fantasy card game")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Tabrillo is a shared table on which two people play a collectible fantasy\n"
+    "card game against each other, each at their own computer, over TCP or a\n"
+    "modem line, or one person plays alone. It keeps every card's place,\n"
+    "position and state, the players' life points and the turn, and tells every\n"
+    "action in a game log; the players apply the game's rules themselves.\n"
+    "\n"
+    "The package holds the program with its card database and deck editor, the\n"
+    "automation client tabctl, the replay tool and the card database tool.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Debian keeps "games" for programs in /usr/games; these stay in bin/ like every other install.
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TABRILLO_HOMEPAGE})
+# Library dependencies as dpkg-shlibdeps finds them in the binaries.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# Directories the package shares with the system are not its own.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
