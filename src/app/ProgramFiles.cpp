@@ -38,7 +38,9 @@ QIcon ProgramIcon(const QString& appDir) {
         QDir::cleanPath(appDir + QLatin1Char('/') + QLatin1String(TABRILLO_ICONS_FROM_BIN));
     const QString name = QLatin1String(kAppId) + QStringLiteral(".png");
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    // The window system is sent every size at start-up; desktops take larger ones from the
+    // desktop entry's icon, so the largest two would only slow the first window down.
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
         const QString file = QStringLiteral("%1/%2x%2/apps/%3").arg(theme).arg(size).arg(name);
         if (IsFile(file))
             icon.addFile(file, QSize(size, size));

@@ -16,8 +16,8 @@ struct ProgramFiles {
 // instead of the bundled one.
 ProgramFiles FindProgramFiles(const QString& appDir, const QString& userDataDir);
 
-// The window icon from the icon theme folder that lies with the program (the prefix's, or the
-// build tree's); a null icon when there is none.
+// The window icon, 16 to 64 px, from the icon theme folder that lies with the program (the
+// prefix's, or the build tree's); a null icon when there is none.
 QIcon ProgramIcon(const QString& appDir);
 
 // Names and version for QSettings, the window system and --version. Needs no application object.

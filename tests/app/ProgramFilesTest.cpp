@@ -64,7 +64,7 @@ TEST_F(ProgramFilesTest, TheIconIsFoundWhereTheBuildDrawsIt) {
     ASSERT_FALSE(icon.isNull());
     QList<int> sizes;
     for (const QSize& s : icon.availableSizes()) sizes << s.width();
-    EXPECT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48, 64}));
     EXPECT_EQ(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
     EXPECT_TRUE(ProgramIcon(Dir("elsewhere/bin")).isNull());
 }
