@@ -18,7 +18,7 @@ struct FileFilter {
     bool operator==(const FileFilter&) const = default;
 };
 
-// What a file dialog is asked for: the title, the extension added to a bare name, the filters
+// What a file dialog is asked for: the title, the extension added to a bare name, the filters,
 // whether it saves or opens an existing file, and the folder it starts in ("" for the current
 // one).
 struct FileDialogRequest {
