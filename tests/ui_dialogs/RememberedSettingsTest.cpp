@@ -128,7 +128,7 @@ TEST_F(RememberedSettingsTest, TheRealFileDialogOpensInTheFolderAsked) {
     });
     EXPECT_EQ(RunFileDialog(nullptr, {QStringLiteral("Open Deck"),
                                       QStringLiteral("dec"),
-                                      {QStringLiteral("Deck files (*.dec)")},
+                                      {{QStringLiteral("Deck files"), {QStringLiteral("*.dec")}}},
                                       false,
                                       folder}),
               "");
