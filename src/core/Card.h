@@ -43,6 +43,7 @@ struct Card {
     Int16 OwnerPID = 0;
     Int16 ControllerPID = 0;
     Int16 Location = kLidNowhere;
+    // The picture's top-left corner on the playing field; 0 while the card lies elsewhere.
     Int16 LocationX = 0;
     Int16 LocationY = 0;
 

@@ -57,6 +57,7 @@ void Table::LoadDecks(const std::string& player1Text, const std::string& player2
             MoveCard(card->Cid, GetLID(i, kKindDeck), -1, -1);
         }
     }
+    if (onDecksLoaded) onDecksLoaded(player1Text, GameMode == kModeSolitaire ? "" : player2Text);
 }
 
 void Table::SetUpSolitaire(const std::string& deckText) {
@@ -78,6 +79,9 @@ void Table::MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y) {
         if (it != list.end()) list.erase(it);
     }
     card.Location = newLid;
+    // The field position is kept with the card, so the dump compares it and undo can restore it.
+    card.LocationX = newLid == kLidField ? x : 0;
+    card.LocationY = newLid == kLidField ? y : 0;
     if (newLid >= 1 && newLid <= 6) {
         auto& list = Locations[static_cast<size_t>(newLid)];
         if (x < 0 || static_cast<size_t>(x) > list.size()) {

@@ -92,6 +92,7 @@ std::string CanonicalDump(const Table& table, bool includeLocalView) {
                ",\"owner\":" + std::to_string(c.OwnerPID) +
                ",\"controller\":" + std::to_string(c.ControllerPID) +
                ",\"location\":" + std::to_string(c.Location) +
+               ",\"x\":" + std::to_string(c.LocationX) + ",\"y\":" + std::to_string(c.LocationY) +
                ",\"tapped\":" + (c.Tapped ? "true" : "false") + "}";
     }
     out += "]}";
