@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     // nullptr once the registry holds kMaxCards cards, since card ids are 16-bit.
     Card* CreateCard(const std::string& name, Int16 ownpid);
     static constexpr int kMaxCards = 32767;
+
+    // Told at the end of LoadDecks, with both deck texts as loaded (the second "" in solitaire):
+    // a game has been set up.
+    std::function<void(const std::string& player1Text, const std::string& player2Text)>
+        onDecksLoaded;
 
     // --- operations ---
     void InitTable();
