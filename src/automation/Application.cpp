@@ -24,7 +24,7 @@ void Application::Execute(const QString& cmd) {
         Fail(kErrorInvalidArgs, QStringLiteral("A command line cannot hold a line break"));
         return;
     }
-    router_.SendCommand(ToBytes(cmd));
+    router_.SendCommand(ToBytes(cmd), LineOrigin::Automation);
 }
 
 qint16 Application::LocalPID() const {

@@ -25,9 +25,21 @@ std::optional<int> ParseSlot(std::string_view token) {
 Router::Router(Table& table) : table_(table) {}
 
 void Router::SendCommand(const std::string& line) {
+    SendCommand(line, LineOrigin::Local);
+}
+
+void Router::SendCommand(const std::string& line, LineOrigin origin) {
+    Execute(line, origin);
+    SendToPeer(line);
+}
+
+void Router::Execute(const std::string& line, LineOrigin origin) {
+    if (onLineExecuting)
+        onLineExecuting(line, origin);
     // The executor gets its own copy, so the peer sees the line exactly as given.
     table_.ExecuteCommand(std::string(line));
-    SendToPeer(line);
+    if (onLineExecuted)
+        onLineExecuted(line, origin);
 }
 
 void Router::SendToPeer(const std::string& line) {
@@ -38,7 +50,7 @@ void Router::SendToPeer(const std::string& line) {
 
 void Router::HandleIncoming(const std::string& line) {
     if (line.compare(0, 6, "oppmsg") != 0) {
-        table_.ExecuteCommand(line);
+        Execute(line, LineOrigin::Peer);
         return;
     }
     std::string rest = line;

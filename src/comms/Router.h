@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/LineOrigin.h"
 #include "core/Sender.h"
 #include "core/Table.h"
 #include "core/Types.h"
@@ -35,7 +36,8 @@ class Router : public ICommandSender {
     Router(const Router&) = delete;
     Router& operator=(const Router&) = delete;
 
-    void SendCommand(const std::string& line) override;
+    void SendCommand(const std::string& line) override;  // a line of the local player
+    void SendCommand(const std::string& line, LineOrigin origin);
     void SendToPeer(const std::string& line);
     // A complete line from the peer, without CR LF.
     void HandleIncoming(const std::string& line);
@@ -61,12 +63,18 @@ class Router : public ICommandSender {
 
     // Notified after a setup reply was stored, so a waiting handshake can go on without polling.
     std::function<void(int slot)> onOppMsg;
+    // Notified just before and just after the table executes a line (local or from the peer;
+    // never a setup reply), with where the line came from: the game record and undo.
+    std::function<void(const std::string& line, LineOrigin origin)> onLineExecuting;
+    std::function<void(const std::string& line, LineOrigin origin)> onLineExecuted;
     // Notified when ConnectType changes.
     std::function<void(Int16 connectType)> onConnectTypeChanged;
 
     Table& table() { return table_; }
 
   private:
+    void Execute(const std::string& line, LineOrigin origin);
+
     Table& table_;
     Int16 connect_type_ = kConnectNone;
     ILink* comm_form_ = nullptr;
