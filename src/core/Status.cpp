@@ -47,6 +47,7 @@ void Table::StartGame(ICommandSender& sender) {
     sender.SendCommand("shuffledeck " + pid + " " + std::to_string(RandomBelow(1000)));
     for (int i = 0; i < 7; ++i) sender.SendCommand("drawcard " + pid);
     RefreshStatus();
+    if (onGameStarted) onGameStarted();
 }
 
 }  // namespace tabrillo

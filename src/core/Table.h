@@ -70,6 +70,8 @@ public:
     // a game has been set up.
     std::function<void(const std::string& player1Text, const std::string& player2Text)>
         onDecksLoaded;
+    // Told at the end of StartGame: the opening shuffle and hand are done, play begins.
+    std::function<void()> onGameStarted;
 
     // --- operations ---
     void InitTable();
