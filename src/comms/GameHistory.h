@@ -14,8 +14,8 @@ namespace tabrillo {
 
 // A program's memory of its games: each game set up on the table is recorded into the folder
 // line by line, and the local player's actions of the turn can be taken back. It takes the
-// table's setup and start hooks and the router's line hooks (a handler set before it is still called) and
-// gives them back when destroyed. table, router and folder must outlive it.
+// table's setup and start hooks and the router's line hooks (a handler set before it is still
+// called) and gives them back when destroyed. table, router and folder must outlive it.
 class GameHistory {
   public:
     GameHistory(Table& table, Router& router, IRecordFolder& folder);
