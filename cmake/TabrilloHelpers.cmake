@@ -9,6 +9,7 @@ function(tabrillo_add_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # No test asks a real router for a port: the one that does starts its own router and says so.
+    # Programs a test starts keep their game records in the build tree, not in the user's home.
     set(env "TABRILLO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests" "TABRILLO_RUNTIME_DIR=${TABRILLO_RUNTIME_DIR}"
         "TABRILLO_PORT_MAPPING=0"
         "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/home/config" "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/home/data")

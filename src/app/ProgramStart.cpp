@@ -1,6 +1,7 @@
 #include "app/ProgramStart.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "net/RouterPortMapper.h"
 #include "ui/ByteText.h"
@@ -66,7 +67,19 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     if (PortMappingAllowed())
         program->dialogs->SetPortMapper(std::make_unique<RouterPortMapper>());
 
-    // 8. Show it, modeless.
+    // 8. Every game is recorded as it goes; Game > Undo takes the player's own actions back.
+    program->games = std::make_unique<PosixRecordFolder>(
+        GamesFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    program->history =
+        std::make_unique<GameHistory>(*program->table, *program->router, *program->games);
+    program->arena->onUndo = [p = program.get()] {
+        const std::string refusal = p->history->Undo();
+        if (!refusal.empty() && p->arena->showMessage) {
+            p->arena->showMessage(FromBytes(refusal));
+        }
+    };
+
+    // 9. Show it, modeless.
     program->arena->show();
     return program;
 }

@@ -7,9 +7,11 @@
 
 #include "app/ProgramFiles.h"
 #include "carddata/CardInfoDB.h"
+#include "comms/GameHistory.h"
 #include "comms/Router.h"
 #include "core/Display.h"
 #include "core/InMemoryCardDatabase.h"
+#include "core/RecordFiles.h"
 #include "core/Table.h"
 #include "ui/ArenaDisplay.h"
 #include "ui/CardPainter.h"
@@ -31,6 +33,9 @@ struct Program {
     std::unique_ptr<ArenaDisplay> display;
     // The windows around the table, reached from the arena's menus.
     std::unique_ptr<TableDialogs> dialogs;
+    // Game records in the user's data folder, and undo; gone first, ending the record.
+    std::unique_ptr<PosixRecordFolder> games;
+    std::unique_ptr<GameHistory> history;
 };
 
 // The help file's name beside the program.

@@ -54,13 +54,16 @@ class PosixAppendFile : public IAppendFile {
 
 class PosixReadFile : public IReadFile {
   public:
-    PosixReadFile(int fd, std::uint64_t size, std::string path)
-        : fd_(fd), size_(size), path_(std::move(path)) {}
+    PosixReadFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     ~PosixReadFile() override { ::close(fd_); }
     PosixReadFile(const PosixReadFile&) = delete;
     PosixReadFile& operator=(const PosixReadFile&) = delete;
 
-    std::uint64_t Size() const override { return size_; }
+    // Asked afresh each time: the record of a game still being played grows.
+    std::uint64_t Size() const override {
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    }
 
     bool ReadAt(std::uint64_t offset, std::size_t n, std::string* out,
                 std::string* error) override {
@@ -83,7 +86,6 @@ class PosixReadFile : public IReadFile {
 
   private:
     int fd_;
-    std::uint64_t size_;
     std::string path_;
 };
 
@@ -152,7 +154,7 @@ std::unique_ptr<IReadFile> OpenReadFile(const std::string& path, std::string* er
         ::close(fd);
         return nullptr;
     }
-    return std::make_unique<PosixReadFile>(fd, static_cast<std::uint64_t>(st.st_size), path);
+    return std::make_unique<PosixReadFile>(fd, path);
 }
 
 std::string GamesFolderPath(const char* xdgDataHome, const char* home) {

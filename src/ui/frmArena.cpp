@@ -178,6 +178,7 @@ void frmArena::BuildMenus() {
     menuFile = bar->addMenu(QStringLiteral("&File"));
     menuFile->setObjectName(QStringLiteral("menuFile"));
     menuNewGame = NewAction(menuFile, "menuNewGame", QStringLiteral("&New Game..."));
+    menuSaveLog = NewAction(menuFile, "menuSaveLog", QStringLiteral("Save &Log As..."));
     AddSeparator(menuFile, "menuSeparator21");
     menuQuit = NewAction(menuFile, "menuQuit", QStringLiteral("E&xit"));
 
@@ -200,6 +201,8 @@ void frmArena::BuildMenus() {
                             QKeySequence(Qt::CTRL | Qt::Key_M));
     menuSendInterrupt = NewAction(menuGame, "menuSendInterrupt", QStringLiteral("&Interrupt"),
                                   QKeySequence(Qt::CTRL | Qt::Key_I));
+    AddSeparator(menuGame, "menuSeparatorUndo");
+    menuUndo = NewAction(menuGame, "menuUndo", QStringLiteral("Und&o"), QKeySequence::Undo);
 
     menuTools = bar->addMenu(QStringLiteral("&Tools"));
     menuTools->setObjectName(QStringLiteral("menuTools"));
@@ -220,6 +223,16 @@ void frmArena::BuildMenus() {
     menuHelpAbout = NewAction(menuHelp, "menuHelpAbout", QStringLiteral("&About Tabrillo..."));
 
     connect(menuNewGame, &QAction::triggered, this, [this] { menuNewGame_Click(); });
+    // The hook as it is when the item is chosen; unset, the item does nothing.
+    const auto callHook = [](const std::function<void()>& hook) {
+        return [&hook] {
+            if (hook) {
+                hook();
+            }
+        };
+    };
+    connect(menuSaveLog, &QAction::triggered, this, callHook(onSaveLog));
+    connect(menuUndo, &QAction::triggered, this, callHook(onUndo));
     connect(menuQuit, &QAction::triggered, this, [this] { close(); });
     connect(menuGame, &QMenu::aboutToShow, this, [this] { menuGame_AboutToShow(); });
     connect(menuDrawCard, &QAction::triggered, this, [this] { menuDrawCard_Click(); });
@@ -400,7 +413,7 @@ void frmArena::AppendLog(const QString& line) {
 void frmArena::menuGame_AboutToShow() {
     const bool on = table_.GameMode != kModeNone;
     for (QAction* a : {menuDrawCard, menuNextTurn, menuUntapPerms, menuSetLife, menuPlayRandomCard,
-                       menuShuffleDeck, menuSendMsg, menuSendInterrupt}) {
+                       menuShuffleDeck, menuSendMsg, menuSendInterrupt, menuUndo}) {
         a->setEnabled(on);
     }
 }

@@ -40,6 +40,9 @@ class frmArena : public QMainWindow {
     // --- seams for the windows of other areas; an unset hook does nothing ---
     // File > New Game... (the New Game dialog).
     std::function<void()> onNewGame;
+    // File > Save Log As... and Game > Undo.
+    std::function<void()> onSaveLog;
+    std::function<void()> onUndo;
     std::function<void()> onConnectionManager;
     std::function<void()> onDeckEditor;
     // The card info view for a card name.
@@ -64,6 +67,7 @@ class frmArena : public QMainWindow {
 
     QMenu* menuFile = nullptr;
     QAction* menuNewGame = nullptr;
+    QAction* menuSaveLog = nullptr;
     QAction* menuQuit = nullptr;
     QMenu* menuGame = nullptr;
     QAction* menuDrawCard = nullptr;
@@ -74,6 +78,7 @@ class frmArena : public QMainWindow {
     QAction* menuShuffleDeck = nullptr;
     QAction* menuSendMsg = nullptr;
     QAction* menuSendInterrupt = nullptr;
+    QAction* menuUndo = nullptr;
     QMenu* menuTools = nullptr;
     QAction* menuToolsCnxMgr = nullptr;
     QAction* menuToolsDeckEditor = nullptr;

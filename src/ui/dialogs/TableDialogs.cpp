@@ -1,5 +1,6 @@
 #include "ui/dialogs/TableDialogs.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "comms/qt/frmModemComm.h"
@@ -11,6 +12,8 @@
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
+#include "ui/dialogs/LogFile.h"
+#include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/frmCommMgr.h"
 #include "ui/frmArena.h"
 
@@ -152,6 +155,10 @@ void TableDialogs::ShowCardInfo(const std::string& name) {
 
 void TableDialogs::WireInto(frmArena& arena) {
     arena.onNewGame = [this] { ShowNewGame(); };
+    arena.onSaveLog = [&arena] {
+        SaveLogAs(&arena, arena.txtLog->toPlainText(), RunFileDialog,
+                  [&arena](const QString& text) { Notify(&arena, QMessageBox::Warning, text); });
+    };
     arena.onConnectionManager = [this] { ShowConnectionManager(); };
     arena.onDeckEditor = [this] { ShowDeckEditor(); };
     arena.ShowCardInfo = [this](const std::string& name) { ShowCardInfo(name); };
