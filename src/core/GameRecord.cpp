@@ -10,13 +10,18 @@ namespace tabrillo {
 namespace {
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
 
 // Larger than any time a game can last, small enough to stay exact in every arithmetic type.
 constexpr std::int64_t kMaxMs = std::int64_t{1} << 50;
@@ -60,12 +65,14 @@ std::optional<std::string> UnescapeRecordText(std::string_view escaped) {
     out.reserve(escaped.size());
     for (size_t i = 0; i < escaped.size(); ++i) {
         const char ch = escaped[i];
-        if (IsControl(static_cast<unsigned char>(ch))) return std::nullopt;
+        if (IsControl(static_cast<unsigned char>(ch)))
+            return std::nullopt;
         if (ch != '\\') {
             out += ch;
             continue;
         }
-        if (++i >= escaped.size()) return std::nullopt;
+        if (++i >= escaped.size())
+            return std::nullopt;
         switch (escaped[i]) {
             case '\\':
                 out += '\\';
@@ -80,10 +87,12 @@ std::optional<std::string> UnescapeRecordText(std::string_view escaped) {
                 out += '\t';
                 break;
             case 'x': {
-                if (i + 2 >= escaped.size()) return std::nullopt;
+                if (i + 2 >= escaped.size())
+                    return std::nullopt;
                 const int hi = HexValue(escaped[i + 1]);
                 const int lo = HexValue(escaped[i + 2]);
-                if (hi < 0 || lo < 0) return std::nullopt;
+                if (hi < 0 || lo < 0)
+                    return std::nullopt;
                 out += static_cast<char>(hi * 16 + lo);
                 i += 2;
                 break;
@@ -97,12 +106,14 @@ std::optional<std::string> UnescapeRecordText(std::string_view escaped) {
 
 std::string FormatRecordHeader(const RecordSetup& setup) {
     std::string out = std::string(kRecordMagic) + " " + std::to_string(kRecordVersion) + "\n";
-    if (!setup.started.empty()) out += "started " + EscapeRecordText(setup.started) + "\n";
+    if (!setup.started.empty())
+        out += "started " + EscapeRecordText(setup.started) + "\n";
     out += "mode " + std::to_string(setup.mode) + "\n";
     out += "local " + std::to_string(setup.localPid) + "\n";
     out += "first " + std::to_string(setup.firstPid) + "\n";
     out += "deck1 " + EscapeRecordText(setup.deck1) + "\n";
-    if (setup.mode != kModeSolitaire) out += "deck2 " + EscapeRecordText(setup.deck2) + "\n";
+    if (setup.mode != kModeSolitaire)
+        out += "deck2 " + EscapeRecordText(setup.deck2) + "\n";
     out += "lines\n";
     return out;
 }
@@ -133,10 +144,12 @@ std::string FormatRecordEntry(const RecordEntry& entry) {
 
 std::optional<RecordEntry> ParseRecordEntry(std::string_view line, std::string* why) {
     auto fail = [&](const char* reason) -> std::optional<RecordEntry> {
-        if (why != nullptr) *why = reason;
+        if (why != nullptr)
+            *why = reason;
         return std::nullopt;
     };
-    if (line.size() < 4 || line[1] != ' ') return fail("not a record line");
+    if (line.size() < 4 || line[1] != ' ')
+        return fail("not a record line");
     RecordEntry entry;
     switch (line[0]) {
         case 'L':
@@ -156,13 +169,17 @@ std::optional<RecordEntry> ParseRecordEntry(std::string_view line, std::string* 
     const size_t digitsStart = i;
     while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
         ms = ms * 10 + (line[i] - '0');
-        if (ms > kMaxMs) return fail("time out of range");
+        if (ms > kMaxMs)
+            return fail("time out of range");
         ++i;
     }
-    if (i == digitsStart) return fail("no time");
-    if (i >= line.size() || line[i] != ' ') return fail("no space after the time");
+    if (i == digitsStart)
+        return fail("no time");
+    if (i >= line.size() || line[i] != ' ')
+        return fail("no space after the time");
     std::optional<std::string> text = UnescapeRecordText(line.substr(i + 1));
-    if (!text) return fail("bad escape or control character");
+    if (!text)
+        return fail("bad escape or control character");
     entry.ms = ms;
     entry.line = std::move(*text);
     return entry;
@@ -184,18 +201,21 @@ std::string SanitizeFileNamePart(std::string_view name) {
     std::string out;
     bool gap = false;
     for (char ch : name) {
-        const bool keep = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
-                          (ch >= '0' && ch <= '9');
+        const bool keep =
+            (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
         if (!keep) {
             gap = true;
             continue;
         }
-        if (gap && !out.empty()) out += '_';
+        if (gap && !out.empty())
+            out += '_';
         gap = false;
         out += ch;
-        if (out.size() >= kMax) break;
+        if (out.size() >= kMax)
+            break;
     }
-    if (out.size() > kMax) out.resize(kMax);
+    if (out.size() > kMax)
+        out.resize(kMax);
     while (!out.empty() && out.back() == '_') out.pop_back();
     return out.empty() ? std::string("opponent") : out;
 }

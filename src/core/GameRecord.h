@@ -32,7 +32,7 @@ inline constexpr std::uint64_t kMaxRecordBytes = std::uint64_t{256} << 20;
 struct RecordSetup {
     Int16 mode = kModeSolitaire;  // kModeConnected or kModeSolitaire
     Int16 localPid = 1;
-    Int16 firstPid = 1;  // the player who took turn 1
+    Int16 firstPid = 1;   // the player who took turn 1
     std::string started;  // local wall-clock time, ISO 8601 with the UTC offset
     // The deck texts exactly as the table loaded them, player 1's first; deck2 "" in solitaire.
     std::string deck1;

@@ -26,7 +26,8 @@ class PosixAppendFile : public IAppendFile {
         while (!bytes.empty()) {
             const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
             if (n < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR)
+                    continue;
                 *error = Reason(path_, errno);
                 return false;
             }
@@ -73,11 +74,13 @@ class PosixReadFile : public IReadFile {
             const ssize_t r =
                 ::pread(fd_, out->data() + done, n - done, static_cast<off_t>(offset + done));
             if (r < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR)
+                    continue;
                 *error = Reason(path_, errno);
                 return false;
             }
-            if (r == 0) break;
+            if (r == 0)
+                break;
             done += static_cast<size_t>(r);
         }
         out->resize(done);
@@ -97,7 +100,8 @@ bool MakeFolders(const std::string& path, std::string* error) {
             *error = Reason(part, errno);
             return false;
         }
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
     }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
@@ -116,13 +120,14 @@ std::unique_ptr<IAppendFile> PosixRecordFolder::CreateNew(const std::string& ste
         *error = "no folder for game records (neither XDG_DATA_HOME nor HOME is set)";
         return nullptr;
     }
-    if (!MakeFolders(path_, error)) return nullptr;
+    if (!MakeFolders(path_, error))
+        return nullptr;
     // Two games started within one second against the same opponent get distinct names.
     for (int n = 1; n <= 100; ++n) {
-        const std::string name = path_ + "/" + stem + (n == 1 ? "" : "-" + std::to_string(n)) +
-                                 "." + extension;
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC,
-                              0600);
+        const std::string name =
+            path_ + "/" + stem + (n == 1 ? "" : "-" + std::to_string(n)) + "." + extension;
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
         if (fd >= 0) {
             *path = name;
             return std::make_unique<PosixAppendFile>(fd, name);

@@ -28,8 +28,8 @@ class IRecordFolder {
     // and so on when the name is taken; never opens an existing file. *path is the file made.
     // nullptr and *error when the folder or the file cannot be made.
     virtual std::unique_ptr<IAppendFile> CreateNew(const std::string& stem,
-                                                   const std::string& extension,
-                                                   std::string* path, std::string* error) = 0;
+                                                   const std::string& extension, std::string* path,
+                                                   std::string* error) = 0;
 };
 
 class IReadFile {

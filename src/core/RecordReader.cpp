@@ -15,14 +15,17 @@ constexpr int kMaxHeaderLines = 64;
 // The executor's command word: the text before the first space, once leading spaces are gone.
 bool IsNextTurn(std::string_view line) {
     const size_t b = line.find_first_not_of(' ');
-    if (b == std::string_view::npos) return false;
+    if (b == std::string_view::npos)
+        return false;
     line.remove_prefix(b);
     return line.substr(0, line.find(' ')) == "nextturn";
 }
 
 std::optional<Int16> PlayerOrMode(std::string_view value) {
-    if (value == "1") return 1;
-    if (value == "2") return 2;
+    if (value == "1")
+        return 1;
+    if (value == "2")
+        return 2;
     return std::nullopt;
 }
 
@@ -63,15 +66,17 @@ bool RecordReader::Open(std::string* error) {
             stopAt(file_line_ + 1, "the file cannot be read: " + readError);
             break;
         }
-        if (chunk.empty()) break;  // the file became shorter
+        if (chunk.empty())
+            break;  // the file became shorter
         std::size_t start = 0;
         while (!done) {
             const std::size_t nl = chunk.find('\n', start);
             const std::size_t end = nl == std::string::npos ? chunk.size() : nl;
-            if (pending.empty()) pendingStart = pos + start;
+            if (pending.empty())
+                pendingStart = pos + start;
             if (pending.size() + (end - start) > kMaxRecordLineBytes) {
-                const std::string reason = "the line is longer than " +
-                                           std::to_string(kMaxRecordLineBytes >> 20) + " MiB";
+                const std::string reason =
+                    "the line is longer than " + std::to_string(kMaxRecordLineBytes >> 20) + " MiB";
                 if (in_header_) {
                     *error = "line " + std::to_string(file_line_ + 1) + ": " + reason;
                     return false;
@@ -92,7 +97,8 @@ bool RecordReader::Open(std::string* error) {
             }
             ++file_line_;
             if (TakeLine(line, pendingStart, error) == Take::Stop) {
-                if (in_header_) return false;
+                if (in_header_)
+                    return false;
                 done = true;
             }
             pending.clear();
@@ -112,11 +118,11 @@ bool RecordReader::Open(std::string* error) {
                                               "writing it)");
     }
     if (in_header_) {
-        *error = have_magic_ ? "the record ends before its setup is complete"
-                             : "not a game record";
+        *error = have_magic_ ? "the record ends before its setup is complete" : "not a game record";
         return false;
     }
-    if (!done && size > limit) stopAt(file_line_ + 1, tooLarge);
+    if (!done && size > limit)
+        stopAt(file_line_ + 1, tooLarge);
     return true;
 }
 
@@ -142,9 +148,8 @@ RecordReader::Take RecordReader::TakeLine(std::string_view line, std::uint64_t o
         return Take::Go;
     }
     if (EntryCount() >= kMaxRecordEntries) {
-        stop_ = RecordStop{file_line_,
-                           "the record holds more than " + std::to_string(kMaxRecordEntries) +
-                               " lines"};
+        stop_ = RecordStop{file_line_, "the record holds more than " +
+                                           std::to_string(kMaxRecordEntries) + " lines"};
         return Take::Stop;
     }
     std::string why;
@@ -154,7 +159,8 @@ RecordReader::Take RecordReader::TakeLine(std::string_view line, std::uint64_t o
         return Take::Stop;
     }
     offsets_.push_back(offset + line.size() + 1);
-    if (IsNextTurn(entry->line)) turn_starts_.push_back(EntryCount());
+    if (IsNextTurn(entry->line))
+        turn_starts_.push_back(EntryCount());
     return Take::Go;
 }
 
@@ -229,31 +235,38 @@ bool RecordReader::TakeHeaderLine(std::string_view line, std::string* error) {
         *seen = true;
         return true;
     };
-    if (key == "mode") return number(&setup_.mode, &have_mode_);
-    if (key == "local") return number(&setup_.localPid, &have_local_);
-    if (key == "first") return number(&setup_.firstPid, &have_first_);
-    if (key == "started") return text(&setup_.started);
+    if (key == "mode")
+        return number(&setup_.mode, &have_mode_);
+    if (key == "local")
+        return number(&setup_.localPid, &have_local_);
+    if (key == "first")
+        return number(&setup_.firstPid, &have_first_);
+    if (key == "started")
+        return text(&setup_.started);
     if (key == "deck1") {
         have_deck1_ = true;
         return text(&setup_.deck1);
     }
-    if (key == "deck2") return text(&setup_.deck2);
+    if (key == "deck2")
+        return text(&setup_.deck2);
     // A later minor addition: the lines a reader does not know carry nothing it needs.
     return true;
 }
 
-bool RecordReader::ReadEntries(std::size_t first, std::size_t count,
-                               std::vector<RecordEntry>* out, std::string* error) {
+bool RecordReader::ReadEntries(std::size_t first, std::size_t count, std::vector<RecordEntry>* out,
+                               std::string* error) {
     out->clear();
     if (first > EntryCount() || count > EntryCount() - first) {
         *error = "no such line in the record";
         return false;
     }
-    if (count == 0) return true;
+    if (count == 0)
+        return true;
     const std::uint64_t begin = offsets_[first];
     const std::uint64_t end = offsets_[first + count];
     std::string bytes;
-    if (!file_.ReadAt(begin, static_cast<std::size_t>(end - begin), &bytes, error)) return false;
+    if (!file_.ReadAt(begin, static_cast<std::size_t>(end - begin), &bytes, error))
+        return false;
     if (bytes.size() != end - begin) {
         *error = "the record changed since it was opened";
         return false;
@@ -263,8 +276,9 @@ bool RecordReader::ReadEntries(std::size_t first, std::size_t count,
     for (std::size_t i = 0; i < count; ++i) {
         const size_t nl = rest.find('\n');
         std::string why;
-        std::optional<RecordEntry> entry =
-            nl == std::string_view::npos ? std::nullopt : ParseRecordEntry(rest.substr(0, nl), &why);
+        std::optional<RecordEntry> entry = nl == std::string_view::npos
+                                               ? std::nullopt
+                                               : ParseRecordEntry(rest.substr(0, nl), &why);
         if (!entry) {
             *error = "the record changed since it was opened";
             out->clear();
@@ -278,13 +292,15 @@ bool RecordReader::ReadEntries(std::size_t first, std::size_t count,
 
 bool RecordReader::ReadEntry(std::size_t index, RecordEntry* out, std::string* error) {
     std::vector<RecordEntry> one;
-    if (!ReadEntries(index, 1, &one, error)) return false;
+    if (!ReadEntries(index, 1, &one, error))
+        return false;
     *out = std::move(one.front());
     return true;
 }
 
 std::size_t RecordReader::TurnStart(int turn) const {
-    if (turn_starts_.empty()) return 0;
+    if (turn_starts_.empty())
+        return 0;
     const int t = std::clamp(turn, 1, TurnCount());
     return turn_starts_[static_cast<size_t>(t - 1)];
 }

@@ -11,7 +11,8 @@ size_t LongestLine(const std::string& text) {
     size_t longest = 0;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         longest = std::max(longest, end - start);
         start = end + 1;
     }
@@ -65,22 +66,26 @@ bool RecordWriter::Add(const RecordEntry& entry, std::string* error) {
     std::string line = FormatRecordEntry(entry);
     if (line.size() - 1 > kMaxRecordLineBytes) {
         failed_ = true;
-        *error = "a line of " + std::to_string(entry.line.size()) +
-                 " bytes is too long for the record";
+        *error =
+            "a line of " + std::to_string(entry.line.size()) + " bytes is too long for the record";
         return false;
     }
     bytes += line;
-    if (!Write(bytes, false, error)) return false;
+    if (!Write(bytes, false, error))
+        return false;
     header_written_ = true;
     ++entries_;
     return true;
 }
 
 bool RecordWriter::Finish(std::string* error) {
-    if (finished_) return true;
+    if (finished_)
+        return true;
     finished_ = true;
-    if (!header_written_) return true;  // nothing was ever written: no file content to end
-    if (!Write(std::string(kRecordEndLine) + "\n", true, error)) return false;
+    if (!header_written_)
+        return true;  // nothing was ever written: no file content to end
+    if (!Write(std::string(kRecordEndLine) + "\n", true, error))
+        return false;
     return file_.Sync(error);
 }
 

@@ -21,7 +21,9 @@ constexpr const char* kChanged =
     "That action can no longer be undone: the table has changed since.";
 constexpr const char* kNotRestored = "The action could not be undone.";
 
-std::string Num(int n) { return std::to_string(n); }
+std::string Num(int n) {
+    return std::to_string(n);
+}
 
 // The word and argument text as the executor splits them.
 std::string_view SplitWord(std::string_view line, std::string_view* args) {
@@ -40,14 +42,16 @@ std::string_view SplitWord(std::string_view line, std::string_view* args) {
 
 std::optional<Int16> IntArg(std::string_view& args) {
     Token t = detail::NextToken(args);
-    if (!t.IsNumber()) return std::nullopt;
+    if (!t.IsNumber())
+        return std::nullopt;
     return RoundToInt16(t.AsNumber());
 }
 
 // A message travels as one line: a line break in a name from the peer must not split it.
 std::string OneLine(std::string text) {
     for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
     }
     return text;
 }
@@ -107,23 +111,29 @@ void UndoPlanner::BeforeLine(const std::string& line, LineOrigin /*origin*/) {
     pending_.word = std::string(word);
     if (IsCardWord(word)) {
         const std::optional<Int16> cid = IntArg(args);
-        if (cid && table_.IsValidCid(*cid)) pending_.card = Snapshot(*cid);
+        if (cid && table_.IsValidCid(*cid))
+            pending_.card = Snapshot(*cid);
     } else if (word == "drawcard" || word == "setlife" || word == "shuffledeck") {
         const std::optional<Int16> pid = IntArg(args);
-        if (!pid || !Table::IsValidPid(*pid)) return;
+        if (!pid || !Table::IsValidPid(*pid))
+            return;
         pending_.pid = *pid;
         pending_.life = table_.Players[static_cast<size_t>(*pid)].Life;
         const auto& deck = table_.Location(GetLID(*pid, kKindDeck));
-        if (word == "drawcard" && !deck.empty()) pending_.card = Snapshot(deck.back());
-        if (word == "shuffledeck") pending_.deck = deck;
+        if (word == "drawcard" && !deck.empty())
+            pending_.card = Snapshot(deck.back());
+        if (word == "shuffledeck")
+            pending_.deck = deck;
     }
 }
 
 void UndoPlanner::TrackSize(const Pending& p) {
-    if (!p.card || !table_.IsValidCid(p.card->cid)) return;
+    if (!p.card || !table_.IsValidCid(p.card->cid))
+        return;
     const Int16 cid = p.card->cid;
     const Card& c = table_.CardAt(cid);
-    if (static_cast<size_t>(cid) >= big_.size()) big_.resize(static_cast<size_t>(cid) + 1);
+    if (static_cast<size_t>(cid) >= big_.size())
+        big_.resize(static_cast<size_t>(cid) + 1);
     std::vector<bool>::reference big = big_[static_cast<size_t>(cid)];
     if (c.Location != kLidField || p.card->location != kLidField) {
         big = false;  // a card always arrives on the field small
@@ -142,10 +152,13 @@ void UndoPlanner::AfterLine(const std::string& line, LineOrigin origin) {
         steps_.clear();  // only the current turn's actions are taken back
         turn_ = table_.TurnNumber;
     }
-    if (origin == LineOrigin::Peer || undoing_ || IsViewWord(p.word)) return;
+    if (origin == LineOrigin::Peer || undoing_ || IsViewWord(p.word))
+        return;
     std::optional<Step> step = StepFor(p, line);
-    if (!step) return;
-    if (steps_.size() >= kMaxSteps) steps_.erase(steps_.begin());
+    if (!step)
+        return;
+    if (steps_.size() >= kMaxSteps)
+        steps_.erase(steps_.begin());
     steps_.push_back(std::move(*step));
 }
 
@@ -157,7 +170,8 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
     if (w == "movecard" || w == "drawcard" || w == "tapcard" || w == "untapcard" ||
         w == "setcardcontroller") {
         // No such card: the line was refused.
-        if (!p.card || !table_.IsValidCid(p.card->cid)) return std::nullopt;
+        if (!p.card || !table_.IsValidCid(p.card->cid))
+            return std::nullopt;
         const CardState& b = *p.card;
         const CardState a = Snapshot(b.cid);
         if (a.location == b.location && a.listPos == b.listPos && a.x == b.x && a.y == b.y &&
@@ -177,28 +191,31 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
         } else {
             step.description = MoveNarrationText(table_, card, b.location, a.location);
             if (step.description.empty()) {
-                step.description = card.Name + (a.location == kLidField
-                                                     ? " moved on the playing field."
-                                                     : " moved within " +
-                                                           LocationName(table_, a.location) + ".");
+                step.description =
+                    card.Name + (a.location == kLidField
+                                     ? " moved on the playing field."
+                                     : " moved within " + LocationName(table_, a.location) + ".");
             }
         }
         return step;
     }
     if (w == "setlife") {
-        if (p.pid == 0) return std::nullopt;
+        if (p.pid == 0)
+            return std::nullopt;
         const Int16 now = table_.Players[static_cast<size_t>(p.pid)].Life;
-        if (now == p.life) return std::nullopt;
+        if (now == p.life)
+            return std::nullopt;
         step.kind = Kind::Life;
         step.pid = p.pid;
         step.lifeBefore = p.life;
         step.lifeAfter = now;
-        step.description = PlayerName(p.pid) + " life is now " + Num(now) + " (" +
-                           Num(now - p.life) + ").";
+        step.description =
+            PlayerName(p.pid) + " life is now " + Num(now) + " (" + Num(now - p.life) + ").";
         return step;
     }
     if (w == "shuffledeck") {
-        if (p.pid == 0 || table_.Location(GetLID(p.pid, kKindDeck)) == p.deck) return std::nullopt;
+        if (p.pid == 0 || table_.Location(GetLID(p.pid, kKindDeck)) == p.deck)
+            return std::nullopt;
         step.kind = Kind::Shuffle;
         return step;
     }
@@ -216,8 +233,8 @@ std::vector<std::string> UndoPlanner::InverseLines(const Step& s) const {
     const CardState& b = s.before;
     const CardState& a = s.after;
     const std::string cid = Num(b.cid);
-    const bool moved = a.location != b.location || a.listPos != b.listPos || a.x != b.x ||
-                       a.y != b.y;
+    const bool moved =
+        a.location != b.location || a.listPos != b.listPos || a.x != b.x || a.y != b.y;
     if (moved) {
         if (b.location == kLidField) {
             out.push_back("movecard " + cid + " 0 " + Num(b.x) + " " + Num(b.y));
@@ -236,10 +253,12 @@ std::vector<std::string> UndoPlanner::InverseLines(const Step& s) const {
     // Leaving the field untaps a card; the tapped flag is set again after the move.
     const bool leavesField = moved && a.location == kLidField && b.location != kLidField;
     const bool tappedThen = leavesField ? false : a.tapped;
-    if (tappedThen != b.tapped) out.push_back((b.tapped ? "tapcard " : "untapcard ") + cid);
+    if (tappedThen != b.tapped)
+        out.push_back((b.tapped ? "tapcard " : "untapcard ") + cid);
     if (b.location == kLidField) {
         const bool bigThen = a.location == kLidField && a.big;
-        if (bigThen != b.big) out.push_back((b.big ? "asbigcard " : "assmallcard ") + cid);
+        if (bigThen != b.big)
+            out.push_back((b.big ? "asbigcard " : "assmallcard ") + cid);
     }
     if (a.controller != b.controller) {
         out.push_back("setcardcontroller " + cid + " " + Num(b.controller));
@@ -253,7 +272,8 @@ bool UndoPlanner::Holds(const Step& s, bool afterAction) const {
                (afterAction ? s.lifeAfter : s.lifeBefore);
     }
     const CardState& want = afterAction ? s.after : s.before;
-    if (!table_.IsValidCid(want.cid)) return false;
+    if (!table_.IsValidCid(want.cid))
+        return false;
     const CardState now = Snapshot(want.cid);
     // Other cards may have come and gone around it in a list; where it lies on the field counts.
     return now.location == want.location && now.tapped == want.tapped &&
@@ -263,8 +283,7 @@ bool UndoPlanner::Holds(const Step& s, bool afterAction) const {
 
 UndoPlanner::Plan UndoPlanner::PlanUndo() const {
     Plan plan;
-    if (steps_.empty() || !Table::IsValidPid(table_.LocalPID) ||
-        table_.GameMode == kModeNone) {
+    if (steps_.empty() || !Table::IsValidPid(table_.LocalPID) || table_.GameMode == kModeNone) {
         plan.refusal = kNothing;
         return plan;
     }
@@ -276,7 +295,8 @@ UndoPlanner::Plan UndoPlanner::PlanUndo() const {
     if (s.kind == Kind::Unknown) {
         constexpr size_t kShown = 60;
         std::string shown = OneLine(s.line.substr(0, kShown));
-        if (s.line.size() > kShown) shown += "...";
+        if (s.line.size() > kShown)
+            shown += "...";
         plan.refusal = "\"" + shown + "\" cannot be undone.";
         return plan;
     }
@@ -292,11 +312,13 @@ UndoPlanner::Plan UndoPlanner::PlanUndo() const {
 
 std::string UndoPlanner::Undo(ICommandSender& sender) {
     const Plan plan = PlanUndo();
-    if (plan.lines.empty()) return plan.refusal;
+    if (plan.lines.empty())
+        return plan.refusal;
     undoing_ = true;
     for (const std::string& line : plan.lines) sender.SendCommand(line);
     undoing_ = false;
-    if (steps_.empty() || !Holds(steps_.back(), false)) return kNotRestored;
+    if (steps_.empty() || !Holds(steps_.back(), false))
+        return kNotRestored;
     steps_.pop_back();
     return {};
 }

@@ -9,9 +9,9 @@
 #include "TwoStacks.h"
 #include "comms/GameHistory.h"
 #include "core/GameRecord.h"
-#include "core/RecordReader.h"
 #include "core/Random.h"
 #include "core/RecordFakes.h"
+#include "core/RecordReader.h"
 
 namespace tabrillo {
 namespace {
@@ -34,7 +34,9 @@ class GameHistoryTest : public ::testing::Test {
     Historian ha{p.a};
     Historian hb{p.b};
 
-    void Settle() { p.clock.RunUntil([&] { return p.clock.Idle(); }); }
+    void Settle() {
+        p.clock.RunUntil([&] { return p.clock.Idle(); });
+    }
 
     void StartGame() {
         p.a.ScriptLots({1});
@@ -59,8 +61,10 @@ class GameHistoryTest : public ::testing::Test {
         Table table(h.side.st.db, display);
         SetUpRecordedGame(table, reader.Setup());
         for (const RecordEntry& e : lines) table.ExecuteCommand(e.line);
-        if (entries != nullptr) *entries = lines.size();
-        if (ended != nullptr) *ended = reader.Ended();
+        if (entries != nullptr)
+            *entries = lines.size();
+        if (ended != nullptr)
+            *ended = reader.Ended();
         return CanonicalDump(table);
     }
 };
@@ -107,7 +111,8 @@ TEST_F(GameHistoryTest, EachSidesRecordReplaysToItsLiveTable) {
         Side& side = rng.Below(2) ? p.a : p.b;
         Historian& h = &side == &p.a ? ha : hb;
         const Int16 pid = side.st.table.LocalPID;
-        for (int i = rng.Below(5); i >= 0; --i) side.st.router.SendCommand(SomeLine(rng, pid, cards));
+        for (int i = rng.Below(5); i >= 0; --i)
+            side.st.router.SendCommand(SomeLine(rng, pid, cards));
         if (rng.Below(3) == 0 && h.history.Undo().empty())
             ++undone;
         Settle();

@@ -91,7 +91,8 @@ TEST(RecordText, FileNamesCarryDateTimeAndASafeOpponentName) {
         {"\r\n\t", "opponent"},
         {"", "opponent"},
         {"a/b\\c:d*e?f", "a_b_c_d_e_f"},
-        {"0123456789012345678901234567890123456789TOO_LONG", "0123456789012345678901234567890123456789"},
+        {"0123456789012345678901234567890123456789TOO_LONG",
+         "0123456789012345678901234567890123456789"},
         {"012345678901234567890123456789012345678 x", "012345678901234567890123456789012345678"},
     };
     for (const auto& [name, safe] : cases) EXPECT_EQ(SanitizeFileNamePart(name), safe) << name;
@@ -248,7 +249,8 @@ TEST_F(RecorderTest, AFullDiskMidGameIsReportedOnceAndTheRecordKeepsWhatItHas) {
     folder.failAppendAt = 3;
     folder.shortWrite = true;
     recorder.BeginGame(GameSetup(), "Bob", when);
-    for (int i = 0; i < 10; ++i) recorder.Line("tapcard " + std::to_string(i + 1), LineOrigin::Local);
+    for (int i = 0; i < 10; ++i)
+        recorder.Line("tapcard " + std::to_string(i + 1), LineOrigin::Local);
     recorder.EndGame();
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("No space left on device"), std::string::npos);

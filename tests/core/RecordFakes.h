@@ -14,9 +14,9 @@ namespace tabrillo::test {
 class MemoryFolder : public IRecordFolder {
   public:
     std::map<std::string, std::string> files;  // name -> content
-    std::string createError;                  // CreateNew fails with it when set
-    int failAppendAt = -1;                    // the append with this number (from 0) fails...
-    bool shortWrite = false;                  // ...after writing half of its bytes
+    std::string createError;                   // CreateNew fails with it when set
+    int failAppendAt = -1;                     // the append with this number (from 0) fails...
+    bool shortWrite = false;                   // ...after writing half of its bytes
     std::string syncError;
     int appends = 0;
     int syncs = 0;
@@ -48,7 +48,8 @@ class MemoryFolder : public IRecordFolder {
         bool Append(std::string_view bytes, std::string* error) override {
             std::string& content = folder_.files[name_];
             if (folder_.appends++ == folder_.failAppendAt) {
-                if (folder_.shortWrite) content.append(bytes.substr(0, bytes.size() / 2));
+                if (folder_.shortWrite)
+                    content.append(bytes.substr(0, bytes.size() / 2));
                 *error = name_ + ": No space left on device";
                 return false;
             }

@@ -39,7 +39,8 @@ std::vector<RecordEntry> SomeEntries() {
 std::string Record(const std::vector<RecordEntry>& entries, bool ended) {
     std::string out = kHeader;
     for (const RecordEntry& e : entries) out += FormatRecordEntry(e);
-    if (ended) out += "end\n";
+    if (ended)
+        out += "end\n";
     return out;
 }
 
@@ -156,14 +157,19 @@ TEST(RecordReader, ASetupItCannotUseIsRefusedWithItsReason) {
         {"tabrillo-record\nlines\n", "line 1: not a game record"},
         {"tabrillo-record x1\n", "line 1: not a game record"},
         {"tabrillo-record 0\n", "line 1: not a game record"},
-        {"tabrillo-record 2\nmode 2\n", "line 1: the record was made by a newer Tabrillo (record version 2)"},
+        {"tabrillo-record 2\nmode 2\n",
+         "line 1: the record was made by a newer Tabrillo (record version 2)"},
         {"tabrillo-record 1\nmode 2\nlocal 1\n", "the record ends before its setup is complete"},
-        {"tabrillo-record 1\nmode 2\nlocal 1\ndeck1 \"A\"", "the record ends before its setup is complete"},
-        {"tabrillo-record 1\nmode 2\nlocal 1\nlines\n", "line 4: the setup lacks its mode, local player or first deck"},
+        {"tabrillo-record 1\nmode 2\nlocal 1\ndeck1 \"A\"",
+         "the record ends before its setup is complete"},
+        {"tabrillo-record 1\nmode 2\nlocal 1\nlines\n",
+         "line 4: the setup lacks its mode, local player or first deck"},
         {"tabrillo-record 1\nmode 3\n", "line 2: mode must be 1 or 2"},
         {"tabrillo-record 1\nmode 1\nmode 1\n", "line 3: the setup names mode twice"},
-        {"tabrillo-record 1\nmode 2\nlocal 2\ndeck1 \"A\"\nlines\n", "line 5: a solitaire game is played by player 1"},
-        {"tabrillo-record 1\nmode 2\nlocal 1\ndeck1 \"A\\\"\nlines\n", "line 4: deck1: bad escape or control character"},
+        {"tabrillo-record 1\nmode 2\nlocal 2\ndeck1 \"A\"\nlines\n",
+         "line 5: a solitaire game is played by player 1"},
+        {"tabrillo-record 1\nmode 2\nlocal 1\ndeck1 \"A\\\"\nlines\n",
+         "line 4: deck1: bad escape or control character"},
     };
     for (const auto& [header, reason] : cases) {
         MemoryReadFile file(header + body);
@@ -178,7 +184,8 @@ TEST(RecordReader, ASetupItCannotUseIsRefusedWithItsReason) {
     EXPECT_FALSE(emptyReader.Open(&error));
     EXPECT_EQ(error, "not a game record (the file is empty)");
     // A key a later version 1 adds is passed over.
-    MemoryReadFile file("tabrillo-record 1\nmode 2\nlocal 1\nzoom 200\ndeck1 \"A\"\nlines\n" + body);
+    MemoryReadFile file("tabrillo-record 1\nmode 2\nlocal 1\nzoom 200\ndeck1 \"A\"\nlines\n" +
+                        body);
     RecordReader reader(file);
     EXPECT_TRUE(reader.Open(&error)) << error;
     EXPECT_EQ(reader.EntryCount(), 1u);

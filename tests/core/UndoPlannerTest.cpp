@@ -80,33 +80,54 @@ TEST_F(UndoPair, EachActionAndItsUndoGiveBackTheTableOnBothSides) {
     };
     const Case cases[] = {
         {"draw", {}, "drawcard 1", {"movecard 6 3 -1 -1"}},
-        {"move to the end of the hand", {"drawcard 1", "drawcard 1", "drawcard 1"},
-         "movecard 6 2 -1 -1", {"movecard 6 2 1 -1"}},
-        {"insert into the hand", {"drawcard 1", "drawcard 1", "drawcard 1"},
-         "movecard 4 2 1 -1", {"movecard 4 2 -1 -1"}},
-        {"play with coordinates", {"drawcard 1", "drawcard 1"}, "movecard 5 0 120 45",
+        {"move to the end of the hand",
+         {"drawcard 1", "drawcard 1", "drawcard 1"},
+         "movecard 6 2 -1 -1",
+         {"movecard 6 2 1 -1"}},
+        {"insert into the hand",
+         {"drawcard 1", "drawcard 1", "drawcard 1"},
+         "movecard 4 2 1 -1",
+         {"movecard 4 2 -1 -1"}},
+        {"play with coordinates",
+         {"drawcard 1", "drawcard 1"},
+         "movecard 5 0 120 45",
          {"movecard 5 2 -1 -1"}},
-        {"move on the field", {"drawcard 1", "movecard 6 0 10 20"}, "movecard 6 0 300 200",
+        {"move on the field",
+         {"drawcard 1", "movecard 6 0 10 20"},
+         "movecard 6 0 300 200",
          {"movecard 6 0 10 20"}},
-        {"tapped card buried", {"drawcard 1", "movecard 6 0 10 20", "tapcard 6"},
-         "movecard 6 1 -1 -1", {"movecard 6 0 10 20", "tapcard 6"}},
-        {"tapped card to the hand", {"drawcard 1", "movecard 6 0 10 20", "tapcard 6"},
-         "movecard 6 2 -1 -1", {"movecard 6 0 10 20", "tapcard 6"}},
-        {"tapped card to the deck top", {"drawcard 1", "movecard 6 0 10 20", "tapcard 6"},
-         "movecard 6 3 -1 -1", {"movecard 6 0 10 20", "tapcard 6"}},
-        {"big card buried", {"drawcard 1", "movecard 6 0 10 20", "asbigcard 6"},
-         "movecard 6 1 -1 -1", {"movecard 6 0 10 20", "asbigcard 6"}},
-        {"tapped card in hand played", {"drawcard 1", "drawcard 1", "tapcard 6"},
-         "movecard 6 0 5 5", {"movecard 6 2 1 -1", "tapcard 6"}},
+        {"tapped card buried",
+         {"drawcard 1", "movecard 6 0 10 20", "tapcard 6"},
+         "movecard 6 1 -1 -1",
+         {"movecard 6 0 10 20", "tapcard 6"}},
+        {"tapped card to the hand",
+         {"drawcard 1", "movecard 6 0 10 20", "tapcard 6"},
+         "movecard 6 2 -1 -1",
+         {"movecard 6 0 10 20", "tapcard 6"}},
+        {"tapped card to the deck top",
+         {"drawcard 1", "movecard 6 0 10 20", "tapcard 6"},
+         "movecard 6 3 -1 -1",
+         {"movecard 6 0 10 20", "tapcard 6"}},
+        {"big card buried",
+         {"drawcard 1", "movecard 6 0 10 20", "asbigcard 6"},
+         "movecard 6 1 -1 -1",
+         {"movecard 6 0 10 20", "asbigcard 6"}},
+        {"tapped card in hand played",
+         {"drawcard 1", "drawcard 1", "tapcard 6"},
+         "movecard 6 0 5 5",
+         {"movecard 6 2 1 -1", "tapcard 6"}},
         {"played from inside the deck", {}, "movecard 2 0 50 60", {"movecard 2 3 2 -1"}},
-        {"graveyard to hand", {"movecard 3 1 -1 -1", "movecard 1 1 -1 -1", "drawcard 1"},
-         "movecard 3 2 -1 -1", {"movecard 3 1 1 -1"}},
+        {"graveyard to hand",
+         {"movecard 3 1 -1 -1", "movecard 1 1 -1 -1", "drawcard 1"},
+         "movecard 3 2 -1 -1",
+         {"movecard 3 1 1 -1"}},
         {"to nowhere", {"drawcard 1"}, "movecard 6 -1 -1 -1", {"movecard 6 2 -1 -1"}},
-        {"controller switch", {"drawcard 1", "movecard 6 0 10 20"}, "setcardcontroller 6 2",
+        {"controller switch",
+         {"drawcard 1", "movecard 6 0 10 20"},
+         "setcardcontroller 6 2",
          {"setcardcontroller 6 1"}},
         {"tap", {"drawcard 1", "movecard 6 0 10 20"}, "tapcard 6", {"untapcard 6"}},
-        {"untap", {"drawcard 1", "movecard 6 0 10 20", "tapcard 6"}, "untapcard 6",
-         {"tapcard 6"}},
+        {"untap", {"drawcard 1", "movecard 6 0 10 20", "tapcard 6"}, "untapcard 6", {"tapcard 6"}},
         {"life", {"setlife 1 14"}, "setlife 1 17", {"setlife 1 14"}},
         {"opponent's card handed back", {}, "setcardcontroller 9 1", {"setcardcontroller 9 2"}},
     };
@@ -148,10 +169,9 @@ TEST_F(UndoPair, BothLogsTellWhatWasTakenBackAndABigCardComesBackBig) {
 
 TEST_F(UndoPair, RepeatedUndoWalksBackThroughTheTurnToWhereItBegan) {
     const std::string start = Dump();
-    const Lines actions = {"drawcard 1",       "drawcard 1",   "movecard 6 0 30 40",
-                           "tapcard 6",        "setlife 1 18", "movecard 6 1 -1 -1",
-                           "movecard 5 0 1 1", "tofront 5",    "say 1 hello",
-                           "tapcard 99",       "movecard 5 0 1 1"};
+    const Lines actions = {"drawcard 1",   "drawcard 1",         "movecard 6 0 30 40", "tapcard 6",
+                           "setlife 1 18", "movecard 6 1 -1 -1", "movecard 5 0 1 1",   "tofront 5",
+                           "say 1 hello",  "tapcard 99",         "movecard 5 0 1 1"};
     for (const std::string& line : actions) Local(line);
     // Messages, view lines, a refused line and a move that left everything in place are no
     // actions; the seven others are.
@@ -194,7 +214,8 @@ TEST_F(UndoPair, ACardTheOpponentChangedSinceIsNotTakenBack) {
         SCOPED_TRACE(c.name);
         SetUpGame("Bob");
         Local("drawcard 1");
-        if (c.action.rfind("setcard", 0) == 0) Local("movecard 6 0 10 10");
+        if (c.action.rfind("setcard", 0) == 0)
+            Local("movecard 6 0 10 10");
         Local(c.action);
         Peer(c.peer);
         const std::string now = Dump();

@@ -31,7 +31,8 @@ class ProgramTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-        program = ProgramStart(kRuntime, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+        program =
+            ProgramStart(kRuntime, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         ASSERT_NE(program, nullptr);
         program->arena->showMessage = [this](const QString& m) { messages.push_back(m); };
         ASSERT_TRUE(QTest::qWaitForWindowExposed(program->arena.get()));
@@ -65,13 +66,15 @@ TEST_F(ProgramTest, CtrlZTakesBackTheLastActionFromTheFieldOrTheLog) {
 
     Key(arena.txtLog, Qt::Key_Z);
     EXPECT_EQ(table.CardAt(drawn).Location, GetLID(1, kKindHand));
-    EXPECT_TRUE(arena.txtLog->toPlainText().contains(QStringLiteral("@ Ann takes back: Ann plays ")));
+    EXPECT_TRUE(
+        arena.txtLog->toPlainText().contains(QStringLiteral("@ Ann takes back: Ann plays ")));
     Key(arena.pbArena, Qt::Key_Z);
     EXPECT_EQ(CanonicalDump(table), afterStart);
     EXPECT_TRUE(messages.empty());
     // The opening hand is not the player's to take back.
     Key(arena.pbArena, Qt::Key_Z);
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("There is nothing of yours to undo in this turn.")});
+    EXPECT_EQ(messages, std::vector<QString>{
+                            QStringLiteral("There is nothing of yours to undo in this turn.")});
     EXPECT_EQ(CanonicalDump(table), afterStart);
 }
 

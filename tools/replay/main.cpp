@@ -1,6 +1,7 @@
-// tabrillo-replay: sets up a table as a game in progress, executes command lines read from
-// standard input and writes the game log to standard output exactly as the program's log box
-// shows it ("@ ", text, CR LF). Optionally prints the whole table as canonical JSON at the end.
+// tabrillo-replay: replays a game record, or sets up a table as a game in progress and executes
+// command lines read from standard input, and writes the game log to standard output exactly as
+// the program's log box shows it ("@ ", text, CR LF). Optionally prints the whole table as
+// canonical JSON at the end.
 
 #include <cstdio>
 #include <cstring>
@@ -8,8 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <unistd.h>
+
+#include "core/GameRecord.h"
 #include "core/InMemoryCardDatabase.h"
+#include "core/RecordReader.h"
 #include "core/Table.h"
 #include "core/TableDump.h"
 #include "core/Tokenizer.h"
@@ -22,23 +28,31 @@ namespace {
 using namespace tabrillo;
 
 const char* const kUsage =
-    "Usage: tabrillo-replay --player1 NAME DECKFILE [--player2 NAME DECKFILE]\n"
+    "Usage: tabrillo-replay --record FILE [--db CARDINFO.DAT] [--dump]\n"
+    "       tabrillo-replay --player1 NAME DECKFILE [--player2 NAME DECKFILE]\n"
     "                       [--local-pid 1|2] [--db CARDINFO.DAT] [--dump]\n"
     "\n"
-    "Sets up a table as a game in progress at turn 1 with the decks loaded (player 1's first),\n"
-    "reads command lines from standard input, executes them one by one and writes the game log\n"
-    "to standard output, each line as \"@ \" + text + CR LF.\n"
+    "With --record, sets the table up as the recorded game began and executes every line of the\n"
+    "game record FILE (a .tabrec file, as Tabrillo writes one per game). Otherwise sets up a\n"
+    "table as a game in progress at turn 1 with the decks loaded (player 1's first) and executes\n"
+    "the command lines read from standard input. Either way the game log goes to standard\n"
+    "output, each line as \"@ \" + text + CR LF.\n"
     "\n"
-    "  --player1 NAME DECKFILE  player 1's name and deck file (.dec); required\n"
+    "  --record FILE            the game record to replay; a damaged or cut-off record is\n"
+    "                           replayed up to its last whole line, standard error says where\n"
+    "                           it stopped and the exit status is 1\n"
+    "  --player1 NAME DECKFILE  player 1's name and deck file (.dec)\n"
     "  --player2 NAME DECKFILE  player 2's; without it the game is a solitaire game\n"
     "  --local-pid N            the player at this table, 1 (default) or 2\n"
-    "  --db FILE                card database; without it every card is an unknown card\n"
+    "  --db FILE                card database; without it a record is replayed with the\n"
+    "                           cardinfo.dat beside this program, and standard input with\n"
+    "                           every card an unknown card\n"
     "  --dump                   after the last line, print the table as one line of JSON\n"
     "  --help                   show this text\n";
 
 // Writes log lines to standard output; pictures and labels are not shown.
 class StdoutDisplay : public NullDisplay {
-public:
+  public:
     void AppendLog(const std::string& line) override {
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
@@ -54,12 +68,70 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// The folder this program lies in, "" when unknown.
+std::string OwnFolder() {
+    std::vector<char> path(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (n <= 0)
+        return {};
+    std::string p(path.data(), static_cast<size_t>(n));
+    return p.substr(0, p.rfind('/'));
+}
+
+void PrintDump(const Table& table) {
+    std::string out = CanonicalDump(table);
+    out += '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// Replays a game record; 0 when whole, 1 when it stopped early, 2 when it cannot be read.
+int ReplayRecord(const std::string& path, ICardDatabase& db, bool dump) {
+    std::string error;
+    std::unique_ptr<IReadFile> file = OpenReadFile(path, &error);
+    if (!file)
+        return Fail(error);
+    RecordReader reader(*file);
+    if (!reader.Open(&error))
+        return Fail(path + ": " + error);
+    StdoutDisplay display;
+    Table table(db, display);
+    SetUpRecordedGame(table, reader.Setup());
+    // In slices, so a long record is never all in memory at once.
+    constexpr size_t kSlice = 4096;
+    std::vector<RecordEntry> entries;
+    size_t done = 0;
+    int status = 0;
+    while (done < reader.EntryCount()) {
+        const size_t n = std::min(kSlice, reader.EntryCount() - done);
+        if (!reader.ReadEntries(done, n, &entries, &error)) {
+            std::fprintf(stderr, "tabrillo-replay: %s: %s\n", path.c_str(), error.c_str());
+            status = 1;
+            break;
+        }
+        for (const RecordEntry& e : entries) table.ExecuteCommand(e.line);
+        done += n;
+    }
+    if (dump)
+        PrintDump(table);
+    std::fflush(stdout);
+    if (const auto& stop = reader.Stop()) {
+        std::fprintf(stderr,
+                     "tabrillo-replay: %s: replayed %zu lines; the record stops at line %llu: "
+                     "%s\n",
+                     path.c_str(), done, static_cast<unsigned long long>(stop->fileLine),
+                     stop->reason.c_str());
+        status = 1;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::optional<PlayerArg> p1, p2;
     Int16 localPid = 1;
     std::string dbFile;
+    std::optional<std::string> record;
     bool dump = false;
 
     for (int i = 1; i < argc; ++i) {
@@ -68,17 +140,25 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (a == "--player1" || a == "--player2") {
-            if (i + 2 >= argc) return Fail(a + " needs a name and a deck file");
+            if (i + 2 >= argc)
+                return Fail(a + " needs a name and a deck file");
             PlayerArg p{argv[i + 1], argv[i + 2]};
             i += 2;
             (a == "--player1" ? p1 : p2) = p;
         } else if (a == "--local-pid") {
-            if (i + 1 >= argc) return Fail("--local-pid needs 1 or 2");
+            if (i + 1 >= argc)
+                return Fail("--local-pid needs 1 or 2");
             std::string v = argv[++i];
-            if (v != "1" && v != "2") return Fail("--local-pid must be 1 or 2, not " + v);
+            if (v != "1" && v != "2")
+                return Fail("--local-pid must be 1 or 2, not " + v);
             localPid = static_cast<Int16>(v[0] - '0');
+        } else if (a == "--record") {
+            if (i + 1 >= argc)
+                return Fail("--record needs a file");
+            record = argv[++i];
         } else if (a == "--db") {
-            if (i + 1 >= argc) return Fail("--db needs a file");
+            if (i + 1 >= argc)
+                return Fail("--db needs a file");
             dbFile = argv[++i];
         } else if (a == "--dump") {
             dump = true;
@@ -86,15 +166,26 @@ int main(int argc, char** argv) {
             return Fail("unknown argument " + a + " (see --help)");
         }
     }
-    if (!p1) return Fail("--player1 NAME DECKFILE is required (see --help)");
-    if (!p2 && localPid != 1) return Fail("a solitaire game is played by player 1");
+    if (record && (p1 || p2))
+        return Fail("--record replays the decks it holds (see --help)");
+    if (!record && !p1)
+        return Fail("--player1 NAME DECKFILE or --record FILE is required (see --help)");
+    if (!p2 && localPid != 1)
+        return Fail("a solitaire game is played by player 1");
 
     std::unique_ptr<ICardDatabase> db;
+    if (dbFile.empty() && record) {
+        // The database the game was most likely played with.
+        const std::string beside = OwnFolder() + "/cardinfo.dat";
+        if (FileExists(beside))
+            dbFile = beside;
+    }
     if (!dbFile.empty()) {
 #ifdef TABRILLO_HAVE_CARDDATA
         auto real = std::make_unique<CardInfoDB>();
         std::string error;
-        if (!real->DBFilename(dbFile, &error)) return Fail(error);
+        if (!real->DBFilename(dbFile, &error))
+            return Fail(error);
         db = std::move(real);
 #else
         return Fail("this build has no card database reader");
@@ -102,18 +193,23 @@ int main(int argc, char** argv) {
     } else {
         db = std::make_unique<InMemoryCardDatabase>();
     }
+    if (record)
+        return ReplayRecord(*record, *db, dump);
 
     auto deckText = [](const PlayerArg& p) -> std::optional<std::string> {
         std::optional<std::string> cards = ReadDeckFileText(p.deck);
-        if (!cards) return std::nullopt;
+        if (!cards)
+            return std::nullopt;
         return QuoteText(p.name) + " " + *cards;
     };
     std::optional<std::string> t1 = deckText(*p1);
-    if (!t1) return Fail("cannot read deck file " + p1->deck);
+    if (!t1)
+        return Fail("cannot read deck file " + p1->deck);
     std::optional<std::string> t2;
     if (p2) {
         t2 = deckText(*p2);
-        if (!t2) return Fail("cannot read deck file " + p2->deck);
+        if (!t2)
+            return Fail("cannot read deck file " + p2->deck);
     }
 
     StdoutDisplay display;
@@ -127,14 +223,12 @@ int main(int argc, char** argv) {
 
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         table.ExecuteCommand(line);
     }
-    if (dump) {
-        std::string out = CanonicalDump(table);
-        out += '\n';
-        std::fwrite(out.data(), 1, out.size(), stdout);
-    }
+    if (dump)
+        PrintDump(table);
     std::fflush(stdout);
     return 0;
 }

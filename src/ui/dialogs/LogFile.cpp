@@ -8,9 +8,9 @@ namespace tabrillo {
 QString SaveLogAs(QWidget* parent, const QString& text, const FileDialogFn& fileDialog,
                   const std::function<void(const QString& message)>& showError) {
     const QString path = fileDialog(
-        parent, {QStringLiteral("Save Log As"), QStringLiteral("txt"),
-                 FiltersFromPairs(QStringLiteral("Text files (*.txt)|*.txt|All files (*)|*")),
-                 true});
+        parent,
+        {QStringLiteral("Save Log As"), QStringLiteral("txt"),
+         FiltersFromPairs(QStringLiteral("Text files (*.txt)|*.txt|All files (*)|*")), true});
     if (path.isEmpty())
         return QString();
     QString content = text;
