@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 #include <QDBusConnectionInterface>
 #include <QDBusVariant>
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -357,6 +361,66 @@ TEST_F(TwoProgramsTest, HeadToHeadOverSerialLinksOnPseudoTerminals) {
     PlayAndCompare();
     EXPECT_EQ(a->Prop("CommErrorCount").toInt(), 0);
     EXPECT_EQ(b->Prop("CommErrorCount").toInt(), 0);
+}
+
+// The one game record in a data folder, replayed by tabrillo-replay: its final table as the
+// automation interface dumps it (without the local view), or "" when it cannot be had.
+QString ReplayedDump(const QTemporaryDir& data, int* exitCode) {
+    const QDir games(data.filePath(QStringLiteral("tabrillo/games")));
+    const QStringList records = games.entryList({QStringLiteral("*.tabrec")}, QDir::Files);
+    if (records.size() != 1)
+        return QString();
+    QProcess replay;
+    replay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    replay.start(
+        QStringLiteral(TABRILLO_BIN_DIR "/tabrillo-replay"),
+        {QStringLiteral("--record"), games.filePath(records[0]), QStringLiteral("--dump")});
+    if (!replay.waitForFinished(20000))
+        return QString();
+    *exitCode = replay.exitCode();
+    const QStringList out = QString::fromUtf8(replay.readAllStandardOutput())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (out.isEmpty())
+        return QString();
+    QString dump = out.last();
+    return dump.remove(
+        QRegularExpression(QStringLiteral(",\"localPid\":-?\\d+,\"remotePid\":-?\\d+")));
+}
+
+TEST_F(TwoProgramsTest, EachProgramsGameRecordReplaysToItsTableAlsoAfterAKill) {
+    QTemporaryDir dataA, dataB;
+    ASSERT_TRUE(dataA.isValid() && dataB.isValid());
+    Start({QStringLiteral("XDG_DATA_HOME=") + dataA.path()},
+          {QStringLiteral("XDG_DATA_HOME=") + dataB.path()});
+    ExpectOk(a->Ctl("Listen", {QStringLiteral("0")}));
+    const int port = a->Prop("ListenPort").toInt();
+    ExpectOk(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(port)}));
+    for (Program* p : {a.get(), b.get()})
+        ASSERT_TRUE(Program::Until([&] { return p->Prop("ConnectType").toInt() == 2; }));
+    PlayAndCompare();
+
+    // Written as the game goes: both records replay to the live tables while the game is on.
+    int status = -1;
+    EXPECT_EQ(ReplayedDump(dataA, &status), a->Dump());
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReplayedDump(dataB, &status), b->Dump());
+    EXPECT_EQ(status, 0);
+
+    // A few more lines, then Ann's program is killed outright: her record keeps every line.
+    for (const char* line : {"drawcard 1", "drawcard 2", "setlife 1 3", "nextturn"})
+        a->Execute(QString::fromLatin1(line));
+    const QString lastA = a->Dump();
+    const qint64 pid = a->name().section(QLatin1Char('p'), -1).toLongLong();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    // Gone once the bus has noticed its connection close.
+    ASSERT_TRUE(Program::Until([&] {
+        return !QDBusConnection::sessionBus().interface()->isServiceRegistered(a->name()).value();
+    }));
+    EXPECT_EQ(ReplayedDump(dataA, &status), lastA);
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(Program::Until([&] { return b->Dump() == lastA; }));
+    EXPECT_EQ(ReplayedDump(dataB, &status), lastA);
 }
 
 }  // namespace
