@@ -205,6 +205,8 @@ bool RecordReader::TakeHeaderLine(std::string_view line, std::string* error) {
             *error = "a solitaire game is played by player 1";
             return false;
         }
+        if (setup_.mode == kModeSolitaire)
+            setup_.deck2.clear();  // solitaire has no second deck
         in_header_ = false;
         return true;
     }

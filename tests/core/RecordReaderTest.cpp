@@ -189,6 +189,12 @@ TEST(RecordReader, ASetupItCannotUseIsRefusedWithItsReason) {
     RecordReader reader(file);
     EXPECT_TRUE(reader.Open(&error)) << error;
     EXPECT_EQ(reader.EntryCount(), 1u);
+    // Solitaire has no second deck, whatever the file says.
+    MemoryReadFile solitaire(
+        "tabrillo-record 1\nmode 2\nlocal 1\ndeck1 \"A\"\ndeck2 \"B\"\nlines\n");
+    RecordReader alone(solitaire);
+    EXPECT_TRUE(alone.Open(&error)) << error;
+    EXPECT_EQ(alone.Setup().deck2, "");
 }
 
 TEST(RecordReader, BoundsHoldAgainstHostileFiles) {
