@@ -158,7 +158,7 @@ void UndoPlanner::AfterLine(const std::string& line, LineOrigin origin) {
     if (!step)
         return;
     if (steps_.size() >= kMaxSteps)
-        steps_.erase(steps_.begin());
+        steps_.pop_front();
     steps_.push_back(std::move(*step));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,7 +89,7 @@ class UndoPlanner {
     std::string PlayerName(Int16 pid) const;
 
     const Table& table_;
-    std::vector<Step> steps_;
+    std::deque<Step> steps_;
     Pending pending_;
     Int16 turn_ = -1;
     std::vector<bool> big_;  // by card id: shown big on the playing field
