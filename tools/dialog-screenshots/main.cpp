@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -189,6 +191,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
+    // Games staged for pictures are no games to keep records of.
+    QTemporaryDir records;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(records.path()));
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     const QString dir = QCoreApplication::applicationDirPath();

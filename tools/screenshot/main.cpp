@@ -1,7 +1,9 @@
 // Makes the README picture: a solitaire game in progress in the real table window, drawn
 // offscreen. Usage: tabrillo-screenshot <out.png>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <string>
@@ -27,6 +29,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // A game staged for a picture is no game to keep a record of.
+    QTemporaryDir records;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(records.path()));
     QString failure;
     auto program = tabrillo::ProgramStart(QCoreApplication::applicationDirPath(),
                                           [&](const QString& m) { failure = m; });
