@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusVariant>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -363,18 +364,23 @@ TEST_F(TwoProgramsTest, HeadToHeadOverSerialLinksOnPseudoTerminals) {
     EXPECT_EQ(b->Prop("CommErrorCount").toInt(), 0);
 }
 
-// The one game record in a data folder, replayed by tabrillo-replay: its final table as the
-// automation interface dumps it (without the local view), or "" when it cannot be had.
-QString ReplayedDump(const QTemporaryDir& data, int* exitCode) {
+// The one game record in a data folder; "" when there is not exactly one.
+QString RecordPath(const QTemporaryDir& data) {
     const QDir games(data.filePath(QStringLiteral("tabrillo/games")));
     const QStringList records = games.entryList({QStringLiteral("*.tabrec")}, QDir::Files);
-    if (records.size() != 1)
+    return records.size() == 1 ? games.filePath(records[0]) : QString();
+}
+
+// The record replayed by tabrillo-replay: its final table as the automation interface dumps it
+// (without the local view), or "" when it cannot be had.
+QString ReplayedDump(const QTemporaryDir& data, int* exitCode) {
+    const QString record = RecordPath(data);
+    if (record.isEmpty())
         return QString();
     QProcess replay;
     replay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    replay.start(
-        QStringLiteral(TABRILLO_BIN_DIR "/tabrillo-replay"),
-        {QStringLiteral("--record"), games.filePath(records[0]), QStringLiteral("--dump")});
+    replay.start(QStringLiteral(TABRILLO_BIN_DIR "/tabrillo-replay"),
+                 {QStringLiteral("--record"), record, QStringLiteral("--dump")});
     if (!replay.waitForFinished(20000))
         return QString();
     *exitCode = replay.exitCode();
@@ -405,6 +411,15 @@ TEST_F(TwoProgramsTest, EachProgramsGameRecordReplaysToItsTableAlsoAfterAKill) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReplayedDump(dataB, &status), b->Dump());
     EXPECT_EQ(status, 0);
+    // Each side's own lines came through the automation interface, the other's over the link,
+    // the opening shuffle and hand from the program itself.
+    for (const QTemporaryDir* data : {&dataA, &dataB}) {
+        QFile file(RecordPath(*data));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.contains("\nA ") && text.contains("\nP ") &&
+                    text.contains("\nL 0 shuffledeck"));
+    }
 
     // A few more lines, then Ann's program is killed outright: her record keeps every line.
     for (const char* line : {"drawcard 1", "drawcard 2", "setlife 1 3", "nextturn"})
