@@ -104,7 +104,7 @@ UndoPlanner::CardState UndoPlanner::Snapshot(Int16 cid) const {
     return s;
 }
 
-void UndoPlanner::BeforeLine(const std::string& line, LineOrigin /*origin*/) {
+void UndoPlanner::BeforeLine(const std::string& line, LineOrigin origin) {
     pending_ = {};
     std::string_view args;
     const std::string_view word = SplitWord(line, &args);
@@ -113,6 +113,8 @@ void UndoPlanner::BeforeLine(const std::string& line, LineOrigin /*origin*/) {
         const std::optional<Int16> cid = IntArg(args);
         if (cid && table_.IsValidCid(*cid))
             pending_.card = Snapshot(*cid);
+    } else if (origin == LineOrigin::Peer) {
+        return;  // of the peer's lines only the card sizes matter here
     } else if (word == "drawcard" || word == "setlife" || word == "shuffledeck") {
         const std::optional<Int16> pid = IntArg(args);
         if (!pid || !Table::IsValidPid(*pid))

@@ -1,6 +1,11 @@
 // The game record's text form, its writer and the recorder's failure paths.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -181,6 +186,59 @@ TEST(RecordWriter, LinesAndDecksPastTheReadersBoundAreRefusedNotWritten) {
         EXPECT_EQ(error, "a deck text is too long for the record");
         EXPECT_EQ(folder.files["long-deck.tabrec"], "");
     }
+}
+
+TEST(RecordFiles, TheGamesFolderFollowsTheXdgRules) {
+    EXPECT_EQ(GamesFolderPath("/data", "/home/ann"), "/data/tabrillo/games");
+    EXPECT_EQ(GamesFolderPath("relative", "/home/ann"), "/home/ann/.local/share/tabrillo/games");
+    EXPECT_EQ(GamesFolderPath("", "/home/ann"), "/home/ann/.local/share/tabrillo/games");
+    EXPECT_EQ(GamesFolderPath(nullptr, "/home/ann"), "/home/ann/.local/share/tabrillo/games");
+    EXPECT_EQ(GamesFolderPath(nullptr, nullptr), "");
+    EXPECT_EQ(GamesFolderPath(nullptr, "home"), "");
+}
+
+TEST(RecordFiles, RealFilesAreMadePrivateNeverReusedAndFailuresNameThePath) {
+    char base[] = "/tmp/tabrillo-records-XXXXXX";
+    ASSERT_NE(::mkdtemp(base), nullptr);
+    const std::string root = base;
+    std::string path, error;
+    {
+        PosixRecordFolder folder(root + "/a/b/games");
+        auto first = folder.CreateNew("game", "tabrec", &path, &error);
+        ASSERT_TRUE(first) << error;
+        EXPECT_EQ(path, root + "/a/b/games/game.tabrec");
+        ASSERT_TRUE(first->Append("L 0 x\n", &error));
+        ASSERT_TRUE(first->Sync(&error));
+        auto second = folder.CreateNew("game", "tabrec", &path, &error);
+        ASSERT_TRUE(second);
+        EXPECT_EQ(path, root + "/a/b/games/game-2.tabrec");
+        struct stat st {};
+        ASSERT_EQ(::stat((root + "/a/b/games").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+        auto in = OpenReadFile(root + "/a/b/games/game.tabrec", &error);
+        ASSERT_TRUE(in) << error;
+        std::string bytes;
+        ASSERT_TRUE(in->ReadAt(0, 100, &bytes, &error));
+        EXPECT_EQ(bytes, "L 0 x\n");
+        EXPECT_EQ(in->Size(), 6u);
+    }
+    // A file where a folder should be.
+    std::ofstream(root + "/plain") << "x";
+    PosixRecordFolder blocked(root + "/plain/games");
+    EXPECT_FALSE(blocked.CreateNew("game", "tabrec", &path, &error));
+    EXPECT_EQ(error, root + "/plain/games: Not a directory");
+    PosixRecordFolder nowhere("");
+    EXPECT_FALSE(nowhere.CreateNew("game", "tabrec", &path, &error));
+    EXPECT_NE(error.find("neither XDG_DATA_HOME nor HOME"), std::string::npos);
+
+    EXPECT_FALSE(OpenReadFile(root, &error));
+    EXPECT_EQ(error, root + ": not a regular file");
+    EXPECT_FALSE(OpenReadFile(root + "/missing.tabrec", &error));
+    EXPECT_EQ(error, root + "/missing.tabrec: No such file or directory");
+    std::system(("rm -rf '" + root + "'").c_str());
 }
 
 class RecorderTest : public ::testing::Test {
