@@ -15,12 +15,22 @@ std::string Reason(const std::string& path, int err) {
     return path + ": " + std::strerror(err);
 }
 
-class PosixAppendFile : public IAppendFile {
+// An open file, closed with the object, and its path for the error texts.
+class OpenFile {
   public:
-    PosixAppendFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    ~PosixAppendFile() override { ::close(fd_); }
-    PosixAppendFile(const PosixAppendFile&) = delete;
-    PosixAppendFile& operator=(const PosixAppendFile&) = delete;
+    OpenFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    ~OpenFile() { ::close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+  protected:
+    int fd_;
+    std::string path_;
+};
+
+class PosixAppendFile : public IAppendFile, private OpenFile {
+  public:
+    using OpenFile::OpenFile;
 
     bool Append(std::string_view bytes, std::string* error) override {
         while (!bytes.empty()) {
@@ -47,18 +57,11 @@ class PosixAppendFile : public IAppendFile {
         }
         return true;
     }
-
-  private:
-    int fd_;
-    std::string path_;
 };
 
-class PosixReadFile : public IReadFile {
+class PosixReadFile : public IReadFile, private OpenFile {
   public:
-    PosixReadFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    ~PosixReadFile() override { ::close(fd_); }
-    PosixReadFile(const PosixReadFile&) = delete;
-    PosixReadFile& operator=(const PosixReadFile&) = delete;
+    using OpenFile::OpenFile;
 
     // Asked afresh each time: the record of a game still being played grows.
     std::uint64_t Size() const override {
@@ -86,10 +89,6 @@ class PosixReadFile : public IReadFile {
         out->resize(done);
         return true;
     }
-
-  private:
-    int fd_;
-    std::string path_;
 };
 
 // mkdir -p with mode 0700 for what it creates.
