@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/GameRecord.h"
+
 namespace tabrillo {
 
 struct Program;
@@ -29,9 +31,6 @@ inline constexpr qsizetype kMaxArguments = 64;
 inline constexpr qsizetype kMaxArgumentLength = 4096;
 inline constexpr qint64 kMaxDeckFileBytes = 4 * 1024 * 1024;
 inline constexpr qint64 kMaxRecordFileBytes = 256 * 1024 * 1024;
-
-// The first line of every game record starts with this.
-inline constexpr char kRecordMagic[] = "tabrillo-record";
 
 // Reads the arguments (the program name first). Needs no application object, so --help and
 // --version work without a display. A file named is checked here: it must be a regular file

@@ -21,7 +21,7 @@ namespace {
 const QString kRuntime = qEnvironmentVariable("TABRILLO_RUNTIME_DIR");
 
 // The program from the build tree, its records in a folder of its own.
-class ProgramTest : public ::testing::Test {
+class RecordedProgramTest : public ::testing::Test {
   protected:
     QTemporaryDir data;
     std::unique_ptr<Program> program;
@@ -55,7 +55,7 @@ class ProgramTest : public ::testing::Test {
     }
 };
 
-TEST_F(ProgramTest, CtrlZTakesBackTheLastActionFromTheFieldOrTheLog) {
+TEST_F(RecordedProgramTest, CtrlZTakesBackTheLastActionFromTheFieldOrTheLog) {
     Table& table = *program->table;
     frmArena& arena = *program->arena;
     const std::string afterStart = CanonicalDump(table);
@@ -78,7 +78,7 @@ TEST_F(ProgramTest, CtrlZTakesBackTheLastActionFromTheFieldOrTheLog) {
     EXPECT_EQ(CanonicalDump(table), afterStart);
 }
 
-TEST_F(ProgramTest, TheGameIsRecordedInTheDataFolderAndReplaysToTheTable) {
+TEST_F(RecordedProgramTest, TheGameIsRecordedInTheDataFolderAndReplaysToTheTable) {
     program->router->SendCommand("drawcard 1");
     program->router->SendCommand("nextturn");
     ASSERT_EQ(Records().size(), 1);
@@ -110,7 +110,7 @@ TEST_F(ProgramTest, TheGameIsRecordedInTheDataFolderAndReplaysToTheTable) {
     EXPECT_TRUE(after.Ended());
 }
 
-TEST_F(ProgramTest, UndoIsAGameMenuItemDisabledWithoutAGame) {
+TEST_F(RecordedProgramTest, UndoIsAGameMenuItemDisabledWithoutAGame) {
     frmArena& arena = *program->arena;
     EXPECT_EQ(arena.menuUndo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(arena.menuUndo->text(), QStringLiteral("Und&o"));
