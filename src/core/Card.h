@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CardDatabase.h"
+#include "core/Counters.h"
 #include "core/Types.h"
 
 namespace tabrillo {
@@ -46,10 +47,28 @@ struct Card {
     // The picture's top-left corner on the playing field; 0 while the card lies elsewhere.
     Int16 LocationX = 0;
     Int16 LocationY = 0;
+    // Only a card on the playing field is face down or carries counters; leaving the field turns
+    // it face up and takes its counters off.
+    bool FaceDown = false;
+    CounterSet Counters;
+    // A token exists only on the table: made from a line, not from the database, and removed
+    // from the game (Location -1 for good) when it leaves the playing field.
+    bool IsToken = false;
 
     // Fills the card from the database record of cardName; the caller assigns Cid and registers
     // the card (Table::CreateCard does both).
     void Init(ICardDatabase& db, const std::string& cardName, Int16 ownpid);
 };
+
+// What a token is made of. power and toughness are texts as a line gives them ("" for none).
+struct TokenSpec {
+    std::string name;
+    std::string power;
+    std::string toughness;
+    std::string text;  // one line without its CR LF; "" for none
+};
+
+// The type line every token carries.
+inline constexpr const char* kTokenCardType = "Token";
 
 }  // namespace tabrillo

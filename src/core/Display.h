@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Types.h"
 
 namespace tabrillo {
 
 struct Card;
+
+// What a reveal shows: the whole hand, one card of it chosen at random, or a chosen card.
+enum class RevealKind { Hand, RandomCard, ChosenCard };
 
 // Everything the core shows on the screen goes through this interface: the game log, the title,
 // the two status labels, the card list and one picture per card on the playing field.
@@ -32,6 +36,16 @@ public:
     virtual void PaintPicture(const Card& card) = 0;
     virtual void DestroyPicture(Int16 cid) = 0;
     virtual void DestroyAllPictures() = 0;
+
+    // What only a window can show; displays that show no such window keep the empty bodies.
+    // Both are called after the line's log line and must not block (no nested event loop):
+    // the executor is not re-entered while a line runs.
+    //
+    // The top cards of pid's deck, top first, on the table of the player who looks (only there).
+    virtual void ShowTopCards(Int16 /*pid*/, const std::vector<Int16>& /*cids*/) {}
+    // Cards player pid revealed, on the other player's table (only there).
+    virtual void ShowRevealedCards(Int16 /*pid*/, RevealKind /*kind*/,
+                                   const std::vector<Int16>& /*cids*/) {}
 };
 
 // A display that shows nothing, for benchmarks and tools.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/CommandArgs.h"
 #include "core/Narration.h"
 #include "core/Table.h"
 #include "core/Tokenizer.h"
@@ -12,17 +13,25 @@
 namespace tabrillo {
 
 namespace detail {
-Token NextToken(std::string_view& text);
+
+std::optional<Int16> Args::Int() {
+    Token t = NextToken(rest_);
+    if (!t.IsNumber()) return std::nullopt;
+    return RoundToInt16(t.AsNumber());
+}
+
+std::optional<std::int64_t> Args::Int64() {
+    Token t = NextToken(rest_);
+    if (!t.IsNumber() || !std::isfinite(t.AsNumber())) return std::nullopt;
+    double r = t.AsNumber();
+    double fl = std::floor(r);
+    double diff = r - fl;
+    r = diff > 0.5 ? fl + 1 : diff < 0.5 ? fl : (std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1);
+    if (r < -9.2e18 || r > 9.2e18) return std::nullopt;
+    return static_cast<std::int64_t>(r);
 }
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 // Long garbage from a peer is shown shortened in the log.
 std::string Shown(std::string_view line) {
@@ -33,32 +42,26 @@ std::string Shown(std::string_view line) {
     return s;
 }
 
-class Args {
-public:
-    explicit Args(std::string_view text) : rest_(text) {}
+}  // namespace
 
-    // A 16-bit number argument; nullopt when missing, not a number or out of range.
-    std::optional<Int16> Int() {
-        Token t = detail::NextToken(rest_);
-        if (!t.IsNumber()) return std::nullopt;
-        return RoundToInt16(t.AsNumber());
-    }
-    // A whole-number argument of any size that fits 64 bits.
-    std::optional<std::int64_t> Int64() {
-        Token t = detail::NextToken(rest_);
-        if (!t.IsNumber() || !std::isfinite(t.AsNumber())) return std::nullopt;
-        double r = t.AsNumber();
-        double fl = std::floor(r);
-        double diff = r - fl;
-        r = diff > 0.5 ? fl + 1 : diff < 0.5 ? fl : (std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1);
-        if (r < -9.2e18 || r > 9.2e18) return std::nullopt;
-        return static_cast<std::int64_t>(r);
-    }
-    std::string_view Rest() const { return rest_; }
+void Command::Reject(const char* why) const {
+    std::string text = "Ignored command (";
+    text += why;
+    text += "): ";
+    text += Shown(line);
+    table.LogLine(text);
+}
 
-private:
-    std::string_view rest_;
-};
+}  // namespace detail
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
 
 }  // namespace
 
@@ -69,21 +72,10 @@ void Table::ExecuteCommand(const std::string& rawLine) {
     const std::string_view word = line.substr(0, space);
     const std::string_view argText =
         space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-    Args args(argText);
-
-    auto reject = [&](const char* why) {
-        std::string text = "Ignored command (";
-        text += why;
-        text += "): ";
-        text += Shown(line);
-        LogLine(text);
-    };
-    constexpr const char* kBadNumber = "missing or invalid number";
-    constexpr const char* kNoCard = "no such card";
-    constexpr const char* kNoPlayer = "no such player";
-    constexpr const char* kNoLocation = "no such location";
-    constexpr const char* kBadPosition = "position outside the list";
-    constexpr const char* kNotOnField = "card not on the playing field";
+    using namespace detail;
+    Command cmd{*this, line, Args(argText)};
+    Args& args = cmd.args;
+    auto reject = [&](const char* why) { cmd.Reject(why); };
 
     auto playerName = [&](Int16 pid) -> const std::string& {
         return Players[static_cast<size_t>(pid)].Name;
@@ -92,17 +84,18 @@ void Table::ExecuteCommand(const std::string& rawLine) {
     if (word == "movecard") {
         auto cid = args.Int(), lid = args.Int(), x = args.Int(), y = args.Int();
         if (!cid || !lid || !x || !y) return reject(kBadNumber);
-        if (!IsValidCid(*cid)) return reject(kNoCard);
+        if (!IsInGame(*cid)) return reject(kNoCard);
         if (*lid < -1 || *lid > 6) return reject(kNoLocation);
         Card& card = CardAt(*cid);
         const Int16 oldLid = card.Location;
+        const bool wasFaceDown = card.FaceDown;
         if (*lid >= 1 && *x >= 0) {
             // Positions count from 1 in the list the card is inserted into, after it left.
             size_t len = Locations[static_cast<size_t>(*lid)].size() - (oldLid == *lid ? 1 : 0);
             if (*x < 1 || static_cast<size_t>(*x) > len + 1) return reject(kBadPosition);
         }
         MoveCard(*cid, *lid, *x, *y);
-        NarrateMove(*this, rawLine, card, oldLid, *lid);
+        NarrateMove(*this, rawLine, card, oldLid, card.Location, wasFaceDown);
     } else if (word == "drawcard") {
         auto pid = args.Int();
         if (!pid) return reject(kBadNumber);
@@ -117,48 +110,38 @@ void Table::ExecuteCommand(const std::string& rawLine) {
     } else if (word == "tapcard" || word == "untapcard") {
         auto cid = args.Int();
         if (!cid) return reject(kBadNumber);
-        if (!IsValidCid(*cid)) return reject(kNoCard);
+        if (!IsInGame(*cid)) return reject(kNoCard);
         Card& card = CardAt(*cid);
         const bool tap = word == "tapcard";
         card.Tapped = tap;
-        LogLine((tap ? "Taps " : "Untaps ") + card.Name);
+        LogLine((tap ? "Taps " : "Untaps ") + CardNameInLog(card));
         RedrawCard(card);
     } else if (word == "setcardcontroller") {
         auto cid = args.Int(), pid = args.Int();
         if (!cid || !pid) return reject(kBadNumber);
-        if (!IsValidCid(*cid)) return reject(kNoCard);
+        if (!IsInGame(*cid)) return reject(kNoCard);
         if (!IsValidPid(*pid)) return reject(kNoPlayer);
         Card& card = CardAt(*cid);
         card.ControllerPID = *pid;
-        LogLine(card.Name + "'s controller is now " + playerName(*pid));
+        LogLine(CardNameInLog(card, true) + "'s controller is now " + playerName(*pid));
         RedrawCard(card);
     } else if (word == "shuffledeck") {
         auto pid = args.Int();
         auto seed = args.Int64();
         if (!pid || !seed) return reject(kBadNumber);
         if (!IsValidPid(*pid)) return reject(kNoPlayer);
-        auto& deck = Locations[static_cast<size_t>(GetLID(*pid, kKindDeck))];
-        rng_.Seed(*seed);
-        for (int pass = 0; pass < 2; ++pass) {
-            const int n = static_cast<int>(deck.size());
-            for (int i = 1; i <= n; ++i) {
-                const int j = rng_.Below(n - i + 1);  // 0-based among the cards not yet moved
-                Int16 cid = deck[static_cast<size_t>(j)];
-                deck.erase(deck.begin() + j);
-                deck.push_back(cid);
-            }
-        }
+        ShuffleDeck(*pid, *seed);
         LogLine(playerName(*pid) + " shuffles deck.");
     } else if (word == "nextturn") {
         if (TurnNumber == -1) return;
-        if (TurnNumber == 32767) return reject("turn limit reached");
+        if (TurnNumber == 32767) return reject(kTurnLimit);
         ++TurnNumber;
         LogLine("Next turn.");
         UpdateTitle();
     } else if (word == "tofront" || word == "asbigcard" || word == "assmallcard") {
         auto cid = args.Int();
         if (!cid) return reject(kBadNumber);
-        if (!IsValidCid(*cid)) return reject(kNoCard);
+        if (!IsInGame(*cid)) return reject(kNoCard);
         Card& card = CardAt(*cid);
         if (card.Location != kLidField) return reject(kNotOnField);
         if (word == "tofront") {
@@ -190,7 +173,7 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         LogLine(text);
     } else if (word == "msg") {
         LogLine(std::string(argText));
-    } else {
+    } else if (!ExecuteTableAction(word, cmd)) {
         LogLine("Illegal command received.");
     }
 }

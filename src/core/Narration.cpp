@@ -15,16 +15,40 @@ std::string LocationName(const Table& table, Int16 lid) {
     return out;
 }
 
-std::string MoveNarrationText(const Table& table, const Card& card, Int16 oldLid, Int16 newLid) {
+namespace {
+
+constexpr const char* kFaceDownCard = "a face-down card";
+
+std::string ControllerName(const Table& table, const Card& card) {
+    return Table::IsValidPid(card.ControllerPID)
+               ? table.Players[static_cast<size_t>(card.ControllerPID)].Name
+               : std::string();
+}
+
+}  // namespace
+
+std::string CardNameInLog(const Card& card, bool sentenceStart) {
+    if (!card.FaceDown) return card.Name;
+    std::string s = kFaceDownCard;
+    if (sentenceStart) s[0] = 'A';
+    return s;
+}
+
+std::string MoveNarrationText(const Table& table, const Card& card, Int16 oldLid, Int16 newLid,
+                              bool wasFaceDown) {
     if (oldLid == newLid) return {};
     const LidParts from = SplitLID(oldLid);
     const LidParts to = SplitLID(newLid);
-    const std::string& name = card.Name;
+    if (card.IsToken && oldLid == kLidField && newLid == kLidNowhere) {
+        return ControllerName(table, card) + " removes the token " + card.Name +
+               " from the game.";
+    }
+    // A face-down card shows its face only where it lands face up for all to see.
+    const bool hidden = wasFaceDown && oldLid == kLidField && to.kind != kKindGraveyard;
+    const std::string name = hidden ? std::string(kFaceDownCard) : card.Name;
 
     if (from.pid == to.pid || oldLid == kLidField || newLid == kLidField) {
-        const std::string who = Table::IsValidPid(card.ControllerPID)
-                                    ? table.Players[static_cast<size_t>(card.ControllerPID)].Name
-                                    : std::string();
+        const std::string who = ControllerName(table, card);
         // Kinds: 0 field, 1 deck, 2 hand, 3 graveyard.
         const int f = from.kind, t = to.kind;
         const char* fixed = nullptr;
@@ -57,13 +81,15 @@ std::string MoveNarrationText(const Table& table, const Card& card, Int16 oldLid
         if (fixed != nullptr) return who + fixed;
         if (!sentence.empty()) return who + sentence;
     }
-    return name + " moved to " + LocationName(table, newLid) + " from " +
-           LocationName(table, oldLid) + ".";
+    std::string general = name + " moved to " + LocationName(table, newLid) + " from " +
+                          LocationName(table, oldLid) + ".";
+    if (hidden) general[0] = 'A';
+    return general;
 }
 
 void NarrateMove(Table& table, const std::string& /*line*/, const Card& card, Int16 oldLid,
-                 Int16 newLid) {
-    table.LogLine(MoveNarrationText(table, card, oldLid, newLid));
+                 Int16 newLid, bool wasFaceDown) {
+    table.LogLine(MoveNarrationText(table, card, oldLid, newLid, wasFaceDown));
 }
 
 }  // namespace tabrillo

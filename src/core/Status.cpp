@@ -19,7 +19,12 @@ std::string PlayerStatusText(const Table& table, int index) {
     const Player& p = table.Players[static_cast<size_t>(index)];
     if (p.Name.empty()) return {};
     const size_t hand = table.Location(GetLID(static_cast<Int16>(index), kKindHand)).size();
-    return p.Name + ":" + std::to_string(p.Life) + " life, " + std::to_string(hand) + " cards";
+    std::string text =
+        p.Name + ":" + std::to_string(p.Life) + " life, " + std::to_string(hand) + " cards";
+    for (const CounterSet::Entry& e : p.Counters.Entries()) {
+        text += ", " + std::to_string(e.count) + " " + e.name;
+    }
+    return text;
 }
 
 void Table::UpdateTitle() { display_->SetTitle(TitleText(*this)); }

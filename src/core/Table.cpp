@@ -29,13 +29,32 @@ Card* Table::CreateCard(const std::string& name, Int16 ownpid) {
     return cards_.back().get();
 }
 
+Card* Table::CreateToken(const TokenSpec& spec, Int16 ownpid) {
+    if (CardCount() >= kMaxCards) return nullptr;
+    auto card = std::make_unique<Card>();
+    card->Cid = static_cast<Int16>(CardCount() + 1);
+    card->Name = spec.name;
+    card->Border = 0;
+    card->CardType = kTokenCardType;
+    card->Power = CardValueFromText(spec.power.empty() ? NullableText() : spec.power);
+    card->Toughness = CardValueFromText(spec.toughness.empty() ? NullableText() : spec.toughness);
+    if (!spec.text.empty()) card->Text = spec.text + "\r\n";  // card texts end lines in CR LF
+    card->Class = ClassifyCardType(card->CardType);
+    card->OwnerPID = card->ControllerPID = ownpid;
+    card->IsToken = true;
+    cards_.push_back(std::move(card));
+    return cards_.back().get();
+}
+
 void Table::InitTable() {
     LocalPID = -1;
     RemotePID = -1;
     GameMode = kModeNone;
     TurnNumber = -1;
-    Players[1].Name.clear();
-    Players[2].Name.clear();
+    for (Player& p : Players) {
+        p.Name.clear();
+        p.Counters.Clear();
+    }
     for (auto& loc : Locations) loc.clear();
     cards_.clear();
     ClearArena();
@@ -72,7 +91,12 @@ void Table::MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y) {
     Card& card = CardAt(cid);
     Int16 oldLid = card.Location;
     if (oldLid == kLidField) {
-        if (newLid != kLidField) card.Tapped = false;
+        if (newLid != kLidField) {
+            card.Tapped = false;
+            card.FaceDown = false;
+            card.Counters.Clear();
+            if (card.IsToken) newLid = kLidNowhere;
+        }
     } else if (oldLid >= 1 && oldLid <= 6) {
         auto& list = Locations[static_cast<size_t>(oldLid)];
         auto it = std::find(list.begin(), list.end(), cid);
@@ -91,6 +115,20 @@ void Table::MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y) {
         }
     }
     ShowMove(card, oldLid, newLid, x, y);
+}
+
+void Table::ShuffleDeck(Int16 pid, std::int64_t seed) {
+    auto& deck = Locations[static_cast<size_t>(GetLID(pid, kKindDeck))];
+    rng_.Seed(seed);
+    for (int pass = 0; pass < 2; ++pass) {
+        const int n = static_cast<int>(deck.size());
+        for (int i = 1; i <= n; ++i) {
+            const int j = rng_.Below(n - i + 1);  // 0-based among the cards not yet moved
+            Int16 moved = deck[static_cast<size_t>(j)];
+            deck.erase(deck.begin() + j);
+            deck.push_back(moved);
+        }
+    }
 }
 
 void Table::ShowMove(const Card& card, Int16 oldLid, Int16 newLid, Int16 x, Int16 y) {

@@ -19,6 +19,7 @@ namespace tabrillo {
 struct Player {
     std::string Name;
     Int16 Life = 0;
+    CounterSet Counters;  // poison, energy, ...; cleared by InitTable
 };
 
 struct LidParts {
@@ -64,7 +65,20 @@ public:
     // Creates a card by name for owner ownpid and appends it to the registry (Card.Init).
     // nullptr once the registry holds kMaxCards cards, since card ids are 16-bit.
     Card* CreateCard(const std::string& name, Int16 ownpid);
+    // Creates a token (not from the database) for ownpid, in no location yet; nullptr when the
+    // registry is full. The spec's texts must already be checked.
+    Card* CreateToken(const TokenSpec& spec, Int16 ownpid);
     static constexpr int kMaxCards = 32767;
+    // A card id that names a card still in the game: valid, and not a token that left the field.
+    bool IsInGame(int cid) const { return IsValidCid(cid) && !HasLeftTheGame(CardAt(cid)); }
+    static bool HasLeftTheGame(const Card& card) {
+        return card.IsToken && card.Location != kLidField;
+    }
+    // True when the player at this table may not see the card's face: a face-down card that
+    // the other player controls. Views and the automation reads must not name such a card.
+    bool IsFaceHidden(const Card& card) const {
+        return card.FaceDown && GameMode != kModeSolitaire && card.ControllerPID != LocalPID;
+    }
 
     // Told at the end of LoadDecks, with both deck texts as loaded (the second "" in solitaire):
     // a game has been set up.
@@ -81,8 +95,11 @@ public:
     // StartGame follows once the caller is ready.
     void SetUpSolitaire(const std::string& deckText);
     // Preconditions: valid cid, newLid -1..6, and for a list x < 0 or 1 <= x <= length + 1 (after
-    // the card left its old place). ExecuteCommand checks these before it calls.
+    // the card left its old place). ExecuteCommand checks these before it calls. A card leaving
+    // the field is untapped, turned face up and loses its counters; a token goes nowhere instead.
     void MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y);
+    // Reseeds the generator with seed and shuffles pid's deck (pid must be 1 or 2).
+    void ShuffleDeck(Int16 pid, std::int64_t seed);
     void ShowMove(const Card& card, Int16 oldLid, Int16 newLid, Int16 x, Int16 y);
     void RedrawCard(const Card& card);
     int RandomBelow(int n) { return rng_.Below(n); }

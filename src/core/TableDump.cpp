@@ -1,5 +1,7 @@
 #include "core/TableDump.h"
 
+#include <charconv>
+
 #include "core/Table.h"
 
 namespace tabrillo {
@@ -29,11 +31,7 @@ void AppendHex4(std::string& out, unsigned v) {
     out += kHex[v & 0xF];
 }
 
-}  // namespace
-
-std::string JsonQuote(const std::string& s) {
-    std::string out;
-    out.reserve(s.size() + 2);
+void AppendQuoted(std::string& out, const std::string& s) {
     out += '"';
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -56,21 +54,104 @@ std::string JsonQuote(const std::string& s) {
         }
     }
     out += '"';
+}
+
+void AppendInt(std::string& out, int v) {
+    char buf[12];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+// ,"counters":{"name":count,...} when there are any; names are held sorted.
+void AppendCounters(std::string& out, const CounterSet& counters) {
+    if (counters.Empty()) return;
+    out += ",\"counters\":{";
+    bool first = true;
+    for (const CounterSet::Entry& e : counters.Entries()) {
+        if (!first) out += ',';
+        first = false;
+        AppendQuoted(out, e.name);
+        out += ':';
+        AppendInt(out, e.count);
+    }
+    out += '}';
+}
+
+void AppendValue(std::string& out, const CardValue& v) {
+    if (IsNull(v)) {
+        out += "null";
+    } else {
+        AppendQuoted(out, CardValueToText(v));
+    }
+}
+
+void AppendCard(std::string& out, const Card& c, bool named) {
+    static const std::string kNone;
+    out += "{\"cid\":";
+    AppendInt(out, c.Cid);
+    out += ",\"name\":";
+    AppendQuoted(out, named ? c.Name : kNone);
+    out += ",\"owner\":";
+    AppendInt(out, c.OwnerPID);
+    out += ",\"controller\":";
+    AppendInt(out, c.ControllerPID);
+    out += ",\"location\":";
+    AppendInt(out, c.Location);
+    out += ",\"x\":";
+    AppendInt(out, c.LocationX);
+    out += ",\"y\":";
+    AppendInt(out, c.LocationY);
+    out += c.Tapped ? ",\"tapped\":true" : ",\"tapped\":false";
+    // Keys of the table actions only when set, so a table without them dumps as before.
+    if (c.FaceDown) out += ",\"faceDown\":true";
+    if (c.IsToken) {
+        std::string text = c.Text;
+        if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+            text.resize(text.size() - 2);
+        out += ",\"token\":{\"power\":";
+        AppendValue(out, c.Power);
+        out += ",\"toughness\":";
+        AppendValue(out, c.Toughness);
+        out += ",\"text\":";
+        AppendQuoted(out, text);
+        out += '}';
+    }
+    AppendCounters(out, c.Counters);
+    out += '}';
+}
+
+}  // namespace
+
+std::string JsonQuote(const std::string& s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    AppendQuoted(out, s);
     return out;
 }
 
-std::string CanonicalDump(const Table& table, bool includeLocalView) {
-    std::string out = "{\"players\":[";
+std::string CanonicalDump(const Table& table, bool includeLocalView, bool nameFaceDownCards) {
+    std::string out;
+    out.reserve(256 + static_cast<size_t>(table.CardCount()) * 100);
+    out += "{\"players\":[";
     for (int i = 1; i <= 2; ++i) {
         const Player& p = table.Players[static_cast<size_t>(i)];
         if (i > 1) out += ',';
-        out += "{\"name\":" + JsonQuote(p.Name) + ",\"life\":" + std::to_string(p.Life) + "}";
+        out += "{\"name\":";
+        AppendQuoted(out, p.Name);
+        out += ",\"life\":";
+        AppendInt(out, p.Life);
+        AppendCounters(out, p.Counters);
+        out += '}';
     }
-    out += "],\"turn\":" + std::to_string(table.TurnNumber);
-    out += ",\"mode\":" + std::to_string(table.GameMode);
+    out += "],\"turn\":";
+    AppendInt(out, table.TurnNumber);
+    out += ",\"mode\":";
+    AppendInt(out, table.GameMode);
     if (includeLocalView) {
-        out += ",\"localPid\":" + std::to_string(table.LocalPID);
-        out += ",\"remotePid\":" + std::to_string(table.RemotePID);
+        out += ",\"localPid\":";
+        AppendInt(out, table.LocalPID);
+        out += ",\"remotePid\":";
+        AppendInt(out, table.RemotePID);
     }
     out += ",\"locations\":[";
     for (int lid = 0; lid < kLocationCount; ++lid) {
@@ -80,7 +161,7 @@ std::string CanonicalDump(const Table& table, bool includeLocalView) {
         for (Int16 cid : table.Location(lid)) {
             if (!first) out += ',';
             first = false;
-            out += std::to_string(cid);
+            AppendInt(out, cid);
         }
         out += ']';
     }
@@ -88,12 +169,7 @@ std::string CanonicalDump(const Table& table, bool includeLocalView) {
     for (int cid = 1; cid <= table.CardCount(); ++cid) {
         const Card& c = table.CardAt(cid);
         if (cid > 1) out += ',';
-        out += "{\"cid\":" + std::to_string(c.Cid) + ",\"name\":" + JsonQuote(c.Name) +
-               ",\"owner\":" + std::to_string(c.OwnerPID) +
-               ",\"controller\":" + std::to_string(c.ControllerPID) +
-               ",\"location\":" + std::to_string(c.Location) +
-               ",\"x\":" + std::to_string(c.LocationX) + ",\"y\":" + std::to_string(c.LocationY) +
-               ",\"tapped\":" + (c.Tapped ? "true" : "false") + "}";
+        AppendCard(out, c, nameFaceDownCards || !c.FaceDown);
     }
     out += "]}";
     return out;

@@ -66,10 +66,28 @@ class RecordingDisplay : public IDisplay {
                         std::to_string(height));
     }
     void PaintPicture(const Card& card) override {
-        calls.push_back("Paint " + std::to_string(card.Cid) + (card.Tapped ? " tapped" : ""));
+        calls.push_back("Paint " + std::to_string(card.Cid) + (card.Tapped ? " tapped" : "") +
+                        (card.FaceDown ? " facedown" : ""));
     }
     void DestroyPicture(Int16 cid) override { calls.push_back("Destroy " + std::to_string(cid)); }
     void DestroyAllPictures() override { calls.push_back("DestroyAll"); }
+    // "TopCards 1: 8 7 6" (top first), "Revealed 1 hand: 7 8".
+    void ShowTopCards(Int16 pid, const std::vector<Int16>& cids) override {
+        calls.push_back("TopCards " + std::to_string(pid) + ":" + Ids(cids));
+    }
+    void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids) override {
+        const char* what = kind == RevealKind::Hand         ? "hand"
+                           : kind == RevealKind::RandomCard ? "random"
+                                                            : "chosen";
+        calls.push_back("Revealed " + std::to_string(pid) + " " + what + ":" + Ids(cids));
+    }
+
+  private:
+    static std::string Ids(const std::vector<Int16>& cids) {
+        std::string s;
+        for (Int16 c : cids) s += " " + std::to_string(c);
+        return s;
+    }
 };
 
 }  // namespace tabrillo::test

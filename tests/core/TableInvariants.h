@@ -36,6 +36,16 @@ inline std::string CheckInvariants(const Table& t) {
             return id + " has owner " + std::to_string(c.OwnerPID);
         if (c.ControllerPID != 1 && c.ControllerPID != 2)
             return id + " has controller " + std::to_string(c.ControllerPID);
+        if (c.Location != kLidField && (c.FaceDown || !c.Counters.Empty()))
+            return id + " is face down or has counters off the field";
+        if (c.IsToken && c.Location != kLidField && c.Location != kLidNowhere)
+            return id + " is a token in location " + std::to_string(c.Location);
+        if (c.Counters.Entries().size() > CounterSet::kMaxNames)
+            return id + " has too many counters";
+        for (const auto& e : c.Counters.Entries()) {
+            if (e.count < 1 || !IsValidCounterName(e.name))
+                return id + " has a bad counter";
+        }
     }
     return {};
 }
