@@ -31,9 +31,47 @@ std::string DeckOf60(const std::string& player) {
     return text;
 }
 
+// One line of the table actions, as players use them: counters on cards and players, cards played
+// face down and turned up, looks at the top of the deck, reveals, dice and coins, deck bottoms,
+// now and then a token or a mulligan.
+std::string TableActionLine(Random& rng, const std::string& cid, const std::string& pid) {
+    const std::string n = std::to_string(1 + rng.Below(3));
+    switch (rng.Below(14)) {
+        case 0:
+        case 1:
+            return "addcounter " + cid + " \"+1/+1\" " + n;
+        case 2:
+            return "removecounter " + cid + " \"+1/+1\" " + n;
+        case 3:
+            return "setplayercounter " + pid + " poison " + n;
+        case 4:
+            return "playfacedown " + cid + " " + std::to_string(rng.Below(600)) + " 40";
+        case 5:
+            return "turnfaceup " + cid;
+        case 6:
+            return "lookattop " + pid + " 3";
+        case 7:
+            return "rolldie " + pid + " 6 " + std::to_string(1 + rng.Below(6));
+        case 8:
+            return "flipcoin " + pid + " " + std::to_string(rng.Below(2));
+        case 9:
+            return "tobottom " + cid;
+        case 10:
+            return "revealcard " + pid + " " + cid;
+        case 11:
+            return "revealrandom " + pid + " 1";
+        case 12:
+            return rng.Below(8) == 0 ? "mulligan " + pid + " " + std::to_string(rng.Below(1000))
+                                     : "revealhand " + pid;
+        default:
+            return "createtoken " + pid + " 100 100 \"Goblin\" 1 1";
+    }
+}
+
 // A mix of the lines of real play: moves (to hands, graveyards, decks and the field), taps,
-// draws and life changes, cycling so that decks refill and draws keep finding cards.
-std::vector<std::string> PlayLines(int count) {
+// draws and life changes, cycling so that decks refill and draws keep finding cards; with
+// actions, every third line is one of the table actions.
+std::vector<std::string> PlayLines(int count, bool actions) {
     Random rng;
     rng.Seed(42);
     std::vector<std::string> lines;
@@ -41,6 +79,10 @@ std::vector<std::string> PlayLines(int count) {
     for (int i = 0; i < count; ++i) {
         const std::string cid = std::to_string(1 + rng.Below(120));
         const std::string pid = std::to_string(1 + rng.Below(2));
+        if (actions && rng.Below(3) == 0) {
+            lines.push_back(TableActionLine(rng, cid, pid));
+            continue;
+        }
         switch (rng.Below(8)) {
             case 0:
             case 1: {
@@ -72,6 +114,7 @@ std::vector<std::string> PlayLines(int count) {
     return lines;
 }
 
+// Arg 0: the thirteen words only; arg 1: with the table actions in the mix.
 void BM_ExecuteCommand(benchmark::State& state) {
     InMemoryCardDatabase db({Record("Forest", "Land"), Record("Island", "Land"),
                              Record("River Troll", "Summon Troll", "2"),
@@ -85,7 +128,7 @@ void BM_ExecuteCommand(benchmark::State& state) {
     table.GameMode = kModeConnected;
     table.LoadDecks(DeckOf60("Ann"), DeckOf60("Bob"));
     table.TurnNumber = 1;
-    const std::vector<std::string> lines = PlayLines(1 << 14);
+    const std::vector<std::string> lines = PlayLines(1 << 14, state.range(0) != 0);
     size_t i = 0;
     for (auto _ : state) {
         table.ExecuteCommand(lines[i]);
@@ -96,7 +139,7 @@ void BM_ExecuteCommand(benchmark::State& state) {
     state.counters["lines/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ExecuteCommand);
+BENCHMARK(BM_ExecuteCommand)->Arg(0)->Arg(1);
 
 void BM_GetToken(benchmark::State& state) {
     const std::vector<std::string> lines = {

@@ -48,6 +48,8 @@ const char* const kUsage =
     "                           cardinfo.dat beside this program, and standard input with\n"
     "                           every card an unknown card\n"
     "  --dump                   after the last line, print the table as one line of JSON\n"
+    "                           (players and their counters; every card with its place,\n"
+    "                           tapped and face-down flags, token data and counters)\n"
     "  --help                   show this text\n";
 
 // Writes log lines to standard output; pictures and labels are not shown.
