@@ -71,6 +71,11 @@ qint16 Application::PlayerLife(qint16 pid) const {
     return ValidPid(pid) ? table_.Players[static_cast<size_t>(pid)].Life : qint16(-1);
 }
 
+CounterMap Application::PlayerCounters(qint16 pid) const {
+    return ValidPid(pid) ? ToCounterMap(table_.Players[static_cast<size_t>(pid)].Counters)
+                         : CounterMap();
+}
+
 QDBusObjectPath Application::CreateCardView() {
     // A direct (non-bus) caller owns nothing that could leave the bus; its views stay.
     const QString owner = calledFromDBus() ? message().service() : QString();

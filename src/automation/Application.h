@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "automation/CounterMap.h"
 #include "core/Types.h"
 
 namespace tabrillo {
@@ -60,6 +61,7 @@ class Application : public QObject, protected QDBusContext {
     qint16 LocCardsCID(qint16 lid, qint16 ndx) const;
     QString PlayerNames(qint16 pid) const;
     qint16 PlayerLife(qint16 pid) const;
+    CounterMap PlayerCounters(qint16 pid) const;
     QDBusObjectPath CreateCardView();
 
     // --- org.tabrillo.Control1 ---
@@ -87,6 +89,7 @@ class Application : public QObject, protected QDBusContext {
     qint16 CardCount() const;
     int CommErrorCount() const;
     QString Log();
+    // Face-down cards are named "" on both peers: the bus shows no face this table hides.
     QString Dump() const;
 
   private:

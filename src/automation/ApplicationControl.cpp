@@ -163,7 +163,7 @@ QString Application::Log() {
 }
 
 QString Application::Dump() const {
-    return FromBytes(CanonicalDump(table_, false));
+    return FromBytes(CanonicalDump(table_, false, false));
 }
 
 }  // namespace tabrillo::automation

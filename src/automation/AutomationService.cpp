@@ -7,6 +7,7 @@
 #include "automation/Application.h"
 #include "automation/BusNames.h"
 #include "automation/CardViewRegistry.h"
+#include "automation/CounterMap.h"
 #include "control1adaptor.h"
 
 namespace tabrillo::automation {
@@ -18,6 +19,7 @@ AutomationService::AutomationService(Table& table, Router& router, QDBusConnecti
       views_(std::make_unique<CardViewRegistry>(table, bus)),
       application_(std::make_unique<Application>(table, router, *views_)),
       plainWatcher_(QLatin1String(kServiceName), bus, QDBusServiceWatcher::WatchForUnregistration) {
+    RegisterBusTypes();
     if (instance.isEmpty())
         instance = QStringLiteral("p%1").arg(QCoreApplication::applicationPid());
     ownName_ = QLatin1String(kServicePrefix) + instance;

@@ -12,7 +12,7 @@ namespace tabrillo::automation {
 CardView::CardView(const Table& table, QString owner, QObject* parent)
     : QObject(parent), table_(table), owner_(std::move(owner)) {}
 
-QString CardView::Name() {
+const Card* CardView::CardOrFail() {
     if (!table_.IsValidCid(Cid)) {
         if (calledFromDBus()) {
             sendErrorReply(kErrorNoSuchCard,
@@ -20,9 +20,42 @@ QString CardView::Name() {
                                .arg(Cid)
                                .arg(table_.CardCount()));
         }
-        return {};
+        return nullptr;
     }
-    return FromBytes(table_.CardAt(Cid).Name);
+    return &table_.CardAt(Cid);
+}
+
+QString CardView::Name() {
+    const Card* card = CardOrFail();
+    if (card == nullptr || table_.IsFaceHidden(*card))
+        return {};
+    return FromBytes(card->Name);
+}
+
+bool CardView::FaceDown() {
+    const Card* card = CardOrFail();
+    return card != nullptr && card->FaceDown;
+}
+
+CounterMap CardView::Counters() {
+    const Card* card = CardOrFail();
+    return card != nullptr ? ToCounterMap(card->Counters) : CounterMap();
+}
+
+bool CardView::Token(QString& power, QString& toughness, QString& text) {
+    power.clear();
+    toughness.clear();
+    text.clear();
+    const Card* card = CardOrFail();
+    if (card == nullptr || !card->IsToken)
+        return false;
+    power = FromBytes(CardValueToText(card->Power));
+    toughness = FromBytes(CardValueToText(card->Toughness));
+    std::string body = card->Text;
+    if (body.size() >= 2 && body.compare(body.size() - 2, 2, "\r\n") == 0)
+        body.resize(body.size() - 2);
+    text = FromBytes(body);
+    return true;
 }
 
 void CardView::Release() {

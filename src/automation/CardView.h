@@ -4,10 +4,12 @@
 #include <QObject>
 #include <QString>
 
+#include "automation/CounterMap.h"
 #include "core/Types.h"
 
 namespace tabrillo {
 class Table;
+struct Card;
 }
 
 namespace tabrillo::automation {
@@ -22,9 +24,15 @@ class CardView : public QObject, protected QDBusContext {
 
     qint16 Cid = 0;
 
-    // The card's name; for a Cid outside the registry a D-Bus call gets
-    // org.tabrillo.Error.NoSuchCard and a direct call gets "".
+    // The card's name; "" for a face-down card the other player controls, whose face this table
+    // must not show. For a Cid outside the registry a D-Bus call gets
+    // org.tabrillo.Error.NoSuchCard and a direct call gets "" (so do the reads below).
     QString Name();
+    bool FaceDown();
+    CounterMap Counters();
+    // True for a token, with its power, toughness and text ("" where it has none); false and
+    // three empty texts for a card from the database.
+    bool Token(QString& power, QString& toughness, QString& text);
     // Owner only: asks the registry to drop this view.
     void Release();
 
@@ -34,6 +42,9 @@ class CardView : public QObject, protected QDBusContext {
     void releaseRequested();
 
   private:
+    // The card Cid names, or nullptr after the error reply.
+    const Card* CardOrFail();
+
     const Table& table_;
     QString owner_;  // unique bus name of the client that created the view
 };

@@ -41,6 +41,11 @@ std::optional<std::string> PlainText(const Token& t, size_t maxLength) {
     return s;
 }
 
+std::optional<std::string> CounterName(const Token& t) {
+    if (!t.IsText() || !IsValidCounterName(t.AsText())) return std::nullopt;
+    return t.AsText();
+}
+
 // Power or toughness: a number or a short text; "" means none.
 std::optional<std::string> TokenValue(const Token& t) {
     if (t.IsNumber()) {
@@ -100,7 +105,7 @@ void CardCounter(Command& cmd, CounterOp op) {
     auto n = cmd.args.Int();
     if (!cid || !n) return cmd.Reject(kBadNumber);
     if (!t.IsInGame(*cid)) return cmd.Reject(kNoCard);
-    std::optional<std::string> name = PlainText(nameToken, CounterSet::kMaxNameLength);
+    std::optional<std::string> name = CounterName(nameToken);
     if (!name) return cmd.Reject(kBadName);
     Card& card = t.CardAt(*cid);
     if (card.Location != kLidField) return cmd.Reject(kNotOnField);
@@ -128,7 +133,7 @@ void PlayerCounter(Command& cmd, CounterOp op) {
     auto n = cmd.args.Int();
     if (!pid || !n) return cmd.Reject(kBadNumber);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
-    std::optional<std::string> name = PlainText(nameToken, CounterSet::kMaxNameLength);
+    std::optional<std::string> name = CounterName(nameToken);
     if (!name) return cmd.Reject(kBadName);
     Player& p = t.Players[static_cast<size_t>(*pid)];
     CounterChange ch;

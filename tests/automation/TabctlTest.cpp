@@ -108,6 +108,63 @@ TEST_F(TabctlTest, ExecAndCard) {
     EXPECT_EQ(run.err, QStringLiteral("tabctl: no card with id 3\n"));
 }
 
+TEST_F(TabctlTest, TableShowsCountersTokensAndFaceDownCardsWithoutNamingThem) {
+    StartHeadToHead({"Forest", "Island"}, {"Swamp", "Llanowar Elves"});
+    for (const char* line :
+         {"drawcard 2", "playfacedown 4 10 10", "drawcard 1", "playfacedown 2 20 10",
+          "addcounter 4 charge 2", "createtoken 1 0 0 \"Goblin\" 1 1", "addcounter 5 \"+1/+1\" 1",
+          "addplayercounter 2 poison 3", "addplayercounter 2 energy 1"}) {
+        table.ExecuteCommand(line);
+    }
+    ToolRun run = Tool(Target({QStringLiteral("table")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              "Game: game over a connection\n"
+              "Turn: none\n"
+              "Player 1: Ann, life 20 (local)\n"
+              "Player 2: Bob, life 20, 1 energy, 3 poison\n"
+              "playing field (0): 3 cards\n"
+              "  2 Island (face down)\n"
+              "  4 (face down) [2 charge]\n"
+              "  5 Goblin (token 1/1) [1 +1/+1]\n"
+              "player 1 graveyard (1): 0 cards\n"
+              "player 1 hand (2): 0 cards\n"
+              "player 1 deck (3): 1 card\n"
+              "  1 Forest\n"
+              "player 2 graveyard (4): 0 cards\n"
+              "player 2 hand (5): 0 cards\n"
+              "player 2 deck (6): 1 card\n"
+              "  3 Swamp\n");
+    EXPECT_FALSE(run.out.contains(QLatin1String("Llanowar")));
+
+    run = Tool(Target({QStringLiteral("table"), QStringLiteral("--json")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QLatin1String("Llanowar")));
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonArray field =
+        json.value("locations").toArray().at(0).toObject().value("cards").toArray();
+    ASSERT_EQ(field.size(), 3);
+    EXPECT_EQ(field.at(1).toObject().value("name").toString(), QString());
+    EXPECT_TRUE(field.at(1).toObject().value("faceDown").toBool());
+    EXPECT_EQ(field.at(1).toObject().value("counters").toObject().value("charge").toInt(), 2);
+    EXPECT_EQ(field.at(2).toObject().value("token").toObject().value("power").toString(),
+              QStringLiteral("1"));
+    EXPECT_EQ(json.value("players")
+                  .toArray()
+                  .at(1)
+                  .toObject()
+                  .value("counters")
+                  .toObject()
+                  .value("poison")
+                  .toInt(),
+              3);
+
+    run = Tool(Target({QStringLiteral("card"), QStringLiteral("4")}));
+    EXPECT_EQ(run.out, QStringLiteral("4 (face down)\n"));
+    run = Tool(Target({QStringLiteral("card"), QStringLiteral("2")}));
+    EXPECT_EQ(run.out, QStringLiteral("2 Island (face down)\n"));
+}
+
 TEST_F(TabctlTest, ListShowsEachProgramAndTheDefault) {
     const ToolRun run = Tool({QStringLiteral("list")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -7,7 +7,9 @@
 
 namespace tabrillo::test {
 
-inline std::string Logged(const std::string& text) { return "@ " + text + "\r\n"; }
+inline std::string Logged(const std::string& text) {
+    return "@ " + text + "\r\n";
+}
 
 // A game under way for the table actions, Ann (1) at this table, Bob (2) the peer:
 //   Ann: hand 8 Island, 7 Forest, 6 Quiet Ward; deck 1 Forest, 2 Island, 3 River Troll,

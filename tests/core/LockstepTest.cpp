@@ -45,7 +45,8 @@ class LineGenerator {
     std::string Pid() { return N(Pick(1, 2)); }
 
     std::string Valid() {
-        if (rng_.Below(2) == 0) return TableAction();
+        if (rng_.Below(2) == 0)
+            return TableAction();
         switch (rng_.Below(16)) {
             case 0:
             case 1:
@@ -101,7 +102,8 @@ class LineGenerator {
                 return ops[rng_.Below(3)] + Pid() + " " + counter + " " + N(Pick(0, 4));
             }
             case 4:
-                if (rng_.Below(3) != 0) return "turnfaceup " + Cid();  // tokens stay in the registry
+                if (rng_.Below(3) != 0)
+                    return "turnfaceup " + Cid();  // tokens stay in the registry
                 return "createtoken " + Pid() + " " + N(Pick(0, 600)) + " " + N(Pick(0, 400)) +
                        (rng_.Below(2) ? " \"Goblin\" 1 1 \"Haste\"" : " Treasure");
             case 5:

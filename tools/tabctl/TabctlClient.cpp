@@ -53,31 +53,44 @@ int Client::AppInt(const QString& member, const QVariantList& args) {
     return Call(Interface(kApplicationInterface), member, args).toInt();
 }
 
-std::optional<QString> Client::CardName(int cid) {
-    if (const auto it = names_.find(cid); it != names_.end())
-        return it->second;
+std::optional<QVariant> Client::CardRead(int cid, const QString& member) {
     if (cardView_.isEmpty()) {
         cardView_ = Call(Interface(kApplicationInterface), QStringLiteral("CreateCardView"))
                         .value<QDBusObjectPath>()
                         .path();
     }
-    QDBusMessage set = QDBusMessage::createMethodCall(
-        service_, cardView_, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Set"));
-    set.setArguments({Interface(kCardViewInterface), QStringLiteral("Cid"),
-                      QVariant::fromValue(QDBusVariant(N(cid)))});
-    Send(set);
-    const QDBusMessage get = QDBusMessage::createMethodCall(
-        service_, cardView_, Interface(kCardViewInterface), QStringLiteral("Name"));
+    if (viewCid_ != cid) {
+        QDBusMessage set = QDBusMessage::createMethodCall(
+            service_, cardView_, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Set"));
+        set.setArguments({Interface(kCardViewInterface), QStringLiteral("Cid"),
+                          QVariant::fromValue(QDBusVariant(N(cid)))});
+        Send(set);
+        viewCid_ = cid;
+    }
+    const QDBusMessage get =
+        QDBusMessage::createMethodCall(service_, cardView_, Interface(kCardViewInterface), member);
     const QDBusMessage reply = bus_.call(get, QDBus::Block, 10000);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         if (reply.errorName() == QLatin1String(kErrorNoSuchCard))
             return std::nullopt;
         throw Failure{reply.errorMessage()};
     }
-    const QString name = reply.arguments().value(0).toString();
-    names_.emplace(cid, name);
-    return name;
+    return reply.arguments().value(0);
+}
+
+std::optional<QString> Client::CardName(int cid) {
+    if (const auto it = names_.find(cid); it != names_.end())
+        return it->second;
+    const std::optional<QVariant> name = CardRead(cid, QStringLiteral("Name"));
+    if (!name)
+        return std::nullopt;
+    names_.emplace(cid, name->toString());
+    return name->toString();
+}
+
+bool Client::CardFaceDown(int cid) {
+    return CardRead(cid, QStringLiteral("FaceDown")).value_or(QVariant(false)).toBool();
 }
 
 QJsonObject Client::Table() {
@@ -89,26 +102,45 @@ QJsonObject Client::Table() {
     table[QStringLiteral("turn")] = Property(control, QStringLiteral("TurnNumber")).toInt();
     table[QStringLiteral("gameMode")] = Property(control, QStringLiteral("GameMode")).toInt();
 
+    // The dump has what the Application interface does not list: the playing field, and the
+    // counters, token data and face-down flags. Names come from the card views, which name a
+    // face-down card only on its controller's table.
+    const QJsonDocument dump =
+        QJsonDocument::fromJson(Call(control, QStringLiteral("Dump")).toString().toUtf8());
+    const QJsonArray dumpCards = dump.object().value(QStringLiteral("cards")).toArray();
+    const QJsonArray dumpPlayers = dump.object().value(QStringLiteral("players")).toArray();
+
     QJsonArray players;
     for (int pid = 1; pid <= 2; ++pid) {
-        players.append(QJsonObject{
+        QJsonObject player{
             {QStringLiteral("pid"), pid},
             {QStringLiteral("name"),
              Call(Interface(kApplicationInterface), QStringLiteral("PlayerNames"), {N(pid)})
                  .toString()},
-            {QStringLiteral("life"), AppInt(QStringLiteral("PlayerLife"), {N(pid)})}});
+            {QStringLiteral("life"), AppInt(QStringLiteral("PlayerLife"), {N(pid)})}};
+        const QJsonValue counters =
+            dumpPlayers.at(pid - 1).toObject().value(QStringLiteral("counters"));
+        if (counters.isObject() && !player.value(QStringLiteral("name")).toString().isEmpty())
+            player[QStringLiteral("counters")] = counters;
+        players.append(player);
     }
     table[QStringLiteral("players")] = players;
 
-    auto cardEntry = [this](int cid) {
-        return QJsonObject{{QStringLiteral("cid"), cid},
-                           {QStringLiteral("name"), CardName(cid).value_or(QString())}};
+    auto cardEntry = [this, &dumpCards](int cid) {
+        QJsonObject entry{{QStringLiteral("cid"), cid},
+                          {QStringLiteral("name"), CardName(cid).value_or(QString())}};
+        const QJsonObject known = dumpCards.at(cid - 1).toObject();
+        if (known.value(QStringLiteral("cid")).toInt() == cid) {
+            for (const char* key : {"faceDown", "token", "counters"}) {
+                const QJsonValue v = known.value(QLatin1String(key));
+                if (!v.isUndefined())
+                    entry[QLatin1String(key)] = v;
+            }
+        }
+        return entry;
     };
-    // The playing field is not listed by the Application interface; the dump has it.
     QJsonArray field;
-    const QJsonDocument dump =
-        QJsonDocument::fromJson(Call(control, QStringLiteral("Dump")).toString().toUtf8());
-    for (const QJsonValue card : dump.object().value(QStringLiteral("cards")).toArray()) {
+    for (const QJsonValue card : dumpCards) {
         if (card.toObject().value(QStringLiteral("location")).toInt(-1) == 0) {
             field.append(cardEntry(card.toObject().value(QStringLiteral("cid")).toInt()));
         }
@@ -139,6 +171,40 @@ QString LocationLabel(int lid) {
     return QStringLiteral("player %1 %2").arg(player).arg(QLatin1String(kKinds[(lid - 1) % 3]));
 }
 
+namespace {
+
+// ", 3 poison, 1 energy" in the order the program lists them.
+QString CountersText(const QJsonObject& counters) {
+    QString out;
+    for (auto it = counters.begin(); it != counters.end(); ++it)
+        out += QStringLiteral(", %1 %2").arg(it.value().toInt()).arg(it.key());
+    return out;
+}
+
+}  // namespace
+
+QString CardText(const QJsonObject& card) {
+    QString out = QString::number(card.value(QStringLiteral("cid")).toInt());
+    const QString name = card.value(QStringLiteral("name")).toString();
+    if (!name.isEmpty())
+        out += QLatin1Char(' ') + name;
+    if (card.value(QStringLiteral("faceDown")).toBool())
+        out += QStringLiteral(" (face down)");
+    const QJsonValue token = card.value(QStringLiteral("token"));
+    if (token.isObject()) {
+        const QJsonObject t = token.toObject();
+        const QString power = t.value(QStringLiteral("power")).toString();
+        const QString toughness = t.value(QStringLiteral("toughness")).toString();
+        out += power.isEmpty() && toughness.isEmpty()
+                   ? QStringLiteral(" (token)")
+                   : QStringLiteral(" (token %1/%2)").arg(power, toughness);
+    }
+    const QString counters = CountersText(card.value(QStringLiteral("counters")).toObject());
+    if (!counters.isEmpty())
+        out += QStringLiteral(" [") + counters.mid(2) + QLatin1Char(']');
+    return out;
+}
+
 QString TableText(const QJsonObject& table) {
     QString out;
     const int mode = table.value(QStringLiteral("gameMode")).toInt();
@@ -156,10 +222,11 @@ QString TableText(const QJsonObject& table) {
             out += QStringLiteral("Player %1: none\n").arg(pid);
             continue;
         }
-        out += QStringLiteral("Player %1: %2, life %3%4\n")
+        out += QStringLiteral("Player %1: %2, life %3%4%5\n")
                    .arg(pid)
                    .arg(name)
                    .arg(player.value(QStringLiteral("life")).toInt())
+                   .arg(CountersText(player.value(QStringLiteral("counters")).toObject()))
                    .arg(pid == local ? QStringLiteral(" (local)") : QString());
     }
     for (const QJsonValue l : table.value(QStringLiteral("locations")).toArray()) {
@@ -170,11 +237,8 @@ QString TableText(const QJsonObject& table) {
                    .arg(location.value(QStringLiteral("lid")).toInt())
                    .arg(cards.size())
                    .arg(cards.size() == 1 ? QString() : QStringLiteral("s"));
-        for (const QJsonValue c : cards) {
-            out += QStringLiteral("  %1 %2\n")
-                       .arg(c.toObject().value(QStringLiteral("cid")).toInt())
-                       .arg(c.toObject().value(QStringLiteral("name")).toString());
-        }
+        for (const QJsonValue c : cards)
+            out += QStringLiteral("  %1\n").arg(CardText(c.toObject()));
     }
     return out;
 }

@@ -24,8 +24,10 @@ class Client {
     QVariant Call(const QString& interface, const QString& member, const QVariantList& args = {});
     QVariant Property(const QString& interface, const QString& name);
     int AppInt(const QString& member, const QVariantList& args = {});
-    // The card's name; nullopt when the program has no card with that id.
+    // The card's name; nullopt when the program has no card with that id. "" for a face-down
+    // card whose face that program does not show.
     std::optional<QString> CardName(int cid);
+    bool CardFaceDown(int cid);
     // The table as a JSON object (players, turn, mode, locations with card ids and names).
     QJsonObject Table();
 
@@ -33,10 +35,13 @@ class Client {
 
   private:
     QDBusMessage Send(const QDBusMessage& call);
+    // One read of the card view pointed at cid; nullopt when there is no such card.
+    std::optional<QVariant> CardRead(int cid, const QString& member);
 
     QDBusConnection bus_;
     QString service_;
     QString cardView_;  // created on first use
+    int viewCid_ = 0;   // what the view points at
     std::map<int, QString> names_;
 };
 
@@ -50,6 +55,9 @@ QList<ProgramEntry> ListPrograms(QDBusConnection bus);
 
 // The table as text, one line per player and location, cards indented below.
 QString TableText(const QJsonObject& table);
+
+// One card of Table(): "17 Forest", "6 (face down)", "13 Goblin (token 1/1) [2 charge]".
+QString CardText(const QJsonObject& card);
 
 // "Player 1 hand", "playing field", ...
 QString LocationLabel(int lid);

@@ -151,7 +151,12 @@ int Run(QStringList args) {
         const auto name = client.CardName(cid);
         if (!name)
             return Fail(QStringLiteral("no card with id %1").arg(cid));
-        Out() << cid << " " << *name << "\n";
+        Out() << cid;
+        if (!name->isEmpty())
+            Out() << " " << *name;
+        if (client.CardFaceDown(cid))
+            Out() << " (face down)";
+        Out() << "\n";
         return 0;
     }
     if (command == QLatin1String("log")) {
