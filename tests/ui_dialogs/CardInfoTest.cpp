@@ -2,6 +2,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 #include "app/ProgramStart.h"
 #include "core/TableDump.h"
 #include "core/Tokenizer.h"
@@ -18,7 +20,7 @@ struct ShownCard {
 };
 
 // Shows the card through the real modal dialog and reads every field while it is up.
-ShownCard ViewCard(ICardDatabase& db, const std::string& name) {
+ShownCard Shown(const std::function<void()>& show) {
     ShownCard shown;
     WhenModal<dlgCardInfo>([&shown](dlgCardInfo* dlg) {
         shown = {dlg->windowTitle(),          dlg->txtName->text(),
@@ -28,8 +30,12 @@ ShownCard ViewCard(ICardDatabase& db, const std::string& name) {
                  dlg->txtPowTuf->alignment()};
         QTest::keyClick(dlg, Qt::Key_Return);  // OK is the default button
     });
-    ShowCardInfo(db, name);
+    show();
     return shown;
+}
+
+ShownCard ViewCard(ICardDatabase& db, const std::string& name) {
+    return Shown([&] { ShowCardInfo(db, name); });
 }
 
 TEST(CardInfoTest, ShowsEachKindOfCard) {
@@ -104,6 +110,48 @@ TEST(CardInfoTest, ViewingACardLeavesTheTableAsItWas) {
 TEST(CardInfoTest, PowerWithoutToughnessShowsTheSlash) {
     InMemoryCardDatabase db({{"Odd", 4, "Summon Odd", "R", "2", std::nullopt, "", ""}});
     EXPECT_EQ(PowerToughnessText(CardForView(db, "Odd")), "2/");
+}
+
+// Cards of the table: a token shows its own data, counters follow the text, and a face-down card
+// of the other player shows nothing but its counters.
+TEST(CardInfoTest, TableCardsShowTokensCountersAndNoHiddenFace) {
+    InMemoryCardDatabase db(DialogTestCards());
+    NullDisplay display;
+    Table table(db, display);
+    table.InitTable();
+    table.GameMode = kModeConnected;
+    table.LocalPID = 1;
+    table.RemotePID = 2;
+    table.LoadDecks(QuoteText("Ann") + " " + QuoteText("Alpha Wolf") + " ",
+                    QuoteText("Bob") + " " + QuoteText("Star Beast") + " ");
+    for (const char* line :
+         {"movecard 1 0 10 10", "addcounter 1 \"+1/+1\" 2", "addcounter 1 charge 1", "drawcard 2",
+          "playfacedown 2 50 10", "addcounter 2 charge 3", "createtoken 1 0 0 Goblin 1 1 Haste",
+          "createtoken 1 0 0 Treasure"}) {
+        table.ExecuteCommand(line);
+    }
+    ShownCard wolf = Shown([&] { ShowCardInfo(table, 1); });
+    EXPECT_EQ(wolf.name, "Alpha Wolf");
+    EXPECT_EQ(wolf.text, "Runs.\nBites.\n\nCounters: 2 +1/+1, 1 charge");
+    EXPECT_EQ(wolf.powTuf, "2/3");
+
+    ShownCard hidden = Shown([&] { ShowCardInfo(table, 2); });
+    EXPECT_EQ(hidden.caption, "Face-down card - Viewing card");
+    EXPECT_EQ(hidden.name, "Face-down card");
+    EXPECT_EQ(hidden.type, "");
+    EXPECT_EQ(hidden.cost, "");
+    EXPECT_EQ(hidden.text, "Counters: 3 charge");
+    EXPECT_EQ(hidden.powTuf, "");
+    table.LocalPID = 2;  // on Bob's own table he peeks at it
+    EXPECT_EQ(Shown([&] { ShowCardInfo(table, 2); }).name, "Star Beast");
+    table.LocalPID = 1;
+
+    ShownCard goblin = Shown([&] { ShowCardInfo(table, 3); });
+    EXPECT_EQ(goblin.name, "Goblin");
+    EXPECT_EQ(goblin.type, "Token");
+    EXPECT_EQ(goblin.text, "Haste\n");
+    EXPECT_EQ(goblin.powTuf, "1/1");
+    EXPECT_EQ(Shown([&] { ShowCardInfo(table, 4); }).text, "");
 }
 
 }  // namespace

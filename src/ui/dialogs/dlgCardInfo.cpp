@@ -77,7 +77,18 @@ void dlgCardInfo::Fill(const Card& card) {
     txtType->setText(FromBytes(card.CardType));
     txtType->setCursorPosition(0);
     // Card texts end each line with CR LF; the box wants bare line feeds.
-    txtText->setPlainText(FromBytes(ReplaceAll(card.Text, "\r\n", "\n")));
+    std::string text = ReplaceAll(card.Text, "\r\n", "\n");
+    if (!card.Counters.Empty()) {
+        if (!text.empty() && text.back() != '\n')
+            text += '\n';
+        text += text.empty() ? "Counters: " : "\nCounters: ";
+        bool first = true;
+        for (const CounterSet::Entry& e : card.Counters.Entries()) {
+            text += (first ? "" : ", ") + std::to_string(e.count) + " " + e.name;
+            first = false;
+        }
+    }
+    txtText->setPlainText(FromBytes(text));
     txtArtist->clear();
     txtPowTuf->setText(FromBytes(PowerToughnessText(card)));
     setWindowTitle(FromBytes(card.Name) + QStringLiteral(" - Viewing card"));
@@ -94,6 +105,22 @@ Card CardForView(ICardDatabase& db, const std::string& name) {
     return card;
 }
 
+Card CardForTableView(const Table& table, Int16 cid) {
+    const Card& card = table.CardAt(cid);
+    if (!table.IsFaceHidden(card))
+        return card;
+    Card back;
+    back.Cid = card.Cid;
+    back.Name = "Face-down card";
+    back.OwnerPID = card.OwnerPID;
+    back.ControllerPID = card.ControllerPID;
+    back.Location = card.Location;
+    back.FaceDown = true;
+    back.Tapped = card.Tapped;
+    back.Counters = card.Counters;
+    return back;
+}
+
 std::string PowerToughnessText(const Card& card) {
     if (IsNull(card.Power)) {
         return std::string();
@@ -104,6 +131,12 @@ std::string PowerToughnessText(const Card& card) {
 void ShowCardInfo(ICardDatabase& db, const std::string& name) {
     dlgCardInfo& dlg = dlgCardInfo::Instance();
     dlg.Fill(CardForView(db, name));
+    dlg.exec();
+}
+
+void ShowCardInfo(const Table& table, Int16 cid) {
+    dlgCardInfo& dlg = dlgCardInfo::Instance();
+    dlg.Fill(CardForTableView(table, cid));
     dlg.exec();
 }
 

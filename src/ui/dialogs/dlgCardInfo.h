@@ -5,6 +5,7 @@
 
 #include "core/Card.h"
 #include "core/CardDatabase.h"
+#include "core/Table.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,7 +23,7 @@ class dlgCardInfo : public QDialog {
     // The one instance, created on first call.
     static dlgCardInfo& Instance();
 
-    // Fills every field and the caption from card.
+    // Fills every field and the caption from card; its counters, if any, follow the rules text.
     void Fill(const Card& card);
 
     QLineEdit* txtName;
@@ -41,10 +42,17 @@ class dlgCardInfo : public QDialog {
 // registered in any table, so viewing a card never makes the two peers' registries differ.
 Card CardForView(ICardDatabase& db, const std::string& name);
 
+// A card of the table as the view shows it: the table's own card, so a token shows its own data
+// and a card its counters. A face-down card this table must not show is only "Face-down card"
+// with its counters. cid must be valid.
+Card CardForTableView(const Table& table, Int16 cid);
+
 // "2/3" for power 2 and toughness 3, "*/1", "2/" when the toughness is null, "" without power.
 std::string PowerToughnessText(const Card& card);
 
 // Fills dlgCardInfo for the card of that name and shows it modally; returns when it is closed.
 void ShowCardInfo(ICardDatabase& db, const std::string& name);
+// The same for card cid of the table (CardForTableView); the view for cards on the field.
+void ShowCardInfo(const Table& table, Int16 cid);
 
 }  // namespace tabrillo
