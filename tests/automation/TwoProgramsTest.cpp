@@ -96,6 +96,26 @@ class Program {
     }
     QString Dump() { return Ctl("Dump").arguments().value(0).toString(); }
     void Execute(const QString& line) { App("Execute", {line}); }
+    // A read of the card view pointed at cid.
+    QVariant Card(int cid, const char* member) {
+        if (view_.isEmpty())
+            view_ = App("CreateCardView").value<QDBusObjectPath>().path();
+        QDBusMessage set = QDBusMessage::createMethodCall(
+            name_, view_, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+        set.setArguments({QLatin1String(kCardViewInterface), QStringLiteral("Cid"),
+                          QVariant::fromValue(QDBusVariant(N(cid)))});
+        bus().call(set);
+        QDBusMessage read = QDBusMessage::createMethodCall(
+            name_, view_, QLatin1String(kCardViewInterface), QLatin1String(member));
+        return bus().call(read).arguments().value(0);
+    }
+    // Card ids of a location, first position first (a deck's top is the last).
+    QList<int> Cards(int lid) {
+        QList<int> cids;
+        const int count = App("LocCardsCount", {N(lid)}).toInt();
+        for (int ndx = 1; ndx <= count; ++ndx) cids << App("LocCardsCID", {N(lid), N(ndx)}).toInt();
+        return cids;
+    }
 
     // The table as the Application interface and card views show it.
     QStringList TableByInterface() {
@@ -137,6 +157,7 @@ class Program {
     QString player_;
     QString deck_;
     QString name_;
+    QString view_;
     QProcess process_;
 };
 
@@ -204,8 +225,26 @@ class TwoProgramsTest : public ::testing::Test {
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     }
 
-    // Head to head from both sides, then lines from both; the tables and logs must agree.
-    void PlayAndCompare() {
+    void ConnectOverTcp() {
+        // Port 0: the system picks a free port, and the control interface tells which.
+        ExpectOk(a->Ctl("Listen", {QStringLiteral("0")}));
+        EXPECT_EQ(a->Prop("ConnectStatus").toString(), QStringLiteral("Listening..."));
+        const int port = a->Prop("ListenPort").toInt();
+        ASSERT_GT(port, 0);
+        // The dialog's own checks answer a wrong port.
+        EXPECT_EQ(
+            b->Ctl("Call", {QStringLiteral("127.0.0.1"), QStringLiteral("55x")}).errorMessage(),
+            QStringLiteral("Invalid port specified."));
+        ExpectOk(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(port)}));
+        for (Program* p : {a.get(), b.get()}) {
+            ASSERT_TRUE(Program::Until([&] { return p->Prop("ConnectType").toInt() == 2; }));
+            EXPECT_EQ(p->Prop("ConnectionText").toString(),
+                      QStringLiteral("Connected via internet"));
+        }
+    }
+
+    // Head to head from both sides, until both tables are set up and equal.
+    void StartGame() {
         ExpectOk(a->Ctl("StartHeadToHead", {a->player(), a->deck()}));
         ExpectOk(b->Ctl("StartHeadToHead", {b->player(), b->deck()}));
         for (Program* p : {a.get(), b.get()}) {
@@ -218,6 +257,26 @@ class TwoProgramsTest : public ::testing::Test {
         // Each side's opening shuffle and draw may reach the two logs in different orders, but
         // the tables agree once both sides are done.
         ASSERT_TRUE(Program::Until([&] { return a->Dump() == b->Dump(); }));
+    }
+
+    // Lines from the player at p, until the other table has logged them too; p's log lines.
+    QStringList PlayFrom(Program& p, const QStringList& lines) {
+        const int startA = static_cast<int>(a->LogLines().size());
+        const int startB = static_cast<int>(b->LogLines().size());
+        for (const QString& line : lines) p.Execute(line);
+        EXPECT_TRUE(Program::Until([&] {
+            const QStringList logA = a->LogLines().mid(startA);
+            return logA.size() >= lines.size() && logA == b->LogLines().mid(startB);
+        })) << lines.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(a->Dump(), b->Dump()) << lines.join(QStringLiteral(" | ")).toStdString();
+        return (&p == a.get() ? a->LogLines().mid(startA) : b->LogLines().mid(startB));
+    }
+
+    // Head to head from both sides, then lines from both; the tables and logs must agree.
+    void PlayAndCompare() {
+        StartGame();
+        if (HasFatalFailure())
+            return;
         const QStringList firstMessages = {a->Prop("LastMessage").toString(),
                                            b->Prop("LastMessage").toString()};
         EXPECT_TRUE(firstMessages.contains(QStringLiteral("You are the first player.")));
@@ -266,20 +325,80 @@ class TwoProgramsTest : public ::testing::Test {
 
 TEST_F(TwoProgramsTest, HeadToHeadOverLoopbackTcp) {
     Start({}, {});
-    // Port 0: the system picks a free port, and the control interface tells which.
-    ExpectOk(a->Ctl("Listen", {QStringLiteral("0")}));
-    EXPECT_EQ(a->Prop("ConnectStatus").toString(), QStringLiteral("Listening..."));
-    const int port = a->Prop("ListenPort").toInt();
-    ASSERT_GT(port, 0);
-    // The dialog's own checks answer a wrong port.
-    EXPECT_EQ(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QStringLiteral("55x")}).errorMessage(),
-              QStringLiteral("Invalid port specified."));
-    ExpectOk(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(port)}));
-    for (Program* p : {a.get(), b.get()}) {
-        ASSERT_TRUE(Program::Until([&] { return p->Prop("ConnectType").toInt() == 2; }));
-        EXPECT_EQ(p->Prop("ConnectionText").toString(), QStringLiteral("Connected via internet"));
-    }
+    ConnectOverTcp();
     PlayAndCompare();
+}
+
+// Every table action from one real program reaches the other over TCP: both tables stay equal,
+// both logs tell the same sentences, and the other program's bus never names a face-down card.
+TEST_F(TwoProgramsTest, TableActionsOverLoopbackTcp) {
+    Start({}, {});
+    ConnectOverTcp();
+    StartGame();
+    if (HasFatalFailure())
+        return;
+    const int ann = a->App("LocalPID").toInt();
+    const int bob = b->App("LocalPID").toInt();
+    const auto lid = [](int pid, int kind) { return 3 * pid - kind + 1; };
+    const QList<int> hand = a->Cards(lid(ann, 2));
+    ASSERT_GE(hand.size(), 4);
+    const int hidden = hand[0], shown = hand[1], revealed = hand[2];
+    const QString hiddenName = a->Card(hidden, "Name").toString();
+    const QString cards = QString::number(a->Prop("CardCount").toInt());
+    const auto line = [](const char* format, auto... args) {
+        QString s = QLatin1String(format);
+        ((s = s.arg(args)), ...);
+        return s;
+    };
+
+    QStringList told =
+        PlayFrom(*a, {line("playfacedown %1 100 100", hidden),
+                      line("addcounter %1 \"+1/+1\" 2", hidden), line("tapcard %1", hidden)});
+    EXPECT_EQ(told, (QStringList{"@ Ann plays a card face down.",
+                                 "@ Ann puts 2 +1/+1 counters on a face-down card (now 2).",
+                                 "@ Taps a face-down card"}));
+    EXPECT_EQ(a->Card(hidden, "Name").toString(), hiddenName);
+    EXPECT_TRUE(b->Card(hidden, "FaceDown").toBool());
+    EXPECT_EQ(b->Card(hidden, "Name").toString(), QString());
+    EXPECT_FALSE(b->Dump().contains(
+        QStringLiteral("\"cid\":%1,\"name\":\"%2\"").arg(hidden).arg(hiddenName)));
+
+    const QList<int> deck = a->Cards(lid(ann, 1));
+    ASSERT_GE(deck.size(), 3);
+    const int t1 = deck[deck.size() - 1], t2 = deck[deck.size() - 2], t3 = deck[deck.size() - 3];
+    told = PlayFrom(
+        *a, {line("movecard %1 0 200 100", shown), line("addcounter %1 charge 3", shown),
+             line("removecounter %1 charge 1", shown), line("setcounter %1 charge 5", shown),
+             line("addplayercounter %1 poison 2", ann), line("setplayercounter %1 poison 1", ann),
+             line("removeplayercounter %1 poison 1", ann),
+             line("createtoken %1 300 100 \"Goblin\" 1 1 \"Haste\"", ann),
+             line("lookattop %1 3", ann), line("arrangetop %1 2 1 %2 %3 %4", ann, t2, t3, t1),
+             line("revealcard %1 %2", ann, revealed), line("revealrandom %1 1", ann),
+             line("revealhand %1", ann), line("tobottom %1", cards.toInt() + 1),
+             line("tobottom %1", shown), line("rolldie %1 6 4", ann), line("flipcoin %1 1", ann),
+             line("mulligan %1 4711", ann), line("turnfaceup %1", hidden)});
+    ASSERT_EQ(told.size(), 19);
+    EXPECT_TRUE(told[1].endsWith(QLatin1String(" charge counters on ") +
+                                 b->Card(shown, "Name").toString() + " (now 3)."))
+        << told[1].toStdString();
+    EXPECT_EQ(told[4], "@ Ann gets 2 poison counters (now 2).");
+    EXPECT_EQ(told[7], "@ Ann creates the token Goblin (1/1).");
+    EXPECT_EQ(told[8], "@ Ann looks at the top 3 cards of the deck.");
+    EXPECT_EQ(told[9], "@ Ann puts 2 cards on top of the deck and 1 on the bottom.");
+    EXPECT_EQ(told[13], "@ Ann removes the token Goblin from the game.");
+    EXPECT_EQ(told[15], "@ Ann rolls a 6-sided die: 4.");
+    EXPECT_EQ(told[16], "@ Ann flips a coin: tails.");
+    EXPECT_TRUE(told[17].startsWith(QLatin1String("@ Ann takes a mulligan and draws ")));
+    EXPECT_EQ(told[18], "@ Ann turns " + hiddenName + " face up.");
+    EXPECT_EQ(b->Card(hidden, "Name").toString(), hiddenName);
+    EXPECT_TRUE(b->Card(cards.toInt() + 1, "Token").toBool());
+
+    // And the other way round.
+    const QList<int> bobHand = b->Cards(lid(bob, 2));
+    ASSERT_FALSE(bobHand.isEmpty());
+    told = PlayFrom(*b, {line("revealcard %1 %2", bob, bobHand[0]), line("rolldie %1 20 17", bob)});
+    EXPECT_EQ(told.value(1), "@ Bob rolls a 20-sided die: 17.");
+    EXPECT_EQ(a->TableByInterface(), b->TableByInterface());
 }
 
 // Copies bytes both ways between the masters of two pseudo-terminals, so that the programs'
