@@ -28,7 +28,13 @@ void ArenaDisplay::SetTitle(const std::string& title) {
 
 void ArenaDisplay::SetPlayerStatus(int index, const std::string& text) {
     if (index == 1 || index == 2) {
-        arena_.lblPlayerStatus[static_cast<size_t>(index)]->setText(FromBytes(text));
+        QLabel* label = arena_.lblPlayerStatus[static_cast<size_t>(index)];
+        label->setText(FromBytes(text));
+        // A player's counters make the line longer than the label; the tool tip shows it whole.
+        // Escaped inside <qt>, since a tool tip would take a name that looks like markup as such.
+        label->setToolTip(text.empty() ? QString()
+                                       : QStringLiteral("<qt>") + FromBytes(text).toHtmlEscaped() +
+                                             QStringLiteral("</qt>"));
     }
 }
 

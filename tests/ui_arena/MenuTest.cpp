@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "ArenaFixture.h"
 
@@ -411,6 +412,26 @@ TEST_F(MenuTest, NamesFromThePeerAreShownAsPlainText) {
     EXPECT_EQ(arena->lblPlayerStatus[2]->textFormat(), Qt::PlainText);
     EXPECT_TRUE(
         arena->txtLog->toPlainText().contains(QStringLiteral("Bob&amp; says: '<i>hi</i>'")));
+}
+
+TEST_F(MenuTest, PlayerCountersFollowTheStatusLineAndItsToolTip) {
+    table.InitTable();
+    table.GameMode = kModeConnected;
+    table.LocalPID = 1;
+    table.RemotePID = 2;
+    table.LoadDecks(DeckText("<b>Ann</b>", {"Forest"}), DeckText("Bob", {"Forest"}));
+    table.TurnNumber = 1;
+    table.RefreshStatus();
+    Run("addplayercounter 1 \"<i>poison</i>\" 3");
+    Run("addplayercounter 1 energy 1");
+    const QString full = QStringLiteral("<b>Ann</b>:20 life, 0 cards, 3 <i>poison</i>, 1 energy");
+    EXPECT_EQ(arena->lblPlayerStatus[1]->text(), full);
+    QTextDocument shown;
+    shown.setHtml(arena->lblPlayerStatus[1]->toolTip());
+    EXPECT_EQ(shown.toPlainText(), full);
+    Run("setplayercounter 1 \"<i>poison</i>\" 0");
+    Run("setplayercounter 1 energy 0");
+    EXPECT_EQ(arena->lblPlayerStatus[1]->text(), QStringLiteral("<b>Ann</b>:20 life, 0 cards"));
 }
 
 TEST_F(MenuTest, LogLinesAreDecodedAsUtf8OrElseLatin1) {
