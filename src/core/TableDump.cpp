@@ -1,7 +1,5 @@
 #include "core/TableDump.h"
 
-#include <charconv>
-
 #include "core/Table.h"
 
 namespace tabrillo {
@@ -31,19 +29,23 @@ void AppendHex4(std::string& out, unsigned v) {
     out += kHex[v & 0xF];
 }
 
+bool IsPlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
 void AppendQuoted(std::string& out, const std::string& s) {
     out += '"';
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c == '"' || c == '\\') {
+        if (IsPlainByte(c)) {  // a run of bytes that stand for themselves, in one append
+            size_t end = i + 1;
+            while (end < s.size() && IsPlainByte(static_cast<unsigned char>(s[end]))) ++end;
+            out.append(s, i, end - i);
+            i = end;
+        } else if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
             ++i;
         } else if (c < 0x20 || c == 0x7F) {
             AppendHex4(out, c);
-            ++i;
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
             ++i;
         } else if (size_t n = Utf8SequenceLength(s, i)) {
             out.append(s, i, n);
@@ -58,8 +60,15 @@ void AppendQuoted(std::string& out, const std::string& s) {
 
 void AppendInt(std::string& out, int v) {
     char buf[12];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    char* end = buf + sizeof buf;
+    char* p = end;
+    unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (v < 0) *--p = '-';
+    out.append(p, static_cast<size_t>(end - p));
 }
 
 // ,"counters":{"name":count,...} when there are any; names are held sorted.

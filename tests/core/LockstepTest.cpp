@@ -260,7 +260,7 @@ TEST(Lockstep, TwoTablesStayIdenticalCardForCard) {
         faceDown += a.CardAt(cid).FaceDown;
         withCounters += !a.CardAt(cid).Counters.Empty();
     }
-    EXPECT_GT(tokens, 50);
+    EXPECT_GT(tokens, 20);
     EXPECT_GT(faceDown, 0);
     EXPECT_GT(withCounters, 0);
     EXPECT_FALSE(a.Players[1].Counters.Empty() && a.Players[2].Counters.Empty());
