@@ -15,21 +15,15 @@ std::string LocationName(const Table& table, Int16 lid) {
     return out;
 }
 
-namespace {
-
-constexpr const char* kFaceDownCard = "a face-down card";
-
 std::string ControllerName(const Table& table, const Card& card) {
     return Table::IsValidPid(card.ControllerPID)
                ? table.Players[static_cast<size_t>(card.ControllerPID)].Name
                : std::string();
 }
 
-}  // namespace
-
 std::string CardNameInLog(const Card& card, bool sentenceStart) {
     if (!card.FaceDown) return card.Name;
-    std::string s = kFaceDownCard;
+    std::string s = kFaceDownCardText;
     if (sentenceStart) s[0] = 'A';
     return s;
 }
@@ -45,7 +39,7 @@ std::string MoveNarrationText(const Table& table, const Card& card, Int16 oldLid
     }
     // A face-down card shows its face only where it lands face up for all to see.
     const bool hidden = wasFaceDown && oldLid == kLidField && to.kind != kKindGraveyard;
-    const std::string name = hidden ? std::string(kFaceDownCard) : card.Name;
+    const std::string name = hidden ? std::string(kFaceDownCardText) : card.Name;
 
     if (from.pid == to.pid || oldLid == kLidField || newLid == kLidField) {
         const std::string who = ControllerName(table, card);

@@ -12,6 +12,12 @@ struct Card;
 // A location id in words: "nowhere", "playing field", or e.g. "Ann's hand".
 std::string LocationName(const Table& table, Int16 lid);
 
+// What the log calls a card lying face down.
+inline constexpr const char* kFaceDownCardText = "a face-down card";
+
+// The name of the card's controller ("" when it has none): the subject of card sentences.
+std::string ControllerName(const Table& table, const Card& card);
+
 // The card as the log names it: its name, or "a face-down card" ("A face-down card" at the start
 // of a sentence) while it lies face down, since both tables write the same log.
 std::string CardNameInLog(const Card& card, bool sentenceStart = false);

@@ -3,6 +3,7 @@
 // tables. Random results arrive in the line; only their range is checked here.
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +21,6 @@ std::string N(int v) { return std::to_string(v); }
 
 const std::string& PlayerName(const Table& t, Int16 pid) {
     return t.Players[static_cast<size_t>(pid)].Name;
-}
-
-std::string ControllerName(const Table& t, const Card& card) {
-    return Table::IsValidPid(card.ControllerPID) ? PlayerName(t, card.ControllerPID)
-                                                 : std::string();
 }
 
 // "no cards", "1 card", "3 cards"; what, when given, is singular ("charge counter").
@@ -49,6 +45,7 @@ std::optional<std::string> CounterName(const Token& t) {
 // Power or toughness: a number or a short text; "" means none.
 std::optional<std::string> TokenValue(const Token& t) {
     if (t.IsNumber()) {
+        if (!std::isfinite(t.AsNumber())) return std::nullopt;
         std::string s = FormatNumber(t.AsNumber());
         if (s.size() > kMaxTokenValueLength) return std::nullopt;
         return s;
@@ -302,7 +299,7 @@ void ToBottom(Command& cmd) {
     // Named only when it came from a place both players see.
     std::string shown = "a card";
     if (oldLid == kLidField) {
-        shown = wasFaceDown ? "a face-down card" : card.Name;
+        shown = wasFaceDown ? kFaceDownCardText : card.Name;
     } else if (from.kind == kKindGraveyard) {
         shown = card.Name;
     }

@@ -112,6 +112,7 @@ TEST_F(InvalidActions, EveryBadArgumentIsIgnoredWithItsReason) {
         {"createtoken 1 10 10 Goblin 1", kBadText},
         {"createtoken 1 10 10 Goblin \"123456789\" 1", kBadText},
         {"createtoken 1 10 10 Goblin 1 123456789", kBadText},
+        {"createtoken 1 10 10 Goblin 1 " + std::string(400, '9'), kBadText},
         {"createtoken 1 10 10 Goblin 1 \"a\\10\\b\"", kBadText},
         {"createtoken 1 10 10 Goblin 1 1 5", kBadText},
         {"createtoken 1 10 10 Goblin 1 1 \"" + longText + "\"", kBadText},
