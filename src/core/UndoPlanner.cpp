@@ -101,6 +101,8 @@ UndoPlanner::CardState UndoPlanner::Snapshot(Int16 cid) const {
     s.tapped = c.Tapped;
     s.controller = c.ControllerPID;
     s.big = c.Location == kLidField && IsBig(cid);
+    s.faceDown = c.FaceDown;
+    s.keepsMore = c.IsToken || !c.Counters.Empty();
     return s;
 }
 
@@ -183,13 +185,23 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
         step.kind = Kind::Card;
         step.before = b;
         step.after = a;
+        if (b.location == kLidField && a.location != kLidField && (b.faceDown || b.keepsMore)) {
+            // Its counters, its face-down side or the token itself are gone with the move.
+            step.kind = Kind::Unknown;
+            return step;
+        }
         const Card& card = table_.CardAt(b.cid);
+        // The opponent reads the description: a face-down card keeps its name to itself.
+        const std::string name = a.faceDown ? std::string("A face-down card") : card.Name;
         if (w == "drawcard") {
             step.description = PlayerName(p.pid) + " draws a card.";
         } else if (w == "tapcard" || w == "untapcard") {
-            step.description = (a.tapped ? "Taps " : "Untaps ") + card.Name;
+            step.description =
+                (a.tapped ? "Taps " : "Untaps ") + (a.faceDown ? "a face-down card" : card.Name);
         } else if (w == "setcardcontroller") {
-            step.description = card.Name + "'s controller is now " + PlayerName(a.controller);
+            step.description = name + "'s controller is now " + PlayerName(a.controller);
+        } else if (a.faceDown) {
+            step.description = name + " moved on the playing field.";
         } else {
             step.description = MoveNarrationText(table_, card, b.location, a.location);
             if (step.description.empty()) {

@@ -59,6 +59,9 @@ class UndoPlanner {
         bool tapped = false;
         Int16 controller = 0;
         bool big = false;
+        // Table-action state that leaving the field loses for good: such a move is not undone.
+        bool faceDown = false;
+        bool keepsMore = false;  // counters, or a token
     };
     enum class Kind { Card, Life, Shuffle, Unknown };
     struct Step {

@@ -98,7 +98,7 @@ TEST_F(FaceDown, TheOutsideDumpLeavesItsNameOutOnBothTables) {
     EXPECT_EQ(annView, CanonicalDump(bob, false, false));
     EXPECT_EQ(annView.find("Quiet Ward"), std::string::npos);
     EXPECT_NE(annView.find("{\"cid\":6,\"name\":\"\",\"owner\":1,\"controller\":1,\"location\":0,"
-                           "\"tapped\":false,\"faceDown\":true}"),
+                           "\"x\":50,\"y\":60,\"tapped\":false,\"faceDown\":true}"),
               std::string::npos)
         << annView;
     // The table itself still knows it, as it knows every hand.
@@ -145,8 +145,8 @@ TEST(TableDump, NewStateAppearsOnlyWhenSet) {
         "\"turn\":1,\"mode\":1,\"localPid\":1,\"remotePid\":2,"
         "\"locations\":[[],[],[],[1,2],[],[],[]],"
         "\"cards\":[{\"cid\":1,\"name\":\"Forest\",\"owner\":1,\"controller\":1,\"location\":3,"
-        "\"tapped\":false},{\"cid\":2,\"name\":\"Island\",\"owner\":1,\"controller\":1,"
-        "\"location\":3,\"tapped\":false}]}";
+        "\"x\":0,\"y\":0,\"tapped\":false},{\"cid\":2,\"name\":\"Island\",\"owner\":1,"
+        "\"controller\":1,\"location\":3,\"x\":0,\"y\":0,\"tapped\":false}]}";
     EXPECT_EQ(CanonicalDump(t), plain);
     for (const char* line :
          {"drawcard 1", "playfacedown 2 5 5", "addcounter 2 \"+1/+1\" 1", "addcounter 2 a 2",
@@ -159,13 +159,14 @@ TEST(TableDump, NewStateAppearsOnlyWhenSet) {
               "\"counters\":{\"poison\":3}}],\"turn\":1,\"mode\":1,"
               "\"locations\":[[],[],[],[1],[],[],[]],"
               "\"cards\":[{\"cid\":1,\"name\":\"Forest\",\"owner\":1,\"controller\":1,"
-              "\"location\":3,\"tapped\":false},{\"cid\":2,\"name\":\"Island\",\"owner\":1,"
-              "\"controller\":1,\"location\":0,\"tapped\":false,\"faceDown\":true,"
+              "\"location\":3,\"x\":0,\"y\":0,\"tapped\":false},{\"cid\":2,\"name\":\"Island\","
+              "\"owner\":1,\"controller\":1,\"location\":0,\"x\":5,\"y\":5,\"tapped\":false,"
+              "\"faceDown\":true,"
               "\"counters\":{\"+1/+1\":1,\"a\":2}},"
               "{\"cid\":3,\"name\":\"Elf \\\"x\\\"\",\"owner\":1,\"controller\":1,\"location\":0,"
-              "\"tapped\":false,\"token\":{\"power\":\"1\",\"toughness\":\"*\",\"text\":\"Tap\"}},"
+              "\"x\":0,\"y\":0,\"tapped\":false,\"token\":{\"power\":\"1\",\"toughness\":\"*\",\"text\":\"Tap\"}},"
               "{\"cid\":4,\"name\":\"Mist\",\"owner\":2,\"controller\":2,\"location\":-1,"
-              "\"tapped\":false,\"token\":{\"power\":null,\"toughness\":null,\"text\":\"\"}}]}");
+              "\"x\":0,\"y\":0,\"tapped\":false,\"token\":{\"power\":null,\"toughness\":null,\"text\":\"\"}}]}");
 }
 
 }  // namespace

@@ -258,6 +258,45 @@ TEST_F(UndoPair, AShuffleOrALineItDoesNotKnowStopsTheWalkBack) {
     EXPECT_TRUE(sent.empty());
 }
 
+TEST_F(UndoPair, WhatLeavingTheFieldLosesForGoodStopsTheUndo) {
+    // Counters, the face-down side and a token are gone once the card has left the field: moving
+    // it back would not give back the table, so such a move is not undone.
+    struct Case {
+        const char* name;
+        Lines before;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"counters", {"drawcard 1", "movecard 6 0 10 20", "addcounter 6 charge 2"},
+         "movecard 6 1 -1 -1"},
+        {"face down", {"drawcard 1", "playfacedown 6 10 20"}, "movecard 6 2 -1 -1"},
+        {"token", {"createtoken 1 10 20 Goblin"}, "movecard 13 1 -1 -1"},
+    };
+    for (const Case& c : cases) {
+        SetUpGame("Bob");
+        for (const std::string& line : c.before) Local(line);
+        Local(c.action);
+        const std::string now = Dump();
+        EXPECT_EQ(Undo(), "\"" + std::string(c.action) + "\" cannot be undone.") << c.name;
+        EXPECT_TRUE(sent.empty()) << c.name;
+        EXPECT_EQ(Dump(), now) << c.name;
+    }
+}
+
+TEST_F(UndoPair, AFaceDownCardIsTakenBackWithoutItsName) {
+    Local("drawcard 1");
+    Local("playfacedown 6 10 20");
+    const std::string before = Dump();
+    Local("movecard 6 0 70 80");
+    EXPECT_EQ(Undo(), "");
+    EXPECT_EQ(sent, (Lines{"msg Ann takes back: A face-down card moved on the playing field.",
+                           "movecard 6 0 10 20"}));
+    EXPECT_EQ(Dump(), before);
+    Local("tapcard 6");
+    EXPECT_EQ(Undo(), "");
+    EXPECT_EQ(sent.front(), "msg Ann takes back: Taps a face-down card");
+}
+
 TEST_F(UndoPair, OnlyTheCurrentTurnsActionsAreKept) {
     Local("drawcard 1");
     Local("nextturn");
