@@ -14,6 +14,7 @@
 #include "carddata/CardInfoFormat.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui_dialogs/DialogTestSupport.h"
+#include "ui_dialogs/ImportTestSupport.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -67,6 +68,12 @@ class DeckEditorTest : public ::testing::Test {
         } else {
             editor->listDeckCards->setCurrentRow(row);
         }
+    }
+    // Opens a file of that name and content through File > Open Deck....
+    void OpenFile(const QString& name, const QByteArray& content) {
+        nextPath = dir.filePath(name);
+        WriteFile(nextPath, content);
+        editor->menuFileOpen->trigger();
     }
     // Alpha Wolf x3, Forest x1, Island x2, in this order.
     void BuildThreeLineDeck() {
@@ -474,6 +481,134 @@ TEST_F(RealFileDialogTest, SaveAsKeepsTheTypedNameWhenEveryFileIsListed) {
     EXPECT_EQ(typedAfter, "out1.dec");
     EXPECT_EQ(ReadFile(dir.filePath("out1.dec")), "//\r\n1 Forest\r\n");
     EXPECT_EQ(editor->windowTitle(), "out1.dec - Deck Editor");
+}
+
+TEST_F(DeckEditorTest, AListFromAnotherProgramAndTheRealReport) {
+    ShownReport shown;
+    WhenReportShown(&shown);
+    OpenFile("burn.txt", kList);
+    ASSERT_TRUE(shown.seen);
+    EXPECT_EQ(shown.title, "Deck Import");
+    EXPECT_EQ(shown.summary,
+              "burn.txt was read as a text deck list. Unknown card names: 1. Lines that gave no "
+              "card: 1. Unknown names stay in the deck as unknown cards; lines that gave no card "
+              "are left out.");
+    EXPECT_EQ(shown.lines,
+              (QStringList{
+                  "line 5: \"Frost Titan\" - no count, and no card of that name",
+                  "line 6: \"Frost Titan\" - not in the card database; kept as an unknown card"}));
+    EXPECT_EQ(DeckLines(),
+              (QStringList{"4 Forest", "3 Alpha Wolf", "1 Star Beast", "2 Frost Titan"}));
+    EXPECT_EQ(editor->txtComments->toPlainText(), " Burn\nSB: 2 Island");
+    EXPECT_EQ(editor->windowTitle(), "burn.txt (imported) - Deck Editor");
+    EXPECT_TRUE(errors.empty());
+
+    // Saving asks for a name: the other program's file is never written over.
+    nextPath = dir.filePath("burn.dec");
+    editor->menuFileSave->trigger();
+    ASSERT_EQ(fileDialogs.size(), 2u);
+    EXPECT_EQ(fileDialogs[1].title, "Save Deck As");
+    EXPECT_EQ(ReadFile(dir.filePath("burn.txt")), kList);
+    EXPECT_EQ(ReadFile(nextPath),
+              "// Burn\r\n//SB: 2 Island\r\n4 Forest\r\n3 Alpha Wolf\r\n1 Star Beast\r\n"
+              "2 Frost Titan\r\n");
+    EXPECT_EQ(editor->windowTitle(), "burn.dec - Deck Editor");
+
+    // Our own deck file opens as it always did, without a report.
+    editor->showImportReport = [](const QString&, const DeckFileRead&) {
+        ADD_FAILURE() << "no report for a deck file";
+    };
+    editor->menuFileOpen->trigger();
+    EXPECT_EQ(editor->windowTitle(), "burn.dec - Deck Editor");
+    EXPECT_EQ(editor->txtComments->toPlainText(), " Burn\nSB: 2 Island");
+    EXPECT_EQ(DeckLines(),
+              (QStringList{"4 Forest", "3 Alpha Wolf", "1 Star Beast", "2 Frost Titan"}));
+}
+
+TEST_F(DeckEditorTest, XmlDecksByTheirContentWhateverTheirName) {
+    std::vector<QString> reported;
+    editor->showImportReport = [&](const QString& path, const DeckFileRead& read) {
+        reported.push_back(path);
+        EXPECT_EQ(read.format, DeckFormat::Cod);
+        ASSERT_EQ(read.imported.report.Problems().size(), 1u);
+        EXPECT_EQ(read.imported.report.Problems()[0].text, "Moon Hare");
+    };
+    OpenFile("wolves.xml", kCod);
+    EXPECT_EQ(reported, std::vector<QString>{dir.filePath("wolves.xml")});
+    EXPECT_EQ(DeckLines(), (QStringList{"3 Alpha Wolf", "4 Forest", "1 Moon Hare"}));
+    EXPECT_EQ(editor->txtComments->toPlainText(), "Wolves\nSB: 2 Swamp");
+
+    OpenFile("ember.dek",
+             "<Deck><Cards CatID=\"1\" Quantity=\"2\" Sideboard=\"false\" Name=\"Island\"/>"
+             "<Cards CatID=\"2\" Quantity=\"1\" Sideboard=\"true\" Name=\"Plains\"/></Deck>");
+    EXPECT_EQ(reported.size(), 1u);  // nothing to report
+    EXPECT_EQ(DeckLines(), (QStringList{"2 Island"}));
+    EXPECT_EQ(editor->txtComments->toPlainText(), "SB: 1 Plains");
+    EXPECT_EQ(editor->windowTitle(), "ember.dek (imported) - Deck Editor");
+
+    // A document that is no deck is refused; the deck stays.
+    OpenFile("page.dec", "<html/>");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith("The deck could not be opened.\n"));
+    EXPECT_TRUE(errors[0].contains("root element is <html>")) << errors[0].toStdString();
+    EXPECT_EQ(DeckLines(), (QStringList{"2 Island"}));
+}
+
+TEST_F(DeckEditorTest, ExportWritesATextListAndACodDeck) {
+    QMenu* exportMenu = editor->menuExport;
+    ASSERT_NE(exportMenu, nullptr);
+    EXPECT_EQ(editor->menuFile->actions().indexOf(exportMenu->menuAction()),
+              editor->menuFile->actions().indexOf(editor->menuFileSaveAs) + 1);
+    EXPECT_EQ(exportMenu->title(), "&Export");
+    EXPECT_EQ(editor->menuExportText->text(), "&Text Deck List...");
+    EXPECT_EQ(editor->menuExportCod->text(), "&Cockatrice Deck (.cod)...");
+
+    editor->showImportReport = [](const QString&, const DeckFileRead&) {};
+    OpenFile("wolves.cod", kCod);
+    editor->txtComments->setPlainText("Wolves & friends\nfast\nSB: 2 Swamp");
+
+    nextPath = dir.filePath("wolves.txt");
+    editor->menuExportText->trigger();
+    ASSERT_EQ(fileDialogs.size(), 2u);
+    EXPECT_EQ(fileDialogs[1].title, "Export Deck as Text");
+    EXPECT_EQ(fileDialogs[1].defaultSuffix, "txt");
+    EXPECT_EQ(fileDialogs[1].filters,
+              (std::vector<FileFilter>{{"Text deck lists(*.txt)", {"*.txt"}},
+                                       {"All files(*.*)", {"*"}}}));
+    EXPECT_TRUE(fileDialogs[1].save);
+    EXPECT_EQ(ReadFile(nextPath),
+              "//Wolves & friends\r\n//fast\r\n3 Alpha Wolf\r\n4 Forest\r\n1 Moon Hare\r\n\r\n"
+              "Sideboard\r\n2 Swamp\r\n");
+
+    nextPath = dir.filePath("out.cod");
+    editor->menuExportCod->trigger();
+    ASSERT_EQ(fileDialogs.size(), 3u);
+    EXPECT_EQ(fileDialogs[2].title, "Export Deck as .cod");
+    EXPECT_EQ(fileDialogs[2].defaultSuffix, "cod");
+    EXPECT_EQ(fileDialogs[2].filters,
+              (std::vector<FileFilter>{{"Cockatrice decks(*.cod)", {"*.cod"}},
+                                       {"All files(*.*)", {"*"}}}));
+    EXPECT_EQ(ReadFile(nextPath),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cockatrice_deck version=\"1\">\n"
+              "    <deckname>Wolves &amp; friends</deckname>\n    <comments>fast</comments>\n"
+              "    <zone name=\"main\">\n"
+              "        <card number=\"3\" name=\"Alpha Wolf\"/>\n"
+              "        <card number=\"4\" name=\"Forest\"/>\n"
+              "        <card number=\"1\" name=\"Moon Hare\"/>\n    </zone>\n"
+              "    <zone name=\"side\">\n        <card number=\"2\" name=\"Swamp\"/>\n"
+              "    </zone>\n</cockatrice_deck>\n");
+    // Exporting is not saving: the deck keeps no file name.
+    EXPECT_EQ(editor->deck.Filename, "");
+    EXPECT_EQ(editor->windowTitle(), "wolves.cod (imported) - Deck Editor");
+
+    // Cancelled: nothing written; a folder that does not exist: the reason is shown.
+    nextPath.clear();
+    editor->menuExportCod->trigger();
+    nextPath = dir.filePath("no/such/folder/x.txt");
+    editor->menuExportText->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith("The deck could not be exported.\n"));
+    EXPECT_TRUE(errors[0].contains("x.txt"));
 }
 
 TEST(DeckEditorFileDatabaseTest, ListsTheIndexOfADatabaseFile) {

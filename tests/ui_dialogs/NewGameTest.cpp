@@ -2,10 +2,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <map>
 
 #include "core/Tokenizer.h"
 #include "ui/dialogs/dlgNewGame.h"
 #include "ui_dialogs/DialogTestSupport.h"
+#include "ui_dialogs/ImportTestSupport.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -53,6 +55,18 @@ class NewGameTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     }
     void Connect() { router.SetConnection(kConnectInternet, &link); }
+    // Chooses a file of that name and content with Load Deck....
+    void LoadDeck(const QString& name, const QByteArray& content) {
+        nextPath = dir.filePath(name);
+        WriteFile(nextPath, content);
+        QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    }
+    // Card names on the table, counted.
+    std::map<std::string, int> TableCards() const {
+        std::map<std::string, int> cards;
+        for (int cid = 1; cid <= table.CardCount(); ++cid) ++cards[table.CardAt(cid).Name];
+        return cards;
+    }
     void Peer(const std::string& line) { router.HandleIncoming(line); }
     // Runs the deferred notices.
     void Settle() { QTest::qWait(20); }
@@ -261,6 +275,70 @@ TEST_F(NewGameTest, AFinishedSetupHidesAndNamesTheFirstPlayer) {
     EXPECT_EQ(dlg->txtPlayerName->text(), "Ann");
     EXPECT_EQ(dlg->txtDeckFilename->text(), deckPath);
     EXPECT_TRUE(dlg->optH2H->isChecked());
+}
+
+TEST_F(NewGameTest, LoadDeckReportsAndTheGameDealsTheMainDeckByTheDatabaseNames) {
+    Open();
+    ShownReport shown;
+    WhenReportShown(&shown);
+    LoadDeck("wolves.cod", kCod);
+    ASSERT_TRUE(shown.seen);
+    EXPECT_EQ(shown.lines, (QStringList{"line 7: \"Moon Hare\" - not in the card database; kept "
+                                        "as an unknown card"}));
+    EXPECT_EQ(dlg->txtDeckFilename->text(), dir.filePath("wolves.cod"));
+
+    dlg->txtPlayerName->setText("Ann");
+    QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(table.GameMode, kModeSolitaire);
+    EXPECT_EQ(TableCards(),
+              (std::map<std::string, int>{{"Alpha Wolf", 3}, {"Forest", 4}, {"Moon Hare", 1}}));
+    for (int cid = 1; cid <= table.CardCount(); ++cid) {
+        if (table.CardAt(cid).Name == "Alpha Wolf") {
+            EXPECT_EQ(table.CardAt(cid).CardType, "Summon Wolf");
+        }
+    }
+}
+
+TEST_F(NewGameTest, HeadToHeadSendsTheImportedMainDeck) {
+    Connect();
+    Open();
+    dlg->showImportReport = [](const QString&, const DeckFileRead&) {};
+    LoadDeck("burn.txt", kList);
+    dlg->txtPlayerName->setText("Ann");
+    dlg->handshake().drawLot = [] { return 1; };
+    QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+    router.HandleIncoming("oppmsg 4 iamhere");
+    router.HandleIncoming("oppmsg 2 2");
+    ASSERT_FALSE(link.sent.empty());
+    std::string expected = "oppmsg 1 " + QuoteText("Ann") + " ";
+    for (const auto& [name, n] : std::vector<std::pair<std::string, int>>{
+             {"Forest", 4}, {"Alpha Wolf", 3}, {"Star Beast", 1}, {"Frost Titan", 2}}) {
+        for (int i = 0; i < n; ++i) expected += QuoteText(name) + " ";
+    }
+    // The deck text is sent once, in the deck step of the handshake.
+    const auto deckLine =
+        std::find_if(link.sent.begin(), link.sent.end(),
+                     [](const std::string& l) { return l.rfind("oppmsg 1 ", 0) == 0; });
+    ASSERT_NE(deckLine, link.sent.end()) << ::testing::PrintToString(link.sent);
+    EXPECT_EQ(*deckLine, expected);
+}
+
+TEST_F(NewGameTest, ADeckFileGivesNoReportAndABrokenImportSaysWhy) {
+    Open();
+    dlg->showImportReport = [](const QString&, const DeckFileRead&) {
+        ADD_FAILURE() << "no report expected";
+    };
+    LoadDeck("mine.dec", "//\r\n4 frost titan\r\n2 Forest\r\n");
+    EXPECT_TRUE(messages.empty());
+    LoadDeck("broken.cod", "<cockatrice_deck><zone name=\"main\">");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("The deck could not be read.\n"));
+    EXPECT_TRUE(messages[0].contains("Premature end of document")) << messages[0].toStdString();
+    // OK then refuses it as any unreadable deck.
+    messages.clear();
+    QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+    EXPECT_EQ(messages, std::vector<QString>{"Open a deck first."});
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "carddata/AtomicFile.h"
+#include "carddata/DeckExport.h"
+#include "carddata/qt/DeckFiles.h"
 #include "core/Tokenizer.h"
 #include "ui/ByteText.h"
 #include "ui/Settings.h"
@@ -29,6 +32,8 @@ namespace tabrillo {
 namespace {
 
 const char* const kDeckFilters = "Deck files(*.dec)|*.dec|All files(*.*)|*.*";
+const char* const kTextListFilters = "Text deck lists(*.txt)|*.txt|All files(*.*)|*.*";
+const char* const kCodFilters = "Cockatrice decks(*.cod)|*.cod|All files(*.*)|*.*";
 constexpr int kNameRole = Qt::UserRole;  // the entry's name as bytes
 
 QLabel* Caption(const QString& text, QWidget* parent, QRect geometry) {
@@ -79,6 +84,12 @@ void dlgDeckEditor::BuildMenu() {
     menuFileSave->setObjectName(QStringLiteral("menuFileSave"));
     menuFileSaveAs = menuFile->addAction(QStringLiteral("Save Deck &As..."));
     menuFileSaveAs->setObjectName(QStringLiteral("menuFileSaveAs"));
+    menuExport = menuFile->addMenu(QStringLiteral("&Export"));
+    menuExport->setObjectName(QStringLiteral("menuExport"));
+    menuExportText = menuExport->addAction(QStringLiteral("&Text Deck List..."));
+    menuExportText->setObjectName(QStringLiteral("menuExportText"));
+    menuExportCod = menuExport->addAction(QStringLiteral("&Cockatrice Deck (.cod)..."));
+    menuExportCod->setObjectName(QStringLiteral("menuExportCod"));
     menuFile->addSeparator();
     menuExit = menuFile->addAction(QStringLiteral("E&xit"));
     menuExit->setObjectName(QStringLiteral("menuExit"));
@@ -86,6 +97,8 @@ void dlgDeckEditor::BuildMenu() {
     connect(menuFileOpen, &QAction::triggered, this, &dlgDeckEditor::menuFileOpen_Click);
     connect(menuFileSave, &QAction::triggered, this, &dlgDeckEditor::menuFileSave_Click);
     connect(menuFileSaveAs, &QAction::triggered, this, &dlgDeckEditor::menuFileSaveAs_Click);
+    connect(menuExportText, &QAction::triggered, this, &dlgDeckEditor::menuExportText_Click);
+    connect(menuExportCod, &QAction::triggered, this, &dlgDeckEditor::menuExportCod_Click);
     connect(menuExit, &QAction::triggered, this, &QDialog::reject);
 }
 
@@ -263,6 +276,10 @@ QString dlgDeckEditor::TitleFor(const QString& path) {
            QStringLiteral(" - Deck Editor");
 }
 
+QString dlgDeckEditor::ImportTitleFor(const QString& path) {
+    return QFileInfo(path).fileName() + QStringLiteral(" (imported) - Deck Editor");
+}
+
 void dlgDeckEditor::RefreshDeckList() {
     const int oldIndex = listDeckCards->currentRow();
     QByteArray oldName;
@@ -362,15 +379,18 @@ void dlgDeckEditor::menuFileOpen_Click() {
 }
 
 Result dlgDeckEditor::OpenDeck(const QString& path) {
-    Result result = deck.OpenFile(PathBytes(path));
+    DeckFileRead read;
+    Result result = ReadAnyDeckFile(PathBytes(path), db_, &read);
     if (!result) {
         ShowError(QStringLiteral("The deck could not be opened.\n") + FromBytes(result.message()));
         return result;
     }
+    LoadDeck(read, PathBytes(path), &deck);
     RefreshDeckList();
     txtComments->setPlainText(FromBytes(ReplaceAll(deck.Comments, "\r\n", "\n")));
-    setWindowTitle(TitleFor(path));
+    setWindowTitle(read.format == DeckFormat::Native ? TitleFor(path) : ImportTitleFor(path));
     RememberDeckEditorFolder(path);
+    ShowImportReport(this, path, read, showImportReport);
     return result;
 }
 
@@ -394,13 +414,17 @@ void dlgDeckEditor::Save(bool askName) {
     SaveDeckAs(path);
 }
 
+void dlgDeckEditor::TakeComments() {
+    deck.Comments =
+        ToBytes(txtComments->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
 Result dlgDeckEditor::SaveDeckAs(const QString& path) {
     const std::string oldFilename = deck.Filename;
     const QString oldTitle = windowTitle();
     deck.Filename = PathBytes(path);
     setWindowTitle(TitleFor(path));
-    deck.Comments =
-        ToBytes(txtComments->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    TakeComments();
     Result result = deck.SaveFile();
     if (!result) {
         // The deck stays as it is; the title keeps naming the file the deck was last saved in.
@@ -409,6 +433,42 @@ Result dlgDeckEditor::SaveDeckAs(const QString& path) {
         ShowError(QStringLiteral("The deck could not be saved.\n") + FromBytes(result.message()));
     } else {
         RememberDeckEditorFolder(path);
+    }
+    return result;
+}
+
+void dlgDeckEditor::menuExportText_Click() {
+    Export(DeckFormat::TextList);
+}
+
+void dlgDeckEditor::menuExportCod_Click() {
+    Export(DeckFormat::Cod);
+}
+
+void dlgDeckEditor::Export(DeckFormat format) {
+    const bool cod = format == DeckFormat::Cod;
+    const QString path = fileDialog(
+        this, {cod ? QStringLiteral("Export Deck as .cod") : QStringLiteral("Export Deck as Text"),
+               cod ? QStringLiteral("cod") : QStringLiteral("txt"),
+               FiltersFromPairs(QString::fromLatin1(cod ? kCodFilters : kTextListFilters)), true,
+               DeckEditorFolder()});
+    if (path.isEmpty())
+        return;
+    ExportDeck(path, format);
+}
+
+Result dlgDeckEditor::ExportDeck(const QString& path, DeckFormat format) {
+    TakeComments();
+    std::string error;
+    const std::optional<std::string> content =
+        format == DeckFormat::Cod
+            ? FormatCodDeck(deck, ToBytes(QFileInfo(path).completeBaseName()), &error)
+            : FormatTextDeckList(deck, &error);
+    Result result = content ? ReplaceFileContents(PathBytes(path), *content)
+                            : Result::Error(PathBytes(path) + ": cannot export: " + error);
+    if (!result) {
+        ShowError(QStringLiteral("The deck could not be exported.\n") +
+                  FromBytes(result.message()));
     }
     return result;
 }

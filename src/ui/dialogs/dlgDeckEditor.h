@@ -10,6 +10,7 @@
 #include "core/CardDatabase.h"
 #include "core/Types.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/dialogs/dlgImportReport.h"
 
 class QAction;
 class QGroupBox;
@@ -39,6 +40,8 @@ class dlgDeckEditor : public QDialog {
     FileDialogFn fileDialog = RunFileDialog;
     std::function<void(const std::string& name)> showCardInfo;
     std::function<void(const QString& text)> showError;
+    // What an import of another program's deck could not take; unset: the real report dialog.
+    ImportReportFn showImportReport;
 
     // --- controls ---
     QMenuBar* menuBar;
@@ -47,6 +50,9 @@ class dlgDeckEditor : public QDialog {
     QAction* menuFileOpen;
     QAction* menuFileSave;
     QAction* menuFileSaveAs;
+    QMenu* menuExport;
+    QAction* menuExportText;
+    QAction* menuExportCod;
     QAction* menuExit;
     QGroupBox* Frame1;
     QLabel* Label1;
@@ -82,17 +88,25 @@ class dlgDeckEditor : public QDialog {
     void menuFileOpen_Click();
     void menuFileSave_Click();
     void menuFileSaveAs_Click();
+    void menuExportText_Click();
+    void menuExportCod_Click();
     void AddSelectedCard();  // "+" and ">>"
     void Command1_Click();   // Remove
     void Command3_Click();   // Up
     void Command4_Click();   // Down
 
     // The work of Open and Save once a path is chosen; the failure is also shown to the user.
+    // Open reads other programs' decks too: such a deck comes without a file name, so Save asks
+    // for one rather than writing over the other program's file.
     Result OpenDeck(const QString& path);
     Result SaveDeckAs(const QString& path);
+    // Writes the deck as a text deck list (TextList) or a .cod deck (Cod) to path.
+    Result ExportDeck(const QString& path, DeckFormat format);
 
     static QString CountText(int total);
     static QString TitleFor(const QString& path);
+    // "burn.txt (imported) - Deck Editor".
+    static QString ImportTitleFor(const QString& path);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,6 +116,9 @@ class dlgDeckEditor : public QDialog {
     void BuildControls();
     void BuildMenu();
     void Save(bool askName);
+    void Export(DeckFormat format);
+    // The comments as the box shows them, into the deck.
+    void TakeComments();
     void ShowError(const QString& text);
 
     ICardDatabase& db_;

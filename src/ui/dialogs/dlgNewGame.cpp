@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "carddata/qt/DeckFiles.h"
 #include "core/Tokenizer.h"
 #include "ui/ByteText.h"
 #include "ui/PromptDialogs.h"
@@ -125,8 +126,16 @@ void dlgNewGame::Command1_Click() {
         this,
         {QStringLiteral("Open deck"), QStringLiteral("dec"),
          FiltersFromPairs(QStringLiteral("Deck files (*.dec)|*.dec| All files (*.*)|*.*")), false});
-    if (!path.isEmpty())
-        txtDeckFilename->setText(path);
+    if (path.isEmpty())
+        return;
+    txtDeckFilename->setText(path);
+    // Another program's deck is read now, so what it cannot take is seen before the game.
+    DeckFileRead read;
+    if (Result r = ReadAnyDeckFile(PathBytes(path), router_.table().CardDB(), &read); !r) {
+        Message(QStringLiteral("The deck could not be read.\n") + FromBytes(r.message()));
+    } else {
+        ShowImportReport(this, path, read, showImportReport);
+    }
 }
 
 std::optional<std::string> dlgNewGame::LocalDeckText(const QString& playerName,
@@ -135,10 +144,10 @@ std::optional<std::string> dlgNewGame::LocalDeckText(const QString& playerName,
     // A folder is no deck file, though the system lets it be opened.
     if (path.empty() || !FileExists(path) || !QFileInfo(deckFile).isFile())
         return std::nullopt;
-    std::optional<std::string> cards = ReadDeckFileText(path);
-    if (!cards)
+    DeckFileRead read;
+    if (!ReadAnyDeckFile(path, router_.table().CardDB(), &read))
         return std::nullopt;
-    return QuoteText(ToBytes(playerName)) + " " + *cards;
+    return QuoteText(ToBytes(playerName)) + " " + DeckCards(read);
 }
 
 QString dlgNewGame::StartSolitaire(const QString& playerName, const QString& deckFile) {

@@ -9,6 +9,7 @@
 #include "comms/Handshake.h"
 #include "comms/Router.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/dialogs/dlgImportReport.h"
 
 class QGroupBox;
 class QLabel;
@@ -35,6 +36,8 @@ class dlgNewGame : public QDialog {
     std::function<bool(const QString& question)> askCritical;
     // The critical-stop notice after a cancel in the critical phase.
     std::function<void(const QString& text)> showCritical;
+    // What an import of another program's deck could not take; unset: the real report dialog.
+    ImportReportFn showImportReport;
 
     QLabel* Label2;
     QLineEdit* txtPlayerName;
@@ -64,10 +67,10 @@ class dlgNewGame : public QDialog {
     QString StartSolitaire(const QString& playerName, const QString& deckFile);
     QString StartHeadToHead(const QString& playerName, const QString& deckFile);
 
-    // The local player's deck text: quoted name, then one quoted name per card; nullopt when
-    // the deck file cannot be read.
-    static std::optional<std::string> LocalDeckText(const QString& playerName,
-                                                    const QString& deckFile);
+    // The local player's deck text: quoted name, then one quoted name per card of the main
+    // deck (of a deck file or another program's deck); nullopt when it cannot be read.
+    std::optional<std::string> LocalDeckText(const QString& playerName,
+                                             const QString& deckFile);
 
     // True once closed (Cancel while idle, the close box): the next opening starts afresh.
     bool Closed() const { return closed_; }
