@@ -14,6 +14,8 @@ packages=(
     qt6-svg-dev
     # Packaging and its tests.
     dpkg-dev desktop-file-utils appstream lintian shared-mime-info man-db xdotool debootstrap
+    # The whole-process measurement of the cards.xml import.
+    time
 )
 
 missing=()

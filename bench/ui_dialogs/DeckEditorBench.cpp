@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -71,6 +72,38 @@ void BM_OpenDeckEditor(benchmark::State& state) {
     state.counters["cards"] = kCards;
 }
 BENCHMARK(BM_OpenDeckEditor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// File > Open Deck... on a 1,000-line text deck list from another program, up to the filled
+// deck list: read, every name matched among the 30,000, the list and comments shown.
+void BM_DeckEditorOpensTextList1000(benchmark::State& state) {
+    CardInfoDB& db = SharedDatabase().db;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.txt");
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        for (int i = 0; i < 1000; ++i) {
+            const QString name = FromBytes(std::string(db.IndexName(i * 29 % kCards)));
+            const QString count = QString::number(1 + i % 4);
+            const QString line = i % 4 == 0   ? count + "x " + name.toLower() + " (SET) 12"
+                                 : i % 4 == 1 ? name + " x" + count
+                                 : i % 4 == 2 ? "SB: " + count + " " + name
+                                              : count + " " + name;
+            file.write((line + "\r\n").toUtf8());
+        }
+    }
+    dlgDeckEditor editor(db);
+    editor.showImportReport = [](const QString&, const DeckFileRead&) {};
+    editor.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (!editor.OpenDeck(path))
+            state.SkipWithError("the list did not open");
+        QCoreApplication::processEvents();  // the deck list painted
+    }
+    state.counters["lines"] = 1000;
+}
+BENCHMARK(BM_DeckEditorOpensTextList1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FillListWidgetItemByItem(benchmark::State& state) {
     CardInfoDB& db = SharedDatabase().db;

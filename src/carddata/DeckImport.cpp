@@ -33,11 +33,6 @@ bool IsAlnum(char c) {
 char Fold(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-std::string Folded(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), Fold);
-    return out;
-}
 bool EndsWithFolded(std::string_view s, std::string_view lowerSuffix) {
     return s.size() >= lowerSuffix.size() &&
            SameCardName(s.substr(s.size() - lowerSuffix.size()), lowerSuffix);
@@ -450,31 +445,52 @@ Result ReadTextDeckList(std::string_view content, ImportedDeck* out) {
     return out->CheckLimits();
 }
 
+namespace {
+
+// FNV-1a over the name as it folds, so that names equal without regard to case hash alike.
+std::uint64_t FoldedHash(std::string_view name) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(Fold(c));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
+
 CardNameIndex::CardNameIndex(ICardDatabase& db) {
     if (const auto* file = dynamic_cast<const CardInfoDB*>(&db)) {
-        exact_.reserve(static_cast<std::size_t>(file->Count()));
-        for (int i = 0; i < file->Count(); ++i) exact_.emplace_back(file->IndexName(i));
+        names_.reserve(static_cast<std::size_t>(file->Count()));
+        for (int i = 0; i < file->Count(); ++i) names_.push_back(file->IndexName(i));
     } else {
         db.GetFirstCardInfo();
         if (!db.CardInfoName().empty()) {
             do {
-                exact_.push_back(db.CardInfoName());
+                owned_.push_back(db.CardInfoName());
             } while (db.GetNextCardInfo());
         }
-        std::sort(exact_.begin(), exact_.end());
+        std::sort(owned_.begin(), owned_.end());
+        names_.assign(owned_.begin(), owned_.end());
     }
-    folded_.reserve(exact_.size());
-    for (std::size_t i = 0; i < exact_.size(); ++i) folded_.try_emplace(Folded(exact_[i]), i);
+    folded_.reserve(names_.size());
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        folded_.emplace_back(FoldedHash(names_[i]), static_cast<std::uint32_t>(i));
+    }
+    std::sort(folded_.begin(), folded_.end());
 }
 
 std::optional<std::string> CardNameIndex::Find(std::string_view name) const {
-    if (std::binary_search(exact_.begin(), exact_.end(), name,
-                           [](std::string_view a, std::string_view b) { return a < b; }))
+    if (std::binary_search(names_.begin(), names_.end(), name))
         return std::string(name);
-    auto it = folded_.find(Folded(name));
-    if (it == folded_.end())
-        return std::nullopt;
-    return exact_[it->second];
+    const std::uint64_t h = FoldedHash(name);
+    auto it = std::lower_bound(folded_.begin(), folded_.end(), std::make_pair(h, std::uint32_t{0}));
+    // Equal hashes in database order: the first name that really matches.
+    for (; it != folded_.end() && it->first == h; ++it) {
+        if (SameCardName(names_[it->second], name))
+            return std::string(names_[it->second]);
+    }
+    return std::nullopt;
 }
 
 void MatchCardNames(ImportedDeck& deck, const CardNameIndex& names) {

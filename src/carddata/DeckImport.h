@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "carddata/Deck.h"
@@ -101,17 +102,22 @@ Result ReadTextDeckList(std::string_view content, ImportedDeck* out);
 // The card database's names, for matching imported names without regard to (ASCII) case.
 class CardNameIndex {
   public:
-    // Walks every name once; db's current record is left on the last card.
+    // Walks every name once (a database file's index is read in place, so db must outlive the
+    // index); db's current record is left on the last card.
     explicit CardNameIndex(ICardDatabase& db);
+    CardNameIndex(const CardNameIndex&) = delete;
+    CardNameIndex& operator=(const CardNameIndex&) = delete;
 
     // The database's spelling of name: the name itself if held, else the first name in
     // database order that equals it without regard to case.
     std::optional<std::string> Find(std::string_view name) const;
-    std::size_t Size() const { return exact_.size(); }
+    std::size_t Size() const { return names_.size(); }
 
   private:
-    std::vector<std::string> exact_;  // sorted byte-wise, as the database is
-    std::unordered_map<std::string, std::size_t> folded_;
+    std::vector<std::string> owned_;       // names of a database without an index in memory
+    std::vector<std::string_view> names_;  // sorted byte-wise, as the database is
+    // Hash of the folded name and the name's position, sorted: no string per name is built.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> folded_;
 };
 
 // Gives every entry the database's spelling. An unknown name stays in the deck and is reported;

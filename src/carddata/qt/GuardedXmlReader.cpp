@@ -10,7 +10,9 @@ constexpr qint64 kSlice = 64 * 1024;
 }  // namespace
 
 GuardedXmlReader::GuardedXmlReader(QIODevice& device, Limits limits)
-    : device_(device), limits_(limits) {}
+    : device_(device), limits_(limits) {
+    reader_.setNamespaceProcessing(false);
+}
 
 void GuardedXmlReader::Fail(const QString& message) {
     // Running out of data is the reader's way of asking for more, not a fault of its own.
