@@ -352,16 +352,16 @@ void DeckReport::SortByLine() {
 }
 
 void ImportedDeck::AddComment(std::string_view text) {
-    if (commentLines++ > 0)
-        comments += "\r\n";
+    if (commentLines_++ > 0)
+        comments_ += "\r\n";
     bool first = true;
     ForEachLine(text, [&](std::string_view line, int) {
         if (!first) {
-            comments += "\r\n";
-            ++commentLines;
+            comments_ += "\r\n";
+            ++commentLines_;
         }
         first = false;
-        comments += line;
+        comments_ += line;
         return true;
     });
 }
@@ -515,7 +515,7 @@ void MatchCardNames(ImportedDeck& deck, const CardNameIndex& names) {
 
 void FillDeck(const ImportedDeck& imported, Deck* deck) {
     deck->InitNew();
-    deck->Comments = imported.comments;
+    deck->Comments = imported.Comments();
     // Sideboard copies summed per name, in the order the names first appear.
     std::vector<DeckEntry> side;
     for (const ImportEntry& e : imported.entries) {

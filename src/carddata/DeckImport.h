@@ -65,17 +65,23 @@ class DeckReport {
     std::size_t omitted_ = 0;
 };
 
+// What a reader made of another program's deck. Readers and the name matching fill the entries
+// and the report; comments only grow, a line at a time.
 struct ImportedDeck {
     DeckFormat format = DeckFormat::TextList;
-    std::string comments;  // lines separated by CR LF
-    std::size_t commentLines = 0;
     std::vector<ImportEntry> entries;
     DeckReport report;
 
     // Appends one comment line (or several, for a text holding line breaks).
     void AddComment(std::string_view text);
+    // Lines separated by CR LF.
+    const std::string& Comments() const { return comments_; }
     // Checks the entry and card counts against the limits; the message names the file's form.
     Result CheckLimits() const;
+
+  private:
+    std::string comments_;
+    std::size_t commentLines_ = 0;
 };
 
 // Adds one card as read from a file: count (nullopt for a bare name, read as one copy) must be

@@ -77,7 +77,7 @@ TEST(TextDeckList, EveryLineFormOfTheFixture) {
                                  {"Island", 3, true, 19},         // after the Sideboard heading
                                  {"Frost Titan", 1, true, 20},
                              }));
-    EXPECT_EQ(deck.comments, " Burn, as a friend sent it");
+    EXPECT_EQ(deck.Comments(), " Burn, as a friend sent it");
     EXPECT_EQ(Problems(deck),
               (std::vector<WantProblem>{{Kind::Unknown, 20, "Frost Titan",
                                          "not in the card database; kept as an unknown card"}}));
@@ -144,7 +144,7 @@ TEST(TextDeckList, MwDeckSetMarksAndItsSideboardLines) {
                                                      {"Kiln Drake", 1, false, 6},
                                                      {"Swamp", 2, true, 7},
                                                      {"Fire // Ice", 1, true, 8}}));
-    EXPECT_EQ(deck.comments, " Deck file for Tides\r\n NAME : Tides\r\n CREATOR : Ann");
+    EXPECT_EQ(deck.Comments(), " Deck file for Tides\r\n NAME : Tides\r\n CREATOR : Ann");
     EXPECT_TRUE(deck.report.Empty());
 
     // The set mark alone tells the form, whatever the file is called.

@@ -50,7 +50,7 @@ TEST(DeckXml, DekCardsWithTheirSideboardFlagAndTheUnreadableOnes) {
                   "unreadable 8 catalogue number 104: no card name",
                   "unreadable 9 Island: the count many is not one of 1 to 9999",
                   "unknown 10 Frost Titan: not in the card database; kept as an unknown card"}));
-    EXPECT_EQ(deck.comments, "");
+    EXPECT_EQ(deck.Comments(), "");
 }
 
 TEST(DeckXml, CodZonesNameAndComments) {
@@ -60,7 +60,7 @@ TEST(DeckXml, CodZonesNameAndComments) {
                                                      {"Kiln Drake", 4, false, 8},
                                                      {"Fire // Ice", 2, false, 9},
                                                      {"Ember & Ash", 3, true, 12}}));
-    EXPECT_EQ(deck.comments, "Ember Rush\r\nFast and red.\r\nSideboard against fliers.");
+    EXPECT_EQ(deck.Comments(), "Ember Rush\r\nFast and red.\r\nSideboard against fliers.");
     EXPECT_EQ(ProblemLines(deck),
               (std::vector<std::string>{
                   "unreadable 15 Goblin: in the zone \"tokens\", which is no part of a deck"}));
