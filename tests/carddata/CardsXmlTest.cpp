@@ -244,21 +244,36 @@ TEST(ImportCockatriceTool, NeverWritesOverAFileByAccident) {
     ASSERT_TRUE(db.DBFilename(out, &error)) << error;
     EXPECT_EQ(db.Count(), 2);
 
-    // The database the program reads, beside the tool: refused even with --replace, also
-    // through a link. A copy of the tool, so the build's own database is never at stake.
-    const std::string tool = dir.File("tabrillo-carddb");
-    std::filesystem::copy_file(Tool(), tool);
-    const std::string bundled = dir.File("cardinfo.dat");
-    std::filesystem::copy_file(out, bundled);
-    std::filesystem::create_symlink(bundled, dir.File("link.dat"));
-    for (const std::string& target : {bundled, dir.File("link.dat")}) {
-        ToolRun refused =
-            RunTool(tool, "import-cockatrice --replace " + Fixture("cards-v4.xml") + " " + target);
-        EXPECT_EQ(refused.status, 1);
-        EXPECT_NE(refused.output.find(target + " is the card database the program reads"),
-                  std::string::npos)
-            << refused.output;
-        EXPECT_EQ(ReadBytes(bundled), ReadBytes(out));
+    // The bundled database, beside the tool (the build tree) or under the prefix (installed):
+    // refused even with --replace, also through a link. Copies of the tool, so the build's own
+    // database is never at stake.
+    const std::filesystem::path installed = dir.path() / "prefix" / "bin";
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(installed / TABRILLO_DATA_FROM_BIN);
+    const struct {
+        std::string tool;
+        std::string bundled;
+    } layouts[] = {
+        {dir.File("tabrillo-carddb"), dir.File("cardinfo.dat")},
+        {(installed / "tabrillo-carddb").string(),
+         (installed / TABRILLO_DATA_FROM_BIN / "cardinfo.dat").lexically_normal().string()},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.bundled);
+        std::filesystem::copy_file(Tool(), layout.tool);
+        std::filesystem::copy_file(out, layout.bundled);
+        const std::string link = layout.bundled + ".link";
+        std::filesystem::create_symlink(layout.bundled, link);
+        for (const std::string& target : {layout.bundled, link}) {
+            ToolRun refused = RunTool(layout.tool, "import-cockatrice --replace " +
+                                                       Fixture("cards-v4.xml") + " " + target);
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_NE(refused.output.find(target + " is the card database that comes with the "
+                                                   "program"),
+                      std::string::npos)
+                << refused.output;
+            EXPECT_EQ(ReadBytes(layout.bundled), ReadBytes(out));
+        }
     }
 
     // A broken input leaves no file behind.

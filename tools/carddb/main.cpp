@@ -56,32 +56,34 @@ int Build(const std::string& input, const std::string& output, bool json) {
     return 0;
 }
 
-// The card database the program reads: cardinfo.dat beside this tool, as the build and the
-// program's own folder lay it out.
-std::string BundledDatabase() {
+// The bundled card databases: cardinfo.dat beside this tool, as the build tree lays it out, and
+// in the data folder under the prefix it was installed to.
+std::vector<std::string> BundledDatabases() {
     char self[4096];
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0)
         return {};
     std::string dir(self, static_cast<std::size_t>(n));
     dir.resize(dir.rfind('/') + 1);
-    return dir + "cardinfo.dat";
+    return {dir + "cardinfo.dat", dir + TABRILLO_DATA_FROM_BIN "/cardinfo.dat"};
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa {};
     struct stat sb {};
-    return !a.empty() && !b.empty() && ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
-// Refuses, before any work, to write over the bundled database, or over any file without
+// Refuses, before any work, to write over a bundled database, or over any file without
 // --replace.
 std::optional<std::string> OutputRefusal(const std::string& output, bool replace) {
-    if (SameFile(output, BundledDatabase())) {
-        return output + " is the card database the program reads (" + BundledDatabase() +
-               "); write the import to another file, and copy it there yourself if you mean to "
-               "replace it";
+    for (const std::string& bundled : BundledDatabases()) {
+        if (SameFile(output, bundled)) {
+            return output + " is the card database that comes with the program (" + bundled +
+                   "); write the import to another file, such as your own database "
+                   "~/.local/share/tabrillo/cardinfo.dat, which the program reads instead";
+        }
     }
     struct stat st {};
     if (!replace && ::lstat(output.c_str(), &st) == 0) {
