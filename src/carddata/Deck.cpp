@@ -47,6 +47,11 @@ Result ReadFile(const std::string& path, std::string* out) {
         if (n == 0) {
             break;
         }
+        if (static_cast<std::size_t>(n) > kMaxDeckFileBytes - data.size()) {
+            ::close(fd);
+            return Result::Error(path + ": the file is too large for a deck (over " +
+                                 std::to_string(kMaxDeckFileBytes >> 20) + " MiB)");
+        }
         data.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);

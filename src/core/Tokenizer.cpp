@@ -325,17 +325,22 @@ std::string DeckContentToText(std::string_view content) {
     return result;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& fileName) {
+std::optional<std::string> ReadWholeFile(const std::string& fileName, std::size_t maxBytes) {
     std::ifstream f(fileName, std::ios::binary);
     if (!f.is_open()) return std::nullopt;
-    std::ostringstream ss;
-    ss << f.rdbuf();
+    std::string out;
+    char buf[65536];
+    while (f.read(buf, sizeof buf) || f.gcount() > 0) {
+        const auto n = static_cast<std::size_t>(f.gcount());
+        if (n > maxBytes - out.size()) return std::nullopt;
+        out.append(buf, n);
+    }
     if (f.bad()) return std::nullopt;
-    return std::move(ss).str();
+    return out;
 }
 
 std::optional<std::string> ReadDeckFileText(const std::string& fileName) {
-    std::optional<std::string> content = ReadWholeFile(fileName);
+    std::optional<std::string> content = ReadWholeFile(fileName, kMaxDeckFileBytes);
     if (!content) return std::nullopt;
     return DeckContentToText(*content);
 }

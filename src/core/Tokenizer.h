@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,12 +112,17 @@ DeckLine ParseDeckLine(std::string_view line);
 // The deck text card part of a deck file's content: QuoteText(name) + " " per card.
 std::string DeckContentToText(std::string_view content);
 
-// DeckContentToText of a file; nullopt when the file cannot be read.
+// The largest deck file read; a longer one is refused rather than read into memory.
+inline constexpr std::size_t kMaxDeckFileBytes = std::size_t{8} << 20;
+
+// DeckContentToText of a file; nullopt when the file cannot be read or is over
+// kMaxDeckFileBytes.
 std::optional<std::string> ReadDeckFileText(const std::string& fileName);
 // As ReadDeckFileText, "" for a file that cannot be read.
 std::string DeckFileToText(const std::string& fileName);
 
-// Reads a whole file; nullopt on failure.
-std::optional<std::string> ReadWholeFile(const std::string& fileName);
+// Reads a whole file; nullopt on failure or when it holds more than maxBytes.
+std::optional<std::string> ReadWholeFile(const std::string& fileName,
+                                         std::size_t maxBytes = SIZE_MAX);
 
 }  // namespace tabrillo

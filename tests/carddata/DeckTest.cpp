@@ -401,6 +401,28 @@ TEST(Deck, AFileThatCannotBeReadLeavesTheDeckAlone) {
     EXPECT_EQ(deck.Entries(), (Entries{{"Forest", 2}}));
 }
 
+TEST(Deck, AFileTooLargeForADeckIsRefusedByBothReaders) {
+    TempDir dir;
+    const std::string path = dir.File("huge.dec");
+    const std::string line = "1 Forest\r\n";
+    std::string content;
+    while (content.size() <= kMaxDeckFileBytes) content += line;
+    WriteBytes(path, content);
+    Deck deck;
+    deck.AddCard("Island", 1);
+    Result r = deck.OpenFile(path);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.message().find("too large"), std::string::npos) << r.message();
+    EXPECT_EQ(deck.Entries(), (Entries{{"Island", 1}}));
+    EXPECT_EQ(ReadDeckFileText(path), std::nullopt);
+
+    // Just under the bound both still read it.
+    content.resize(kMaxDeckFileBytes - kMaxDeckFileBytes % line.size());
+    WriteBytes(path, content);
+    EXPECT_TRUE(deck.OpenFile(path));
+    ASSERT_TRUE(ReadDeckFileText(path).has_value());
+}
+
 TEST(Deck, AddCardRoundsMergesAndSaturates) {
     Deck deck;
     deck.AddCard("Forest");
