@@ -13,7 +13,7 @@
 #include "core/Tokenizer.h"
 #include "ui/ArenaDisplay.h"
 #include "ui/CardPainter.h"
-#include "ui/CardPicture.h"
+#include "ui/ArenaField.h"
 #include "ui/frmArena.h"
 
 namespace tabrillo {
@@ -21,16 +21,21 @@ namespace {
 
 constexpr int kFieldCards = 200;
 
-// Counts the paint events card pictures get, so each measured step shows it really repainted.
+// Counts the paint events the field gets, so each measured step shows it really repainted.
 class PaintCounter : public QObject {
   public:
+    explicit PaintCounter(QObject* field = nullptr) : field_(field) {}
+    void Watch(QObject* field) { field_ = field; }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<CardPicture*>(watched) != nullptr) {
+        if (event->type() == QEvent::Paint && watched == field_) {
             ++paints;
         }
         return false;
     }
     long paints = 0;
+
+  private:
+    QObject* field_;
 };
 
 struct Scene {
@@ -80,6 +85,7 @@ struct Scene {
             }
         }
         Flush();
+        counter.Watch(arena->pbArena->viewport());
         qApp->installEventFilter(&counter);
         return true;
     }

@@ -1,12 +1,10 @@
 #include "ui/ArenaDisplay.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 
 #include "core/Card.h"
 #include "ui/ByteText.h"
-#include "ui/CardPicture.h"
 #include "ui/frmArena.h"
 
 namespace tabrillo {
@@ -27,15 +25,7 @@ void ArenaDisplay::SetTitle(const std::string& title) {
 }
 
 void ArenaDisplay::SetPlayerStatus(int index, const std::string& text) {
-    if (index == 1 || index == 2) {
-        QLabel* label = arena_.lblPlayerStatus[static_cast<size_t>(index)];
-        label->setText(FromBytes(text));
-        // A player's counters make the line longer than the label; the tool tip shows it whole.
-        // Escaped inside <qt>, since a tool tip would take a name that looks like markup as such.
-        label->setToolTip(text.empty() ? QString()
-                                       : QStringLiteral("<qt>") + FromBytes(text).toHtmlEscaped() +
-                                             QStringLiteral("</qt>"));
-    }
+    arena_.SetPlayerStatus(index, FromBytes(text));
 }
 
 void ArenaDisplay::RefreshCardList() {
@@ -47,21 +37,15 @@ void ArenaDisplay::CreatePicture(Int16 cid, int x, int y, int width, int height)
 }
 
 void ArenaDisplay::MovePicture(Int16 cid, int x, int y) {
-    if (CardPicture* pic = arena_.pbCards(cid)) {
-        pic->move(x, y);
-    }
+    arena_.MoveCardPicture(cid, x, y);
 }
 
 void ArenaDisplay::RaisePicture(Int16 cid) {
-    if (CardPicture* pic = arena_.pbCards(cid)) {
-        pic->raise();
-    }
+    arena_.RaiseCardPicture(cid);
 }
 
 void ArenaDisplay::ResizePicture(Int16 cid, int width, int height) {
-    if (CardPicture* pic = arena_.pbCards(cid)) {
-        pic->SetPictureSize(width, height);
-    }
+    arena_.ResizeCardPicture(cid, width, height);
 }
 
 void ArenaDisplay::PaintPicture(const Card& card) {

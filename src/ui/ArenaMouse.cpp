@@ -1,7 +1,9 @@
 // Mouse work on the playing field: clicks, T/U clicks, dragging cards, the card popup.
 #include <QMenu>
 #include <QMouseEvent>
+#include <QtMath>
 
+#include "ui/ArenaField.h"
 #include "ui/CardPicture.h"
 #include "ui/frmArena.h"
 
@@ -104,9 +106,10 @@ void frmArena::CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPoin
     }
 }
 
-void frmArena::CardMouseMove(CardPicture& picture, Qt::MouseButtons, QPointF pos) {
+void frmArena::CardMouseMove(CardPicture& picture, Qt::MouseButtons, QPointF pos,
+                             QPoint globalPos) {
     if (cardDragging_) {
-        ShowDragOutline(picture.mapToGlobal(pos.toPoint()));
+        ShowDragOutline(globalPos);
         return;
     }
     const int x = qRound(pos.x());
@@ -125,19 +128,19 @@ void frmArena::CardMouseMove(CardPicture& picture, Qt::MouseButtons, QPointF pos
     PressedOnCard = false;
     cardDragging_ = true;
     outline_->SetIcon(false);
-    outline_->resize(picture.size());
-    ShowDragOutline(picture.mapToGlobal(pos.toPoint()));
+    outline_->resize(pbArena->ViewRect(QRect(QPoint(0, 0), picture.size())).size());
+    ShowDragOutline(globalPos);
 }
 
-void frmArena::CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF pos) {
-    const QPoint global = picture.mapToGlobal(pos.toPoint());
+void frmArena::CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF,
+                           QPoint globalPos) {
     if (button == Qt::LeftButton && cardDragging_) {
-        EndDrag(global);
+        EndDrag(globalPos);
     }
     if (button == Qt::RightButton) {
         PopupCid = picture.Cid();
         PreparePopup();
-        popupArenaCard->popup(global);
+        popupArenaCard->popup(globalPos);
     }
     PressedOnCard = false;
 }
@@ -148,7 +151,8 @@ void frmArena::ShowDragOutline(QPoint globalPos) {
     if (listDragging_) {
         p -= QPoint(outline_->width() / 2, outline_->height() / 2);
     } else {
-        p -= QPoint(DragGrabX, DragGrabY);
+        // The grab offset is in table pixels; on the screen it grows with the zoom.
+        p -= QPointF(DragGrabX * Zoom(), DragGrabY * Zoom()).toPoint();
     }
     outline_->move(p);
     outline_->show();
@@ -159,23 +163,14 @@ void frmArena::EndDrag(QPoint globalPos) {
     cardDragging_ = false;
     listDragging_ = false;
     outline_->hide();
-    QWidget* client = centralWidget();
-    QWidget* target = client->childAt(client->mapFromGlobal(globalPos));
-    // Walk up to the picture or the arena the pointer is over; anything else takes no drop.
-    for (QWidget* w = target; w != nullptr && w != client; w = w->parentWidget()) {
-        if (auto* pic = qobject_cast<CardPicture*>(w)) {
-            if (DragActive) {
-                const QPoint inside = pic->mapFromGlobal(globalPos);
-                ArenaDrop(pic->x() + inside.x(), pic->y() + inside.y());
-            }
-            PressedOnCard = false;
-            return;
-        }
-        if (w == pbArena) {
-            const QPoint at = pbArena->mapFromGlobal(globalPos);
-            ArenaDrop(at.x(), at.y());
-            return;
-        }
+    // Over a card or the bare field alike the drop lands on the field at the pointer; anything
+    // else (the side panel, the splitter) takes no drop.
+    QWidget* viewport = pbArena->viewport();
+    const QPoint at = viewport->mapFromGlobal(globalPos);
+    if (viewport->rect().contains(at)) {
+        const QPointF table = pbArena->ToTable(QPointF(at));
+        ArenaDrop(qFloor(table.x()), qFloor(table.y()));
+        return;
     }
     PressedOnCard = false;
 }

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "ui/ByteText.h"
+#include "ui/ArenaField.h"
 #include "ui/CardPicture.h"
 #include "ui/frmArena.h"
 

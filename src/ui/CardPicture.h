@@ -1,38 +1,47 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
+#include <optional>
 
+#include "core/Card.h"
 #include "core/Types.h"
 
 namespace tabrillo {
 
-class frmArena;
-
-// One card's picture on the playing field. The face is painted into a cached image only when the
-// card arrives, changes state or changes size; paintEvent just copies that image, so the picture
-// keeps its face when it is covered and uncovered. Mouse events go to the arena window.
-class CardPicture : public QWidget {
-    Q_OBJECT
+// One card's picture on the playing field: an item the field draws, not a widget. Position and
+// size are in table pixels, the coordinates of the command lines, whatever the zoom. The picture
+// keeps the card as it was last painted, so its face can be drawn again at any zoom and pixel
+// density and still shows exactly what was painted, also after being covered and uncovered.
+class CardPicture {
   public:
-    CardPicture(Int16 cid, frmArena& arena, QWidget* parent);
+    CardPicture(Int16 cid, QRect geometry) : cid_(cid), geometry_(geometry) {}
 
     Int16 Cid() const { return cid_; }
-    // The cached face; its size follows the widget's size (SetPictureSize).
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
-    void SetPictureSize(int width, int height);
+    QRect geometry() const { return geometry_; }
+    QPoint pos() const { return geometry_.topLeft(); }
+    QSize size() const { return geometry_.size(); }
+    int x() const { return geometry_.x(); }
+    int y() const { return geometry_.y(); }
+    int width() const { return geometry_.width(); }
+    int height() const { return geometry_.height(); }
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The card as last painted; nullopt until the first paint, when the picture shows the
+    // window colour.
+    const std::optional<Card>& Face() const { return face_; }
 
   private:
+    friend class ArenaField;
     Int16 cid_;
-    frmArena& arena_;
-    QImage image_;
+    QRect geometry_;
+    std::optional<Card> face_;
+    // The face drawn at cacheScale_ device pixels per table pixel; null when it must be drawn
+    // again (after a paint, a resize, a zoom step or a change of pixel density).
+    QImage cache_;
+    double cacheScale_ = 0;
 };
 
 // The outline that follows the pointer while a card is dragged; it never takes mouse input.

@@ -13,14 +13,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTime>
 
 #include "core/Tokenizer.h"
+#include "ui/ArenaField.h"
 #include "ui/ByteText.h"
 #include "ui/CardListDelegate.h"
 #include "ui/CardPainter.h"
 #include "ui/CardPicture.h"
 #include "ui/HelpWindow.h"
+#include "ui/LogBox.h"
 #include "ui/PromptDialogs.h"
 
 namespace tabrillo {
@@ -28,6 +31,9 @@ namespace tabrillo {
 namespace {
 
 constexpr int kToolbarWidthTwips = 2310;
+// The panel's controls keep the design's margins: 120 twips left, 135 right.
+constexpr int kPanelLeftTwips = 120;
+constexpr int kPanelRightTwips = kToolbarWidthTwips - kPanelLeftTwips - 2055;
 // The log reaches to this far above the bottom of the side panel.
 constexpr int kLogBottomGapTwips = 100;
 // The log keeps this many lines; older ones scroll away so a long game never exhausts memory.
@@ -96,6 +102,7 @@ frmArena::frmArena(Table& table, ICommandSender& sender, const CardPainter& pain
 
     BuildControls();
     BuildMenus();
+    BuildViewMenu();
     BuildPopups();
     Load();
     qApp->installEventFilter(this);
@@ -111,25 +118,38 @@ void frmArena::BuildControls() {
     setCentralWidget(client);
     client->installEventFilter(this);
 
-    pbArena = new QWidget(client);
-    pbArena->setObjectName(QStringLiteral("pbArena"));
-    pbArena->setAutoFillBackground(true);
-    pbArena->setBackgroundRole(QPalette::Base);
-    // A click on the field takes the focus from the log, so a held T or U types nothing there.
-    pbArena->setFocusPolicy(Qt::ClickFocus);
+    // The field and the side panel share the client area; the panel's width is the user's.
+    split_ = new QSplitter(Qt::Horizontal, client);
+    split_->setObjectName(QStringLiteral("split"));
+    split_->setChildrenCollapsible(false);
 
-    cmdUpdateCardList = new QPushButton(QStringLiteral("cmdUpdateCardList"), client);
+    pbArena = new ArenaField(*this, painter_, table_.SmallCardSize.width, split_);
+    pbArena->setObjectName(QStringLiteral("pbArena"));
+    pbArena->setAccessibleName(QStringLiteral("Playing field"));
+    pbArena->setMinimumWidth(Twips(1500));
+
+    // Pressed from code only. Kept outside the window so that assistive tools, which list a
+    // window's hidden controls too, never offer it.
+    updateButton_ = std::make_unique<QPushButton>(QStringLiteral("cmdUpdateCardList"));
+    cmdUpdateCardList = updateButton_.get();
     cmdUpdateCardList->setObjectName(QStringLiteral("cmdUpdateCardList"));
     cmdUpdateCardList->setGeometry(Twips(2280), Twips(840), Twips(1695), Twips(495));
     cmdUpdateCardList->hide();
     connect(cmdUpdateCardList, &QPushButton::clicked, this, [this] { UpdateCardList(); });
 
-    pbToolbar = new QWidget(client);
+    pbToolbar = new QWidget(split_);
     pbToolbar->setObjectName(QStringLiteral("pbToolbar"));
     pbToolbar->setAutoFillBackground(true);
+    pbToolbar->setMinimumWidth(Twips(1800));
+    split_->addWidget(pbArena);
+    split_->addWidget(pbToolbar);
+    split_->setStretchFactor(0, 1);
+    split_->setStretchFactor(1, 0);
+    connect(split_, &QSplitter::splitterMoved, this, [this] { SaveLayout(); });
 
     cmbCardListView = new QComboBox(pbToolbar);
     cmbCardListView->setObjectName(QStringLiteral("cmbCardListView"));
+    cmbCardListView->setAccessibleName(QStringLiteral("Card list shows"));
     cmbCardListView->setEditable(false);
     cmbCardListView->addItems({QStringLiteral("Your hand"), QStringLiteral("Your graveyard"),
                                QStringLiteral("Opponent's graveyard")});
@@ -161,16 +181,27 @@ void frmArena::BuildControls() {
     lblLog = NewPlainLabel(pbToolbar, "lblLog", QStringLiteral("Log:"));
     lblLog->setGeometry(Twips(120), Twips(3720), Twips(855), Twips(255));
 
-    txtLog = new QPlainTextEdit(pbToolbar);
+    log_ = new LogBox(pbToolbar);
+    txtLog = log_;
     txtLog->setObjectName(QStringLiteral("txtLog"));
+    txtLog->setAccessibleName(QStringLiteral("Log"));
     txtLog->setGeometry(Twips(120), Twips(3960), Twips(2055), Twips(2295));
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLog->setMaximumBlockCount(kLogMaxLines);
+    // Tab leaves the log for the next control instead of typing a tab into it.
+    txtLog->setTabChangesFocus(true);
+    lblLog->setBuddy(txtLog);
+
+    setTabOrder(pbArena, cmbCardListView);
+    setTabOrder(cmbCardListView, lbCardList);
+    setTabOrder(lbCardList, txtLog);
 
     outline_ = new DragOutline(client);
 
-    // Design client area 6735 x 4590 twips is too small for big cards; start roomier.
-    resize(900, 620);
+    // Design client area 6735 x 4590 twips is too small for big cards; start roomier, as far as
+    // the screen allows.
+    FitToScreen();
+    split_->setSizes({width() - Twips(kToolbarWidthTwips), Twips(kToolbarWidthTwips)});
 }
 
 void frmArena::BuildMenus() {
@@ -262,7 +293,11 @@ void frmArena::BuildMenus() {
 
 void frmArena::Load() {
     cmbCardListView->setCurrentIndex(0);
-    connect(cmbCardListView, &QComboBox::currentIndexChanged, this, [this] { UpdateCardList(); });
+    connect(cmbCardListView, &QComboBox::currentIndexChanged, this, [this] {
+        UpdateListAccessibleName();
+        UpdateCardList();
+    });
+    UpdateListAccessibleName();
     UpdateCardList();
 
     // Eight lines of the list; the frame is added so eight whole lines show.
@@ -283,18 +318,25 @@ int frmArena::LineHeight() const {
 
 void frmArena::LayoutClient() {
     QWidget* client = centralWidget();
-    const int w = client->width();
-    const int h = client->height();
-    pbArena->setGeometry(0, 0, w, h);
-    const int tw = Twips(kToolbarWidthTwips);
-    pbToolbar->setGeometry(w - tw, 0, tw, h);
-    pbToolbar->raise();
-    int logHeight = h - txtLog->y() - Twips(kLogBottomGapTwips);
+    split_->setGeometry(0, 0, client->width(), client->height());
+    outline_->raise();
+}
+
+void frmArena::LayoutToolbar() {
+    // The controls fill the panel's width with the margins of the design; the log reaches down
+    // to the bottom.
+    const int left = Twips(kPanelLeftTwips);
+    const int width = std::max(1, pbToolbar->width() - left - Twips(kPanelRightTwips));
+    for (QWidget* w : {static_cast<QWidget*>(cmbCardListView), static_cast<QWidget*>(lbCardList),
+                       static_cast<QWidget*>(lblPlayerStatus[1]),
+                       static_cast<QWidget*>(lblPlayerStatus[2]), static_cast<QWidget*>(txtLog)}) {
+        w->setGeometry(left, w->y(), width, w->height());
+    }
+    int logHeight = pbToolbar->height() - txtLog->y() - Twips(kLogBottomGapTwips);
     if (logHeight <= 0) {
         logHeight = 1;
     }
     txtLog->resize(txtLog->width(), logHeight);
-    outline_->raise();
 }
 
 bool frmArena::eventFilter(QObject* watched, QEvent* event) {
@@ -307,6 +349,9 @@ bool frmArena::eventFilter(QObject* watched, QEvent* event) {
                 keysHeld_[0] = down;
             } else if (ke->key() == Qt::Key_U) {
                 keysHeld_[1] = down;
+            }
+            if (down && watched == lbCardList && ListKeyPress(ke)) {
+                return true;
             }
             break;
         }
@@ -327,6 +372,8 @@ bool frmArena::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
             if (watched == centralWidget()) {
                 LayoutClient();
+            } else if (watched == pbToolbar) {
+                LayoutToolbar();
             }
             break;
         case QEvent::MouseButtonPress:
@@ -370,6 +417,7 @@ bool frmArena::IsKeyHeld(int key) const {
 }
 
 void frmArena::closeEvent(QCloseEvent* event) {
+    SaveLayout();
     event->accept();
     // Ends every event loop, also that of a modal dialog, so the whole program ends at once.
     dlgInputBox::Instance().AllowClose(true);
@@ -401,11 +449,30 @@ void frmArena::AppendLog(const QString& line) {
     // The core ends each line with CR LF; the text box wants a plain line break.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QTextCursor c = txtLog->textCursor();
-    c.movePosition(QTextCursor::End);
-    txtLog->setTextCursor(c);
-    c.insertText(text);
-    txtLog->ensureCursorVisible();
+    log_->Append(text);
+    Announce(text.trimmed());
+}
+
+void frmArena::SetPlayerStatus(int index, const QString& text) {
+    if (index != 1 && index != 2) {
+        return;
+    }
+    QLabel* label = lblPlayerStatus[static_cast<size_t>(index)];
+    label->setText(text);
+    // A player's counters make the line longer than the label; the tool tip shows it whole.
+    // Escaped inside <qt>, since a tool tip would take a name that looks like markup as such.
+    label->setToolTip(text.isEmpty() ? QString()
+                                     : QStringLiteral("<qt>") + text.toHtmlEscaped() +
+                                           QStringLiteral("</qt>"));
+    // A life change is told to assistive tools; so is any other change of the line, which
+    // happens far less often than a log line.
+    QString& last = status_[static_cast<size_t>(index)];
+    if (last != text) {
+        last = text;
+        if (!text.isEmpty()) {
+            Announce(text);
+        }
+    }
 }
 
 // --- menu commands ---
@@ -525,66 +592,51 @@ void frmArena::menuSendInterrupt_Click() {
 // --- card pictures ---
 
 CardPicture* frmArena::pbCards(Int16 cid) const {
-    if (cid < 0 || static_cast<size_t>(cid) >= pictures_.size()) {
-        return nullptr;
-    }
-    return pictures_[static_cast<size_t>(cid)];
+    return pbArena->Picture(cid);
 }
 
 int frmArena::CardPictureCount() const {
-    int n = 0;
-    for (CardPicture* p : pictures_) {
-        n += p != nullptr ? 1 : 0;
-    }
-    return n;
+    return pbArena->Count();
 }
 
 void frmArena::CreateCardPicture(Int16 cid, int x, int y, int width, int height) {
-    if (cid <= 0) {
-        return;  // element 0 is the template that never shows a card
-    }
-    if (static_cast<size_t>(cid) >= pictures_.size()) {
-        pictures_.resize(static_cast<size_t>(cid) + 1, nullptr);
-    }
-    delete pictures_[static_cast<size_t>(cid)];
-    auto* pic = new CardPicture(cid, *this, pbArena);
-    pic->setFont(painter_.CardFont());
-    pic->move(x, y);
-    pic->SetPictureSize(width, height);
-    pic->show();
-    pictures_[static_cast<size_t>(cid)] = pic;
+    pbArena->Create(cid, x, y, width, height);
+}
+
+void frmArena::MoveCardPicture(Int16 cid, int x, int y) {
+    pbArena->Move(cid, x, y);
+}
+
+void frmArena::RaiseCardPicture(Int16 cid) {
+    pbArena->Raise(cid);
+}
+
+void frmArena::ResizeCardPicture(Int16 cid, int width, int height) {
+    pbArena->Resize(cid, width, height);
 }
 
 void frmArena::DestroyCardPicture(Int16 cid) {
-    CardPicture* pic = pbCards(cid);
-    if (pic == nullptr) {
+    if (pbCards(cid) == nullptr) {
         return;
     }
-    pictures_[static_cast<size_t>(cid)] = nullptr;
     if (cardDragging_ && DragCid == cid) {
         // The dragged card left the field (say, by a line from the peer): end the drag.
         cardDragging_ = false;
         outline_->hide();
     }
-    // Mouse handlers of this very picture may be on the stack.
-    pic->hide();
-    pic->deleteLater();
+    pbArena->Destroy(cid);
 }
 
 void frmArena::DestroyAllCardPictures() {
-    for (size_t cid = 0; cid < pictures_.size(); ++cid) {
-        DestroyCardPicture(static_cast<Int16>(cid));
+    if (cardDragging_) {
+        cardDragging_ = false;
+        outline_->hide();
     }
-    pictures_.clear();
+    pbArena->DestroyAll();
 }
 
 void frmArena::PaintCard(const Card& card) {
-    CardPicture* pic = pbCards(card.Cid);
-    if (pic == nullptr) {
-        return;
-    }
-    painter_.PaintCard(card, pic->Image());
-    pic->update();
+    pbArena->Paint(card);
 }
 
 }  // namespace tabrillo

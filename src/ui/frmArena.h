@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,17 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSettings;
+class QSplitter;
 
 namespace tabrillo {
 
+class Announcer;
+class ArenaField;
 class CardPainter;
 class CardPicture;
 class DragOutline;
+class LogBox;
 
 // The table window: the playing field with its card pictures, the side panel with the card list,
 // the status lines and the log, and the menus. It never changes the table itself: every action
@@ -55,8 +61,12 @@ class frmArena : public QMainWindow {
     // Seconds since local midnight, 0..86399 (the Shuffle Deck seed).
     std::function<int()> secondsSinceMidnight;
 
+    // Remembers the zoom, the window's size and place and the side panel's width in settings,
+    // and restores them now. settings must outlive the window; nullptr remembers nothing.
+    void UseSettings(QSettings* settings);
+
     // --- controls ---
-    QWidget* pbArena = nullptr;
+    ArenaField* pbArena = nullptr;
     QWidget* pbToolbar = nullptr;
     QComboBox* cmbCardListView = nullptr;
     QListWidget* lbCardList = nullptr;
@@ -82,6 +92,10 @@ class frmArena : public QMainWindow {
     QMenu* menuTools = nullptr;
     QAction* menuToolsCnxMgr = nullptr;
     QAction* menuToolsDeckEditor = nullptr;
+    QMenu* menuView = nullptr;
+    QAction* menuViewZoomIn = nullptr;
+    QAction* menuViewZoomOut = nullptr;
+    QAction* menuViewActualSize = nullptr;
     QMenu* menuHelp = nullptr;
     QAction* menuHelpContents = nullptr;
     QAction* menuHelpStartGame = nullptr;
@@ -118,6 +132,9 @@ class frmArena : public QMainWindow {
     // --- card pictures, keyed by card id ---
     CardPicture* pbCards(Int16 cid) const;
     void CreateCardPicture(Int16 cid, int x, int y, int width, int height);
+    void MoveCardPicture(Int16 cid, int x, int y);
+    void RaiseCardPicture(Int16 cid);
+    void ResizeCardPicture(Int16 cid, int width, int height);
     void DestroyCardPicture(Int16 cid);
     void DestroyAllCardPictures();
     void PaintCard(const Card& card);
@@ -125,13 +142,37 @@ class frmArena : public QMainWindow {
 
     // --- the display side used by the core ---
     void AppendLog(const QString& line);
+    void SetPlayerStatus(int index, const QString& text);
+    const Table& GameTable() const { return table_; }
+
+    // --- view ---
+    // One step up or down the zoom ladder (50 % .. 400 %), or back to 100 %.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomActualSize();
+    double Zoom() const;
 
     // --- mouse work on the playing field ---
     bool IsController(Int16 cid, bool showMessage = true);
     void ArenaDrop(int x, int y);
+    // pos is in the picture's own pixels (table pixels), globalPos on the screen.
     void CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPointF pos);
-    void CardMouseMove(CardPicture& picture, Qt::MouseButtons buttons, QPointF pos);
-    void CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF pos);
+    void CardMouseMove(CardPicture& picture, Qt::MouseButtons buttons, QPointF pos,
+                       QPoint globalPos);
+    void CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF pos, QPoint globalPos);
+    // --- the keyboard on the field and in the card list; true when the key was used ---
+    bool FieldKeyPress(QKeyEvent* event);
+    bool ListKeyPress(QKeyEvent* event);
+    // The card's actions for the keyboard and assistive tools: bring to front, tap or untap,
+    // open its popup menu at the card.
+    void CardToFront(Int16 cid);
+    void CardToggleTapped(Int16 cid);
+    void CardPopup(Int16 cid);
+    // Plays the selected list card to a free place on the field, as a drop there would.
+    void PlaySelectedListCard();
+    // What an assistive tool reads for a field card: type, power/toughness, controller,
+    // position and tapped state.
+    QString CardDescription(Int16 cid) const;
     // Whether the letter key (Qt::Key_T, Qt::Key_U) is held down right now.
     bool IsKeyHeld(int key) const;
 
@@ -165,9 +206,17 @@ class frmArena : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenus();
+    void BuildViewMenu();
     void BuildPopups();
     void Load();
     void LayoutClient();
+    void LayoutToolbar();
+    void FitToScreen();
+    void SaveLayout();
+    void SetZoomStep(double zoom);
+    void UpdateListAccessibleName();
+    // A short text an assistive tool speaks at once: a new log line or a life change.
+    void Announce(const QString& text);
     void Send(const std::string& line);
     void Message(const QString& text);
     QString Prompt(const QString& prompt, const QString& def);
@@ -188,7 +237,12 @@ class frmArena : public QMainWindow {
     ICommandSender& sender_;
     const CardPainter& painter_;
     QString helpFile_;
-    std::vector<CardPicture*> pictures_;  // index cid; nullptr where a card has no picture
+    QSplitter* split_ = nullptr;  // field | side panel
+    LogBox* log_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    QSettings* settings_ = nullptr;
+    std::unique_ptr<QPushButton> updateButton_;  // cmdUpdateCardList, outside the window's tree
+    std::array<QString, 3> status_;              // last text per status line, for announcements
     DragOutline* outline_ = nullptr;
     bool listDragging_ = false;       // the list's drag icon is following the pointer
     bool cardDragging_ = false;       // a card picture's outline is following the pointer

@@ -18,6 +18,7 @@
 #include "core/Tokenizer.h"
 #include "support/QtPrinters.h"
 #include "ui/ArenaDisplay.h"
+#include "ui/ArenaField.h"
 #include "ui/CardPainter.h"
 #include "ui/CardPicture.h"
 #include "ui/frmArena.h"
@@ -136,6 +137,14 @@ class ArenaTest : public ::testing::Test {
     void Run(const std::string& line) { table.ExecuteCommand(line); }
 
     CardPicture* Pic(Int16 cid) { return arena->pbCards(cid); }
+    // The widget that takes the field's pointer events.
+    QWidget* Field() { return arena->pbArena->viewport(); }
+    // Where a point inside a card's picture lies on the field's widget.
+    QPoint At(Int16 cid, QPoint inPicture) {
+        return arena->pbArena->FromTable(QPointF(Pic(cid)->pos() + inPicture)).toPoint();
+    }
+    // Where a table point lies on the field's widget.
+    QPoint OnField(QPoint table) { return arena->pbArena->FromTable(QPointF(table)).toPoint(); }
 
     // Opens a menu of the menu bar with the mouse; false when it did not open.
     bool OpenMenu(QMenu* menu) {

@@ -1,5 +1,6 @@
 // Mouse work on the playing field: clicks, T/U clicks, the drag arithmetic, the card popup.
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "ArenaFixture.h"
 
@@ -14,34 +15,27 @@ class ArenaMouseTest : public ArenaTest {
     void SetUpConnected(Int16 local = 1) {
         SetUpGame(kModeConnected, local, Many("Forest", 20), Many("Forest", 3));
     }
-    // Pointer events after a press go to the pressed picture, wherever the pointer is.
-    QPoint InPicture(CardPicture* pic, QPoint arenaPoint) { return arenaPoint - pic->pos(); }
-
-    // QTest moves to the centre when given (0, 0), so that one point goes as a plain event.
+    // A move with the left button held, as a plain event (QTest moves to the centre when given
+    // (0, 0)).
     static void MoveWithLeftDown(QWidget* w, QPoint pos) {
-        if (!pos.isNull()) {
-            QTest::mouseMove(w, pos);
-            return;
-        }
         QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(w->mapToGlobal(pos)),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &move);
     }
     void HoldKeyAndClick(Qt::Key key, Int16 cid) {
         QTest::keyPress(arena.get(), key);
-        QTest::mouseClick(Pic(cid), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Field(), Qt::LeftButton, {}, At(cid, QPoint(5, 5)));
         QTest::keyRelease(arena.get(), key);
     }
     // Presses at press, moves to grab (which starts the drag), then releases at the arena point.
     void Drag(Int16 cid, QPoint press, QPoint grab, QPoint dropArena) {
-        CardPicture* pic = Pic(cid);
-        QTest::mousePress(pic, Qt::LeftButton, {}, press);
-        MoveWithLeftDown(pic, grab);
-        MoveWithLeftDown(pic, InPicture(pic, dropArena));
-        QTest::mouseRelease(pic, Qt::LeftButton, {}, InPicture(pic, dropArena));
+        QTest::mousePress(Field(), Qt::LeftButton, {}, At(cid, press));
+        MoveWithLeftDown(Field(), At(cid, grab));
+        MoveWithLeftDown(Field(), OnField(dropArena));
+        QTest::mouseRelease(Field(), Qt::LeftButton, {}, OnField(dropArena));
     }
     void RightClick(Int16 cid) {
-        QTest::mouseClick(Pic(cid), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Field(), Qt::RightButton, {}, At(cid, QPoint(5, 5)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return arena->popupArenaCard->isVisible(); }, 2000));
     }
     void ChoosePopup(QAction* item) {
@@ -54,10 +48,10 @@ TEST_F(ArenaMouseTest, PlainClickBringsOnlyOwnCardsToFront) {
     SetUpConnected();
     Run("movecard 17 0 100 50");
     Run("movecard 21 0 200 50");
-    QTest::mouseClick(Pic(17), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Field(), Qt::LeftButton, {}, At(17, QPoint(5, 5)));
     EXPECT_EQ(sender.lines, Lines{"tofront 17"});
     sender.lines.clear();
-    QTest::mouseClick(Pic(21), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Field(), Qt::LeftButton, {}, At(21, QPoint(5, 5)));
     EXPECT_EQ(sender.lines, Lines{});
     EXPECT_TRUE(messages.empty());
 }
@@ -71,7 +65,7 @@ TEST_F(ArenaMouseTest, TAndUHeldTapAndUntapWithoutToggling) {
     EXPECT_EQ(sender.lines, (Lines{"tapcard 17", "tapcard 17", "untapcard 17"}));
     // Released keys count no more: a plain click again.
     sender.lines.clear();
-    QTest::mouseClick(Pic(17), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Field(), Qt::LeftButton, {}, At(17, QPoint(5, 5)));
     EXPECT_EQ(sender.lines, Lines{"tofront 17"});
 }
 
@@ -124,14 +118,13 @@ TEST_F(ArenaMouseTest, OutlineFollowsThePointerAtTheGrabOffset) {
     SetUpConnected();
     Run("movecard 17 0 100 50");
     Run("asbigcard 17");
-    CardPicture* pic = Pic(17);
-    QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(20, 30));
-    QTest::mouseMove(pic, QPoint(21, 30));
-    QTest::mouseMove(pic, InPicture(pic, QPoint(250, 200)));
+    QTest::mousePress(Field(), Qt::LeftButton, {}, At(17, QPoint(20, 30)));
+    MoveWithLeftDown(Field(), At(17, QPoint(21, 30)));
+    MoveWithLeftDown(Field(), OnField(QPoint(250, 200)));
     auto* outline = arena->findChild<DragOutline*>();
     ASSERT_TRUE(outline->isVisible());
     EXPECT_EQ(outline->geometry(), QRect(QPoint(250 - 21, 200 - 30), QSize(80, 93)));
-    QTest::mouseRelease(pic, Qt::LeftButton, {}, InPicture(pic, QPoint(250, 200)));
+    QTest::mouseRelease(Field(), Qt::LeftButton, {}, OnField(QPoint(250, 200)));
     EXPECT_FALSE(outline->isVisible());
 }
 
@@ -147,12 +140,11 @@ TEST_F(ArenaMouseTest, TheOpponentsCardCannotBeDragged) {
 TEST_F(ArenaMouseTest, AMoveWithoutChangeOfPositionStartsNoDrag) {
     SetUpConnected();
     Run("movecard 17 0 100 50");
-    CardPicture* pic = Pic(17);
-    QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(10, 5));
-    QTest::mouseMove(pic, QPoint(10, 5));
+    QTest::mousePress(Field(), Qt::LeftButton, {}, At(17, QPoint(10, 5)));
+    MoveWithLeftDown(Field(), At(17, QPoint(10, 5)));
     EXPECT_FALSE(arena->DragActive);
     EXPECT_TRUE(arena->PressedOnCard);
-    QTest::mouseRelease(pic, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(Field(), Qt::LeftButton, {}, At(17, QPoint(10, 5)));
     EXPECT_FALSE(arena->PressedOnCard);
     EXPECT_EQ(sender.lines, Lines{"tofront 17"});
 }
@@ -278,19 +270,37 @@ TEST_F(ArenaMouseTest, ControlLostWhileTheMenuWasOpenIsRefusedWithTheMessage) {
                             "You are not the card's controller. You may not manipulate it."});
 }
 
-TEST_F(ArenaMouseTest, PicturesKeepTheirFaceFromTheCache) {
+// What the window shows: its pixels as last drawn and flushed, not a fresh rendering.
+QColor ShownAt(QWidget* window, QPoint at) {
+    QCoreApplication::processEvents();
+    return window->screen()->grabWindow(window->winId()).toImage().pixelColor(at);
+}
+
+TEST_F(ArenaMouseTest, PicturesKeepTheirFaceWhenCoveredAndUncovered) {
+    const QColor yellow(255, 255, 64);
     SetUpConnected();
     Run("movecard 17 0 100 50");
     Run("tapcard 17");
-    CardPicture* pic = Pic(17);
     // The yellow "Tapped" box of a small card starts at (3, 7).
-    EXPECT_EQ(pic->Image().pixelColor(4, 8), QColor(255, 255, 64));
-    Run("movecard 18 0 100 50");  // cover it, then uncover it
-    Run("movecard 18 2 -1 -1");
-    QTest::qWait(0);
-    EXPECT_EQ(pic->grab().toImage().pixelColor(4, 8), QColor(255, 255, 64));
+    const QPoint label = Field()->mapTo(arena.get(), At(17, QPoint(4, 8)));
+    EXPECT_EQ(ShownAt(arena.get(), label), yellow);
+
+    Run("movecard 18 0 100 50");  // another card covers it
+    EXPECT_NE(ShownAt(arena.get(), label), yellow);
+    Run("movecard 18 2 -1 -1");  // and is taken away
+    EXPECT_EQ(ShownAt(arena.get(), label), yellow);
+
+    // The whole window hidden and shown again: an expose repaints it from scratch, also after
+    // the drawn faces were dropped by zooming in and back.
+    arena->ZoomIn();
+    arena->ZoomActualSize();
+    arena->hide();
+    arena->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(arena.get()));
+    EXPECT_EQ(ShownAt(arena.get(), label), yellow);
+
     Run("untapcard 17");
-    EXPECT_NE(pic->Image().pixelColor(4, 8), QColor(255, 255, 64));
+    EXPECT_NE(ShownAt(arena.get(), label), yellow);
 }
 
 TEST_F(ArenaMouseTest, PicturesExistExactlyWhileCardsLieOnTheField) {

@@ -347,6 +347,10 @@ TEST_F(MenuTest, MenusCarryTheirCaptionsAndShortcuts) {
         {arena->menuShuffleDeck, "Shuffle Dec&k", {}},
         {arena->menuSendMsg, "Send &Message...", QKeySequence("Ctrl+M")},
         {arena->menuSendInterrupt, "&Interrupt", QKeySequence("Ctrl+I")},
+        {arena->menuView->menuAction(), "&View", {}},
+        {arena->menuViewZoomIn, "Zoom &In", QKeySequence("Ctrl++")},
+        {arena->menuViewZoomOut, "Zoom &Out", QKeySequence("Ctrl+-")},
+        {arena->menuViewActualSize, "&Actual Size", QKeySequence("Ctrl+0")},
         {arena->menuTools->menuAction(), "&Tools", {}},
         {arena->menuToolsCnxMgr, "&Connection Manager...", QKeySequence("Ctrl+C")},
         {arena->menuToolsDeckEditor, "&Deck Editor...", {}},
@@ -360,8 +364,10 @@ TEST_F(MenuTest, MenusCarryTheirCaptionsAndShortcuts) {
         EXPECT_EQ(i.action->text(), QString::fromUtf8(i.text));
         EXPECT_EQ(i.action->shortcut(), i.shortcut) << i.text;
     }
-    // Exactly four menus in the bar; the three popups are not in it.
-    EXPECT_EQ(arena->menuBar()->actions().size(), 4);
+    // Exactly five menus in the bar, View between Game and Tools; the popups are not in it.
+    const QList<QAction*> bar = arena->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 5);
+    EXPECT_EQ(bar[2], arena->menuView->menuAction());
 }
 
 TEST_F(MenuTest, LoadSizesTheListToEightLinesAndKeepsTheSpacingBelowIt) {
@@ -376,13 +382,18 @@ TEST_F(MenuTest, LoadSizesTheListToEightLinesAndKeepsTheSpacingBelowIt) {
     EXPECT_EQ(arena->cmbCardListView->currentText(), QStringLiteral("Your hand"));
 }
 
-TEST_F(MenuTest, ResizeKeepsTheSidePanelRightAndTheLogDownToTheBottom) {
+TEST_F(MenuTest, ResizeKeepsTheSidePanelRightBesideTheFieldAndTheLogDownToTheBottom) {
+    const int panel = arena->pbToolbar->width();
+    EXPECT_EQ(panel, frmArena::Twips(2310));
     arena->resize(700, 500);
     QTest::qWait(0);
     QWidget* client = arena->centralWidget();
-    EXPECT_EQ(arena->pbArena->width(), client->width());
     EXPECT_EQ(arena->pbToolbar->x() + arena->pbToolbar->width(), client->width());
+    EXPECT_EQ(arena->pbToolbar->width(), panel) << "the panel keeps its width";
     EXPECT_EQ(arena->pbToolbar->height(), client->height());
+    // The panel never covers the field: the field ends where the splitter handle begins.
+    EXPECT_LE(arena->pbArena->geometry().right(), arena->pbToolbar->x());
+    EXPECT_EQ(arena->pbArena->height(), client->height());
     EXPECT_EQ(arena->txtLog->y() + arena->txtLog->height(),
               client->height() - frmArena::Twips(100));
     arena->centralWidget()->resize(client->width(), 40);

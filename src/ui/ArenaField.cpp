@@ -1,0 +1,535 @@
+#include "ui/ArenaField.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ui/CardPainter.h"
+#include "ui/frmArena.h"
+
+namespace tabrillo {
+
+namespace {
+
+// Faces drawn at high zoom on a dense screen are large; past this budget the faces of cards
+// outside the view are dropped and drawn again when they come into view.
+constexpr qint64 kCacheBudgetBytes = 64 * 1024 * 1024;
+// The keyboard focus frame lies this far outside the card.
+constexpr int kFocusMargin = 2;
+
+}  // namespace
+
+ArenaField::ArenaField(frmArena& arena, const CardPainter& painter, int smallWidth,
+                       QWidget* parent)
+    : QAbstractScrollArea(parent), arena_(arena), painter_(painter), smallWidth_(smallWidth) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setObjectName(QStringLiteral("pbArenaViewport"));
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setMouseTracking(false);
+    // Tab reaches the field; a click on it takes the focus from the log, so a held T or U
+    // types nothing there.
+    setFocusPolicy(Qt::StrongFocus);
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
+    InstallFieldAccessibility();
+}
+
+ArenaField::~ArenaField() {
+    for (size_t cid = 0; cid < interfaces_.size(); ++cid) {
+        ForgetInterface(static_cast<Int16>(cid));
+    }
+}
+
+// --- pictures ---
+
+CardPicture* ArenaField::Picture(Int16 cid) const {
+    if (cid <= 0 || static_cast<size_t>(cid) >= pictures_.size()) {
+        return nullptr;
+    }
+    return pictures_[static_cast<size_t>(cid)].get();
+}
+
+void ArenaField::Create(Int16 cid, int x, int y, int width, int height) {
+    if (cid <= 0) {
+        return;  // element 0 is the template that never shows a card
+    }
+    if (Picture(cid) != nullptr) {
+        Destroy(cid);
+    }
+    if (static_cast<size_t>(cid) >= pictures_.size()) {
+        pictures_.resize(static_cast<size_t>(cid) + 1);
+    }
+    auto& slot = pictures_[static_cast<size_t>(cid)];
+    slot = std::make_unique<CardPicture>(cid, QRect(x, y, width, height));
+    stacking_.push_back(cid);
+    UpdatePicture(*slot);
+    UpdateScrollRange();
+    NotifyAccessible(cid, QAccessible::ObjectCreated);
+}
+
+void ArenaField::Move(Int16 cid, int x, int y) {
+    CardPicture* pic = Picture(cid);
+    if (pic == nullptr || pic->pos() == QPoint(x, y)) {
+        return;
+    }
+    UpdatePicture(*pic);
+    pic->geometry_.moveTo(x, y);
+    UpdatePicture(*pic);
+    UpdateScrollRange();
+    NotifyAccessible(cid, QAccessible::LocationChanged);
+}
+
+void ArenaField::Raise(Int16 cid) {
+    CardPicture* pic = Picture(cid);
+    if (pic == nullptr) {
+        return;
+    }
+    const auto it = std::find(stacking_.begin(), stacking_.end(), cid);
+    if (it + 1 == stacking_.end()) {
+        return;  // already in front: nothing on the screen changes
+    }
+    std::rotate(it, it + 1, stacking_.end());
+    UpdatePicture(*pic);
+    NotifyAccessible(cid, QAccessible::ObjectReorder);
+}
+
+void ArenaField::Resize(Int16 cid, int width, int height) {
+    CardPicture* pic = Picture(cid);
+    if (pic == nullptr || pic->size() == QSize(width, height)) {
+        return;
+    }
+    UpdatePicture(*pic);
+    pic->geometry_.setSize(QSize(width, height));
+    pic->cache_ = QImage();
+    UpdatePicture(*pic);
+    UpdateScrollRange();
+    NotifyAccessible(cid, QAccessible::LocationChanged);
+}
+
+void ArenaField::Paint(const Card& card) {
+    CardPicture* pic = Picture(card.Cid);
+    if (pic == nullptr) {
+        return;
+    }
+    const bool wasTapped = pic->face_ && pic->face_->Tapped;
+    const bool named = pic->face_.has_value();
+    pic->face_ = card;
+    pic->cache_ = QImage();
+    UpdatePicture(*pic);
+    if (!named) {
+        NotifyAccessible(card.Cid, QAccessible::NameChanged);
+    }
+    if (wasTapped != card.Tapped) {
+        NotifyAccessible(card.Cid, QAccessible::StateChanged);
+    }
+    NotifyAccessible(card.Cid, QAccessible::DescriptionChanged);
+}
+
+void ArenaField::Destroy(Int16 cid) {
+    CardPicture* pic = Picture(cid);
+    if (pic == nullptr) {
+        return;
+    }
+    NotifyAccessible(cid, QAccessible::ObjectDestroyed);
+    ForgetInterface(cid);
+    UpdatePicture(*pic);
+    cacheBytes_ -= pic->cache_.sizeInBytes();
+    stacking_.erase(std::find(stacking_.begin(), stacking_.end(), cid));
+    pictures_[static_cast<size_t>(cid)].reset();
+    if (grabCid_ == cid) {
+        grabCid_ = 0;
+    }
+    if (current_ == cid) {
+        current_ = 0;
+    }
+    UpdateScrollRange();
+}
+
+void ArenaField::DestroyAll() {
+    while (!stacking_.empty()) {
+        Destroy(stacking_.back());
+    }
+    pictures_.clear();
+    cacheBytes_ = 0;
+}
+
+CardPicture* ArenaField::PictureAt(QPointF table) const {
+    for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+        CardPicture* pic = pictures_[static_cast<size_t>(*it)].get();
+        const QRect& g = pic->geometry_;
+        if (table.x() >= g.left() && table.x() < g.left() + g.width() && table.y() >= g.top() &&
+            table.y() < g.top() + g.height()) {
+            return pic;
+        }
+    }
+    return nullptr;
+}
+
+// --- drawing ---
+
+double ArenaField::Scale() const {
+    return zoom_ * viewport()->devicePixelRatioF();
+}
+
+const QImage& ArenaField::FaceImage(CardPicture& picture) {
+    const double s = Scale();
+    if (picture.cache_.isNull() || picture.cacheScale_ != s) {
+        RenderFace(picture, s);
+    }
+    return picture.cache_;
+}
+
+void ArenaField::RenderFace(CardPicture& picture, double scale) {
+    const QSize size = picture.size();
+    // Whole device pixels that cover the picture; at 100 % on a plain screen exactly its size.
+    const int w = std::max(1, static_cast<int>(std::ceil(size.width() * scale - 1e-6)));
+    const int h = std::max(1, static_cast<int>(std::ceil(size.height() * scale - 1e-6)));
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette().color(QPalette::Window));
+    if (picture.face_) {
+        // The painter draws in the picture's own pixels; the ratio makes them device pixels.
+        image.setDevicePixelRatio(scale);
+        DrawCard(*picture.face_, size, image);
+    }
+    image.setDevicePixelRatio(viewport()->devicePixelRatioF());
+    cacheBytes_ += image.sizeInBytes() - picture.cache_.sizeInBytes();
+    picture.cache_ = std::move(image);
+    picture.cacheScale_ = scale;
+}
+
+// Every card on the field is drawn here: the face of its size, and whatever marks a card
+// carries on top of it.
+void ArenaField::DrawCard(const Card& face, QSize size, QImage& image) const {
+    if (size.width() == smallWidth_) {
+        painter_.PaintSmallCard(face, image);
+    } else {
+        painter_.PaintBigCard(face, image);
+    }
+}
+
+void ArenaField::DropCaches() {
+    for (auto& pic : pictures_) {
+        if (pic) {
+            pic->cache_ = QImage();
+        }
+    }
+    cacheBytes_ = 0;
+}
+
+void ArenaField::TrimCaches(const QRect& visibleTable) {
+    for (auto& pic : pictures_) {
+        if (pic && !pic->cache_.isNull() && !pic->geometry_.intersects(visibleTable)) {
+            cacheBytes_ -= pic->cache_.sizeInBytes();
+            pic->cache_ = QImage();
+        }
+    }
+}
+
+void ArenaField::paintEvent(QPaintEvent* event) {
+    QPainter p(viewport());
+    const QRegion& region = event->region();
+    const double dpr = viewport()->devicePixelRatioF();
+    const QPoint scroll = ScrollOffset();
+    for (Int16 cid : stacking_) {
+        CardPicture& pic = *pictures_[static_cast<size_t>(cid)];
+        const QRect view = ViewRect(pic.geometry_);
+        if (!region.intersects(view)) {
+            continue;
+        }
+        const QImage& face = FaceImage(pic);
+        // The face's top-left on a whole device pixel, so it is copied pixel for pixel.
+        const QPointF device(std::round((pic.x() * zoom_ - scroll.x()) * dpr),
+                             std::round((pic.y() * zoom_ - scroll.y()) * dpr));
+        p.drawImage(device / dpr, face);
+    }
+    if (focusShown_ && hasFocus()) {
+        if (const CardPicture* pic = Picture(current_)) {
+            const QRect r = ViewRect(pic->geometry_).adjusted(-kFocusMargin, -kFocusMargin,
+                                                              kFocusMargin - 1, kFocusMargin - 1);
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+    }
+    if (cacheBytes_ > kCacheBudgetBytes) {
+        const QRect visible = QRectF(ToTable(QPointF(0, 0)),
+                                     ToTable(QPointF(viewport()->width(), viewport()->height())))
+                                  .toAlignedRect();
+        TrimCaches(visible);
+    }
+}
+
+void ArenaField::UpdatePicture(const CardPicture& picture) {
+    const int m = picture.cid_ == current_ ? kFocusMargin + 1 : 1;
+    viewport()->update(ViewRect(picture.geometry_).adjusted(-m, -m, m, m));
+}
+
+// --- coordinates and zoom ---
+
+QPoint ArenaField::ScrollOffset() const {
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QPointF ArenaField::ToTable(QPointF viewportPos) const {
+    return (viewportPos + QPointF(ScrollOffset())) / zoom_;
+}
+
+QPointF ArenaField::FromTable(QPointF table) const {
+    return table * zoom_ - QPointF(ScrollOffset());
+}
+
+QRect ArenaField::ViewRect(QRect table) const {
+    const QPointF topLeft = FromTable(QPointF(table.topLeft()));
+    return QRectF(topLeft, QSizeF(table.size()) * zoom_).toAlignedRect();
+}
+
+void ArenaField::SetZoom(double zoom) {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    const QPointF middle(viewport()->width() / 2.0, viewport()->height() / 2.0);
+    const QPointF anchor = ToTable(middle);
+    zoom_ = zoom;
+    DropCaches();
+    UpdateScrollRange();
+    const QPointF offset = anchor * zoom_ - middle;
+    horizontalScrollBar()->setValue(qRound(offset.x()));
+    verticalScrollBar()->setValue(qRound(offset.y()));
+    viewport()->update();
+    for (Int16 cid : stacking_) {
+        NotifyAccessible(cid, QAccessible::LocationChanged);
+    }
+    emit zoomChanged(zoom_);
+}
+
+void ArenaField::UpdateScrollRange() {
+    // The field reaches from the table's origin to the farthest card; cards partly beyond the
+    // left or top edge stay cut there, as on a field without scroll bars.
+    int right = 0;
+    int bottom = 0;
+    for (Int16 cid : stacking_) {
+        const QRect& g = pictures_[static_cast<size_t>(cid)]->geometry_;
+        right = std::max(right, g.left() + g.width());
+        bottom = std::max(bottom, g.top() + g.height());
+    }
+    const QSize view = viewport()->size();
+    const int maxX = std::max(0, static_cast<int>(std::ceil(right * zoom_)) - view.width());
+    const int maxY = std::max(0, static_cast<int>(std::ceil(bottom * zoom_)) - view.height());
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    // Scroll bars stay where a card dragged in from the edge left them while they are needed.
+    const int hMax = std::max(maxX, std::min(h->value(), h->maximum()));
+    const int vMax = std::max(maxY, std::min(v->value(), v->maximum()));
+    if (h->maximum() != hMax || h->pageStep() != view.width()) {
+        h->setRange(0, hMax);
+        h->setPageStep(view.width());
+    }
+    if (v->maximum() != vMax || v->pageStep() != view.height()) {
+        v->setRange(0, vMax);
+        v->setPageStep(view.height());
+    }
+}
+
+void ArenaField::EnsureVisible(const QRect& table) {
+    const QRect view = ViewRect(table).adjusted(-kFocusMargin - 4, -kFocusMargin - 4,
+                                                kFocusMargin + 4, kFocusMargin + 4);
+    const QRect area = viewport()->rect();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    if (view.left() < area.left()) {
+        h->setValue(h->value() + view.left());
+    } else if (view.right() > area.right()) {
+        h->setValue(h->value() + view.right() - area.right());
+    }
+    if (view.top() < area.top()) {
+        v->setValue(v->value() + view.top());
+    } else if (view.bottom() > area.bottom()) {
+        v->setValue(v->value() + view.bottom() - area.bottom());
+    }
+}
+
+QPoint ArenaField::FreePlace(QSize size) const {
+    // Scan the visible field row by row on a grid a little larger than the card.
+    const QPointF origin = ToTable(QPointF(0, 0));
+    const QPointF far = ToTable(QPointF(viewport()->width(), viewport()->height()));
+    const int step = 8;
+    const int x0 = std::max(0, qCeil(origin.x()) + step);
+    const int y0 = std::max(0, qCeil(origin.y()) + step);
+    for (int y = y0; y + size.height() <= far.y() || y == y0; y += step) {
+        for (int x = x0; x + size.width() <= far.x() || x == x0; x += step) {
+            const QRect spot(x - 2, y - 2, size.width() + 4, size.height() + 4);
+            bool free = true;
+            for (Int16 cid : stacking_) {
+                if (pictures_[static_cast<size_t>(cid)]->geometry_.intersects(spot)) {
+                    free = false;
+                    break;
+                }
+            }
+            if (free) {
+                return {x, y};
+            }
+            if (x + size.width() > far.x()) {
+                break;
+            }
+        }
+        if (y + size.height() > far.y()) {
+            break;
+        }
+    }
+    return {x0, y0};  // a full field: the top-left corner, on top of the others
+}
+
+// --- the keyboard's card ---
+
+void ArenaField::SetCurrentCid(Int16 cid, bool shown) {
+    if (const CardPicture* old = Picture(current_)) {
+        UpdatePicture(*old);
+    }
+    current_ = Picture(cid) != nullptr ? cid : Int16{0};
+    focusShown_ = shown;
+    if (const CardPicture* pic = Picture(current_)) {
+        if (shown) {
+            EnsureVisible(pic->geometry_);
+        }
+        UpdatePicture(*pic);
+        if (hasFocus()) {
+            NotifyAccessible(current_, QAccessible::Focus);
+        }
+    }
+}
+
+Int16 ArenaField::Neighbour(int key) const {
+    const CardPicture* from = Picture(current_);
+    if (from == nullptr) {
+        return stacking_.empty() ? Int16{0} : stacking_.back();
+    }
+    const QPointF c = QRectF(from->geometry_).center();
+    Int16 best = 0;
+    double bestScore = std::numeric_limits<double>::max();
+    for (Int16 cid : stacking_) {
+        if (cid == current_) {
+            continue;
+        }
+        const QPointF d = QRectF(pictures_[static_cast<size_t>(cid)]->geometry_).center() - c;
+        double along = 0;
+        double across = 0;
+        switch (key) {
+            case Qt::Key_Left:
+                along = -d.x(), across = d.y();
+                break;
+            case Qt::Key_Right:
+                along = d.x(), across = d.y();
+                break;
+            case Qt::Key_Up:
+                along = -d.y(), across = d.x();
+                break;
+            default:
+                along = d.y(), across = d.x();
+                break;
+        }
+        // Cards lying in the direction; those straight ahead count nearer than those aside.
+        if (along <= 0) {
+            continue;
+        }
+        const double score = along + 2.0 * std::abs(across);
+        if (score < bestScore) {
+            bestScore = score;
+            best = cid;
+        }
+    }
+    return best;
+}
+
+// --- events ---
+
+void ArenaField::mousePressEvent(QMouseEvent* event) {
+    const QPointF table = ToTable(event->position());
+    if (event->buttons() == event->button()) {
+        // The first button down picks the card that gets this press and all that follows
+        // until the last button is up, as a widget under the pointer would.
+        CardPicture* pic = PictureAt(table);
+        grabCid_ = pic != nullptr ? pic->Cid() : Int16{0};
+        if (pic != nullptr) {
+            SetCurrentCid(pic->Cid(), false);
+        }
+    }
+    if (CardPicture* pic = Picture(grabCid_)) {
+        arena_.CardMouseDown(*pic, event->button(), table - QPointF(pic->pos()));
+    }
+}
+
+void ArenaField::mouseMoveEvent(QMouseEvent* event) {
+    if (CardPicture* pic = Picture(grabCid_)) {
+        const QPointF table = ToTable(event->position());
+        arena_.CardMouseMove(*pic, event->buttons(), table - QPointF(pic->pos()),
+                             event->globalPosition().toPoint());
+    }
+}
+
+void ArenaField::mouseReleaseEvent(QMouseEvent* event) {
+    const Int16 cid = grabCid_;
+    if (event->buttons() == Qt::NoButton) {
+        grabCid_ = 0;
+    }
+    if (CardPicture* pic = Picture(cid)) {
+        const QPointF table = ToTable(event->position());
+        arena_.CardMouseUp(*pic, event->button(), table - QPointF(pic->pos()),
+                           event->globalPosition().toPoint());
+    }
+}
+
+void ArenaField::keyPressEvent(QKeyEvent* event) {
+    if (!arena_.FieldKeyPress(event)) {
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void ArenaField::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    const bool byKeyboard =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byKeyboard) {
+        if (Picture(current_) == nullptr && !stacking_.empty()) {
+            current_ = stacking_.back();
+        }
+        SetCurrentCid(current_, true);
+    } else if (Picture(current_) != nullptr) {
+        NotifyAccessible(current_, QAccessible::Focus);
+    }
+}
+
+void ArenaField::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    if (const CardPicture* pic = Picture(current_)) {
+        UpdatePicture(*pic);
+    }
+}
+
+void ArenaField::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRange();
+}
+
+void ArenaField::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void ArenaField::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        DropCaches();  // pictures not painted yet show the window colour
+    }
+}
+
+}  // namespace tabrillo

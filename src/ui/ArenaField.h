@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPointF>
+#include <QRect>
+#include <memory>
+#include <vector>
+
+#include "core/Types.h"
+#include "ui/CardPicture.h"
+
+class QAccessibleInterface;
+
+namespace tabrillo {
+
+class CardPainter;
+class frmArena;
+
+// Lets assistive tools see the field's cards; called once by the first field.
+void InstallFieldAccessibility();
+
+// The playing field: one widget that draws every card picture back to front and finds the card
+// under the pointer, so a field of thousands of cards costs no more per action than a few.
+// Table pixels (the coordinates of the command lines) reach the screen through the zoom; faces
+// are drawn at the screen's own pixel density. Pointer and key events on cards go to the arena
+// window, which turns them into command lines. arena and painter must outlive the field.
+class ArenaField : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    static constexpr double kMinZoom = 0.5;
+    static constexpr double kMaxZoom = 4.0;
+
+    // smallWidth: the width of a small card picture, which is drawn with the small face.
+    ArenaField(frmArena& arena, const CardPainter& painter, int smallWidth, QWidget* parent);
+    ~ArenaField() override;
+
+    // --- pictures, keyed by card id ---
+    CardPicture* Picture(Int16 cid) const;
+    void Create(Int16 cid, int x, int y, int width, int height);
+    void Move(Int16 cid, int x, int y);
+    void Raise(Int16 cid);
+    void Resize(Int16 cid, int width, int height);
+    // Keeps card as the picture's face and draws it.
+    void Paint(const Card& card);
+    void Destroy(Int16 cid);
+    void DestroyAll();
+    int Count() const { return static_cast<int>(stacking_.size()); }
+    // Card ids from back to front.
+    const std::vector<Int16>& Stacking() const { return stacking_; }
+    // The frontmost picture at a table point; nullptr where the field is bare.
+    CardPicture* PictureAt(QPointF table) const;
+    // The face as the screen shows it now: device pixels, with their pixel ratio set.
+    const QImage& FaceImage(CardPicture& picture);
+
+    // --- zoom and coordinates ---
+    double Zoom() const { return zoom_; }
+    // Clamped to 50..400 %; the table point at the middle of the view stays there.
+    void SetZoom(double zoom);
+    // Viewport coordinates (logical pixels) to table pixels and back.
+    QPointF ToTable(QPointF viewportPos) const;
+    QPointF FromTable(QPointF table) const;
+    // The viewport rectangle a table rectangle covers.
+    QRect ViewRect(QRect table) const;
+    // A table position inside the visible field where a card of this size covers no other.
+    QPoint FreePlace(QSize size) const;
+
+    // --- the card the keyboard works on ---
+    Int16 CurrentCid() const { return current_; }
+    // 0 clears; the view scrolls to show the card; shown is whether to draw the focus frame.
+    void SetCurrentCid(Int16 cid, bool shown = true);
+    // The nearest card from the current one in a direction (Qt::Key_Left ... Key_Down).
+    Int16 Neighbour(int key) const;
+
+    // Accessibility: the field and one interface per card (ArenaFieldAccessible.cpp).
+    QAccessibleInterface* CardInterface(Int16 cid);
+    int AccessibleIndex(Int16 cid) const;
+
+  signals:
+    void zoomChanged(double zoom);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    double Scale() const;
+    void RenderFace(CardPicture& picture, double scale);
+    void DrawCard(const Card& face, QSize size, QImage& image) const;
+    void DropCaches();
+    void TrimCaches(const QRect& visibleTable);
+    void UpdatePicture(const CardPicture& picture);
+    void UpdateScrollRange();
+    void EnsureVisible(const QRect& table);
+    QPoint ScrollOffset() const;
+    void NotifyAccessible(Int16 cid, int event);
+    void ForgetInterface(Int16 cid);
+
+    frmArena& arena_;
+    const CardPainter& painter_;
+    int smallWidth_;
+    std::vector<std::unique_ptr<CardPicture>> pictures_;  // index cid
+    std::vector<Int16> stacking_;                         // back to front
+    double zoom_ = 1.0;
+    qint64 cacheBytes_ = 0;
+    Int16 grabCid_ = 0;  // the card the pointer pressed on, as a widget's implicit grab
+    Int16 current_ = 0;
+    bool focusShown_ = false;  // the keyboard moved the focus: draw its frame
+    std::vector<unsigned> interfaces_;  // index cid: registered accessible interface id, or 0
+};
+
+}  // namespace tabrillo

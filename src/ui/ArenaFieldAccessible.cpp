@@ -1,0 +1,241 @@
+// The playing field for assistive tools: the field is a list, each card on it an item with the
+// card's name, a description and its tapped state as "checked".
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+
+#include "core/Table.h"
+#include "ui/ArenaField.h"
+#include "ui/ByteText.h"
+#include "ui/frmArena.h"
+
+namespace tabrillo {
+
+namespace {
+
+frmArena* ArenaOf(const ArenaField* field) {
+    return qobject_cast<frmArena*>(field->window());
+}
+
+class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    FieldCardAccessible(ArenaField* field, Int16 cid) : field_(field), cid_(cid) {}
+
+    bool isValid() const override { return field_ && field_->Picture(cid_) != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return field_ ? field_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return field_ ? QAccessible::queryAccessibleInterface(field_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) {
+            return {};
+        }
+        const CardPicture* pic = field_->Picture(cid_);
+        switch (t) {
+            case QAccessible::Name:
+                return pic->Face() ? FromBytes(pic->Face()->Name) : QString();
+            case QAccessible::Description:
+                if (const frmArena* arena = ArenaOf(field_)) {
+                    return arena->CardDescription(cid_);
+                }
+                return {};
+            default:
+                return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid()) {
+            return {};
+        }
+        const QRect view = field_->ViewRect(field_->Picture(cid_)->geometry());
+        return QRect(field_->viewport()->mapToGlobal(view.topLeft()), view.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const CardPicture* pic = field_->Picture(cid_);
+        s.focusable = true;
+        s.selectable = true;
+        s.checkable = true;
+        s.checked = pic->Face() && pic->Face()->Tapped;
+        const bool current = field_->CurrentCid() == cid_;
+        s.selected = current;
+        s.focused = current && field_->hasFocus();
+        s.active = s.focused;
+        s.offscreen = !field_->viewport()->rect().intersects(field_->ViewRect(pic->geometry()));
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        return {pressAction(), toggleAction(), showMenuAction(), setFocusAction()};
+    }
+    void doAction(const QString& name) override {
+        frmArena* arena = field_ ? ArenaOf(field_) : nullptr;
+        if (arena == nullptr || !isValid()) {
+            return;
+        }
+        if (name == pressAction()) {
+            arena->CardToFront(cid_);
+        } else if (name == toggleAction()) {
+            arena->CardToggleTapped(cid_);
+        } else if (name == showMenuAction()) {
+            arena->CardPopup(cid_);
+        } else if (name == setFocusAction()) {
+            field_->setFocus(Qt::OtherFocusReason);
+            field_->SetCurrentCid(cid_, true);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == toggleAction()) {
+            return {QStringLiteral("Space")};
+        }
+        if (name == pressAction()) {
+            return {QStringLiteral("Return")};
+        }
+        if (name == showMenuAction()) {
+            return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
+        }
+        return {};
+    }
+
+  private:
+    QPointer<ArenaField> field_;
+    Int16 cid_;
+};
+
+class FieldAccessible : public QAccessibleWidget {
+  public:
+    explicit FieldAccessible(ArenaField* field) : QAccessibleWidget(field, QAccessible::List) {}
+
+    ArenaField* field() const { return static_cast<ArenaField*>(widget()); }
+
+    int childCount() const override { return field()->Count(); }
+    QAccessibleInterface* child(int index) const override {
+        const auto& order = field()->Stacking();
+        if (index < 0 || static_cast<size_t>(index) >= order.size()) {
+            return nullptr;
+        }
+        return field()->CardInterface(order[static_cast<size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = field()->viewport()->mapFromGlobal(QPoint(x, y));
+        if (const CardPicture* pic = field()->PictureAt(field()->ToTable(QPointF(at)))) {
+            return field()->CardInterface(pic->Cid());
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (field()->hasFocus() && field()->Picture(field()->CurrentCid()) != nullptr) {
+            return field()->CardInterface(field()->CurrentCid());
+        }
+        return nullptr;
+    }
+};
+
+QAccessibleInterface* FieldFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("tabrillo::ArenaField") && object != nullptr &&
+        object->isWidgetType()) {
+        return new FieldAccessible(static_cast<ArenaField*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallFieldAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(FieldFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QAccessibleInterface* ArenaField::CardInterface(Int16 cid) {
+    if (Picture(cid) == nullptr) {
+        return nullptr;
+    }
+    if (static_cast<size_t>(cid) >= interfaces_.size()) {
+        interfaces_.resize(static_cast<size_t>(cid) + 1, 0);
+    }
+    unsigned& id = interfaces_[static_cast<size_t>(cid)];
+    if (id == 0) {
+        id = QAccessible::registerAccessibleInterface(new FieldCardAccessible(this, cid));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+int ArenaField::AccessibleIndex(Int16 cid) const {
+    const auto it = std::find(stacking_.begin(), stacking_.end(), cid);
+    return it == stacking_.end() ? -1 : static_cast<int>(it - stacking_.begin());
+}
+
+void ArenaField::ForgetInterface(Int16 cid) {
+    if (static_cast<size_t>(cid) < interfaces_.size() && interfaces_[static_cast<size_t>(cid)]) {
+        QAccessible::deleteAccessibleInterface(interfaces_[static_cast<size_t>(cid)]);
+        interfaces_[static_cast<size_t>(cid)] = 0;
+    }
+}
+
+void ArenaField::NotifyAccessible(Int16 cid, int type) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const auto event = static_cast<QAccessible::Event>(type);
+    switch (event) {
+        case QAccessible::ObjectCreated:
+        case QAccessible::ObjectDestroyed:
+        case QAccessible::ObjectReorder: {
+            QAccessibleEvent e(this, event);
+            if (event != QAccessible::ObjectReorder) {
+                e.setChild(AccessibleIndex(cid));
+            }
+            QAccessible::updateAccessibility(&e);
+            break;
+        }
+        case QAccessible::StateChanged: {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent e(CardInterface(cid), changed);
+            QAccessible::updateAccessibility(&e);
+            break;
+        }
+        default: {
+            if (QAccessibleInterface* iface = CardInterface(cid)) {
+                QAccessibleEvent e(iface, event);
+                QAccessible::updateAccessibility(&e);
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace tabrillo

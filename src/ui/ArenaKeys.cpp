@@ -1,0 +1,197 @@
+// The whole game from the keyboard: the field's cards and the card list.
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+
+#include "ui/ArenaField.h"
+#include "ui/ByteText.h"
+#include "ui/frmArena.h"
+
+namespace tabrillo {
+
+namespace {
+
+// Shift with an arrow key moves the focused card this many table pixels.
+constexpr int kGridStep = 10;
+
+std::string Num(int n) {
+    return std::to_string(n);
+}
+
+bool IsArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+           key == Qt::Key_Down;
+}
+
+bool IsPopupKey(const QKeyEvent* event, Qt::KeyboardModifiers mods) {
+    return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+bool IsEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+bool frmArena::FieldKeyPress(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const Int16 cid = pbArena->CurrentCid();
+    if (IsArrow(key) && mods == Qt::NoModifier) {
+        const Int16 next = pbArena->Neighbour(key);
+        pbArena->SetCurrentCid(next != 0 ? next : cid, true);
+        return true;
+    }
+    if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && mods == Qt::NoModifier) {
+        // Through the stacking order, so cards hidden under others are reached too.
+        const auto& order = pbArena->Stacking();
+        if (order.empty()) {
+            return true;
+        }
+        const auto at = std::find(order.begin(), order.end(), cid);
+        const size_t i = at == order.end() ? order.size() - 1
+                                           : static_cast<size_t>(at - order.begin());
+        const size_t n = order.size();
+        pbArena->SetCurrentCid(order[key == Qt::Key_PageDown ? (i + n - 1) % n : (i + 1) % n],
+                               true);
+        return true;
+    }
+    if (pbCards(cid) == nullptr) {
+        return false;
+    }
+    if (IsArrow(key) && mods == Qt::ShiftModifier) {
+        const CardPicture* pic = pbCards(cid);
+        const int dx = key == Qt::Key_Left ? -kGridStep : key == Qt::Key_Right ? kGridStep : 0;
+        const int dy = key == Qt::Key_Up ? -kGridStep : key == Qt::Key_Down ? kGridStep : 0;
+        if (IsController(cid)) {
+            Send("movecard " + Num(cid) + " 0 " + Num(pic->x() + dx) + " " + Num(pic->y() + dy));
+            pbArena->SetCurrentCid(cid, true);
+        }
+        return true;
+    }
+    if (key == Qt::Key_Space && mods == Qt::NoModifier) {
+        CardToggleTapped(cid);
+        return true;
+    }
+    if (IsEnter(key) && mods == Qt::NoModifier) {
+        CardToFront(cid);
+        return true;
+    }
+    if (IsPopupKey(event, mods)) {
+        CardPopup(cid);
+        return true;
+    }
+    if (key == Qt::Key_V && mods == Qt::NoModifier) {
+        if (ShowCardInfo) {
+            ShowCardInfo(table_.CardAt(cid).Name);
+        }
+        return true;
+    }
+    return false;
+}
+
+void frmArena::CardToFront(Int16 cid) {
+    if (pbCards(cid) != nullptr && IsController(cid, false)) {
+        Send("tofront " + Num(cid));
+    }
+}
+
+void frmArena::CardToggleTapped(Int16 cid) {
+    if (pbCards(cid) == nullptr || !IsController(cid)) {
+        return;
+    }
+    Send((table_.CardAt(cid).Tapped ? "untapcard " : "tapcard ") + Num(cid));
+}
+
+void frmArena::CardPopup(Int16 cid) {
+    const CardPicture* pic = pbCards(cid);
+    if (pic == nullptr) {
+        return;
+    }
+    PopupCid = cid;
+    PreparePopup();
+    const QRect view = pbArena->ViewRect(pic->geometry());
+    popupArenaCard->popup(pbArena->viewport()->mapToGlobal(view.center()));
+}
+
+bool frmArena::ListKeyPress(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (IsEnter(event->key()) && mods == Qt::NoModifier) {
+        PlaySelectedListCard();
+        return true;
+    }
+    const Int16 cid = SelectedListCid();
+    if (event->key() == Qt::Key_V && mods == Qt::NoModifier) {
+        if (cid != 0 && ShowCardInfo) {
+            ShowCardInfo(table_.CardAt(cid).Name);
+        }
+        return true;
+    }
+    if (IsPopupKey(event, mods)) {
+        if (cid == 0) {
+            return true;
+        }
+        PopupCid = cid;
+        const QRect item = lbCardList->visualItemRect(lbCardList->selectedItems().front());
+        const QPoint at = lbCardList->viewport()->mapToGlobal(item.center());
+        const Int16 lid = CardListLID();
+        if (lid == GetLID(table_.LocalPID, kKindHand)) {
+            popupCLVHand->popup(at);
+        } else if (lid == GetLID(table_.LocalPID, kKindGraveyard)) {
+            popupCLVSelfGrave->popup(at);
+        }
+        return true;
+    }
+    return false;
+}
+
+void frmArena::PlaySelectedListCard() {
+    const Int16 cid = SelectedListCid();
+    if (cid == 0 || CardListLID() == GetLID(table_.RemotePID, kKindGraveyard)) {
+        return;  // as for a drag: nothing taken from the opponent's graveyard
+    }
+    const int row = lbCardList->currentRow();
+    const QPoint at =
+        pbArena->FreePlace(QSize(table_.SmallCardSize.width, table_.SmallCardSize.height));
+    DragActive = true;
+    DragGrabX = 0;
+    DragGrabY = 0;
+    DragCid = cid;
+    ArenaDrop(at.x(), at.y());
+    // The move refilled the list; the keyboard carries on from the same row.
+    if (lbCardList->count() > 0 && row >= 0) {
+        lbCardList->setCurrentRow(std::min(row, lbCardList->count() - 1));
+    }
+}
+
+QString frmArena::CardDescription(Int16 cid) const {
+    const CardPicture* pic = pbCards(cid);
+    if (pic == nullptr || !table_.IsValidCid(cid)) {
+        return {};
+    }
+    const Card& card = table_.CardAt(cid);
+    QStringList parts;
+    if (!card.CardType.empty()) {
+        parts << FromBytes(card.CardType);
+    }
+    if (!IsNull(card.Power)) {
+        parts << FromBytes(CardValueToText(card.Power) + "/" + CardValueToText(card.Toughness));
+    }
+    const Int16 pid = card.ControllerPID;
+    if (Table::IsValidPid(pid)) {
+        const std::string& name = table_.Players[static_cast<size_t>(pid)].Name;
+        parts << QStringLiteral("controlled by %1")
+                     .arg(name.empty() ? QStringLiteral("player %1").arg(pid) : FromBytes(name));
+    }
+    parts << QStringLiteral("at %1, %2").arg(pic->x()).arg(pic->y());
+    if (pic->width() != table_.SmallCardSize.width) {
+        parts << QStringLiteral("big");
+    }
+    if (card.Tapped) {
+        parts << QStringLiteral("tapped");
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace tabrillo

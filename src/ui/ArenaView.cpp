@@ -1,0 +1,205 @@
+// The View menu, the remembered window layout and the announcements to assistive tools.
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ui/ArenaField.h"
+#include "ui/frmArena.h"
+
+namespace tabrillo {
+
+namespace {
+
+// The zoom ladder: each step is a readable change from the last.
+constexpr std::array<double, 14> kZoomSteps = {0.5, 0.67, 0.75, 0.8,  0.9, 1.0, 1.1,
+                                               1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+
+const QString kZoomKey = QStringLiteral("table/zoom");
+const QString kGeometryKey = QStringLiteral("table/geometry");
+const QString kSplitKey = QStringLiteral("table/panel");
+
+// The first window, as large as the design wants and as the screen has room for.
+constexpr QSize kFirstWindow(900, 620);
+// Room left around the window for its frame and the desktop's panels.
+constexpr QSize kScreenMargin(40, 60);
+
+// Many log lines in one turn are told as one announcement of at most this many characters.
+constexpr qsizetype kAnnounceMaxChars = 600;
+
+}  // namespace
+
+// The object assistive tools hear announcements from: a notification whose name is the text.
+// Qt has no announcement call; a notification that changes its name and shows itself is what
+// screen readers speak.
+class Announcer : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Announcer(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("announcer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        resize(1, 1);
+    }
+
+    void Queue(const QString& text) {
+        if (!pending_.isEmpty()) {
+            pending_ += QLatin1Char(' ');
+        }
+        pending_ += text;
+        if (pending_.size() > kAnnounceMaxChars) {
+            pending_ = pending_.right(kAnnounceMaxChars);  // the newest lines matter most
+        }
+        if (!queued_) {
+            queued_ = true;
+            QMetaObject::invokeMethod(this, [this] { Say(); }, Qt::QueuedConnection);
+        }
+    }
+
+  private:
+    void Say() {
+        queued_ = false;
+        setAccessibleName(pending_);  // sends the name change
+        pending_.clear();
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+    QString pending_;
+    bool queued_ = false;
+};
+
+namespace {
+
+QAccessibleInterface* AnnouncerFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("tabrillo::Announcer") && object != nullptr &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void frmArena::BuildViewMenu() {
+    menuView = new QMenu(QStringLiteral("&View"), this);
+    menuView->setObjectName(QStringLiteral("menuView"));
+    menuBar()->insertMenu(menuTools->menuAction(), menuView);
+    menuViewZoomIn = menuView->addAction(QStringLiteral("Zoom &In"));
+    menuViewZoomIn->setObjectName(QStringLiteral("menuViewZoomIn"));
+    // Ctrl++ needs Shift on most keyboards; Ctrl+= is the same key without it.
+    menuViewZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    menuViewZoomOut = menuView->addAction(QStringLiteral("Zoom &Out"));
+    menuViewZoomOut->setObjectName(QStringLiteral("menuViewZoomOut"));
+    menuViewZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    menuViewActualSize = menuView->addAction(QStringLiteral("&Actual Size"));
+    menuViewActualSize->setObjectName(QStringLiteral("menuViewActualSize"));
+    menuViewActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(menuViewZoomIn, &QAction::triggered, this, [this] { ZoomIn(); });
+    connect(menuViewZoomOut, &QAction::triggered, this, [this] { ZoomOut(); });
+    connect(menuViewActualSize, &QAction::triggered, this, [this] { ZoomActualSize(); });
+
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AnnouncerFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    announcer_ = new Announcer(centralWidget());
+    announcer_->lower();
+}
+
+double frmArena::Zoom() const {
+    return pbArena->Zoom();
+}
+
+void frmArena::ZoomIn() {
+    const double z = Zoom();
+    const auto next = std::find_if(kZoomSteps.begin(), kZoomSteps.end(),
+                                   [z](double s) { return s > z + 1e-6; });
+    SetZoomStep(next != kZoomSteps.end() ? *next : kZoomSteps.back());
+}
+
+void frmArena::ZoomOut() {
+    const double z = Zoom();
+    const auto prev = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
+                                   [z](double s) { return s < z - 1e-6; });
+    SetZoomStep(prev != kZoomSteps.rend() ? *prev : kZoomSteps.front());
+}
+
+void frmArena::ZoomActualSize() {
+    SetZoomStep(1.0);
+}
+
+void frmArena::SetZoomStep(double zoom) {
+    pbArena->SetZoom(zoom);
+    menuViewZoomIn->setEnabled(Zoom() < ArenaField::kMaxZoom - 1e-6);
+    menuViewZoomOut->setEnabled(Zoom() > ArenaField::kMinZoom + 1e-6);
+    if (settings_ != nullptr) {
+        settings_->setValue(kZoomKey, Zoom());
+    }
+    Announce(QStringLiteral("Zoom %1 %").arg(std::lround(Zoom() * 100)));
+}
+
+void frmArena::FitToScreen() {
+    QSize size = kFirstWindow;
+    if (const QScreen* s = screen()) {
+        const QSize room = (s->availableGeometry().size() - kScreenMargin).expandedTo({320, 240});
+        size = size.boundedTo(room);
+    }
+    resize(size);
+}
+
+void frmArena::UseSettings(QSettings* settings) {
+    settings_ = settings;
+    if (settings_ == nullptr) {
+        return;
+    }
+    const QByteArray geometry = settings_->value(kGeometryKey).toByteArray();
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) {
+        // A window saved on a larger screen still fits this one.
+        if (const QScreen* s = screen()) {
+            resize(size().boundedTo(s->availableGeometry().size()));
+        }
+    }
+    const QByteArray split = settings_->value(kSplitKey).toByteArray();
+    if (!split.isEmpty()) {
+        split_->restoreState(split);
+    }
+    bool ok = false;
+    const double zoom = settings_->value(kZoomKey, 1.0).toDouble(&ok);
+    if (ok && std::isfinite(zoom)) {
+        pbArena->SetZoom(zoom);
+    }
+}
+
+void frmArena::SaveLayout() {
+    if (settings_ == nullptr) {
+        return;
+    }
+    settings_->setValue(kGeometryKey, saveGeometry());
+    settings_->setValue(kSplitKey, split_->saveState());
+    settings_->setValue(kZoomKey, Zoom());
+}
+
+void frmArena::UpdateListAccessibleName() {
+    lbCardList->setAccessibleName(cmbCardListView->currentText());
+}
+
+void frmArena::Announce(const QString& text) {
+    if (text.isEmpty() || !QAccessible::isActive()) {
+        return;
+    }
+    announcer_->Queue(text);
+}
+
+}  // namespace tabrillo
+
+#include "ArenaView.moc"

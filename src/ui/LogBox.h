@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QString>
+
+namespace tabrillo {
+
+// Qt's raster engine hands every fill taller than about 96 rows to a thread pool and waits for
+// it; a log box and its scroll bar repainted for each new line spent more time waking threads
+// than drawing. These widgets paint in bands of kPaintBand rows, which keeps every fill on the
+// GUI thread.
+inline constexpr int kPaintBand = 64;
+
+// A scroll bar that paints in bands; it tracks its own hovered and pressed parts to look as
+// the standard one does.
+class BandedScrollBar : public QScrollBar {
+    Q_OBJECT
+  public:
+    explicit BandedScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QStyle::SubControl ControlAt(QPoint pos) const;
+    QStyle::SubControl hovered_ = QStyle::SC_None;
+    QStyle::SubControl pressed_ = QStyle::SC_None;
+};
+
+// The game log: a text box the user may type into, with lines appended at its end. Appending
+// costs the same whatever the log's length: the text goes into the document at once (readers see
+// it at once), and the scrolling to the end is done once per event-loop turn, however many lines
+// came in that turn.
+class LogBox : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit LogBox(QWidget* parent = nullptr);
+
+    // Appends text (whole lines ending in "\n") at the end of the log.
+    void Append(const QString& text);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void FinishAppends();
+    bool scrollPending_ = false;
+};
+
+}  // namespace tabrillo
