@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "ui/CardPainter.h"
+#include "ui/LogBox.h"
 #include "ui/frmArena.h"
 
 namespace tabrillo {
@@ -30,8 +31,9 @@ ArenaField::ArenaField(frmArena& arena, const CardPainter& painter, int smallWid
                        QWidget* parent)
     : QAbstractScrollArea(parent), arena_(arena), painter_(painter), smallWidth_(smallWidth) {
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBar(new BandedScrollBar(Qt::Horizontal, this));
+    setVerticalScrollBar(new BandedScrollBar(Qt::Vertical, this));
+    ApplyScrollPolicy();
     viewport()->setObjectName(QStringLiteral("pbArenaViewport"));
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
@@ -302,6 +304,7 @@ void ArenaField::SetZoom(double zoom) {
     const QPointF anchor = ToTable(middle);
     zoom_ = zoom;
     DropCaches();
+    ApplyScrollPolicy();
     UpdateScrollRange();
     const QPointF offset = anchor * zoom_ - middle;
     horizontalScrollBar()->setValue(qRound(offset.x()));
@@ -313,11 +316,26 @@ void ArenaField::SetZoom(double zoom) {
     emit zoomChanged(zoom_);
 }
 
+void ArenaField::ApplyScrollPolicy() {
+    // Up to 100 % the field is what the window shows, as a field without scroll bars; zoomed in,
+    // scroll bars reach what 100 % showed and every card.
+    const Qt::ScrollBarPolicy policy =
+        zoom_ > 1.0 + 1e-9 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+}
+
 void ArenaField::UpdateScrollRange() {
-    // The field reaches from the table's origin to the farthest card; cards partly beyond the
-    // left or top edge stay cut there, as on a field without scroll bars.
-    int right = 0;
-    int bottom = 0;
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    if (zoom_ <= 1.0 + 1e-9) {
+        h->setRange(0, 0);
+        v->setRange(0, 0);
+        return;
+    }
+    // Cards partly beyond the left or top edge stay cut there, as at 100 %.
+    int right = unzoomedView_.width();
+    int bottom = unzoomedView_.height();
     for (Int16 cid : stacking_) {
         const QRect& g = pictures_[static_cast<size_t>(cid)]->geometry_;
         right = std::max(right, g.left() + g.width());
@@ -326,17 +344,12 @@ void ArenaField::UpdateScrollRange() {
     const QSize view = viewport()->size();
     const int maxX = std::max(0, static_cast<int>(std::ceil(right * zoom_)) - view.width());
     const int maxY = std::max(0, static_cast<int>(std::ceil(bottom * zoom_)) - view.height());
-    QScrollBar* h = horizontalScrollBar();
-    QScrollBar* v = verticalScrollBar();
-    // Scroll bars stay where a card dragged in from the edge left them while they are needed.
-    const int hMax = std::max(maxX, std::min(h->value(), h->maximum()));
-    const int vMax = std::max(maxY, std::min(v->value(), v->maximum()));
-    if (h->maximum() != hMax || h->pageStep() != view.width()) {
-        h->setRange(0, hMax);
+    if (h->maximum() != maxX || h->pageStep() != view.width()) {
+        h->setRange(0, maxX);
         h->setPageStep(view.width());
     }
-    if (v->maximum() != vMax || v->pageStep() != view.height()) {
-        v->setRange(0, vMax);
+    if (v->maximum() != maxY || v->pageStep() != view.height()) {
+        v->setRange(0, maxY);
         v->setPageStep(view.height());
     }
 }
@@ -518,6 +531,9 @@ void ArenaField::focusOutEvent(QFocusEvent* event) {
 
 void ArenaField::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    if (zoom_ <= 1.0 + 1e-9) {
+        unzoomedView_ = QSizeF(viewport()->size() / zoom_).toSize();
+    }
     UpdateScrollRange();
 }
 

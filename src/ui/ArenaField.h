@@ -97,6 +97,7 @@ class ArenaField : public QAbstractScrollArea {
     void DropCaches();
     void TrimCaches(const QRect& visibleTable);
     void UpdatePicture(const CardPicture& picture);
+    void ApplyScrollPolicy();
     void UpdateScrollRange();
     void EnsureVisible(const QRect& table);
     QPoint ScrollOffset() const;
@@ -109,6 +110,7 @@ class ArenaField : public QAbstractScrollArea {
     std::vector<std::unique_ptr<CardPicture>> pictures_;  // index cid
     std::vector<Int16> stacking_;                         // back to front
     double zoom_ = 1.0;
+    QSize unzoomedView_;  // the table pixels the view showed when last not zoomed in
     qint64 cacheBytes_ = 0;
     Int16 grabCid_ = 0;  // the card the pointer pressed on, as a widget's implicit grab
     Int16 current_ = 0;

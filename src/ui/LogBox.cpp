@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStyleOptionSlider>
+#include <QAbstractTextDocumentLayout>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -11,6 +13,10 @@
 namespace tabrillo {
 
 namespace {
+
+// Old lines go in slices of this many, so that dropping them (which moves every visible line
+// and repaints the box) happens once in so many appended lines rather than on each.
+constexpr int kDropSlice = 1000;
 
 // Calls paint once per band of the region, each band at most kPaintBand rows high.
 template <typename Paint>
@@ -87,7 +93,7 @@ void BandedScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     update();
 }
 
-LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
+LogBox::LogBox(int maxLines, QWidget* parent) : QPlainTextEdit(parent), maxLines_(maxLines) {
     setVerticalScrollBar(new BandedScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new BandedScrollBar(Qt::Horizontal, this));
     // The background is filled band by band in paintEvent, not by Qt all at once beforehand.
@@ -96,14 +102,39 @@ LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void LogBox::Append(const QString& text) {
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
     // A cursor of our own: the user's cursor moves to the end once the turn's lines are in.
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(text);
+    const int firstChanged = end.blockNumber();
+    {
+        // The layout asks for the whole box to be repainted on every insertion; only the new
+        // lines need it, and the box repainted whole for each line was most of a tap's cost.
+        const QSignalBlocker quiet(layout);
+        end.insertText(text);
+    }
+    emit layout->documentSizeChanged(layout->documentSize());  // the scroll bar's range
+    QRectF changed;
+    for (QTextBlock b = document()->findBlockByNumber(firstChanged); b.isValid(); b = b.next()) {
+        changed |= blockBoundingGeometry(b);
+    }
+    viewport()->update(changed.translated(contentOffset()).toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (document()->blockCount() > maxLines_ + kDropSlice) {
+        DropOldLines();
+    }
     if (!scrollPending_) {
         scrollPending_ = true;
         QMetaObject::invokeMethod(this, [this] { FinishAppends(); }, Qt::QueuedConnection);
     }
+}
+
+void LogBox::DropOldLines() {
+    QTextCursor old(document());
+    old.movePosition(QTextCursor::Start);
+    old.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                     document()->blockCount() - maxLines_);
+    old.removeSelectedText();
+    viewport()->update();
 }
 
 void LogBox::FinishAppends() {

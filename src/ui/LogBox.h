@@ -34,12 +34,13 @@ class BandedScrollBar : public QScrollBar {
 
 // The game log: a text box the user may type into, with lines appended at its end. Appending
 // costs the same whatever the log's length: the text goes into the document at once (readers see
-// it at once), and the scrolling to the end is done once per event-loop turn, however many lines
-// came in that turn.
+// it at once), only the new lines are repainted, and the scrolling to the end is done once per
+// event-loop turn, however many lines came in that turn. The log keeps at least maxLines lines;
+// older ones are dropped in slices, so a long game never exhausts memory.
 class LogBox : public QPlainTextEdit {
     Q_OBJECT
   public:
-    explicit LogBox(QWidget* parent = nullptr);
+    explicit LogBox(int maxLines, QWidget* parent = nullptr);
 
     // Appends text (whole lines ending in "\n") at the end of the log.
     void Append(const QString& text);
@@ -49,6 +50,8 @@ class LogBox : public QPlainTextEdit {
 
   private:
     void FinishAppends();
+    void DropOldLines();
+    int maxLines_;
     bool scrollPending_ = false;
 };
 

@@ -36,7 +36,8 @@ constexpr int kPanelLeftTwips = 120;
 constexpr int kPanelRightTwips = kToolbarWidthTwips - kPanelLeftTwips - 2055;
 // The log reaches to this far above the bottom of the side panel.
 constexpr int kLogBottomGapTwips = 100;
-// The log keeps this many lines; older ones scroll away so a long game never exhausts memory.
+// The log keeps at least this many lines; older ones are dropped so a long game never exhausts
+// memory.
 constexpr int kLogMaxLines = 20000;
 
 QAction* NewAction(QMenu* menu, const char* name, const QString& caption,
@@ -181,13 +182,12 @@ void frmArena::BuildControls() {
     lblLog = NewPlainLabel(pbToolbar, "lblLog", QStringLiteral("Log:"));
     lblLog->setGeometry(Twips(120), Twips(3720), Twips(855), Twips(255));
 
-    log_ = new LogBox(pbToolbar);
+    log_ = new LogBox(kLogMaxLines, pbToolbar);
     txtLog = log_;
     txtLog->setObjectName(QStringLiteral("txtLog"));
     txtLog->setAccessibleName(QStringLiteral("Log"));
     txtLog->setGeometry(Twips(120), Twips(3960), Twips(2055), Twips(2295));
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtLog->setMaximumBlockCount(kLogMaxLines);
     // Tab leaves the log for the next control instead of typing a tab into it.
     txtLog->setTabChangesFocus(true);
     lblLog->setBuddy(txtLog);
