@@ -1,8 +1,13 @@
-// The table window with 200 cards on the field: a move and a tap, each with its repaint.
+// The table window with 200 and 2,000 cards on the field: a move and a tap, each with its
+// repaint, a zoom step, and a log line appended to a short and to a full log.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <cmath>
+#include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +24,6 @@
 namespace tabrillo {
 namespace {
 
-constexpr int kFieldCards = 200;
 
 // Counts the paint events the field gets, so each measured step shows it really repainted.
 class PaintCounter : public QObject {
@@ -50,8 +54,16 @@ struct Scene {
     std::unique_ptr<frmArena> arena;
     std::unique_ptr<ArenaDisplay> display;
     PaintCounter counter;
+    int fieldCards = 0;
+    // The cards placed in the window's 700 x 520, which the measured steps work on, so that
+    // every step shows on the screen and the field is as crowded there whatever its size.
+    struct Placed {
+        int cid, x, y;
+    };
+    std::vector<Placed> inView;
 
-    bool Build() {
+    bool Build(int cards) {
+        fieldCards = cards;
         QString error;
         painter = CardPainter::Load(QCoreApplication::applicationDirPath(), &error);
         if (!painter) {
@@ -66,20 +78,29 @@ struct Scene {
         table.LocalPID = 1;
         table.RemotePID = 2;
         std::string deck = QuoteText("Ann");
-        for (int i = 0; i < kFieldCards + 1; ++i) {
+        for (int i = 0; i < cards + 1; ++i) {
             deck += " " + QuoteText("Cinderback Ram");
         }
         table.LoadDecks(deck);
         table.TurnNumber = 1;
+        arena->setWindowTitle(QStringLiteral("%1 cards").arg(cards));
         arena->show();
         if (!QTest::qWaitForWindowExposed(arena.get())) {
             return false;
         }
-        for (int cid = 1; cid <= kFieldCards; ++cid) {
-            const int x = (cid * 37) % 700;
-            const int y = (cid * 53) % 520;
+        // 200 cards lie in the window's 700 x 520; more cards lie as densely on a larger table,
+        // so a larger field is measured rather than a more crowded corner of it.
+        const double spread = std::sqrt(cards / 200.0);
+        const int width = static_cast<int>(700 * spread);
+        const int height = static_cast<int>(520 * spread);
+        for (int cid = 1; cid <= cards; ++cid) {
+            const int x = (cid * 37) % width;
+            const int y = (cid * 53) % height;
             router.SendCommand("movecard " + std::to_string(cid) + " 0 " + std::to_string(x) + " " +
                                std::to_string(y));
+            if (x < 700 && y < 520) {
+                inView.push_back({cid, x, y});
+            }
             if (cid % 10 == 0) {
                 router.SendCommand("asbigcard " + std::to_string(cid));
             }
@@ -101,16 +122,28 @@ struct Scene {
     }
 };
 
-Scene* TheScene() {
-    static Scene* scene = [] {
+// One window per field size, built on first use and kept for the whole run.
+Scene* TheScene(int cards) {
+    static std::map<int, Scene*> scenes;
+    auto it = scenes.find(cards);
+    if (it == scenes.end()) {
         auto* s = new Scene;
-        return s->Build() ? s : nullptr;
-    }();
-    return scene;
+        it = scenes.emplace(cards, s->Build(cards) ? s : nullptr).first;
+    }
+    return it->second;
+}
+
+// Arguments: window size (0: 900 x 620 as the program opens it, 1: 1280 x 900), field cards.
+void FieldArgs(benchmark::internal::Benchmark* b) {
+    for (int large : {0, 1}) {
+        for (int cards : {200, 2000}) {
+            b->Args({large, cards});
+        }
+    }
 }
 
 void BM_MoveCardOnFieldWithRepaint(benchmark::State& state) {
-    Scene* s = TheScene();
+    Scene* s = TheScene(static_cast<int>(state.range(1)));
     if (s == nullptr) {
         state.SkipWithError("border pictures not found beside the benchmark");
         return;
@@ -118,12 +151,14 @@ void BM_MoveCardOnFieldWithRepaint(benchmark::State& state) {
     s->SizeWindow(static_cast<int>(state.range(0)));
     const long paintsBefore = s->counter.paints;
     int i = 0;
+    const auto n = static_cast<int>(s->inView.size());
     for (auto _ : state) {
-        const int cid = 1 + (i % kFieldCards);
-        const int x = 50 + (i * 7) % 650;
-        const int y = 30 + (i * 11) % 500;
-        s->router.SendCommand("movecard " + std::to_string(cid) + " 0 " + std::to_string(x) + " " +
-                              std::to_string(y));
+        // Each card in turn, a little off its place and back on the next round.
+        const Scene::Placed& c = s->inView[static_cast<size_t>(i % n)];
+        const int off = (i / n) % 2 == 0 ? 1 : 0;
+        s->router.SendCommand("movecard " + std::to_string(c.cid) + " 0 " +
+                              std::to_string(c.x + 17 * off) + " " +
+                              std::to_string(c.y + 11 * off));
         Scene::Flush();
         ++i;
     }
@@ -131,10 +166,10 @@ void BM_MoveCardOnFieldWithRepaint(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(s->counter.paints - paintsBefore) /
                            static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_MoveCardOnFieldWithRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveCardOnFieldWithRepaint)->Apply(FieldArgs)->Unit(benchmark::kMicrosecond);
 
 void BM_TapCardWithRepaint(benchmark::State& state) {
-    Scene* s = TheScene();
+    Scene* s = TheScene(static_cast<int>(state.range(1)));
     if (s == nullptr) {
         state.SkipWithError("border pictures not found beside the benchmark");
         return;
@@ -144,7 +179,7 @@ void BM_TapCardWithRepaint(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         // Alternating tap and untap on the same card, so every step changes its face.
-        const int cid = 1 + ((i / 2) % kFieldCards);
+        const int cid = s->inView[static_cast<size_t>((i / 2) % static_cast<int>(s->inView.size()))].cid;
         s->router.SendCommand((i % 2 == 0 ? "tapcard " : "untapcard ") + std::to_string(cid));
         Scene::Flush();
         ++i;
@@ -153,7 +188,52 @@ void BM_TapCardWithRepaint(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(s->counter.paints - paintsBefore) /
                            static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_TapCardWithRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapCardWithRepaint)->Apply(FieldArgs)->Unit(benchmark::kMicrosecond);
+
+// One step of the zoom ladder with 200 cards on the field, with the repaint at the new zoom:
+// 100 % to 110 % and back, alternating.
+void BM_ZoomStepWithRepaint(benchmark::State& state) {
+    Scene* s = TheScene(200);
+    if (s == nullptr) {
+        state.SkipWithError("border pictures not found beside the benchmark");
+        return;
+    }
+    s->SizeWindow(1);
+    bool in = false;
+    for (auto _ : state) {
+        if ((in = !in)) {
+            s->arena->ZoomIn();
+        } else {
+            s->arena->ZoomOut();
+        }
+        Scene::Flush();
+    }
+    s->arena->ZoomActualSize();
+    Scene::Flush();
+}
+BENCHMARK(BM_ZoomStepWithRepaint)->Unit(benchmark::kMillisecond);
+
+// A "say" line appended to the log with its repaint, the log holding a few lines or as many
+// as it keeps: the cost must not grow with its length.
+void BM_LogLineWithRepaint(benchmark::State& state) {
+    Scene* s = TheScene(200);
+    if (s == nullptr) {
+        state.SkipWithError("border pictures not found beside the benchmark");
+        return;
+    }
+    s->SizeWindow(1);
+    s->arena->txtLog->clear();
+    for (int i = 0; i < state.range(0); ++i) {
+        s->router.SendCommand("say 1 line " + std::to_string(i));
+    }
+    Scene::Flush();
+    int i = 0;
+    for (auto _ : state) {
+        s->router.SendCommand("say 1 again " + std::to_string(i++));
+        Scene::Flush();
+    }
+}
+BENCHMARK(BM_LogLineWithRepaint)->Arg(10)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tabrillo

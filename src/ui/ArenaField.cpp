@@ -74,6 +74,7 @@ void ArenaField::Create(Int16 cid, int x, int y, int width, int height) {
     auto& slot = pictures_[static_cast<size_t>(cid)];
     slot = std::make_unique<CardPicture>(cid, QRect(x, y, width, height));
     stacking_.push_back(cid);
+    stackedRects_.push_back(slot->geometry_);
     UpdatePicture(*slot);
     UpdateScrollRange();
     NotifyAccessible(cid, QAccessible::ObjectCreated);
@@ -86,6 +87,7 @@ void ArenaField::Move(Int16 cid, int x, int y) {
     }
     UpdatePicture(*pic);
     pic->geometry_.moveTo(x, y);
+    stackedRects_[StackIndex(cid)] = pic->geometry_;
     UpdatePicture(*pic);
     UpdateScrollRange();
     NotifyAccessible(cid, QAccessible::LocationChanged);
@@ -96,11 +98,17 @@ void ArenaField::Raise(Int16 cid) {
     if (pic == nullptr) {
         return;
     }
-    const auto it = std::find(stacking_.begin(), stacking_.end(), cid);
-    if (it + 1 == stacking_.end()) {
+    const size_t i = StackIndex(cid);
+    if (i + 1 == stacking_.size()) {
         return;  // already in front: nothing on the screen changes
     }
-    std::rotate(it, it + 1, stacking_.end());
+    // One block move each, to the end: both arrays are plain values.
+    const auto at = static_cast<std::ptrdiff_t>(i);
+    const QRect rect = stackedRects_[i];
+    std::move(stacking_.begin() + at + 1, stacking_.end(), stacking_.begin() + at);
+    std::move(stackedRects_.begin() + at + 1, stackedRects_.end(), stackedRects_.begin() + at);
+    stacking_.back() = cid;
+    stackedRects_.back() = rect;
     UpdatePicture(*pic);
     NotifyAccessible(cid, QAccessible::ObjectReorder);
 }
@@ -112,6 +120,7 @@ void ArenaField::Resize(Int16 cid, int width, int height) {
     }
     UpdatePicture(*pic);
     pic->geometry_.setSize(QSize(width, height));
+    stackedRects_[StackIndex(cid)] = pic->geometry_;
     pic->cache_ = QImage();
     UpdatePicture(*pic);
     UpdateScrollRange();
@@ -146,7 +155,9 @@ void ArenaField::Destroy(Int16 cid) {
     ForgetInterface(cid);
     UpdatePicture(*pic);
     cacheBytes_ -= pic->cache_.sizeInBytes();
-    stacking_.erase(std::find(stacking_.begin(), stacking_.end(), cid));
+    const auto at = static_cast<std::ptrdiff_t>(StackIndex(cid));
+    stacking_.erase(stacking_.begin() + at);
+    stackedRects_.erase(stackedRects_.begin() + at);
     pictures_[static_cast<size_t>(cid)].reset();
     if (grabCid_ == cid) {
         grabCid_ = 0;
@@ -165,13 +176,17 @@ void ArenaField::DestroyAll() {
     cacheBytes_ = 0;
 }
 
+size_t ArenaField::StackIndex(Int16 cid) const {
+    return static_cast<size_t>(std::find(stacking_.begin(), stacking_.end(), cid) -
+                               stacking_.begin());
+}
+
 CardPicture* ArenaField::PictureAt(QPointF table) const {
-    for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
-        CardPicture* pic = pictures_[static_cast<size_t>(*it)].get();
-        const QRect& g = pic->geometry_;
+    for (size_t i = stackedRects_.size(); i-- > 0;) {
+        const QRect& g = stackedRects_[i];
         if (table.x() >= g.left() && table.x() < g.left() + g.width() && table.y() >= g.top() &&
             table.y() < g.top() + g.height()) {
-            return pic;
+            return pictures_[static_cast<size_t>(stacking_[i])].get();
         }
     }
     return nullptr;
@@ -180,10 +195,15 @@ CardPicture* ArenaField::PictureAt(QPointF table) const {
 // --- drawing ---
 
 double ArenaField::Scale() const {
-    return zoom_ * viewport()->devicePixelRatioF();
+    return zoom_ * dpr_;
 }
 
 const QImage& ArenaField::FaceImage(CardPicture& picture) {
+    dpr_ = viewport()->devicePixelRatioF();
+    return Face(picture);
+}
+
+const QImage& ArenaField::Face(CardPicture& picture) {
     const double s = Scale();
     if (picture.cache_.isNull() || picture.cacheScale_ != s) {
         RenderFace(picture, s);
@@ -194,16 +214,14 @@ const QImage& ArenaField::FaceImage(CardPicture& picture) {
 void ArenaField::RenderFace(CardPicture& picture, double scale) {
     const QSize size = picture.size();
     // Whole device pixels that cover the picture; at 100 % on a plain screen exactly its size.
-    const int w = std::max(1, static_cast<int>(std::ceil(size.width() * scale - 1e-6)));
-    const int h = std::max(1, static_cast<int>(std::ceil(size.height() * scale - 1e-6)));
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(DeviceSize(size, scale), QImage::Format_ARGB32_Premultiplied);
     image.fill(palette().color(QPalette::Window));
     if (picture.face_) {
         // The painter draws in the picture's own pixels; the ratio makes them device pixels.
         image.setDevicePixelRatio(scale);
         DrawCard(*picture.face_, size, image);
     }
-    image.setDevicePixelRatio(viewport()->devicePixelRatioF());
+    image.setDevicePixelRatio(dpr_);
     cacheBytes_ += image.sizeInBytes() - picture.cache_.sizeInBytes();
     picture.cache_ = std::move(image);
     picture.cacheScale_ = scale;
@@ -239,21 +257,47 @@ void ArenaField::TrimCaches(const QRect& visibleTable) {
 
 void ArenaField::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
-    const QRegion& region = event->region();
-    const double dpr = viewport()->devicePixelRatioF();
-    const QPoint scroll = ScrollOffset();
-    for (Int16 cid : stacking_) {
-        CardPicture& pic = *pictures_[static_cast<size_t>(cid)];
-        const QRect view = ViewRect(pic.geometry_);
-        if (!region.intersects(view)) {
-            continue;
+    // Asking the widget for its pixel ratio goes through its screen: once per paint is enough.
+    dpr_ = viewport()->devicePixelRatioF();
+    std::vector<CardPicture*> shown;
+    for (const QRect& dirty : event->region()) {
+        // Front to back, until the cards found cover the dirty rectangle: faces are opaque, so
+        // nothing under them shows. A crowded field costs no more to repaint than a sparse one.
+        shown.clear();
+        QRegion open(dirty);
+        // A first, cheap test in table pixels; a pixel's margin covers the rounding.
+        const QRect table =
+            QRectF(ToTable(QPointF(dirty.topLeft())), ToTable(QPointF(dirty.bottomRight())))
+                .toAlignedRect()
+                .adjusted(-1, -1, 1, 1);
+        const int left = table.left();
+        const int top = table.top();
+        const int right = table.left() + table.width();
+        const int bottom = table.top() + table.height();
+        for (size_t i = stackedRects_.size(); i-- > 0;) {
+            // Scanned over a plain array of rectangles: thousands of cards cost microseconds.
+            const QRect& g = stackedRects_[i];
+            if (g.left() >= right || g.left() + g.width() <= left || g.top() >= bottom ||
+                g.top() + g.height() <= top) {
+                continue;
+            }
+            CardPicture* pic = pictures_[static_cast<size_t>(stacking_[i])].get();
+            if (open.intersects(ViewRect(pic->geometry_))) {
+                shown.push_back(pic);
+                open -= CoveredRect(*pic);
+                if (open.isEmpty()) {
+                    break;
+                }
+            }
         }
-        const QImage& face = FaceImage(pic);
-        // The face's top-left on a whole device pixel, so it is copied pixel for pixel.
-        const QPointF device(std::round((pic.x() * zoom_ - scroll.x()) * dpr),
-                             std::round((pic.y() * zoom_ - scroll.y()) * dpr));
-        p.drawImage(device / dpr, face);
+        p.setClipRect(dirty);
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            CardPicture& pic = **it;
+            const QImage& face = Face(pic);
+            p.drawImage(DeviceTopLeft(pic) / dpr_, face);
+        }
     }
+    p.setClipping(false);
     if (focusShown_ && hasFocus()) {
         if (const CardPicture* pic = Picture(current_)) {
             const QRect r = ViewRect(pic->geometry_).adjusted(-kFocusMargin, -kFocusMargin,
@@ -269,6 +313,27 @@ void ArenaField::paintEvent(QPaintEvent* event) {
                                   .toAlignedRect();
         TrimCaches(visible);
     }
+}
+
+QPointF ArenaField::DeviceTopLeft(const CardPicture& picture) const {
+    // On a whole device pixel, so the face is copied pixel for pixel.
+    const QPoint scroll = ScrollOffset();
+    return {std::round((picture.x() * zoom_ - scroll.x()) * dpr_),
+            std::round((picture.y() * zoom_ - scroll.y()) * dpr_)};
+}
+
+QSize ArenaField::DeviceSize(QSize size, double scale) {
+    return {std::max(1, static_cast<int>(std::ceil(size.width() * scale - 1e-6))),
+            std::max(1, static_cast<int>(std::ceil(size.height() * scale - 1e-6)))};
+}
+
+QRect ArenaField::CoveredRect(const CardPicture& picture) const {
+    // The whole logical pixels the face covers; at 100 % on a plain screen the picture itself.
+    const QRectF device(DeviceTopLeft(picture), QSizeF(DeviceSize(picture.size(), Scale())));
+    const QRectF logical(device.topLeft() / dpr_, device.size() / dpr_);
+    const QPoint topLeft(qCeil(logical.left() - 1e-6), qCeil(logical.top() - 1e-6));
+    const QPoint end(qFloor(logical.right() + 1e-6), qFloor(logical.bottom() + 1e-6));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
 
 void ArenaField::UpdatePicture(const CardPicture& picture) {

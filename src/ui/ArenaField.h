@@ -92,11 +92,16 @@ class ArenaField : public QAbstractScrollArea {
 
   private:
     double Scale() const;
+    const QImage& Face(CardPicture& picture);
     void RenderFace(CardPicture& picture, double scale);
     void DrawCard(const Card& face, QSize size, QImage& image) const;
     void DropCaches();
     void TrimCaches(const QRect& visibleTable);
+    size_t StackIndex(Int16 cid) const;
     void UpdatePicture(const CardPicture& picture);
+    QPointF DeviceTopLeft(const CardPicture& picture) const;
+    static QSize DeviceSize(QSize size, double scale);
+    QRect CoveredRect(const CardPicture& picture) const;
     void ApplyScrollPolicy();
     void UpdateScrollRange();
     void EnsureVisible(const QRect& table);
@@ -109,7 +114,9 @@ class ArenaField : public QAbstractScrollArea {
     int smallWidth_;
     std::vector<std::unique_ptr<CardPicture>> pictures_;  // index cid
     std::vector<Int16> stacking_;                         // back to front
+    std::vector<QRect> stackedRects_;  // the pictures' table rectangles, in stacking order
     double zoom_ = 1.0;
+    double dpr_ = 1.0;  // the viewport's device pixel ratio when last asked
     QSize unzoomedView_;  // the table pixels the view showed when last not zoomed in
     qint64 cacheBytes_ = 0;
     Int16 grabCid_ = 0;  // the card the pointer pressed on, as a widget's implicit grab

@@ -41,7 +41,25 @@ QStyle::SubControl BandedScrollBar::ControlAt(QPoint pos) const {
     return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, pos, this);
 }
 
+QRect BandedScrollBar::HandleRect() const {
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+}
+
+void BandedScrollBar::sliderChange(SliderChange change) {
+    if (change == SliderOrientationChange || pressed_ != QStyle::SC_None) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    // The groove looks the same wherever the handle is: repaint the handle's old and new place.
+    const QRect now = HandleRect();
+    update(handle_.united(now));
+    handle_ = now;
+}
+
 void BandedScrollBar::paintEvent(QPaintEvent* event) {
+    handle_ = HandleRect();
     QPainter p(this);
     QStyleOptionSlider opt;
     initStyleOption(&opt);

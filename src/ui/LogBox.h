@@ -7,14 +7,14 @@
 
 namespace tabrillo {
 
-// Qt's raster engine hands every fill taller than about 96 rows to a thread pool and waits for
-// it; a log box and its scroll bar repainted for each new line spent more time waking threads
+// Qt's raster engine hands every fill of 96 rows or more to a thread pool and waits for it; a log box and its scroll bar repainted for each new line spent more time waking threads
 // than drawing. These widgets paint in bands of kPaintBand rows, which keeps every fill on the
 // GUI thread.
-inline constexpr int kPaintBand = 64;
+inline constexpr int kPaintBand = 90;
 
-// A scroll bar that paints in bands; it tracks its own hovered and pressed parts to look as
-// the standard one does.
+// A scroll bar that paints in bands, and when only its handle moved or changed length (a line
+// added to the log), only where the handle was and is. It tracks its own hovered and pressed
+// parts to look as the standard one does.
 class BandedScrollBar : public QScrollBar {
     Q_OBJECT
   public:
@@ -25,9 +25,12 @@ class BandedScrollBar : public QScrollBar {
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void sliderChange(SliderChange change) override;
 
   private:
     QStyle::SubControl ControlAt(QPoint pos) const;
+    QRect HandleRect() const;
+    QRect handle_;  // where the handle was last drawn
     QStyle::SubControl hovered_ = QStyle::SC_None;
     QStyle::SubControl pressed_ = QStyle::SC_None;
 };
