@@ -1,5 +1,6 @@
 // The automation interface seen from a client: a LocCardsCount round trip (median and 99th
-// percentile per call) and Execute throughput, against a direct call as the baseline.
+// percentile per call) and Execute and ExecuteLines throughput, against a direct call as the
+// baseline.
 #include <benchmark/benchmark.h>
 
 #include <QDBusConnection>
@@ -160,6 +161,23 @@ void BM_Execute_Pipelined(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * batch);
 }
 BENCHMARK(BM_Execute_Pipelined)->Arg(100)->UseRealTime();
+
+// One blocking ExecuteLines call with a batch of lines: the rate a script gets from a file.
+void BM_ExecuteLines_Blocking(benchmark::State& state) {
+    QDBusConnection bus = Client();
+    QStringList lines;
+    for (int i = 0; i < state.range(0); ++i) {
+        lines << (i % 2 ? QStringLiteral("untapcard 1") : QStringLiteral("tapcard 1"));
+    }
+    const QDBusMessage call = AppCall("ExecuteLines", {lines});
+    for (auto _ : state) {
+        const QDBusMessage reply = bus.call(call);
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            state.SkipWithError("ExecuteLines failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ExecuteLines_Blocking)->Arg(1000)->UseRealTime();
 
 }  // namespace
 

@@ -27,6 +27,35 @@ void Application::Execute(const QString& cmd) {
     router_.SendCommand(ToBytes(cmd), LineOrigin::Automation);
 }
 
+void Application::ExecuteLines(const QStringList& lines) {
+    // A batch runs in one go on the GUI thread; its bounds keep that short.
+    if (lines.size() > kMaxBatchLines) {
+        Fail(kErrorInvalidArgs, QStringLiteral("At most %1 lines in one call, not %2")
+                                    .arg(kMaxBatchLines)
+                                    .arg(lines.size()));
+        return;
+    }
+    qsizetype chars = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) {
+            Fail(kErrorInvalidArgs,
+                 QStringLiteral("Line %1: a command line cannot hold a line break").arg(i + 1));
+            return;
+        }
+        chars += line.size();
+    }
+    if (chars > kMaxBatchChars) {
+        Fail(kErrorInvalidArgs, QStringLiteral("At most %1 characters in one call, not %2")
+                                    .arg(kMaxBatchChars)
+                                    .arg(chars));
+        return;
+    }
+    for (const QString& line : lines) {
+        router_.SendCommand(ToBytes(line), LineOrigin::Automation);
+    }
+}
+
 qint16 Application::LocalPID() const {
     return table_.LocalPID;
 }

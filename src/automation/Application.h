@@ -52,6 +52,12 @@ class Application : public QObject, protected QDBusContext {
     // Runs the line through SendCommand: executed here, then sent to the peer. A line holding
     // CR or LF is refused, since the peer would split it into several commands.
     void Execute(const QString& cmd);
+    // The lines in order, each through SendCommand as Execute runs it. Checked whole first: a
+    // line holding CR or LF, more than kMaxBatchLines lines or more than kMaxBatchChars
+    // characters in all refuse the call and nothing runs.
+    void ExecuteLines(const QStringList& lines);
+    static constexpr qsizetype kMaxBatchLines = 10000;
+    static constexpr qsizetype kMaxBatchChars = 4 * 1024 * 1024;
     qint16 LocalPID() const;
     qint16 RemotePID() const;
     // 3 x pid - Loc + 1 without any check, as a variant holding a 16-bit integer; a result

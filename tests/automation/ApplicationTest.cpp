@@ -1,6 +1,7 @@
 #include <QDBusObjectPath>
 
 #include "AutomationFixture.h"
+#include "automation/Application.h"
 #include "core/TableDump.h"
 
 namespace tabrillo::automation::test {
@@ -158,6 +159,75 @@ TEST_F(AutomationTest, ExecuteRefusesALineBreakThatWouldSplitOnThePeer) {
     EXPECT_EQ(CanonicalDump(table), before);
     EXPECT_TRUE(link.sent.empty());
     EXPECT_TRUE(display.log.empty());
+}
+
+TEST_F(AutomationTest, ExecuteLinesRunsEachLineInOrderAsExecuteWould) {
+    router.SetConnection(kConnectInternet, &link);
+    StartHeadToHead({"Forest", "Island", "Swamp"}, {"Swamp"});
+    const QStringList lines = {QStringLiteral("drawcard 1"), QStringLiteral("drawcard 1"),
+                               QStringLiteral("movecard 3 0 10 20"), QStringLiteral("tapcard 3"),
+                               QStringLiteral("NoSuchWord"), QStringLiteral("say 1 gr\u00fc\u00df")};
+    std::vector<std::string> bytes;
+    for (const QString& l : lines) {
+        bytes.push_back(l.toUtf8().toStdString());
+    }
+
+    // The same lines one Execute at a time, on a table of their own.
+    InMemoryCardDatabase db2 = SampleDb();
+    LogDisplay display2;
+    Table one(db2, display2);
+    Router router2(one);
+    RecordingLink link2(router2);
+    router2.SetConnection(kConnectInternet, &link2);
+    one.InitTable();
+    one.GameMode = kModeConnected;
+    one.LocalPID = 1;
+    one.RemotePID = 2;
+    one.LoadDecks(DeckText("Ann", {"Forest", "Island", "Swamp"}), DeckText("Bob", {"Swamp"}));
+    one.TurnNumber = table.TurnNumber;
+    display.log.clear();
+    display2.log.clear();
+    for (const auto& b : bytes) {
+        router2.SendCommand(b);
+    }
+
+    const QDBusMessage reply = App("ExecuteLines", {lines});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_EQ(link.sent, bytes);
+    EXPECT_EQ(link.sent, link2.sent);
+    EXPECT_EQ(CanonicalDump(table), CanonicalDump(one));
+    EXPECT_EQ(display.log, display2.log);
+    EXPECT_TRUE(table.CardAt(3).Tapped);
+}
+
+TEST_F(AutomationTest, ExecuteLinesRefusesTheWholeBatchForOneBadLineOrBeyondItsBounds) {
+    router.SetConnection(kConnectInternet, &link);
+    StartSolitaire({"Forest", "Island"});
+    display.log.clear();
+    const std::string before = CanonicalDump(table);
+    struct Case {
+        const char* what;
+        QStringList lines;
+    };
+    const QString longLine(Application::kMaxBatchChars / 2 + 1, QLatin1Char('x'));
+    const std::vector<Case> cases = {
+        {"a line break in the second line",
+         {QStringLiteral("drawcard 1"), QStringLiteral("setlife 1 3\nsetlife 1 0")}},
+        {"a carriage return in the last line",
+         {QStringLiteral("drawcard 1"), QStringLiteral("msg a\rb")}},
+        {"too many lines", QStringList(Application::kMaxBatchLines + 1, QStringLiteral("msg x"))},
+        {"too many characters", {QStringLiteral("msg ") + longLine, QStringLiteral("msg ") + longLine}},
+    };
+    for (const Case& c : cases) {
+        const QDBusMessage reply = App("ExecuteLines", {c.lines});
+        EXPECT_EQ(reply.errorName(), QLatin1String(kErrorInvalidArgs)) << c.what;
+        EXPECT_FALSE(reply.errorMessage().isEmpty()) << c.what;
+    }
+    EXPECT_EQ(CanonicalDump(table), before);
+    EXPECT_TRUE(link.sent.empty());
+    EXPECT_TRUE(display.log.empty());
+    // An empty batch does nothing and is no error.
+    EXPECT_EQ(App("ExecuteLines", {QStringList()}).type(), QDBusMessage::ReplyMessage);
 }
 
 TEST_F(AutomationTest, WrongArgumentTypesAreRefusedByTheBus) {

@@ -22,7 +22,8 @@ struct ToolRun {
 // Runs tabctl against this process's bus while the event loop serves its calls.
 class TabctlTest : public AutomationTest {
   protected:
-    ToolRun Tool(const QStringList& args, const QString& workingFolder = QString()) {
+    ToolRun Tool(const QStringList& args, const QString& workingFolder = QString(),
+                 const QByteArray& input = {}) {
         QProcess process;
         process.setWorkingDirectory(workingFolder);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -32,6 +33,8 @@ class TabctlTest : public AutomationTest {
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
         process.start(QStringLiteral(TABCTL_PATH), args);
+        process.write(input);
+        process.closeWriteChannel();
         loop.exec();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(process.readAllStandardOutput()),
@@ -163,6 +166,41 @@ TEST_F(TabctlTest, TableShowsCountersTokensAndFaceDownCardsWithoutNamingThem) {
     EXPECT_EQ(run.out, QStringLiteral("4 (face down)\n"));
     run = Tool(Target({QStringLiteral("card"), QStringLiteral("2")}));
     EXPECT_EQ(run.out, QStringLiteral("2 Island (face down)\n"));
+
+TEST_F(TabctlTest, ExecRunsSeveralLinesAndStandardInputInOrder) {
+    router.SetConnection(kConnectInternet, &link);
+    StartSolitaire({"Forest", "Island", "Swamp"});
+    // A text with line breaks is several lines, whatever ends them; empty lines are skipped.
+    ToolRun run = Tool(Target({QStringLiteral("exec"), QStringLiteral("drawcard 1\r\n\nsetlife 1 7")}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"drawcard 1", "setlife 1 7"}));
+
+    // Standard input: more lines than one batch holds, in order.
+    link.sent.clear();
+    QByteArray input;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 2500; ++i) {
+        const std::string line = "msg line " + std::to_string(i);
+        input += QByteArray::fromStdString(line) + (i % 2 ? "\r\n" : "\n");
+        expected.push_back(line);
+    }
+    input += "drawcard 1";  // the last line without its line end
+    expected.push_back("drawcard 1");
+    run = Tool(Target({QStringLiteral("exec"), QStringLiteral("-")}), QString(), input);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(link.sent, expected);
+    EXPECT_EQ(table.Location(2).size(), 2u);
+    EXPECT_EQ(table.Players[1].Life, 7);
+}
+
+TEST_F(TabctlTest, ExecRefusesAStandardInputLineBeyondItsBound) {
+    router.SetConnection(kConnectInternet, &link);
+    StartSolitaire({"Forest"});
+    const QByteArray input = "msg first\nmsg " + QByteArray(1024 * 1024 + 10, 'x') + "\n";
+    const ToolRun run = Tool(Target({QStringLiteral("exec"), QStringLiteral("-")}), QString(), input);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("tabctl: line 2 of standard input is longer than 1 MiB\n"));
+    EXPECT_TRUE(link.sent.empty()) << "nothing runs from a batch that held a line too long";
 }
 
 TEST_F(TabctlTest, ListShowsEachProgramAndTheDefault) {
@@ -191,8 +229,6 @@ TEST_F(TabctlTest, ClearMessagesAndExitCodes) {
         {{"--name", "org.tabrillo.Tabrillo.p1", "table"},
          1,
          "tabctl: no Tabrillo program answers as org.tabrillo.Tabrillo.p1"},
-        {Target({"exec", "drawcard 1\nsetlife 1 0"}), 1,
-         "tabctl: A command line cannot hold a line break"},
         {Target({"listen", "5555"}), 1, "tabctl: This program offers no dialog control"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // tabctl: reads and drives a running Tabrillo program over the D-Bus session bus.
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -22,7 +23,9 @@ const char kUsage[] =
     "\n"
     "  list                     the running programs (* marks the one reached by default)\n"
     "  table [--json]           players, life, turn and every location's cards\n"
-    "  exec LINE...             run a command line as the local player would\n"
+    "  exec LINE...             run a command line as the local player would; a text holding\n"
+    "                           line breaks runs as one line each\n"
+    "  exec -                   run the command lines read from standard input, in order\n"
     "  card CID                 the name of card CID\n"
     "  log                      the game log\n"
     "  state                    connection and game state\n"
@@ -54,6 +57,69 @@ int Usage(const QString& why) {
 int Fail(const QString& why) {
     QTextStream(stderr) << "tabctl: " << why << "\n";
     return kExitFailure;
+}
+
+// Standard input goes to the program in batches of at most this many lines and characters,
+// well inside what one ExecuteLines call takes; a longer line is refused.
+constexpr int kBatchLines = 1000;
+constexpr qsizetype kBatchChars = 3 * 1024 * 1024;
+constexpr qint64 kMaxLineBytes = 1024 * 1024;
+
+// Lines of a text, split at CR LF, LF or CR; empty lines are left out.
+QStringList SplitLines(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// One line runs with Execute, several with ExecuteLines, in batches.
+void ExecLines(tabctl::Client& client, const QStringList& lines) {
+    const QString app = QLatin1String(kApplicationInterface);
+    if (lines.size() == 1) {
+        client.Call(app, QStringLiteral("Execute"), {lines.first()});
+    } else if (!lines.isEmpty()) {
+        client.Call(app, QStringLiteral("ExecuteLines"), {lines});
+    }
+}
+
+int ExecStandardInput(tabctl::Client& client) {
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) {
+        return Fail(QStringLiteral("cannot read standard input"));
+    }
+    QStringList batch;
+    qsizetype chars = 0;
+    long lineNumber = 0;
+    auto send = [&] {
+        if (!batch.isEmpty()) {
+            client.Call(QLatin1String(kApplicationInterface), QStringLiteral("ExecuteLines"),
+                        {batch});
+        }
+        batch.clear();
+        chars = 0;
+    };
+    while (true) {
+        const QByteArray raw = in.readLine(kMaxLineBytes + 2);
+        if (raw.isEmpty()) {
+            break;
+        }
+        ++lineNumber;
+        if (!raw.endsWith('\n') && !in.atEnd()) {
+            return Fail(QStringLiteral("line %1 of standard input is longer than 1 MiB")
+                            .arg(lineNumber));
+        }
+        const QStringList lines = SplitLines(QString::fromUtf8(raw));
+        for (const QString& line : lines) {
+            if (batch.size() == kBatchLines || chars + line.size() > kBatchChars) {
+                send();
+            }
+            batch << line;
+            chars += line.size();
+        }
+    }
+    send();
+    return 0;
 }
 
 bool ParseInt16(const QString& text, int* value) {
@@ -139,8 +205,10 @@ int Run(QStringList args) {
     }
     if (command == QLatin1String("exec")) {
         if (args.isEmpty())
-            return Usage(QStringLiteral("exec needs a command line"));
-        client.Call(app, QStringLiteral("Execute"), {args.join(QLatin1Char(' '))});
+            return Usage(QStringLiteral("exec needs a command line, or - for standard input"));
+        if (args.size() == 1 && args.first() == QLatin1String("-"))
+            return ExecStandardInput(client);
+        ExecLines(client, SplitLines(args.join(QLatin1Char(' '))));
         return 0;
     }
     if (command == QLatin1String("card")) {
