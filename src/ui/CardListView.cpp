@@ -22,6 +22,36 @@ constexpr int kDragIconSize = 32;
 
 }  // namespace
 
+QString SpokenItemText(const Card& card, bool withCost) {
+    // The name first; the cost after it, its symbols apart so each is read on its own.
+    QString text = FromBytes(card.Name);
+    if (withCost) {
+        const QString cost = FromBytes(card.CastingCost.value_or(std::string()));
+        if (cost.isEmpty()) {
+            text += QStringLiteral(", no cost");
+        } else {
+            QStringList symbols;
+            QString number;
+            for (QChar c : cost) {
+                if (c.isDigit()) {
+                    number += c;
+                    continue;
+                }
+                if (!number.isEmpty()) {
+                    symbols << number;
+                    number.clear();
+                }
+                symbols << QString(c);
+            }
+            if (!number.isEmpty()) {
+                symbols << number;
+            }
+            text += QStringLiteral(", cost ") + symbols.join(QLatin1Char(' '));
+        }
+    }
+    return text;
+}
+
 Int16 frmArena::CardListLID() const {
     if (table_.TurnNumber == -1) {
         return kLidNowhere;
@@ -59,6 +89,7 @@ void frmArena::UpdateCardList() {
         }
         auto* item = new QListWidgetItem(text);
         item->setData(Qt::UserRole, static_cast<int>(cid));
+        item->setData(Qt::AccessibleTextRole, SpokenItemText(card, isHand));
         lbCardList->addItem(item);
     }
 }

@@ -33,6 +33,10 @@ class CardPicture;
 class DragOutline;
 class LogBox;
 
+// What assistive tools read for a card list item: "Alpha, cost 3 R" in the hand, the name alone
+// in the graveyards.
+QString SpokenItemText(const Card& card, bool withCost);
+
 // The table window: the playing field with its card pictures, the side panel with the card list,
 // the status lines and the log, and the menus. It never changes the table itself: every action
 // becomes a command line handed to the sender. table, sender and painter must outlive it.
