@@ -16,6 +16,8 @@ packages=(
     dpkg-dev desktop-file-utils appstream lintian shared-mime-info man-db xdotool debootstrap
     # The whole-process measurement of the cards.xml import.
     time
+    # The screen reader test: the accessibility bus and its Python client.
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

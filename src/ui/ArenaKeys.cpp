@@ -117,6 +117,13 @@ void frmArena::CardPopup(Int16 cid) {
 
 bool frmArena::ListKeyPress(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool action = (IsEnter(event->key()) || event->key() == Qt::Key_V) &&
+                        mods == Qt::NoModifier;
+    if ((action || IsPopupKey(event, mods)) && lbCardList->selectedItems().isEmpty() &&
+        lbCardList->currentItem() != nullptr) {
+        // The line with the keyboard focus counts as chosen, as a click on it would.
+        lbCardList->setCurrentItem(lbCardList->currentItem(), QItemSelectionModel::ClearAndSelect);
+    }
     if (IsEnter(event->key()) && mods == Qt::NoModifier) {
         PlaySelectedListCard();
         return true;

@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+"""The table as a screen reader sees it: the real program under its own X server and its own
+accessibility bus, read from outside the process through AT-SPI and played with keys only.
+
+usage: atspi_e2e.py BIN_DIR
+
+Starts a private session bus, the accessibility bus (at-spi-bus-launcher), an Xvfb server and
+tabrillo from BIN_DIR; sets up a solitaire game through tabctl; then, with key presses only
+(xdotool), plays a card from the hand onto the field and taps it. It checks from outside that the
+field card has the card's name and shows its tapped state, and that the new log lines and the
+life change were announced. Exits 77 (skipped) when a tool it needs is not installed.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+DEADLINE = 20.0  # seconds for any one wait
+
+
+def need(path_or_name):
+    found = shutil.which(path_or_name) or (os.path.exists(path_or_name) and path_or_name)
+    if not found:
+        print("skipped: %s is not installed" % path_or_name)
+        sys.exit(SKIP)
+    return found
+
+
+def wait_for(what, probe, deadline=DEADLINE):
+    end = time.monotonic() + deadline
+    while time.monotonic() < end:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Processes:
+    """Every process started here, ended in reverse order whatever happens."""
+
+    def __init__(self):
+        self.procs = []
+
+    def start(self, args, **kw):
+        proc = subprocess.Popen(args, start_new_session=True, **kw)
+        self.procs.append(proc)
+        return proc
+
+    def stop(self):
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    proc.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.wait()
+
+
+def main():
+    bin_dir = os.path.abspath(sys.argv[1])
+    need("Xvfb")
+    need("xdotool")
+    need("dbus-daemon")
+    need("/usr/libexec/at-spi-bus-launcher")
+    try:
+        import gi
+
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi, GLib
+    except (ImportError, ValueError):
+        print("skipped: python3-gi with the Atspi typelib is not installed")
+        sys.exit(SKIP)
+
+    work = tempfile.mkdtemp(prefix="tabrillo-atspi-")
+    procs = Processes()
+    try:
+        env = dict(os.environ)
+        for var in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
+            env.pop(var, None)
+        env["XDG_CONFIG_HOME"] = os.path.join(work, "config")
+        env["XDG_RUNTIME_DIR"] = os.path.join(work, "run")
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+
+        # A session bus of our own; its address comes back on a pipe.
+        bus = procs.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+
+        # An X server on a free display: it writes the number it took.
+        read_fd, write_fd = os.pipe()
+        procs.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp"], pass_fds=(write_fd,), env=env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            env["DISPLAY"] = ":" + f.readline().strip()
+
+        # The accessibility bus: the session bus starts its launcher on the first request, and
+        # the program and this script both find it through the session bus.
+        wait_for("the accessibility bus", lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True).stdout)
+        os.environ.update({k: env[k] for k in
+                           ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "XDG_RUNTIME_DIR")})
+
+        program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program_log = open(os.path.join(work, "program.log"), "w")
+        program = procs.start([os.path.join(bin_dir, "tabrillo")], env=program_env,
+                              stdout=program_log, stderr=program_log)
+        tabctl = [os.path.join(bin_dir, "tabctl"), "--pid", str(program.pid)]
+
+        def ctl(*args):
+            return subprocess.run(tabctl + list(args), env=env, capture_output=True, text=True,
+                                  timeout=DEADLINE)
+
+        wait_for("the program on the bus", lambda: ctl("state").returncode == 0)
+
+        Atspi.init()
+        events = []
+
+        def on_event(event):
+            try:
+                events.append((event.type, event.source.get_role_name(),
+                               event.source.get_name() or "", event.any_data))
+            except GLib.Error:
+                pass
+
+        listener = Atspi.EventListener.new(on_event)
+        listener.register("object:property-change:accessible-name")
+        listener.register("object:state-changed:showing")
+
+        def pump():
+            ctx = GLib.MainContext.default()
+            while ctx.pending():
+                ctx.iteration(False)
+
+        def find_app():
+            pump()
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_process_id() == program.pid:
+                    return app
+            return None
+
+        app = wait_for("tabrillo on the accessibility bus", find_app)
+
+        def find(root, pred, depth=0):
+            if root is None or depth > 40:
+                return None
+            if pred(root):
+                return root
+            for i in range(root.get_child_count()):
+                hit = find(root.get_child_at_index(i), pred, depth + 1)
+                if hit is not None:
+                    return hit
+            return None
+
+        def field():
+            pump()
+            return find(app, lambda a: a.get_role() == Atspi.Role.LIST and
+                        a.get_name() == "Playing field")
+
+        assert wait_for("the playing field", field).get_child_count() == 0
+        # Nothing of the hidden update button reaches assistive tools.
+        assert find(app, lambda a: a.get_name() == "cmdUpdateCardList") is None
+
+        deck = os.path.join(bin_dir, "Emberfall.dec")
+        run = ctl("solitaire", "Ann", deck)
+        assert run.returncode == 0, run.stderr
+        wait_for("the opening hand", lambda: ctl("state").stdout.find("TurnNumber: 1") >= 0)
+        table = ctl("table").stdout
+        hand = table.split("player 1 hand (2):")[1].split("player 1 deck")[0]
+        first = hand.strip().splitlines()[1].strip()  # "  <cid> <name>" after the count line
+        cid, name = first.split(" ", 1)
+
+        # Keys only from here: the window takes the keyboard, Tab walks to the hand list.
+        xdo_env = dict(env)
+        win = wait_for("the window", lambda: subprocess.run(
+            ["xdotool", "search", "--pid", str(program.pid), "--onlyvisible", "--name", "Tabrillo"],
+            env=xdo_env, capture_output=True, text=True).stdout.split())
+        # No window manager runs here: the window gets the keyboard focus directly.
+        subprocess.run(["xdotool", "windowfocus", "--sync", win[0]], env=xdo_env)
+
+        def key(*names):
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "40"] + list(names),
+                           env=xdo_env, check=True)
+            time.sleep(0.15)
+            pump()
+
+        def focused():
+            pump()
+            return find(app, lambda a: a.get_state_set().contains(Atspi.StateType.FOCUSED) and
+                        a.get_role() in (Atspi.Role.LIST, Atspi.Role.TABLE, Atspi.Role.LIST_BOX,
+                                         Atspi.Role.TREE))
+
+        for _ in range(8):
+            f = focused()
+            if f is not None and f.get_name() == "Your hand":
+                break
+            key("Tab")
+        hand_list = focused()
+        assert hand_list is not None and hand_list.get_name() == "Your hand", \
+            "Tab did not reach the hand list"
+        item = hand_list.get_child_at_index(0)
+        assert item.get_name().startswith(name), (item.get_name(), name)
+        events.clear()
+        key("Home", "Return")  # play the first card of the hand
+
+        try:
+            played = wait_for("the card on the field", lambda: field().get_child_count() == 1)
+        except AssertionError:
+            print(open(os.path.join(work, "program.log")).read()[-3000:])
+            raise
+        card = field().get_child_at_index(0)
+        assert played and card.get_name() == name, (card.get_name(), name)
+        assert not card.get_state_set().contains(Atspi.StateType.CHECKED)
+        assert "at " in card.get_description(), card.get_description()
+
+        # The new log line was announced.
+        wait_for("the announcement of the play", lambda: pump() or any(
+            e[1] == "notification" and "plays " + name in e[2] for e in events))
+
+        # To the field with Shift+Tab, and tap the card with the space bar.
+        for _ in range(8):
+            pump()
+            if card.get_state_set().contains(Atspi.StateType.FOCUSED):
+                break
+            key("shift+Tab")
+        assert card.get_state_set().contains(Atspi.StateType.FOCUSED), "the field card has no focus"
+        key("space")
+        wait_for("the tapped state", lambda: pump() or
+                 field().get_child_at_index(0).get_state_set().contains(Atspi.StateType.CHECKED))
+
+        # A life change is announced too.
+        events.clear()
+        assert ctl("exec", "setlife 1 17").returncode == 0
+        wait_for("the announcement of the life change", lambda: pump() or any(
+            e[1] == "notification" and "17 life" in e[2] for e in events))
+        print("field card %r read from outside, tapped with the keyboard; announcements heard"
+              % name)
+        return 0
+    finally:
+        procs.stop()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
