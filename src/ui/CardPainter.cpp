@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <cmath>
 
 #include "ui/ByteText.h"
 
@@ -22,6 +23,14 @@ const QColor kRulesColour(0, 0, 0);
 const QColor kLabelColour(255, 255, 64);
 const QColor kShadowColour(64, 64, 64);
 const QString kTappedText = QStringLiteral("Tapped");
+
+// Border pictures drawn onto a denser picture than their own are scaled: by whole factors pixel
+// for pixel, which keeps their lines sharp, otherwise smoothly, so no line comes out thicker than
+// its neighbours.
+void ScaleBordersSmoothlyIfNeeded(QPainter& p, const QImage& picture) {
+    const qreal r = picture.devicePixelRatio();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, r != std::floor(r));
+}
 
 // Writes text with its top-left corner at (x, y), like a text cursor placed there.
 void WriteAt(QPainter& p, const QFontMetrics& fm, int x, int y, const QString& text) {
@@ -129,7 +138,8 @@ std::optional<CardPainter> CardPainter::Load(const QString& dir, QString* error)
 }
 
 void CardPainter::PaintCard(const Card& card, QImage& picture) const {
-    if (picture.width() == 40) {
+    // In the picture's own pixels: a picture for a dense screen holds more device pixels.
+    if (qRound(picture.deviceIndependentSize().width()) == 40) {
         PaintSmallCard(card, picture);
     } else {
         PaintBigCard(card, picture);
@@ -141,6 +151,7 @@ void CardPainter::PaintBigCard(const Card& card, QImage& picture) const {
     QPainter p(&picture);
     p.setFont(font_);
     const QFontMetrics fm(font_, &picture);
+    ScaleBordersSmoothlyIfNeeded(p, picture);
 
     p.drawImage(QPoint(0, 0), bord_[b]);
     p.drawImage(QPoint(2, 14), bordint_[b], QRect(0, 0, kInteriorWidth, kInteriorHeight));
@@ -175,6 +186,7 @@ void CardPainter::PaintSmallCard(const Card& card, QImage& picture) const {
     QPainter p(&picture);
     p.setFont(font_);
     const QFontMetrics fm(font_, &picture);
+    ScaleBordersSmoothlyIfNeeded(p, picture);
 
     p.drawImage(QPoint(0, 0), bord_[b]);
 

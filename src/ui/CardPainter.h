@@ -19,7 +19,9 @@ class CardPainter {
     // names the file and the fault.
     static std::optional<CardPainter> Load(const QString& dir, QString* error);
 
-    // Paints card into picture: small when the picture is 40 wide, big otherwise.
+    // Paints card into picture: small when the picture is 40 wide, big otherwise. A picture with
+    // a device pixel ratio is painted at its device resolution; its width counts in its own
+    // pixels (the ratio's size).
     void PaintCard(const Card& card, QImage& picture) const;
     void PaintBigCard(const Card& card, QImage& picture) const;
     void PaintSmallCard(const Card& card, QImage& picture) const;
