@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -91,6 +92,18 @@ TEST_F(DeckEditorTest, OpensWithEveryCardAndANewDeck) {
     EXPECT_EQ(editor->windowTitle(), "Noname - Deck Editor");
     EXPECT_EQ(editor->lblDeck->text(), "&Deck (0 cards):");
     EXPECT_TRUE(DeckLines().isEmpty());
+}
+
+TEST_F(DeckEditorTest, AssistiveToolsHearWhatEachListAndFieldHolds) {
+    for (const auto& [widget, name] : std::vector<std::pair<QWidget*, const char*>>{
+             {editor->listDBCards, "Cards in the database"},
+             {editor->listDeckCards, "Cards in the deck"},
+             {editor->txtDBSearch, "Search for"},
+             {editor->txtComments, "Comments"}}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(iface, nullptr) << name;
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(name));
+    }
 }
 
 TEST_F(DeckEditorTest, AddingMovesTheCardToTheEndAndKeepsTheSelectedCard) {

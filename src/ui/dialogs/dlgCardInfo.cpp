@@ -37,12 +37,16 @@ dlgCardInfo::dlgCardInfo(QWidget* parent) : QDialog(parent) {
     move(Tw(1140), Tw(1515));
     txtName = ReadOnlyField(this, TwRect(120, 120, 1935, 225));
     txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setAccessibleName(QStringLiteral("Name"));
     txtCastingCost = ReadOnlyField(this, TwRect(2760, 120, 975, 285), Qt::AlignRight);
     txtCastingCost->setObjectName(QStringLiteral("txtCastingCost"));
+    txtCastingCost->setAccessibleName(QStringLiteral("Casting cost"));
     txtType = ReadOnlyField(this, TwRect(120, 570, 2055, 285));
     txtType->setObjectName(QStringLiteral("txtType"));
+    txtType->setAccessibleName(QStringLiteral("Type"));
     txtText = new QPlainTextEdit(this);
     txtText->setObjectName(QStringLiteral("txtText"));
+    txtText->setAccessibleName(QStringLiteral("Rules text"));
     txtText->setReadOnly(true);
     txtText->setGeometry(TwRect(120, 960, 3615, 2295));
     txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -53,8 +57,10 @@ dlgCardInfo::dlgCardInfo(QWidget* parent) : QDialog(parent) {
     }
     txtArtist = ReadOnlyField(this, TwRect(120, 3360, 855, 285));
     txtArtist->setObjectName(QStringLiteral("txtArtist"));
+    txtArtist->setAccessibleName(QStringLiteral("Artist"));
     txtPowTuf = ReadOnlyField(this, TwRect(2640, 3360, 1095, 285), Qt::AlignRight);
     txtPowTuf->setObjectName(QStringLiteral("txtPowTuf"));
+    txtPowTuf->setAccessibleName(QStringLiteral("Power and toughness"));
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(TwRect(2640, 3720, 1095, 375));

@@ -118,11 +118,13 @@ void dlgDeckEditor::BuildControls() {
     Label1 = Caption(QStringLiteral("&Search for:"), Frame1, TwRect(120, 240, 855, 255));
     txtDBSearch = new QLineEdit(Frame1);
     txtDBSearch->setObjectName(QStringLiteral("txtDBSearch"));
+    txtDBSearch->setAccessibleName(QStringLiteral("Search for"));
     txtDBSearch->setGeometry(TwRect(960, 240, 2655, 285));
     Label1->setBuddy(txtDBSearch);
     FitLabel(Label1, txtDBSearch);
     listDBCards = new QListView(Frame1);
     listDBCards->setObjectName(QStringLiteral("listDBCards"));
+    listDBCards->setAccessibleName(QStringLiteral("Cards in the database"));
     listDBCards->setGeometry(TwRect(120, 840, 3495, 3180));
     // One line per name and no per-row measuring: the list opens at once for any card count.
     listDBCards->setUniformItemSizes(true);
@@ -137,6 +139,7 @@ void dlgDeckEditor::BuildControls() {
     Frame2->setGeometry(TwRect(4440, 120, 3495, 4455));
     listDeckCards = new QListWidget(Frame2);
     listDeckCards->setObjectName(QStringLiteral("listDeckCards"));
+    listDeckCards->setAccessibleName(QStringLiteral("Cards in the deck"));
     listDeckCards->setGeometry(TwRect(120, 1080, 3135, 2790));
     lblDeck = Caption(QStringLiteral("&Deck:"), Frame2, TwRect(120, 840, 1335, 255));
     // The count replaces the caption at run time: room for it over the whole list.
@@ -146,6 +149,7 @@ void dlgDeckEditor::BuildControls() {
     Label4 = Caption(QStringLiteral("C&omments:"), Frame2, TwRect(120, 240, 855, 255));
     txtComments = new QPlainTextEdit(Frame2);
     txtComments->setObjectName(QStringLiteral("txtComments"));
+    txtComments->setAccessibleName(QStringLiteral("Comments"));
     txtComments->setGeometry(TwRect(1080, 240, 2175, 495));
     txtComments->setTabChangesFocus(true);
     Label4->setBuddy(txtComments);
