@@ -1,15 +1,20 @@
-// Makes the README picture: a solitaire game in progress in the real table window, drawn
-// offscreen. Usage: tabrillo-screenshot <out.png>
+// Makes the README pictures: a solitaire game in progress in the real table window, drawn
+// offscreen. Usage: tabrillo-screenshot <out.png> [ZOOM_PERCENT]; run with QT_SCALE_FACTOR=2 for
+// the picture of a screen with two device pixels per pixel.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <QScrollBar>
+
 #include "app/ProgramStart.h"
+#include "ui/ArenaField.h"
 #include "core/Tokenizer.h"
 
 namespace {
@@ -21,8 +26,13 @@ std::string Num(int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tabrillo-screenshot <out.png>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tabrillo-screenshot <out.png> [ZOOM_PERCENT]\n");
+        return 2;
+    }
+    const int zoom = argc == 3 ? std::atoi(argv[2]) : 100;
+    if (zoom < 50 || zoom > 400) {
+        std::fprintf(stderr, "the zoom is a percentage from 50 to 400\n");
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -84,6 +94,11 @@ int main(int argc, char** argv) {
 
     tabrillo::frmArena& arena = *program->arena;
     arena.resize(720, 440);
+    while (arena.Zoom() * 100 < zoom - 0.5) {
+        arena.ZoomIn();
+    }
+    arena.pbArena->horizontalScrollBar()->setValue(0);  // the field from its top-left corner
+    arena.pbArena->verticalScrollBar()->setValue(0);
     QTest::qWait(50);
     const QImage shot = arena.grab().toImage();
     if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
