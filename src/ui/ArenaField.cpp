@@ -73,8 +73,10 @@ void ArenaField::Create(Int16 cid, int x, int y, int width, int height) {
     }
     auto& slot = pictures_[static_cast<size_t>(cid)];
     slot = std::make_unique<CardPicture>(cid, QRect(x, y, width, height));
-    stacking_.push_back(cid);
-    stackedRects_.push_back(slot->geometry_);
+    slot->z_ = ++nextZ_;
+    ++count_;
+    GridInsert(*slot);
+    stacking_.push_back(cid);  // in front: the order stays sorted
     UpdatePicture(*slot);
     UpdateScrollRange();
     NotifyAccessible(cid, QAccessible::ObjectCreated);
@@ -86,8 +88,9 @@ void ArenaField::Move(Int16 cid, int x, int y) {
         return;
     }
     UpdatePicture(*pic);
+    GridRemove(*pic);
     pic->geometry_.moveTo(x, y);
-    stackedRects_[StackIndex(cid)] = pic->geometry_;
+    GridInsert(*pic);
     UpdatePicture(*pic);
     UpdateScrollRange();
     NotifyAccessible(cid, QAccessible::LocationChanged);
@@ -98,17 +101,11 @@ void ArenaField::Raise(Int16 cid) {
     if (pic == nullptr) {
         return;
     }
-    const size_t i = StackIndex(cid);
-    if (i + 1 == stacking_.size()) {
+    if (pic->z_ == nextZ_) {
         return;  // already in front: nothing on the screen changes
     }
-    // One block move each, to the end: both arrays are plain values.
-    const auto at = static_cast<std::ptrdiff_t>(i);
-    const QRect rect = stackedRects_[i];
-    std::move(stacking_.begin() + at + 1, stacking_.end(), stacking_.begin() + at);
-    std::move(stackedRects_.begin() + at + 1, stackedRects_.end(), stackedRects_.begin() + at);
-    stacking_.back() = cid;
-    stackedRects_.back() = rect;
+    pic->z_ = ++nextZ_;
+    stackingDirty_ = true;
     UpdatePicture(*pic);
     NotifyAccessible(cid, QAccessible::ObjectReorder);
 }
@@ -119,9 +116,10 @@ void ArenaField::Resize(Int16 cid, int width, int height) {
         return;
     }
     UpdatePicture(*pic);
+    GridRemove(*pic);
     pic->geometry_.setSize(QSize(width, height));
-    stackedRects_[StackIndex(cid)] = pic->geometry_;
-    pic->cache_ = QImage();
+    GridInsert(*pic);
+    DropCache(*pic);
     UpdatePicture(*pic);
     UpdateScrollRange();
     NotifyAccessible(cid, QAccessible::LocationChanged);
@@ -135,7 +133,7 @@ void ArenaField::Paint(const Card& card) {
     const bool wasTapped = pic->face_ && pic->face_->Tapped;
     const bool named = pic->face_.has_value();
     pic->face_ = card;
-    pic->cache_ = QImage();
+    DropCache(*pic);
     UpdatePicture(*pic);
     if (!named) {
         NotifyAccessible(card.Cid, QAccessible::NameChanged);
@@ -154,10 +152,10 @@ void ArenaField::Destroy(Int16 cid) {
     NotifyAccessible(cid, QAccessible::ObjectDestroyed);
     ForgetInterface(cid);
     UpdatePicture(*pic);
-    cacheBytes_ -= pic->cache_.sizeInBytes();
-    const auto at = static_cast<std::ptrdiff_t>(StackIndex(cid));
-    stacking_.erase(stacking_.begin() + at);
-    stackedRects_.erase(stackedRects_.begin() + at);
+    DropCache(*pic);
+    GridRemove(*pic);
+    --count_;
+    stacking_.erase(std::find(Stacking().begin(), Stacking().end(), cid));
     pictures_[static_cast<size_t>(cid)].reset();
     if (grabCid_ == cid) {
         grabCid_ = 0;
@@ -169,27 +167,102 @@ void ArenaField::Destroy(Int16 cid) {
 }
 
 void ArenaField::DestroyAll() {
-    while (!stacking_.empty()) {
-        Destroy(stacking_.back());
+    while (!Stacking().empty()) {
+        Destroy(Stacking().back());
     }
     pictures_.clear();
+    cells_.clear();
     cacheBytes_ = 0;
 }
 
-size_t ArenaField::StackIndex(Int16 cid) const {
-    return static_cast<size_t>(std::find(stacking_.begin(), stacking_.end(), cid) -
-                               stacking_.begin());
+const std::vector<Int16>& ArenaField::Stacking() const {
+    if (stackingDirty_) {
+        std::sort(stacking_.begin(), stacking_.end(), [this](Int16 a, Int16 b) {
+            return pictures_[static_cast<size_t>(a)]->z_ < pictures_[static_cast<size_t>(b)]->z_;
+        });
+        stackingDirty_ = false;
+    }
+    return stacking_;
+}
+
+namespace {
+
+constexpr int kCellSize = 64;
+
+int CellOf(int v) {
+    return v >= 0 ? v / kCellSize : -((-v + kCellSize - 1) / kCellSize);
+}
+
+quint64 CellKey(int cx, int cy) {
+    return (static_cast<quint64>(static_cast<quint32>(cx)) << 32) | static_cast<quint32>(cy);
+}
+
+}  // namespace
+
+template <typename Visit>
+void ArenaField::ForEachCell(const QRect& table, Visit visit) {
+    if (table.isEmpty()) {
+        return;
+    }
+    for (int cy = CellOf(table.top()); cy <= CellOf(table.top() + table.height() - 1); ++cy) {
+        for (int cx = CellOf(table.left()); cx <= CellOf(table.left() + table.width() - 1); ++cx) {
+            visit(CellKey(cx, cy));
+        }
+    }
+}
+
+void ArenaField::GridInsert(const CardPicture& picture) {
+    ForEachCell(picture.geometry_, [&](quint64 key) { cells_[key].push_back(picture.cid_); });
+}
+
+void ArenaField::GridRemove(const CardPicture& picture) {
+    ForEachCell(picture.geometry_, [&](quint64 key) {
+        const auto cell = cells_.find(key);
+        if (cell == cells_.end()) {
+            return;
+        }
+        auto& ids = cell->second;
+        ids.erase(std::find(ids.begin(), ids.end(), picture.cid_));
+        if (ids.empty()) {
+            cells_.erase(cell);
+        }
+    });
+}
+
+void ArenaField::PicturesIn(const QRect& table, std::vector<CardPicture*>& out) {
+    out.clear();
+    ForEachCell(table, [&](quint64 key) {
+        const auto cell = cells_.find(key);
+        if (cell == cells_.end()) {
+            return;
+        }
+        for (Int16 cid : cell->second) {
+            CardPicture* pic = pictures_[static_cast<size_t>(cid)].get();
+            if (pic->geometry_.intersects(table)) {
+                out.push_back(pic);
+            }
+        }
+    });
+    std::sort(out.begin(), out.end(),
+              [](const CardPicture* a, const CardPicture* b) { return a->z_ > b->z_; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 CardPicture* ArenaField::PictureAt(QPointF table) const {
-    for (size_t i = stackedRects_.size(); i-- > 0;) {
-        const QRect& g = stackedRects_[i];
+    const auto cell = cells_.find(CellKey(CellOf(qFloor(table.x())), CellOf(qFloor(table.y()))));
+    if (cell == cells_.end()) {
+        return nullptr;
+    }
+    CardPicture* front = nullptr;
+    for (Int16 cid : cell->second) {
+        CardPicture* pic = pictures_[static_cast<size_t>(cid)].get();
+        const QRect& g = pic->geometry_;
         if (table.x() >= g.left() && table.x() < g.left() + g.width() && table.y() >= g.top() &&
-            table.y() < g.top() + g.height()) {
-            return pictures_[static_cast<size_t>(stacking_[i])].get();
+            table.y() < g.top() + g.height() && (front == nullptr || pic->z_ > front->z_)) {
+            front = pic;
         }
     }
-    return nullptr;
+    return front;
 }
 
 // --- drawing ---
@@ -237,6 +310,11 @@ void ArenaField::DrawCard(const Card& face, QSize size, QImage& image) const {
     }
 }
 
+void ArenaField::DropCache(CardPicture& picture) {
+    cacheBytes_ -= picture.cache_.sizeInBytes();
+    picture.cache_ = QImage();
+}
+
 void ArenaField::DropCaches() {
     for (auto& pic : pictures_) {
         if (pic) {
@@ -249,8 +327,7 @@ void ArenaField::DropCaches() {
 void ArenaField::TrimCaches(const QRect& visibleTable) {
     for (auto& pic : pictures_) {
         if (pic && !pic->cache_.isNull() && !pic->geometry_.intersects(visibleTable)) {
-            cacheBytes_ -= pic->cache_.sizeInBytes();
-            pic->cache_ = QImage();
+            DropCache(*pic);
         }
     }
 }
@@ -259,6 +336,7 @@ void ArenaField::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     // Asking the widget for its pixel ratio goes through its screen: once per paint is enough.
     dpr_ = viewport()->devicePixelRatioF();
+    std::vector<CardPicture*> candidates;
     std::vector<CardPicture*> shown;
     for (const QRect& dirty : event->region()) {
         // Front to back, until the cards found cover the dirty rectangle: faces are opaque, so
@@ -270,18 +348,8 @@ void ArenaField::paintEvent(QPaintEvent* event) {
             QRectF(ToTable(QPointF(dirty.topLeft())), ToTable(QPointF(dirty.bottomRight())))
                 .toAlignedRect()
                 .adjusted(-1, -1, 1, 1);
-        const int left = table.left();
-        const int top = table.top();
-        const int right = table.left() + table.width();
-        const int bottom = table.top() + table.height();
-        for (size_t i = stackedRects_.size(); i-- > 0;) {
-            // Scanned over a plain array of rectangles: thousands of cards cost microseconds.
-            const QRect& g = stackedRects_[i];
-            if (g.left() >= right || g.left() + g.width() <= left || g.top() >= bottom ||
-                g.top() + g.height() <= top) {
-                continue;
-            }
-            CardPicture* pic = pictures_[static_cast<size_t>(stacking_[i])].get();
+        PicturesIn(table, candidates);
+        for (CardPicture* pic : candidates) {
             if (open.intersects(ViewRect(pic->geometry_))) {
                 shown.push_back(pic);
                 open -= CoveredRect(*pic);
@@ -490,7 +558,7 @@ void ArenaField::SetCurrentCid(Int16 cid, bool shown) {
 Int16 ArenaField::Neighbour(int key) const {
     const CardPicture* from = Picture(current_);
     if (from == nullptr) {
-        return stacking_.empty() ? Int16{0} : stacking_.back();
+        return Stacking().empty() ? Int16{0} : Stacking().back();
     }
     const QPointF c = QRectF(from->geometry_).center();
     Int16 best = 0;
@@ -578,8 +646,8 @@ void ArenaField::focusInEvent(QFocusEvent* event) {
     const bool byKeyboard =
         event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byKeyboard) {
-        if (Picture(current_) == nullptr && !stacking_.empty()) {
-            current_ = stacking_.back();
+        if (Picture(current_) == nullptr && !Stacking().empty()) {
+            current_ = Stacking().back();
         }
         SetCurrentCid(current_, true);
     } else if (Picture(current_) != nullptr) {

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRect>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Types.h"
@@ -44,9 +45,9 @@ class ArenaField : public QAbstractScrollArea {
     void Paint(const Card& card);
     void Destroy(Int16 cid);
     void DestroyAll();
-    int Count() const { return static_cast<int>(stacking_.size()); }
+    int Count() const { return count_; }
     // Card ids from back to front.
-    const std::vector<Int16>& Stacking() const { return stacking_; }
+    const std::vector<Int16>& Stacking() const;
     // The frontmost picture at a table point; nullptr where the field is bare.
     CardPicture* PictureAt(QPointF table) const;
     // The face as the screen shows it now: device pixels, with their pixel ratio set.
@@ -63,6 +64,9 @@ class ArenaField : public QAbstractScrollArea {
     QRect ViewRect(QRect table) const;
     // A table position inside the visible field where a card of this size covers no other.
     QPoint FreePlace(QSize size) const;
+
+    // Bytes of drawn faces kept; they stay within a budget however many cards lie there.
+    qint64 CachedFaceBytes() const { return cacheBytes_; }
 
     // --- the card the keyboard works on ---
     Int16 CurrentCid() const { return current_; }
@@ -95,9 +99,17 @@ class ArenaField : public QAbstractScrollArea {
     const QImage& Face(CardPicture& picture);
     void RenderFace(CardPicture& picture, double scale);
     void DrawCard(const Card& face, QSize size, QImage& image) const;
+    void DropCache(CardPicture& picture);
     void DropCaches();
     void TrimCaches(const QRect& visibleTable);
-    size_t StackIndex(Int16 cid) const;
+    // The field is divided into square cells; each lists the cards that reach into it, so
+    // finding the cards at a place costs the same however many lie elsewhere.
+    template <typename Visit>
+    void ForEachCell(const QRect& table, Visit visit);
+    void GridInsert(const CardPicture& picture);
+    void GridRemove(const CardPicture& picture);
+    // The pictures reaching into a table rectangle, frontmost first.
+    void PicturesIn(const QRect& table, std::vector<CardPicture*>& out);
     void UpdatePicture(const CardPicture& picture);
     QPointF DeviceTopLeft(const CardPicture& picture) const;
     static QSize DeviceSize(QSize size, double scale);
@@ -113,8 +125,11 @@ class ArenaField : public QAbstractScrollArea {
     const CardPainter& painter_;
     int smallWidth_;
     std::vector<std::unique_ptr<CardPicture>> pictures_;  // index cid
-    std::vector<Int16> stacking_;                         // back to front
-    std::vector<QRect> stackedRects_;  // the pictures' table rectangles, in stacking order
+    int count_ = 0;
+    quint64 nextZ_ = 0;  // a raised picture gets the next number; higher lies in front
+    std::unordered_map<quint64, std::vector<Int16>> cells_;
+    mutable std::vector<Int16> stacking_;  // back to front, sorted again when needed
+    mutable bool stackingDirty_ = false;
     double zoom_ = 1.0;
     double dpr_ = 1.0;  // the viewport's device pixel ratio when last asked
     QSize unzoomedView_;  // the table pixels the view showed when last not zoomed in

@@ -194,8 +194,9 @@ QAccessibleInterface* ArenaField::CardInterface(Int16 cid) {
 }
 
 int ArenaField::AccessibleIndex(Int16 cid) const {
-    const auto it = std::find(stacking_.begin(), stacking_.end(), cid);
-    return it == stacking_.end() ? -1 : static_cast<int>(it - stacking_.begin());
+    const auto& order = Stacking();
+    const auto it = std::find(order.begin(), order.end(), cid);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
 
 void ArenaField::ForgetInterface(Int16 cid) {

@@ -42,6 +42,7 @@ class CardPicture {
     // again (after a paint, a resize, a zoom step or a change of pixel density).
     QImage cache_;
     double cacheScale_ = 0;
+    quint64 z_ = 0;  // stacking: higher lies in front
 };
 
 // The outline that follows the pointer while a card is dragged; it never takes mouse input.

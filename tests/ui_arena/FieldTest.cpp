@@ -140,6 +140,36 @@ TEST_F(FieldTest, ZoomedFacesAreDrawnAtTheScreensResolutionNotStretched) {
     EXPECT_GT(mixed, 100);
 }
 
+TEST_F(FieldTest, KeptFacesAreCountedExactlyAndStayWithinTheirBudget) {
+    SetUpConnected();
+    for (int cid = 1; cid <= 10; ++cid) {
+        Run("movecard " + std::to_string(cid) + " 0 " + std::to_string(cid * 45) + " 10");
+    }
+    Run("asbigcard 3");
+    const qint64 small = 40 * 40 * 4;
+    const qint64 big = 80 * 93 * 4;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arena->pbArena->CachedFaceBytes(), 9 * small + big);
+    // Faces drawn again and again (taps, size switches) replace the kept ones, never add up.
+    for (int i = 0; i < 50; ++i) {
+        Run(i % 2 ? "untapcard 2" : "tapcard 2");
+        Run(i % 2 ? "assmallcard 3" : "asbigcard 3");
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(arena->pbArena->CachedFaceBytes(), 10 * small);
+    Run("movecard 2 2 -1 -1");
+    EXPECT_EQ(arena->pbArena->CachedFaceBytes(), 9 * small);
+    // At 400 % the faces are 16 times larger; the kept ones still fit the budget.
+    for (int i = 0; i < 20; ++i) {
+        arena->ZoomIn();
+    }
+    arena->pbArena->horizontalScrollBar()->setValue(0);
+    arena->pbArena->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(arena->pbArena->CachedFaceBytes(), 0);
+    EXPECT_LE(arena->pbArena->CachedFaceBytes(), 9 * small * 16);
+}
+
 TEST_F(FieldTest, TheLayoutIsRememberedBetweenRuns) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tabrillo.conf"));
