@@ -464,12 +464,14 @@ void frmArena::SetPlayerStatus(int index, const QString& text) {
     label->setToolTip(text.isEmpty() ? QString()
                                      : QStringLiteral("<qt>") + text.toHtmlEscaped() +
                                            QStringLiteral("</qt>"));
-    // A life change is told to assistive tools; so is any other change of the line, which
-    // happens far less often than a log line.
-    QString& last = status_[static_cast<size_t>(index)];
-    if (last != text) {
-        last = text;
-        if (!text.isEmpty()) {
+    // A change of life is told to assistive tools; card counts change too often to be.
+    const Player& player = table_.Players[static_cast<size_t>(index)];
+    std::optional<int>& last = lastLife_[static_cast<size_t>(index)];
+    const std::optional<int> life =
+        player.Name.empty() ? std::nullopt : std::optional<int>(player.Life);
+    if (life != last) {
+        last = life;
+        if (life && !text.isEmpty()) {
             Announce(text);
         }
     }

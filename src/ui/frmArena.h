@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -246,7 +247,7 @@ class frmArena : public QMainWindow {
     Announcer* announcer_ = nullptr;
     QSettings* settings_ = nullptr;
     std::unique_ptr<QPushButton> updateButton_;  // cmdUpdateCardList, outside the window's tree
-    std::array<QString, 3> status_;              // last text per status line, for announcements
+    std::array<std::optional<int>, 3> lastLife_;  // per player, for announcing a change
     DragOutline* outline_ = nullptr;
     bool listDragging_ = false;       // the list's drag icon is following the pointer
     bool cardDragging_ = false;       // a card picture's outline is following the pointer

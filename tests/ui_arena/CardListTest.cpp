@@ -105,6 +105,20 @@ TEST_F(CardListTest, DragFromTheHandPutsTheCardAtTheDropPoint) {
     EXPECT_EQ(Pic(17)->pos(), QPoint(50, 60));
 }
 
+TEST_F(CardListTest, DragFromTheOwnGraveyardPutsTheCardBackOnTheField) {
+    SetUpGame(kModeConnected, 1, Many("Forest", 5), Many("Forest", 3));
+    Run("movecard 2 1 -1 -1");  // into Ann's graveyard
+    Run("movecard 4 1 -1 -1");
+    View(1);
+    ASSERT_EQ(Texts(), (std::vector<QString>{"Forest", "Forest"}));
+    DragRowTo(1, QPoint(140, 90));
+    EXPECT_EQ(sender.lines, Lines{"movecard 4 0 140 90"});
+    EXPECT_EQ(table.CardAt(4).Location, kLidField);
+    ASSERT_NE(Pic(4), nullptr);
+    EXPECT_EQ(Pic(4)->pos(), QPoint(140, 90));
+    EXPECT_EQ(Texts(), std::vector<QString>{"Forest"}) << "the graveyard list lost the card";
+}
+
 TEST_F(CardListTest, DragOntoACardPictureDropsOnTheArenaBelowIt) {
     SetUpGame(kModeSolitaire, 1, Many("Forest", 3));
     Run("movecard 1 0 300 40");
