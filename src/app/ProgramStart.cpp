@@ -79,7 +79,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
         }
     };
 
-    // 9. Show it, modeless.
+    // 9. Show it, modeless, as the user left it last time.
+    program->arena->RestoreLayout();
     program->arena->show();
     return program;
 }

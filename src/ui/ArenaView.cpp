@@ -5,13 +5,13 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "ui/ArenaField.h"
+#include "ui/Settings.h"
 #include "ui/frmArena.h"
 
 namespace tabrillo {
@@ -22,9 +22,6 @@ namespace {
 constexpr std::array<double, 14> kZoomSteps = {0.5, 0.67, 0.75, 0.8,  0.9, 1.0, 1.1,
                                                1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
 
-const QString kZoomKey = QStringLiteral("table/zoom");
-const QString kGeometryKey = QStringLiteral("table/geometry");
-const QString kSplitKey = QStringLiteral("table/panel");
 
 // The first window, as large as the design wants and as the screen has room for.
 constexpr QSize kFirstWindow(900, 620);
@@ -142,10 +139,8 @@ void frmArena::SetZoomStep(double zoom) {
     pbArena->SetZoom(zoom);
     menuViewZoomIn->setEnabled(Zoom() < ArenaField::kMaxZoom - 1e-6);
     menuViewZoomOut->setEnabled(Zoom() > ArenaField::kMinZoom + 1e-6);
-    if (settings_ != nullptr) {
-        settings_->setValue(kZoomKey, Zoom());
-    }
-    Announce(QStringLiteral("Zoom %1 %").arg(std::lround(Zoom() * 100)));
+    Settings::Set(setting::kArenaZoom, ZoomPercent());
+    Announce(QStringLiteral("Zoom %1 %").arg(ZoomPercent()));
 }
 
 void frmArena::FitToScreen() {
@@ -157,36 +152,32 @@ void frmArena::FitToScreen() {
     resize(size);
 }
 
-void frmArena::UseSettings(QSettings* settings) {
-    settings_ = settings;
-    if (settings_ == nullptr) {
-        return;
-    }
-    const QByteArray geometry = settings_->value(kGeometryKey).toByteArray();
+int frmArena::ZoomPercent() const {
+    return static_cast<int>(std::lround(Zoom() * 100));
+}
+
+void frmArena::RestoreLayout() {
+    const QByteArray geometry = Settings::Bytes(setting::kArenaGeometry);
     if (!geometry.isEmpty() && restoreGeometry(geometry)) {
         // A window saved on a larger screen still fits this one.
         if (const QScreen* s = screen()) {
             resize(size().boundedTo(s->availableGeometry().size()));
         }
     }
-    const QByteArray split = settings_->value(kSplitKey).toByteArray();
+    const QByteArray split = Settings::Bytes(setting::kArenaPanelState);
     if (!split.isEmpty()) {
         split_->restoreState(split);
     }
-    bool ok = false;
-    const double zoom = settings_->value(kZoomKey, 1.0).toDouble(&ok);
-    if (ok && std::isfinite(zoom)) {
-        pbArena->SetZoom(zoom);
-    }
+    const int zoom = Settings::Number(setting::kArenaZoom, 100, 50, 400);
+    pbArena->SetZoom(zoom / 100.0);
+    menuViewZoomIn->setEnabled(Zoom() < ArenaField::kMaxZoom - 1e-6);
+    menuViewZoomOut->setEnabled(Zoom() > ArenaField::kMinZoom + 1e-6);
 }
 
 void frmArena::SaveLayout() {
-    if (settings_ == nullptr) {
-        return;
-    }
-    settings_->setValue(kGeometryKey, saveGeometry());
-    settings_->setValue(kSplitKey, split_->saveState());
-    settings_->setValue(kZoomKey, Zoom());
+    Settings::Set(setting::kArenaGeometry, saveGeometry());
+    Settings::Set(setting::kArenaPanelState, split_->saveState());
+    Settings::Set(setting::kArenaZoom, ZoomPercent());
 }
 
 void frmArena::UpdateListAccessibleName() {

@@ -22,7 +22,6 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QSettings;
 class QSplitter;
 
 namespace tabrillo {
@@ -66,9 +65,9 @@ class frmArena : public QMainWindow {
     // Seconds since local midnight, 0..86399 (the Shuffle Deck seed).
     std::function<int()> secondsSinceMidnight;
 
-    // Remembers the zoom, the window's size and place and the side panel's width in settings,
-    // and restores them now. settings must outlive the window; nullptr remembers nothing.
-    void UseSettings(QSettings* settings);
+    // Restores the zoom, the window's size and place and the side panel's width from the
+    // program's settings; they are saved there as they change and when the window closes.
+    void RestoreLayout();
 
     // --- controls ---
     ArenaField* pbArena = nullptr;
@@ -156,6 +155,7 @@ class frmArena : public QMainWindow {
     void ZoomOut();
     void ZoomActualSize();
     double Zoom() const;
+    int ZoomPercent() const;
 
     // --- mouse work on the playing field ---
     bool IsController(Int16 cid, bool showMessage = true);
@@ -245,7 +245,6 @@ class frmArena : public QMainWindow {
     QSplitter* split_ = nullptr;  // field | side panel
     LogBox* log_ = nullptr;
     Announcer* announcer_ = nullptr;
-    QSettings* settings_ = nullptr;
     std::unique_ptr<QPushButton> updateButton_;  // cmdUpdateCardList, outside the window's tree
     std::array<std::optional<int>, 3> lastLife_;  // per player, for announcing a change
     DragOutline* outline_ = nullptr;

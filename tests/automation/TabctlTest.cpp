@@ -166,6 +166,7 @@ TEST_F(TabctlTest, TableShowsCountersTokensAndFaceDownCardsWithoutNamingThem) {
     EXPECT_EQ(run.out, QStringLiteral("4 (face down)\n"));
     run = Tool(Target({QStringLiteral("card"), QStringLiteral("2")}));
     EXPECT_EQ(run.out, QStringLiteral("2 Island (face down)\n"));
+}
 
 TEST_F(TabctlTest, ExecRunsSeveralLinesAndStandardInputInOrder) {
     router.SetConnection(kConnectInternet, &link);

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "ArenaFixture.h"
 #include "ui/CardListDelegate.h"
+#include "ui/Settings.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -173,20 +173,19 @@ TEST_F(FieldTest, KeptFacesAreCountedExactlyAndStayWithinTheirBudget) {
 TEST_F(FieldTest, TheLayoutIsRememberedBetweenRuns) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tabrillo.conf"));
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        arena->UseSettings(&settings);
-        arena->ZoomIn();
-        arena->ZoomIn();
-        arena->resize(760, 520);
-        arena->findChild<QSplitter*>()->setSizes({500, 260});
-        QTest::qWait(0);
-        arena->close();  // closing saves the window's layout
-        settings.sync();
-    }
-    QSettings settings(file, QSettings::IniFormat);
+    Settings::Open(file);
+    arena->ZoomIn();
+    arena->ZoomIn();
+    arena->resize(760, 520);
+    arena->findChild<QSplitter*>()->setSizes({500, 260});
+    QTest::qWait(0);
+    arena->close();  // closing saves the window's layout
+
+    // The next run reads the file afresh.
+    Settings::Close();
+    Settings::Open(file);
     frmArena again(table, sender, TestPainter(), QString());
-    again.UseSettings(&settings);
+    again.RestoreLayout();
     again.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
     EXPECT_DOUBLE_EQ(again.Zoom(), 1.25);
@@ -195,14 +194,18 @@ TEST_F(FieldTest, TheLayoutIsRememberedBetweenRuns) {
     // The panel's controls use its width; the list keeps eight lines.
     EXPECT_EQ(again.lbCardList->width(), 260 - frmArena::Twips(120) - frmArena::Twips(135));
     EXPECT_EQ(again.txtLog->width(), again.lbCardList->width());
-    // A damaged settings file is no reason not to start.
-    QSettings broken(dir.filePath(QStringLiteral("broken.conf")), QSettings::IniFormat);
-    broken.setValue(QStringLiteral("table/zoom"), QStringLiteral("lots"));
-    broken.setValue(QStringLiteral("table/geometry"), QByteArray("\x01\x02"));
-    broken.setValue(QStringLiteral("table/panel"), QByteArray("nonsense"));
+
+    // Values that cannot be used are no reason not to start.
+    Settings::Set(setting::kArenaZoom, QStringLiteral("lots"));
+    Settings::Set(setting::kArenaGeometry, QByteArray("\x01\x02"));
+    Settings::Set(setting::kArenaPanelState, QByteArray("nonsense"));
     frmArena third(table, sender, TestPainter(), QString());
-    third.UseSettings(&broken);
+    third.RestoreLayout();
+    third.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&third));
     EXPECT_DOUBLE_EQ(third.Zoom(), 1.0);
+    EXPECT_EQ(third.pbToolbar->width(), frmArena::Twips(2310));
+    Settings::Close();
 }
 
 TEST_F(FieldTest, TheFirstWindowFitsTheScreen) {

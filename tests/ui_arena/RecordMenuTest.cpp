@@ -13,6 +13,7 @@
 #include "core/RecordReader.h"
 #include "core/TableDump.h"
 #include "core/Tokenizer.h"
+#include "ui/ArenaField.h"
 #include "ui/dialogs/LogFile.h"
 
 namespace tabrillo::testing {
