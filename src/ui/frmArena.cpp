@@ -25,6 +25,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/LogBox.h"
 #include "ui/PromptDialogs.h"
+#include "ui/Settings.h"
 
 namespace tabrillo {
 
@@ -146,7 +147,8 @@ void frmArena::BuildControls() {
     split_->addWidget(pbToolbar);
     split_->setStretchFactor(0, 1);
     split_->setStretchFactor(1, 0);
-    connect(split_, &QSplitter::splitterMoved, this, [this] { SaveLayout(); });
+    connect(split_, &QSplitter::splitterMoved, this,
+            [this] { Settings::Set(setting::kArenaPanelState, split_->saveState()); });
 
     cmbCardListView = new QComboBox(pbToolbar);
     cmbCardListView->setObjectName(QStringLiteral("cmbCardListView"));
