@@ -433,13 +433,14 @@ void ArenaField::SetZoom(double zoom) {
     if (zoom == zoom_) {
         return;
     }
-    const QPointF middle(viewport()->width() / 2.0, viewport()->height() / 2.0);
-    const QPointF anchor = ToTable(middle);
+    // The table point at the view's top-left corner stays there: the field grows from its
+    // origin, where the game starts to lay its cards.
+    const QPointF anchor = ToTable(QPointF(0, 0));
     zoom_ = zoom;
     DropCaches();
     ApplyScrollPolicy();
     UpdateScrollRange();
-    const QPointF offset = anchor * zoom_ - middle;
+    const QPointF offset = anchor * zoom_;
     horizontalScrollBar()->setValue(qRound(offset.x()));
     verticalScrollBar()->setValue(qRound(offset.y()));
     viewport()->update();

@@ -55,7 +55,7 @@ class ArenaField : public QAbstractScrollArea {
 
     // --- zoom and coordinates ---
     double Zoom() const { return zoom_; }
-    // Clamped to 50..400 %; the table point at the middle of the view stays there.
+    // Clamped to 50..400 %; the table point at the view's top-left corner stays there.
     void SetZoom(double zoom);
     // Viewport coordinates (logical pixels) to table pixels and back.
     QPointF ToTable(QPointF viewportPos) const;

@@ -94,8 +94,9 @@ TEST_F(FieldTest, ZoomScalesTheFieldWhileTheLinesKeepTheTablesCoordinates) {
     arena->ZoomIn();
     arena->ZoomIn();
     ASSERT_DOUBLE_EQ(arena->Zoom(), 2.0);
-    arena->pbArena->horizontalScrollBar()->setValue(0);
-    arena->pbArena->verticalScrollBar()->setValue(0);
+    // The field grows from the view's top-left corner.
+    EXPECT_EQ(arena->pbArena->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(arena->pbArena->verticalScrollBar()->value(), 0);
     EXPECT_EQ(arena->pbArena->ViewRect(Pic(17)->geometry()), QRect(200, 100, 80, 80));
     QTest::mousePress(Field(), Qt::LeftButton, {}, At(17, {10, 5}));
     MoveWithLeftDown(Field(), At(17, {11, 5}));
