@@ -19,6 +19,13 @@ QList<QCommandLineOption> Options() {
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")},
         {{QStringLiteral("v"), QStringLiteral("version")},
          QStringLiteral("Show the version and exit.")},
+        // Read by the program itself, in argument order (see ExtensionsAtStartup).
+        {QStringLiteral("extensions"),
+         QStringLiteral("Speak only these extensions to the other program: all, none, or "
+                        "names (resume, checked), -name for all but that one."),
+         QStringLiteral("SPEC")},
+        {QStringLiteral("no-extensions"),
+         QStringLiteral("Talk to the other program exactly as one without extensions.")},
     };
 }
 

@@ -15,12 +15,15 @@ bool PortMappingAllowed() {
 }
 
 std::unique_ptr<Program> ProgramStart(const QString& dir,
-                                      const std::function<void(const QString&)>& fail) {
-    return ProgramStart(ProgramFiles{dir, dir + QStringLiteral("/cardinfo.dat")}, fail);
+                                      const std::function<void(const QString&)>& fail,
+                                      ExtensionSet extensions) {
+    return ProgramStart(ProgramFiles{dir, dir + QStringLiteral("/cardinfo.dat")}, fail,
+                        extensions);
 }
 
 std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
-                                      const std::function<void(const QString&)>& fail) {
+                                      const std::function<void(const QString&)>& fail,
+                                      ExtensionSet extensions) {
     auto program = std::make_unique<Program>();
     const QString& dir = files.dataDir;
 
@@ -53,6 +56,9 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
 
     // 6. No peer yet: commands run locally and go nowhere.
     program->router = std::make_unique<Router>(*program->table);
+    program->router->SetLocalExtensions(extensions);
+    program->resumeTimer = std::make_unique<QtAckTimer>();
+    program->router->SetTimer(*program->resumeTimer);
 
     // 7. Reset the table; its first display call is the arena window's first use.
     program->arena = std::make_unique<frmArena>(*program->table, *program->router,

@@ -7,12 +7,14 @@
 
 #include "app/ProgramFiles.h"
 #include "carddata/CardInfoDB.h"
+#include "comms/Extensions.h"
 #include "comms/GameHistory.h"
 #include "comms/Router.h"
 #include "core/Display.h"
 #include "core/InMemoryCardDatabase.h"
 #include "core/RecordFiles.h"
 #include "core/Table.h"
+#include "comms/qt/QtAckTimer.h"
 #include "ui/ArenaDisplay.h"
 #include "ui/CardPainter.h"
 #include "ui/dialogs/TableDialogs.h"
@@ -28,6 +30,7 @@ struct Program {
     std::unique_ptr<Table> table;
     std::unique_ptr<CardInfoDB> CardDB;
     std::optional<CardPainter> painter;
+    std::unique_ptr<QtAckTimer> resumeTimer;  // before the router, which uses it to the end
     std::unique_ptr<Router> router;
     std::unique_ptr<frmArena> arena;
     std::unique_ptr<ArenaDisplay> display;
@@ -45,13 +48,15 @@ inline constexpr const char* kHelpFileName = "tabr.html";
 // port, whatever the internet dialog's checkbox says.
 bool PortMappingAllowed();
 
-// Starts the program from files and shows the arena window. A card database or border picture
-// that cannot be used is reported through fail (the message names the file and the fault) and
-// gives nullptr; nothing is shown then.
+// Starts the program from files and shows the arena window, speaking the given extensions to
+// its peers. A card database or border picture that cannot be used is reported through fail
+// (the message names the file and the fault) and gives nullptr; nothing is shown then.
 std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
-                                      const std::function<void(const QString&)>& fail);
+                                      const std::function<void(const QString&)>& fail,
+                                      ExtensionSet extensions = ExtensionSet::All());
 // The same with every file in dir.
 std::unique_ptr<Program> ProgramStart(const QString& dir,
-                                      const std::function<void(const QString&)>& fail);
+                                      const std::function<void(const QString&)>& fail,
+                                      ExtensionSet extensions = ExtensionSet::All());
 
 }  // namespace tabrillo

@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ProgramFiles.h"
@@ -110,6 +112,13 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(request.error), stderr);
         return *request.exitStatus;
     }
+    // --no-extensions, --extensions=SPEC and TABRILLO_EXTENSIONS: what this program offers its
+    // peers beyond the plain lines and frames, in the order the arguments give them.
+    std::vector<std::string> rawArguments(argv, argv + argc);
+    std::vector<std::string> warnings;
+    const ExtensionSet extensions =
+        ExtensionsAtStartup(rawArguments, std::getenv("TABRILLO_EXTENSIONS"), &warnings);
+    for (const std::string& warning : warnings) std::fprintf(stderr, "tabrillo: %s\n", warning.c_str());
     if (!request.recordFile.isEmpty() && !OpenGameRecord) {
         std::fprintf(stderr,
                      "tabrillo: %s is a game record, and this version of Tabrillo cannot open "
@@ -126,8 +135,8 @@ int main(int argc, char** argv) {
     const QIcon icon = ProgramIcon(appDir);
     QApplication::setWindowIcon(icon);
     Settings::Open();
-    const auto program =
-        ProgramStart(FindProgramFiles(appDir, Settings::UserDataDir()), ShowStartupFailure);
+    const auto program = ProgramStart(FindProgramFiles(appDir, Settings::UserDataDir()),
+                                      ShowStartupFailure, extensions);
     if (!program) {
         return kExitFailure;
     }

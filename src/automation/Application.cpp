@@ -24,6 +24,12 @@ void Application::Execute(const QString& cmd) {
         Fail(kErrorInvalidArgs, QStringLiteral("A command line cannot hold a line break"));
         return;
     }
+    if (router_.CommandsHeld()) {
+        Fail(kErrorHeld,
+             QStringLiteral("The connection to the opponent is lost; the table is held until "
+                            "the game is resumed"));
+        return;
+    }
     router_.SendCommand(ToBytes(cmd), LineOrigin::Automation);
 }
 

@@ -42,6 +42,10 @@ class Application : public QObject, protected QDBusContext {
     Q_PROPERTY(qint16 TurnNumber READ TurnNumber)
     Q_PROPERTY(qint16 CardCount READ CardCount)
     Q_PROPERTY(int CommErrorCount READ CommErrorCount)
+    Q_PROPERTY(bool Held READ Held)
+    Q_PROPERTY(QString LinkStatus READ LinkStatus)
+    Q_PROPERTY(QString Peer READ Peer)
+    Q_PROPERTY(QString Extensions READ Extensions)
   public:
     Application(Table& table, Router& router, CardViewRegistry& views, QObject* parent = nullptr);
 
@@ -50,7 +54,8 @@ class Application : public QObject, protected QDBusContext {
 
     // --- org.tabrillo.Application1 ---
     // Runs the line through SendCommand: executed here, then sent to the peer. A line holding
-    // CR or LF is refused, since the peer would split it into several commands.
+    // CR or LF is refused, since the peer would split it into several commands; every line is
+    // refused (org.tabrillo.Error.Held) while a lost link holds the game.
     void Execute(const QString& cmd);
     // The lines in order, each through SendCommand as Execute runs it. Checked whole first: a
     // line holding CR or LF, more than kMaxBatchLines lines or more than kMaxBatchChars
@@ -94,6 +99,10 @@ class Application : public QObject, protected QDBusContext {
     qint16 TurnNumber() const;
     qint16 CardCount() const;
     int CommErrorCount() const;
+    bool Held() const;
+    QString LinkStatus() const;
+    QString Peer() const;
+    QString Extensions() const;
     QString Log();
     // Face-down cards are named "" on both peers: the bus shows no face this table hides.
     QString Dump() const;

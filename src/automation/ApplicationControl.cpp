@@ -156,6 +156,19 @@ int Application::CommErrorCount() const {
     return router_.CommErrorCount;
 }
 
+bool Application::Held() const {
+    return router_.CommandsHeld();
+}
+QString Application::LinkStatus() const {
+    return control_ ? control_->LinkStatus() : FromBytes(router_.LinkStatus());
+}
+QString Application::Peer() const {
+    return control_ ? control_->PeerText() : QString();
+}
+QString Application::Extensions() const {
+    return FromBytes(router_.ActiveExtensions().Names());
+}
+
 QString Application::Log() {
     if (!HaveControl())
         return {};

@@ -23,5 +23,7 @@ inline constexpr char kErrorInvalidArgs[] = "org.tabrillo.Error.InvalidArgs";
 inline constexpr char kErrorFailed[] = "org.tabrillo.Error.Failed";
 inline constexpr char kErrorAccessDenied[] = "org.tabrillo.Error.AccessDenied";
 inline constexpr char kErrorNotAvailable[] = "org.tabrillo.Error.NotAvailable";
+// A line was refused: the game waits for its lost link to come back.
+inline constexpr char kErrorHeld[] = "org.tabrillo.Error.Held";
 
 }  // namespace tabrillo::automation

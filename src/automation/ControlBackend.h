@@ -41,6 +41,10 @@ class IControlBackend {
     virtual QString LastMessage() const = 0;
     // The whole game log as shown.
     virtual QString LogText() const = 0;
+    // The lost link's state and what is done about it ("Connection lost. ..."); "" when none.
+    virtual QString LinkStatus() const { return QString(); }
+    // Who is connected, or what port is listened on; "" when neither.
+    virtual QString PeerText() const { return QString(); }
 };
 
 }  // namespace tabrillo::automation

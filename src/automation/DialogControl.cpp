@@ -159,6 +159,14 @@ bool DialogControl::SetupBusy() const {
     return dialogs_.NewGame().SetupBusy();
 }
 
+QString DialogControl::LinkStatus() const {
+    return dialogs_.LinkStatusText();
+}
+
+QString DialogControl::PeerText() const {
+    return dialogs_.PeerText();
+}
+
 QString DialogControl::LogText() const {
     return arena_.txtLog->toPlainText();
 }

@@ -43,6 +43,8 @@ class DialogControl : public QObject, public IControlBackend {
     bool SetupBusy() const override;
     QString LastMessage() const override { return lastMessage_; }
     QString LogText() const override;
+    QString LinkStatus() const override;
+    QString PeerText() const override;
 
   private:
     void RefreshCommMgr();

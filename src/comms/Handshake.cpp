@@ -19,21 +19,49 @@ int ParseLot(const std::string& text) {
 
 }  // namespace
 
-Handshake::Handshake(Router& router) : router_(router), previous_handler_(router.onOppMsg) {
-    router_.onOppMsg = [this](int slot) {
-        if (previous_handler_)
-            previous_handler_(slot);
+Handshake::Handshake(Router& router) : router_(router) {
+    reply_listener_ = router_.oppMsgStored.Add([this](int) {
         if (state_ != State::Idle)
             Pump();
-    };
+    });
+    // The peer cannot answer any more: end as a cancel does, whatever the step.
+    end_listener_ = router_.connectionEnded.Add([this] {
+        if (state_ != State::Idle)
+            Cancel(false);
+    });
 }
 
 Handshake::~Handshake() {
-    router_.onOppMsg = previous_handler_;
+    router_.oppMsgStored.Remove(reply_listener_);
+    router_.connectionEnded.Remove(end_listener_);
+    if (state_ != State::Idle)
+        router_.SetSetupRunning(false);
+}
+
+bool Handshake::DeckFits(const std::string& localDeckText) const {
+    return std::string_view("oppmsg 1 ").size() + localDeckText.size() <= router_.MaxLineLength();
+}
+
+std::string Handshake::WaitingFor() const {
+    switch (state_) {
+        case State::WaitingForOpponent:
+            return "the opponent to press OK";
+        case State::DrawingLots:
+            return "the opponent's lot";
+        case State::SendingDeck:
+            return "the opponent's deck";
+        case State::SettingUp:
+            return "the opponent's table";
+        case State::Starting:
+            return "the opponent's start";
+        default:
+            return "";
+    }
 }
 
 bool Handshake::Start(const std::string& localDeckText) {
-    if (state_ != State::Idle || router_.ConnectType() == kConnectNone)
+    if (state_ != State::Idle || router_.ConnectType() == kConnectNone ||
+        !DeckFits(localDeckText))
         return false;
     critical_ = false;
     local_deck_ = localDeckText;
@@ -44,6 +72,7 @@ bool Handshake::Start(const std::string& localDeckText) {
     }
     // Slot 4 is kept: an announcement the peer made before we pressed OK still counts.
     for (int slot = 1; slot <= 3; ++slot) router_.ClearOppMsg(slot);
+    router_.SetSetupRunning(true);
     state_ = State::WaitingForOpponent;
     Status("Waiting for opponent...");
     router_.SendToPeer(std::string("oppmsg 4 ") + kHere);
@@ -80,6 +109,9 @@ bool Handshake::Step() {
     if (state_ == State::WaitingForOpponent) {
         if (!PeerPresent())
             return false;
+        // Whatever waits in slots 1..3 came before the peer's announcement, so from an earlier
+        // setup (a late lot after a cancel): it must not be taken for this one's.
+        for (int slot = 1; slot <= 3; ++slot) router_.ClearOppMsg(slot);
         state_ = State::DrawingLots;
         Status("Handshaking...");
         lot_slot_ = 2;
@@ -125,6 +157,8 @@ bool Handshake::Step() {
                 return false;
             if (*reply != "setupok")
                 return true;
+            // Every line of the peer's from here on belongs to this game.
+            router_.PeerGameStarted();
             state_ = State::Starting;
             Status("Starting game...");
             router_.table().StartGame(router_);
@@ -169,6 +203,8 @@ void Handshake::EnterSettingUp(const std::string& peerDeck) {
     } else {
         table.LoadDecks(peerDeck, local_deck_);
     }
+    // Our lines of this game are numbered from here; "setupok" marks the start for the peer.
+    router_.BeginGame();
     router_.SendToPeer("oppmsg 1 setupok");
 }
 
@@ -177,17 +213,23 @@ void Handshake::Finish() {
     ClearSlots();
     critical_ = false;
     state_ = State::Idle;
+    router_.SetSetupRunning(false);
     Status("");
     if (onFinished)
         onFinished(localPid);
 }
 
-void Handshake::Cancel() {
+void Handshake::Cancel(bool tellPeer) {
     const bool critical = critical_;
-    router_.SendToPeer("oppmsg 4");
+    if (tellPeer)
+        router_.SendToPeer("oppmsg 4");
     critical_ = false;
     state_ = State::Idle;
     ClearSlots();
+    router_.SetSetupRunning(false);
+    // A table partly set up is no game that could be resumed.
+    if (critical)
+        router_.EndGame();
     Status("");
     if (onCancelled)
         onCancelled(critical);

@@ -11,8 +11,8 @@ namespace tabrillo {
 // The head-to-head setup: announce, draw lots for the first player, exchange decks, build the
 // table, confirm, start. Driven only by Start, RequestCancel and the setup replies the router
 // stores, so waiting for the peer costs nothing. Both programs run the same steps.
-// The router (and its table) must outlive the handshake; while it lives it owns router.onOppMsg
-// (a handler set before it is still called) and restores it when destroyed.
+// The setup ends as a cancel does when the link ends. The router (and its table) must outlive
+// the handshake.
 class Handshake {
   public:
     enum class State { Idle, WaitingForOpponent, DrawingLots, SendingDeck, SettingUp, Starting };
@@ -23,8 +23,11 @@ class Handshake {
     ~Handshake();
 
     // Runs the setup with the local deck text (quoted name, then the quoted card names). False,
-    // doing nothing, while a setup runs or when no link is connected.
+    // doing nothing, while a setup runs, when no link is connected, or when the deck does not
+    // fit the link (DeckFits).
     bool Start(const std::string& localDeckText);
+    // Whether the deck text fits in one line of the active link ("oppmsg 1 " and the text).
+    bool DeckFits(const std::string& localDeckText) const;
     // Ends the running setup at once on both sides. Ask the user first when CriticalPhase().
     void RequestCancel();
 
@@ -32,6 +35,8 @@ class Handshake {
     // The table is being changed: cancelling now leaves it partly set up.
     bool CriticalPhase() const { return critical_; }
     State state() const { return state_; }
+    // What the running setup waits for, in words ("the opponent's deck"); "" when idle.
+    std::string WaitingFor() const;
 
     // Progress text for the dialog's status label; "" when the setup ends.
     std::function<void(const std::string& text)> onStatus;
@@ -49,13 +54,15 @@ class Handshake {
     void SendLot();
     void EnterSettingUp(const std::string& peerDeck);
     void Finish();
-    void Cancel();
+    // tellPeer false: the link is gone, and a restarted one must start with the offer.
+    void Cancel(bool tellPeer = true);
     bool PeerPresent() const;
     void Status(const std::string& text);
     void ClearSlots();
 
     Router& router_;
-    std::function<void(int)> previous_handler_;
+    Notifier<int>::Id reply_listener_ = 0;
+    Notifier<>::Id end_listener_ = 0;
     State state_ = State::Idle;
     bool critical_ = false;
     bool pumping_ = false;

@@ -11,6 +11,12 @@ namespace tabrillo {
 // CR LF. "" with the buffer unchanged when there is no CR LF. A lone CR or LF is ordinary text.
 std::string ExtractLine(std::string& buffer);
 
+// True when line holds a CR or an LF: the peer would see more lines than were sent (or, on the
+// modem link, a frame that ends early), and the two tables would show different breaks.
+inline bool HoldsLineBreak(std::string_view line) {
+    return line.find_first_of("\r\n") != std::string_view::npos;
+}
+
 // Turns received bytes into lines ended by CR LF, for both links. The buffer never grows past
 // the line limit: a line longer than that without its CR LF is discarded up to its CR LF.
 // Empty lines are dropped and the lines behind them handled in the same pass, so a complete
@@ -29,6 +35,11 @@ class LineBuffer {
 
     // Received characters that do not yet form a complete line.
     const std::string& InBuffer() const { return in_buffer_; }
+    // Forgets a half-received line (a new connection starts clean).
+    void Clear() {
+        in_buffer_.clear();
+        discarding_ = false;
+    }
     bool Discarding() const { return discarding_; }
 
   private:

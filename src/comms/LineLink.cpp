@@ -1,12 +1,15 @@
 #include "comms/LineLink.h"
 
+#include "core/Display.h"
+
 namespace tabrillo {
+
+LineLink::LineLink(Router& router, IStreamSocket& socket) : router_(router), socket_(socket) {}
 
 void LineLink::txtSend(const std::string& line) {
     if (line.empty())
         return;
-    if (line.find("\r\n") != std::string::npos) {
-        // The peer would run it as two lines and the tables would part.
+    if (HoldsLineBreak(line)) {
         router_.table().LogLine("Not sent: the line holds a line break.");
         return;
     }
@@ -16,23 +19,52 @@ void LineLink::txtSend(const std::string& line) {
 
 void LineLink::cmdDisconnect() {
     open_ = false;
+    closing_ = false;
     socket_.Close();
     if (router_.ConnectType() == kConnectInternet)
         router_.SetConnectType(kConnectNone);
 }
 
+void LineLink::OnConnected() {
+    open_ = true;
+    closing_ = false;
+    in_.Reset();
+}
+
+void LineLink::SetSlicing(std::function<bool()> goesOn, std::function<void()> later) {
+    in_.sliceGoesOn = std::move(goesOn);
+    in_.resumeLater = std::move(later);
+}
+
 void LineLink::OnReceived(std::string_view data) {
-    LineBuffer::Result received = in_.Append(data);
-    for (const std::string& line : received.lines) router_.HandleIncoming(line);
-    for (int i = 0; i < received.discarded; ++i) {
+    Feed(data);
+    Pump();
+}
+
+void LineLink::Feed(std::string_view data) {
+    const int discarded = in_.Feed(data);
+    for (int i = 0; i < discarded; ++i)
         router_.table().LogLine("Received a line longer than 1 MiB without its end; discarded.");
+}
+
+bool LineLink::Pump() {
+    bool done = true;
+    {
+        DisplayBatch batch(router_.table().Display());
+        done = in_.Drain([this](std::string& line) { router_.HandleIncoming(line); });
     }
+    if (done && closing_) {
+        closing_ = false;
+        Lost("The opponent closed the connection.");
+    }
+    return done;
 }
 
 void LineLink::OnPeerClosed() {
-    if (!open_)
+    if (!open_ || closing_)
         return;  // our own disconnect, already handled
-    Lost("The opponent closed the connection.");
+    closing_ = true;
+    Pump();
 }
 
 void LineLink::Lost(const std::string& why) {

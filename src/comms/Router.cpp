@@ -1,7 +1,11 @@
 #include "comms/Router.h"
 
-#include <string_view>
+#include <chrono>
 
+#include "comms/Checksums.h"
+#include "comms/Resume.h"
+#include "comms/Words.h"
+#include "core/TableDump.h"
 #include "core/Tokenizer.h"
 
 namespace tabrillo {
@@ -20,17 +24,30 @@ std::optional<int> ParseSlot(std::string_view token) {
     return slot;
 }
 
+constexpr std::string_view kExtWord = "ext";
+
 }  // namespace
 
-Router::Router(Table& table) : table_(table) {}
-
-void Router::SendCommand(const std::string& line) {
-    SendCommand(line, LineOrigin::Local);
+Router::Router(Table& table) : table_(table), resume_(std::make_unique<Resume>(*this)) {
+    nonce_rng_.Seed(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+Router::~Router() = default;
+
+// --- routing ---
+
 void Router::SendCommand(const std::string& line, LineOrigin origin) {
+    if (CommandsHeld()) {
+        table_.LogLine("Held back until the game is resumed.");
+        return;
+    }
     Execute(line, origin);
-    SendToPeer(line);
+    if (connect_type_ == kConnectNone || comm_form_ == nullptr)
+        return;
+    comm_form_->txtSend(line);
+    // A line the link refuses never reaches the peer, so it is not one of the game's lines.
+    if (!line.empty() && !HoldsLineBreak(line) && line.size() <= comm_form_->MaxLineLength())
+        stream_.Sent(line);
 }
 
 void Router::Execute(const std::string& line, LineOrigin origin) {
@@ -48,33 +65,69 @@ void Router::SendToPeer(const std::string& line) {
     comm_form_->txtSend(line);
 }
 
+bool Router::CommandsHeld() const {
+    return resume_->Held();
+}
+
 void Router::HandleIncoming(const std::string& line) {
     if (line.compare(0, 6, "oppmsg") != 0) {
-        Execute(line, LineOrigin::Peer);
+        RunPeerLine(line);
         return;
     }
-    std::string rest = line;
-    GetToken(rest);  // the word, whole, even when it runs on ("oppmsgs")
-    std::string_view view(rest);
-    const size_t start = view.find_first_not_of(' ');
-    if (start == std::string_view::npos)
+    std::string_view rest(line);
+    TakeWord(rest);  // the word, whole, even when it runs on ("oppmsgs")
+    StoreSetupReply(rest);
+}
+
+void Router::RunPeerLine(const std::string& line) {
+    // A peer that can resume sends its offer first; any other line first means it cannot.
+    if (!peer_offer_)
+        resume_->PeerLineBeforeOffer();
+    Execute(line, LineOrigin::Peer);
+    stream_.Received();
+}
+
+void Router::StoreSetupReply(std::string_view rest) {
+    std::string_view text = rest;
+    const std::string_view slotToken = TakeWord(text);
+    if (slotToken == kExtWord) {
+        // Not a slot number: a plain peer ignores it, and so do we unless we speak extensions.
+        if (!local_.Empty())
+            HandleExtensionLine(text);
         return;
-    view.remove_prefix(start);
-    const size_t space = view.find(' ');
-    const std::optional<int> slot = ParseSlot(view.substr(0, space));
+    }
+    const std::optional<int> slot = ParseSlot(slotToken);
     if (!slot)
         return;
-    const std::string_view text =
-        space == std::string_view::npos ? std::string_view() : view.substr(space + 1);
+    // Only the single space after the slot number separates it from the text.
+    const size_t afterSlot = static_cast<size_t>(slotToken.data() + slotToken.size() - rest.data());
+    text = afterSlot < rest.size() ? rest.substr(afterSlot + 1) : std::string_view();
     auto& queue = opp_msg_[static_cast<size_t>(*slot)];
+    auto clear = [&] {
+        for (const std::string& r : queue) reply_bytes_ -= r.size();
+        queue.clear();
+    };
     if (text.empty()) {
         // "oppmsg 4": the slot becomes empty (this is how a peer withdraws its announcement).
-        queue.clear();
+        clear();
+    } else if (*slot == 4) {
+        // Slot 4 says whether the peer takes part; only its latest reply counts.
+        clear();
+        if (reply_bytes_ + text.size() > kMaxReplyBytes) {
+            ++discarded_replies_;
+            return;
+        }
+        queue.emplace_back(text);
+        reply_bytes_ += text.size();
+    } else if (!setup_running_ || queue.size() >= kMaxRepliesPerSlot ||
+               reply_bytes_ + text.size() > kMaxReplyBytes) {
+        ++discarded_replies_;
+        return;
     } else {
         queue.emplace_back(text);
+        reply_bytes_ += text.size();
     }
-    if (onOppMsg)
-        onOppMsg(*slot);
+    oppMsgStored(*slot);
 }
 
 void Router::Disconnect() {
@@ -83,18 +136,134 @@ void Router::Disconnect() {
     SetConnectType(kConnectNone);
 }
 
+// --- the connection ---
+
 void Router::SetConnection(Int16 connectType, ILink* link) {
+    if (connect_type_ != kConnectNone)
+        EndConnection();
     comm_form_ = link;
-    SetConnectType(connectType);
+    if (connectType == kConnectNone) {
+        SetConnectType(kConnectNone);
+        return;
+    }
+    if (comm_form_ != nullptr)
+        comm_form_->OnConnectionMade();
+    const bool changed = connect_type_ != connectType;
+    connect_type_ = connectType;
+    if (changed)
+        connectTypeChanged(connectType);
+    StartConnection();
 }
 
 void Router::SetConnectType(Int16 connectType) {
     if (connect_type_ == connectType)
         return;
+    const bool ending = connectType == kConnectNone;
+    if (ending)
+        EndConnection();
     connect_type_ = connectType;
-    if (onConnectTypeChanged)
-        onConnectTypeChanged(connectType);
+    connectTypeChanged(connectType);
 }
+
+void Router::ConnectionRestarted() {
+    if (connect_type_ == kConnectNone)
+        return;
+    EndConnection();
+    StartConnection();
+}
+
+void Router::StartConnection() {
+    for (int slot = 1; slot <= 4; ++slot) ClearOppMsg(slot);
+    peer_offer_.reset();
+    peer_session_.clear();
+    const ExtensionSet offered = local_.Offered();
+    if (!offered.Empty()) {
+        // The first line of every connection; a plain peer ignores it ("ext" is no slot).
+        SendToPeer("oppmsg ext offer " + Hex32(static_cast<std::uint32_t>(nonce_rng_.NextU64())) +
+                   " " + offered.Names());
+    }
+    resume_->ConnectionStarted();
+}
+
+void Router::EndConnection() {
+    const bool resumeWasActive = ExtensionActive(Extension::Resume);
+    for (int slot = 1; slot <= 4; ++slot) ClearOppMsg(slot);
+    LogDiscardedReplies();
+    const bool hadOffer = peer_offer_.has_value();
+    peer_offer_.reset();
+    peer_session_.clear();
+    if (hadOffer)
+        extensionsChanged();
+    // A setup running on this connection ends first, so only a game that was under way is kept.
+    connectionEnded();
+    resume_->ConnectionEnded(resumeWasActive);
+}
+
+std::size_t Router::MaxLineLength() const {
+    if (connect_type_ == kConnectNone || comm_form_ == nullptr)
+        return 0;
+    return comm_form_->MaxLineLength();
+}
+
+// --- extensions ---
+
+void Router::SetLocalExtensions(ExtensionSet extensions) {
+    if (local_ == extensions)
+        return;
+    local_ = extensions;
+    extensionsChanged();
+}
+
+ExtensionSet Router::ActiveExtensions() const {
+    ExtensionSet active;
+    for (const ExtensionInfo& info : kExtensions) {
+        if (!local_.Has(info.id))
+            continue;
+        if (!info.offered || (peer_offer_ && peer_offer_->Has(info.id)))
+            active.Add(info.id);
+    }
+    return active;
+}
+
+void Router::SendExtensionMessage(std::string_view verb, std::string_view args) {
+    std::string line = "oppmsg ext ";
+    line += verb;
+    if (!args.empty()) {
+        line += ' ';
+        line += args;
+    }
+    SendToPeer(line);
+}
+
+void Router::HandleExtensionLine(std::string_view rest) {
+    const std::string_view verb = TakeWord(rest);
+    if (verb == "offer") {
+        HandleOffer(rest);
+        return;
+    }
+    // Every other message belongs to an extension both sides offered.
+    if (!peer_offer_)
+        return;
+    resume_->OnMessage(verb, rest);
+}
+
+void Router::HandleOffer(std::string_view args) {
+    if (peer_offer_)
+        return;  // one offer per connection
+    const std::string_view session = TakeWord(args);
+    ExtensionSet offered;
+    // Names this program does not know are extensions of a later version: passed over.
+    for (int i = 0; i < 64 && !args.empty(); ++i) {
+        if (const auto e = ExtensionNamed(TakeWord(args)); e && IsOffered(*e))
+            offered.Add(*e);
+    }
+    peer_offer_ = offered;
+    peer_session_ = std::string(session.substr(0, 16));
+    extensionsChanged();
+    resume_->PeerOffered(ExtensionActive(Extension::Resume));
+}
+
+// --- setup replies ---
 
 const std::string& Router::OppMsg(int slot) const {
     static const std::string kEmpty;
@@ -114,12 +283,56 @@ std::optional<std::string> Router::TakeOppMsg(int slot) {
     auto& queue = opp_msg_[static_cast<size_t>(slot)];
     std::string front = std::move(queue.front());
     queue.pop_front();
+    reply_bytes_ -= front.size();
     return front;
 }
 
 void Router::ClearOppMsg(int slot) {
-    if (slot >= 1 && slot <= 4)
-        opp_msg_[static_cast<size_t>(slot)].clear();
+    if (slot < 1 || slot > 4)
+        return;
+    auto& queue = opp_msg_[static_cast<size_t>(slot)];
+    for (const std::string& r : queue) reply_bytes_ -= r.size();
+    queue.clear();
+}
+
+void Router::SetSetupRunning(bool running) {
+    if (running && !setup_running_)
+        LogDiscardedReplies();
+    setup_running_ = running;
+}
+
+void Router::LogDiscardedReplies() {
+    if (discarded_replies_ == 0)
+        return;
+    const std::uint64_t n = discarded_replies_;
+    discarded_replies_ = 0;
+    table_.LogLine("Discarded " + std::to_string(n) +
+                   (n == 1 ? " setup reply" : " setup replies") +
+                   " that no new game was waiting for.");
+}
+
+// --- the game's lines ---
+
+void Router::BeginGame() {
+    stream_.Begin(Fnv1a64(CanonicalDump(table_, false)));
+    resume_->GameBegun();
+}
+
+void Router::PeerGameStarted() {
+    stream_.PeerStarted();
+}
+
+void Router::EndGame() {
+    stream_.End();
+    resume_->GameEnded();
+}
+
+const std::string& Router::LinkStatus() const {
+    return resume_->Status();
+}
+
+void Router::SetTimer(ITimer& timer) {
+    resume_->SetTimer(timer);
 }
 
 }  // namespace tabrillo

@@ -1,19 +1,31 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "comms/Extensions.h"
+#include "comms/GameStream.h"
+#include "comms/LineBuffer.h"
+#include "comms/Notifier.h"
 #include "core/LineOrigin.h"
+#include "core/Random.h"
 #include "core/Sender.h"
 #include "core/Table.h"
 #include "core/Types.h"
 
 namespace tabrillo {
 
-// A link to the peer: the modem link and the internet link both offer these two members.
+class ITimer;
+class Resume;
+
+// A link to the peer: the modem link and the internet link both offer these members.
 class ILink {
   public:
     virtual ~ILink() = default;
@@ -21,6 +33,10 @@ class ILink {
     virtual void txtSend(const std::string& line) = 0;
     // Hangs up / closes; sets the router's ConnectType to 0.
     virtual void cmdDisconnect() = 0;
+    // A new connection starts on this link: nothing of an earlier one may carry over.
+    virtual void OnConnectionMade() {}
+    // The longest line the link can hand to the peer.
+    virtual std::size_t MaxLineLength() const { return LineBuffer::kMaxLine; }
 };
 
 inline constexpr Int16 kConnectNone = 0;
@@ -28,57 +44,125 @@ inline constexpr Int16 kConnectModem = 1;
 inline constexpr Int16 kConnectInternet = 2;
 
 // Routes command lines: local lines run on the table and go to the peer; lines from the peer run
-// on the table and are never sent back; "oppmsg" setup replies go to the reply slots.
-// The table must outlive the router.
+// on the table and are never sent back; "oppmsg" setup replies go to the reply slots, and
+// "oppmsg ext ..." lines carry the extensions both sides offered (a plain peer ignores both the
+// offer and every extension line, since "ext" is not a slot number). It numbers the lines of a
+// head-to-head game and holds the table back while such a game's link is down, until the game
+// has been resumed. The table must outlive the router.
 class Router : public ICommandSender {
   public:
     explicit Router(Table& table);
     Router(const Router&) = delete;
     Router& operator=(const Router&) = delete;
+    ~Router() override;
 
-    void SendCommand(const std::string& line) override;  // a line of the local player
+    // --- routing ---
+    void SendCommand(const std::string& line) override { SendCommand(line, LineOrigin::Local); }
+    // Refused, with one log line, while CommandsHeld().
     void SendCommand(const std::string& line, LineOrigin origin);
     void SendToPeer(const std::string& line);
     // A complete line from the peer, without CR LF.
     void HandleIncoming(const std::string& line);
     void Disconnect();
+    // Table-changing lines are held back: a game that can be resumed lost its link.
+    bool CommandsHeld() const override;
 
+    // --- the connection ---
     Int16 ConnectType() const { return connect_type_; }
     ILink* CommForm() const { return comm_form_; }
-    // Set by the connect dialogs once a link is up; link must outlive its use here.
+    // A new connection is up (the connect dialogs); link must outlive its use here. Reply slots
+    // start empty, the link starts afresh, and the offer is the first line sent.
     void SetConnection(Int16 connectType, ILink* link);
-    // Called by a link's cmdDisconnect (and by Disconnect).
+    // Called by a link's cmdDisconnect or when it breaks (0), and by Disconnect.
     void SetConnectType(Int16 connectType);
+    // The peer started its side of the link afresh (a restarted modem link): the connection
+    // ends and a new one starts on the same link.
+    void ConnectionRestarted();
+    // The longest line the active link carries; 0 while not connected.
+    std::size_t MaxLineLength() const;
 
-    // Setup reply slots 1..4. Replies that arrive before the previous one was taken wait their
-    // turn, so none is lost. OppMsg(slot) is the reply now at the front ("" when none).
+    // --- extensions ---
+    // What this program speaks; none until set (the program sets them at start-up).
+    void SetLocalExtensions(ExtensionSet extensions);
+    ExtensionSet LocalExtensions() const { return local_; }
+    // Offered ones both sides offered on this connection, plus the enabled ones needing no offer.
+    ExtensionSet ActiveExtensions() const;
+    bool ExtensionActive(Extension e) const { return ActiveExtensions().Has(e); }
+    // "oppmsg ext VERB ARGS" to the peer; only while connected.
+    void SendExtensionMessage(std::string_view verb, std::string_view args);
+
+    // --- setup replies ---
+    // Slots 1..4. Replies that arrive before the previous one was taken wait their turn, so none
+    // is lost. OppMsg(slot) is the reply now at the front ("" when none). Slots 1..3 take
+    // replies only while a setup runs; slot 4 keeps only the latest.
     const std::string& OppMsg(int slot) const;
     bool HasOppMsg(int slot) const;
-    // Takes the front reply of slot off (the next waiting one, if any, moves up).
     std::optional<std::string> TakeOppMsg(int slot);
     void ClearOppMsg(int slot);
+    void SetSetupRunning(bool running);
+    // Bounds on waiting replies: per slot, and over all slots.
+    static constexpr std::size_t kMaxRepliesPerSlot = 4;
+    static constexpr std::size_t kMaxReplyBytes = 2 * LineBuffer::kMaxLine;
+
+    // --- the game's lines ---
+    // The setup built a new head-to-head table: our numbering starts now.
+    void BeginGame();
+    // The peer's "setupok" arrived: its numbering starts after it.
+    void PeerGameStarted();
+    // The head-to-head game is given up (a new game, a cancelled setup): nothing to resume.
+    void EndGame();
+    const GameStream& Stream() const { return stream_; }
+    // "" or what the link and the game are waiting for ("Connection lost. Waiting for the
+    // opponent to reconnect...", "Resuming the game...", "Game resumed.", a failure).
+    const std::string& LinkStatus() const;
+    // Runs the resume time limit; timer must outlive the router. Without it there is none.
+    void SetTimer(ITimer& timer);
 
     // Counted link errors (modem link); only grows.
     int CommErrorCount = 0;
 
-    // Notified after a setup reply was stored, so a waiting handshake can go on without polling.
-    std::function<void(int slot)> onOppMsg;
-    // Notified just before and just after the table executes a line (local or from the peer;
-    // never a setup reply), with where the line came from: the game record and undo.
+    // --- notifications ---
+    Notifier<int> oppMsgStored;             // a setup reply was stored in slot
+    Notifier<Int16> connectTypeChanged;     // ConnectType changed
+    Notifier<> connectionEnded;             // a connection ended or restarted (setups end)
+    Notifier<> extensionsChanged;           // ActiveExtensions() may have changed
+    Notifier<> linkStatusChanged;           // CommandsHeld() or LinkStatus() changed
+    // A lost game could not be resumed; the text says why. The program offers a new game.
+    Notifier<const std::string&> resumeFailed;
+    // Just before and just after the table executes a line (local or from the peer; never a
+    // setup reply), with where the line came from: the game record and undo.
     std::function<void(const std::string& line, LineOrigin origin)> onLineExecuting;
     std::function<void(const std::string& line, LineOrigin origin)> onLineExecuted;
-    // Notified when ConnectType changes.
-    std::function<void(Int16 connectType)> onConnectTypeChanged;
 
     Table& table() { return table_; }
 
   private:
+    friend class Resume;
     void Execute(const std::string& line, LineOrigin origin);
+    void StoreSetupReply(std::string_view rest);
+    void HandleExtensionLine(std::string_view rest);
+    void HandleOffer(std::string_view args);
+    void RunPeerLine(const std::string& line);
+    void StartConnection();
+    void EndConnection();
+    void LogDiscardedReplies();
 
     Table& table_;
     Int16 connect_type_ = kConnectNone;
     ILink* comm_form_ = nullptr;
+
+    ExtensionSet local_;
+    std::optional<ExtensionSet> peer_offer_;  // what the peer offered on this connection
+    std::string peer_session_;
+    Random nonce_rng_;
+
     std::array<std::deque<std::string>, 5> opp_msg_{};  // 1..4
+    std::size_t reply_bytes_ = 0;
+    bool setup_running_ = false;
+    std::uint64_t discarded_replies_ = 0;
+
+    GameStream stream_;
+    std::unique_ptr<Resume> resume_;
 };
 
 }  // namespace tabrillo

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "comms/Timer.h"
+
 namespace tabrillo {
 
 // Receive notification kind for "characters received"; the links ignore every other kind.
@@ -26,17 +28,6 @@ class ISerialPort {
     virtual void SetDTR(bool enabled) = 0;
     // handler(kind) runs on the port's events, on the one thread.
     virtual void SetOnComm(std::function<void(int kind)> handler) = 0;
-};
-
-// A repeating timer.
-class ITimer {
-  public:
-    virtual ~ITimer() = default;
-    virtual void SetInterval(int milliseconds) = 0;
-    virtual void Start() = 0;
-    virtual void Stop() = 0;
-    virtual bool IsRunning() const = 0;
-    virtual void SetOnTimer(std::function<void()> handler) = 0;
 };
 
 }  // namespace tabrillo

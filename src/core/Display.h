@@ -46,6 +46,23 @@ public:
     // Cards player pid revealed, on the other player's table (only there).
     virtual void ShowRevealedCards(Int16 /*pid*/, RevealKind /*kind*/,
                                    const std::vector<Int16>& /*cids*/) {}
+
+    // Many lines follow at once (a burst from the peer): the display may gather log lines, beeps
+    // and list refreshes and show them at EndBatch. Calls nest; the outermost EndBatch shows.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
+};
+
+// BeginBatch for the lifetime of the object; display must outlive it.
+class DisplayBatch {
+public:
+    explicit DisplayBatch(IDisplay& display) : display_(display) { display_.BeginBatch(); }
+    ~DisplayBatch() { display_.EndBatch(); }
+    DisplayBatch(const DisplayBatch&) = delete;
+    DisplayBatch& operator=(const DisplayBatch&) = delete;
+
+private:
+    IDisplay& display_;
 };
 
 // A display that shows nothing, for benchmarks and tools.

@@ -10,6 +10,9 @@ class ICommandSender {
 public:
     virtual ~ICommandSender() = default;
     virtual void SendCommand(const std::string& line) = 0;
+    // True while lines would be refused (a head-to-head game waits for its lost link); the
+    // table window disables its actions then.
+    virtual bool CommandsHeld() const { return false; }
 };
 
 }  // namespace tabrillo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Printable.h"
 #include "core/Tokenizer.h"
 
 namespace tabrillo {
@@ -168,10 +169,11 @@ bool Table::IsMyTurn() const {
 
 void Table::LogLine(const std::string& text) {
     if (!text.empty()) {
+        // Text from the peer must not start a log line of its own ("@ Ann says: ...").
         std::string line;
         line.reserve(text.size() + 4);
         line += "@ ";
-        line += text;
+        line += Printable(text);
         line += "\r\n";
         display_->AppendLog(line);
     }

@@ -10,13 +10,41 @@
 namespace tabrillo {
 
 void ArenaDisplay::AppendLog(const std::string& line) {
+    if (batch_depth_ > 0) {
+        batched_log_ += FromBytes(line);
+        return;
+    }
     arena_.AppendLog(FromBytes(line));
 }
 
 void ArenaDisplay::Beep() {
     ++beeps_;
+    if (batch_depth_ > 0) {
+        batched_beep_ = true;
+        return;
+    }
     if (beep_) {
         QApplication::beep();
+    }
+}
+
+void ArenaDisplay::EndBatch() {
+    if (batch_depth_ == 0 || --batch_depth_ > 0) {
+        return;
+    }
+    if (!batched_log_.isEmpty()) {
+        arena_.AppendLog(batched_log_);
+        batched_log_.clear();
+    }
+    if (batched_refresh_) {
+        batched_refresh_ = false;
+        arena_.cmdUpdateCardList->click();
+    }
+    if (batched_beep_) {
+        batched_beep_ = false;
+        if (beep_) {
+            QApplication::beep();
+        }
     }
 }
 
@@ -29,6 +57,10 @@ void ArenaDisplay::SetPlayerStatus(int index, const std::string& text) {
 }
 
 void ArenaDisplay::RefreshCardList() {
+    if (batch_depth_ > 0) {
+        batched_refresh_ = true;
+        return;
+    }
     arena_.cmdUpdateCardList->click();
 }
 

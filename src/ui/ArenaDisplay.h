@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "core/Display.h"
 
 namespace tabrillo {
@@ -24,6 +26,10 @@ class ArenaDisplay : public IDisplay {
     void PaintPicture(const Card& card) override;
     void DestroyPicture(Int16 cid) override;
     void DestroyAllPictures() override;
+    // Inside a batch log lines are gathered, beeps and card list refreshes counted, and each
+    // shown once at the end: a burst of lines must not redraw the log for every one.
+    void BeginBatch() override { ++batch_depth_; }
+    void EndBatch() override;
 
     // Off for benchmarks and tools, where a beep per command is noise.
     void SetBeepEnabled(bool on) { beep_ = on; }
@@ -33,6 +39,10 @@ class ArenaDisplay : public IDisplay {
     frmArena& arena_;
     bool beep_ = true;
     int beeps_ = 0;
+    int batch_depth_ = 0;
+    QString batched_log_;
+    bool batched_beep_ = false;
+    bool batched_refresh_ = false;
 };
 
 }  // namespace tabrillo

@@ -482,7 +482,8 @@ void frmArena::SetPlayerStatus(int index, const QString& text) {
 // --- menu commands ---
 
 void frmArena::menuGame_AboutToShow() {
-    const bool on = table_.GameMode != kModeNone;
+    // While a lost link holds the game, nothing may change the table the peer cannot see.
+    const bool on = table_.GameMode != kModeNone && !sender_.CommandsHeld();
     for (QAction* a : {menuDrawCard, menuNextTurn, menuUntapPerms, menuSetLife, menuPlayRandomCard,
                        menuShuffleDeck, menuSendMsg, menuSendInterrupt, menuUndo}) {
         a->setEnabled(on);

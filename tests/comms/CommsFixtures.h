@@ -6,6 +6,7 @@
 #include "comms/Router.h"
 #include "core/Display.h"
 #include "core/InMemoryCardDatabase.h"
+#include "core/Printable.h"
 #include "core/Table.h"
 #include "core/TableDump.h"
 #include "core/Tokenizer.h"

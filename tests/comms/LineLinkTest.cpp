@@ -35,12 +35,19 @@ TEST_F(LineLinkTest, LinesGoOutWithCrLfAndEmptyOnesNotAtAll) {
     link.txtSend("");
     s.router.SendToPeer("oppmsg 4 iamhere");
     EXPECT_EQ(socket.sent, "msg one\r\noppmsg 4 iamhere\r\n");
-    link.txtSend("msg a\r\nmsg b");  // would arrive as two lines
-    EXPECT_EQ(socket.sent, "msg one\r\noppmsg 4 iamhere\r\n");
-    EXPECT_NE(s.display.log.back().find("line break"), std::string::npos);
+    // Each would show as a different break on the two tables, or arrive as two lines.
+    for (const char* broken : {"msg a\r\nmsg b", "msg a\rmsg b", "msg a\nmsg b", "\r", "msg a\n"}) {
+        SCOPED_TRACE(Printable(broken));
+        const size_t logBefore = s.display.log.size();
+        link.txtSend(broken);
+        EXPECT_EQ(socket.sent, "msg one\r\noppmsg 4 iamhere\r\n");
+        ASSERT_EQ(s.display.log.size(), logBefore + 1);
+        EXPECT_EQ(s.display.log.back(), "Not sent: the line holds a line break.");
+    }
 }
 
 TEST_F(LineLinkTest, ReceivedLinesRunInOrderWithoutAnyCheck) {
+    s.router.SetSetupRunning(true);
     link.OnReceived("msg fir");
     EXPECT_TRUE(s.display.log.empty());
     link.OnReceived("st\r\nmsg second\r\n\r\nmsg third\r\nGarbled!\r\noppmsg 2 1\r\n");

@@ -159,10 +159,61 @@ TEST_F(ModemLinkTest, RepeatedFrameIsAcknowledgedAgainButRunOnce) {
     EXPECT_EQ(port.written, (std::vector<std::string>{"a0001\r\n", "a0001\r\n"}));
     EXPECT_EQ(testing::LogLinesWith(s.display, "x").size(), 1u);
     EXPECT_EQ(reports, std::vector<std::string>{"Remote did not rcv our ack: d000000180001msg x"});
-    // A restarted peer starting again at id 1 is refused without acknowledgement.
-    port.Receive("d000000180002msg y\r\nd000000180001msg z\r\n");
+    // Any other id out of turn is refused without acknowledgement.
+    port.Receive("d000000180002msg y\r\nd000000180005msg z\r\n");
     EXPECT_EQ(port.written.size(), 3u);
-    EXPECT_EQ(reports.back(), "Invalid id: d000000180001msg z");
+    EXPECT_EQ(reports.back(), "Invalid id: d000000180005msg z");
+}
+
+TEST_F(ModemLinkTest, APeerStartingAfreshAtIdOneIsFollowedAndNumberedAfreshToo) {
+    // The peer disconnected and declared a new connection while this side kept its own.
+    port.Receive("d000000180001msg a\r\nd000000180002msg b\r\n");
+    link.txtSend("msg mine");
+    ASSERT_EQ(link.HighestOutDatMsgID, 2);
+    port.written.clear();
+    port.Receive("d000000180001msg c\r\n");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(link.LastInDatMsgID, 1);
+    EXPECT_EQ(testing::LogLinesWith(s.display, "c").size(), 1u);
+    ASSERT_FALSE(port.written.empty());
+    EXPECT_EQ(port.written[0], "a0001\r\n");
+    // Our next line is id 1 for the restarted peer; the one in flight belonged to the old link.
+    EXPECT_TRUE(link.OutDatMsgQueue.empty());
+    link.txtSend("msg next");
+    EXPECT_EQ(port.written.back(), ModemLink::BuildDataFrame("msg next", 1));
+    port.Receive("a0001\r\n");
+    EXPECT_TRUE(link.OutDatMsgQueue.empty());
+
+    // The restart counts only when the frame differs from the last one taken: after one frame,
+    // id 1 again with the same text is that frame repeated.
+    Stack st;
+    FakePort p;
+    FakeTimer t;
+    ModemLink l(st.router, p, t);
+    st.router.SetConnection(kConnectModem, &l);
+    p.Receive("d000000180001msg x\r\nd000000180001msg x\r\nd000000180001msg y\r\n");
+    EXPECT_EQ(testing::LogLinesWith(st.display, "x").size(), 1u);
+    EXPECT_EQ(testing::LogLinesWith(st.display, "y").size(), 1u);
+    EXPECT_EQ(st.router.CommErrorCount, 1);  // the repeat
+}
+
+TEST_F(ModemLinkTest, DeclaringANewConnectionStartsBothNumberingsAfresh) {
+    port.Receive("d000000180001msg a\r\nd000000180002msg b\r\nd0000");
+    link.txtSend("msg mine");
+    link.txtSend("msg queued");
+    s.router.Disconnect();
+    port.open = true;
+    port.written.clear();
+    s.router.SetConnection(kConnectModem, &link);
+    EXPECT_EQ(link.InAckMsgID, 1);
+    EXPECT_EQ(link.HighestOutDatMsgID, 1);
+    EXPECT_EQ(link.LastInDatMsgID, 0);
+    EXPECT_TRUE(link.OutDatMsgQueue.empty());
+    EXPECT_EQ(link.InBuffer(), "");
+    EXPECT_FALSE(timer.running);
+    port.Receive("d000000180001msg c\r\n");
+    EXPECT_EQ(port.written, std::vector<std::string>{"a0001\r\n"});
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ModemLinkTest, AcknowledgementsForOtherIdsOrNothingInFlight) {
@@ -181,20 +232,29 @@ TEST_F(ModemLinkTest, AcknowledgementsForOtherIdsOrNothingInFlight) {
 TEST_F(ModemLinkTest, TimerRepeatsTheHeadFrameUnlessTheOutputBufferIsBusy) {
     link.txtSend("nextturn");
     const std::string frame = "d000000210001nextturn\r\n";
+    // Until the peer acknowledges a frame it may not have declared its side connected yet: the
+    // frame is repeated, but that is no error. A frame from the peer does not change that.
+    port.Receive("d000000130001\r\n");
     timer.fire();
-    EXPECT_EQ(port.written, (std::vector<std::string>{frame, frame}));
-    EXPECT_EQ(reports.back(), "Send timeout (No Ack), resending msg: " + frame);
+    EXPECT_EQ(port.written, (std::vector<std::string>{frame, "a0001\r\n", frame}));
+    EXPECT_TRUE(reports.empty());
+    port.Receive("a0001\r\n");
+    link.txtSend("nextturn");
+    port.written.clear();
+    timer.fire();
+    const std::string second = "d000000210002nextturn\r\n";
+    EXPECT_EQ(port.written, (std::vector<std::string>{second}));
+    EXPECT_EQ(reports.back(), "Send timeout (No Ack), resending msg: d000000210002nextturn");
     port.out_buffer = 5;
     timer.fire();
-    EXPECT_EQ(port.written.size(), 2u);  // counted, not written
+    EXPECT_EQ(port.written.size(), 1u);  // counted, not written
     EXPECT_EQ(s.router.CommErrorCount, 2);
-    EXPECT_EQ(testing::LogLinesWith(s.display, "Comm error ").back(), "Comm error 2");
     // While not connected nobody can answer: the tick neither counts nor writes.
     s.router.SetConnectType(kConnectNone);
     port.out_buffer = 0;
     timer.fire();
     EXPECT_EQ(s.router.CommErrorCount, 2);
-    EXPECT_EQ(port.written.size(), 2u);
+    EXPECT_EQ(port.written.size(), 1u);
 }
 
 TEST_F(ModemLinkTest, IdsWrapFrom9999To1OnBothSides) {
@@ -223,12 +283,16 @@ TEST_F(ModemLinkTest, LinesThatCannotBeFramedAreNotSentAndTheLogSaysSo) {
 
     const size_t logBefore = s.display.log.size();
     link.txtSend(std::string(ModemLink::kMaxPayload + 1, 'x'));
-    link.txtSend("msg a\r\nmsg b");
+    for (const char* broken : {"msg a\r\nmsg b", "msg a\rmsg b", "msg a\nmsg b"})
+        link.txtSend(broken);
     EXPECT_EQ(port.written.size(), 1u);
     EXPECT_EQ(link.HighestOutDatMsgID, 2);  // no id used
-    ASSERT_EQ(s.display.log.size(), logBefore + 2);
+    ASSERT_EQ(s.display.log.size(), logBefore + 4);
     EXPECT_NE(s.display.log[logBefore].find("9987 characters"), std::string::npos);
-    EXPECT_NE(s.display.log[logBefore + 1].find("line break"), std::string::npos);
+    for (size_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.display.log[logBefore + i],
+                  "Not sent over the modem link: the line holds a line break.");
+    }
 }
 
 TEST_F(ModemLinkTest, WhileNotConnectedCharactersGoToTheTerminalOnly) {

@@ -234,8 +234,8 @@ TEST(QtModem, ErrorsAreSignalledWithTheCount) {
     bridge.SayTo(0, "garbage\r\nd0001\r\n");
     ASSERT_TRUE(RunUntil([&] { return counts.size() == 2; }));
     EXPECT_EQ(counts, (std::vector<int>{1, 2}));
-    EXPECT_EQ(LogLinesWith(s.display, "Comm error "),
-              (std::vector<std::string>{"Comm error 1", "Comm error 2"}));
+    // The second is counted, and logged only at the tenth or a minute after the first.
+    EXPECT_EQ(LogLinesWith(s.display, "Comm error "), (std::vector<std::string>{"Comm error 1"}));
 }
 
 }  // namespace

@@ -67,11 +67,12 @@ TEST(Router, SetupRepliesGoToTheirSlots) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         Stack s;
+        s.router.SetSetupRunning(true);
         int notified = 0;
-        s.router.onOppMsg = [&](int slot) {
+        s.router.oppMsgStored.Add([&](int slot) {
             EXPECT_EQ(slot, c.slot);
             ++notified;
-        };
+        });
         s.router.HandleIncoming(c.line);
         for (int slot = 1; slot <= 4; ++slot) {
             EXPECT_EQ(s.router.HasOppMsg(slot), slot == c.slot);
@@ -85,6 +86,7 @@ TEST(Router, SetupRepliesGoToTheirSlots) {
 
 TEST(Router, RepliesInOneSlotWaitTheirTurnAndAnEmptyReplyEmptiesTheSlot) {
     Stack s;
+    s.router.SetSetupRunning(true);
     s.router.HandleIncoming("oppmsg 1 \"Ann\" \"Forest\" ");
     s.router.HandleIncoming("oppmsg 1 setupok");
     EXPECT_EQ(s.router.OppMsg(1), "\"Ann\" \"Forest\" ");
@@ -105,7 +107,7 @@ TEST(Router, DisconnectUsesTheActiveLinkOnlyWhenConnected) {
     Stack s;
     RecordingLink link(&s.router);
     std::vector<Int16> changes;
-    s.router.onConnectTypeChanged = [&](Int16 t) { changes.push_back(t); };
+    s.router.connectTypeChanged.Add([&](Int16 t) { changes.push_back(t); });
     s.router.Disconnect();
     EXPECT_EQ(link.disconnects, 0);
     s.router.SetConnection(kConnectInternet, &link);

@@ -38,7 +38,12 @@ struct Side {
 
 // Two sides over an in-memory stream with a fixed delay per write.
 struct StreamPair {
-    explicit StreamPair(sim::VirtualClock::Time delayUs = 5000) : pair(clock, delayUs) {
+    explicit StreamPair(sim::VirtualClock::Time delayUs = 5000,
+                        ExtensionSet extA = ExtensionSet::None(),
+                        ExtensionSet extB = ExtensionSet::None())
+        : pair(clock, delayUs) {
+        a.st.router.SetLocalExtensions(extA);
+        b.st.router.SetLocalExtensions(extB);
         pair.Attach(
             0, [this](std::string_view d) { la.OnReceived(d); }, [this] { la.OnPeerClosed(); });
         pair.Attach(
@@ -54,9 +59,14 @@ struct StreamPair {
     LineLink lb{b.st.router, pair.B()};
 };
 
-// Two sides over a simulated serial line with the modem link.
+// Two sides over a simulated serial line with the modem link, speaking the given extensions.
 struct ModemPair {
-    explicit ModemPair(int baud = 9600) : line(clock, baud) {
+    explicit ModemPair(int baud = 9600, ExtensionSet extA = ExtensionSet::None(),
+                       ExtensionSet extB = ExtensionSet::None())
+        : line(clock, baud) {
+        a.st.router.SetLocalExtensions(extA);
+        b.st.router.SetLocalExtensions(extB);
+        for (ModemLink* l : {&la, &lb}) l->nowMs = [this] { return clock.Now() / 1000; };
         a.st.router.SetConnection(kConnectModem, &la);
         b.st.router.SetConnection(kConnectModem, &lb);
     }

@@ -111,9 +111,17 @@ TEST(ConnectNetTest, ServerAndClientConnectOverLoopback) {
     EXPECT_EQ(server.router.CommForm(), &server.net);
     EXPECT_FALSE(server.dlg.isVisible());
     EXPECT_FALSE(client.dlg.isVisible());
-    EXPECT_EQ(server.dlg.txtStatus->text(), "Listening...");
-    EXPECT_EQ(client.dlg.txtStatus->text(), "Connecting...");
+    // The status says who is connected, and once the link ends, that it ended: never a
+    // "Listening..." that no longer holds.
+    EXPECT_EQ(server.dlg.txtStatus->text(),
+              QString("Connected to 127.0.0.1 port %1.").arg(server.net.PeerPort()));
+    EXPECT_EQ(client.dlg.txtStatus->text(), "Connected to 127.0.0.1 port " + port + ".");
     EXPECT_TRUE(client.dlg.btnConnect->isEnabled());
+    client.router.Disconnect();
+    EXPECT_EQ(client.dlg.txtStatus->text(), "Connection closed.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.router.ConnectType() == kConnectNone; }));
+    EXPECT_EQ(server.dlg.txtStatus->text(), "Connection closed.");
+    EXPECT_FALSE(server.net.IsListening());
 }
 
 TEST(ConnectNetTest, ARefusedCallEndsTheAttempt) {

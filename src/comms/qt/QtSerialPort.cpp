@@ -5,7 +5,10 @@
 namespace tabrillo {
 
 QtSerialPort::QtSerialPort(QObject* parent) : QObject(parent) {
+    port_.setReadBufferSize(kReadBuffer);
     connect(&port_, &QSerialPort::readyRead, this, [this] {
+        if (onReceive)
+            onReceive();
         if (on_comm_)
             on_comm_(kCommEventReceive);
     });
@@ -60,6 +63,17 @@ bool QtSerialPort::Open() {
 void QtSerialPort::Close() {
     if (port_.isOpen())
         port_.close();
+}
+
+std::optional<bool> QtSerialPort::Carrier() {
+    if (!port_.isOpen())
+        return std::nullopt;
+    const QSerialPort::PinoutSignals pins = port_.pinoutSignals();
+    if (port_.error() != QSerialPort::NoError) {
+        port_.clearError();
+        return std::nullopt;
+    }
+    return pins.testFlag(QSerialPort::DataCarrierDetectSignal);
 }
 
 void QtSerialPort::SetDTR(bool enabled) {

@@ -3,16 +3,20 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <optional>
 
 #include "comms/SerialPort.h"
 
 namespace tabrillo {
 
 // The modem link's port on a real serial device: 9600 baud, no parity, 8 data bits, 1 stop bit.
-// Port n (1..4) is the device named by $TABRILLO_COMMn, else /dev/ttyS(n-1).
+// Port n (1..4) is the device named by $TABRILLO_COMMn, else /dev/ttyS(n-1). At most
+// kReadBuffer received characters wait unread; beyond that the device holds them back.
 class QtSerialPort : public QObject, public ISerialPort {
     Q_OBJECT
   public:
+    static constexpr qint64 kReadBuffer = 16 * 1024;
+
     explicit QtSerialPort(QObject* parent = nullptr);
 
     static QString DeviceForPort(int port);
@@ -29,6 +33,11 @@ class QtSerialPort : public QObject, public ISerialPort {
     void SetOnComm(std::function<void(int kind)> handler) override {
         on_comm_ = std::move(handler);
     }
+
+    // The carrier-detect line; nullopt when the device has no modem-control lines.
+    std::optional<bool> Carrier();
+    // Runs before each receive notification.
+    std::function<void()> onReceive;
 
     // Why the last Open failed, naming the device.
     QString LastError() const { return last_error_; }

@@ -25,7 +25,9 @@ frmNetComm::frmNetComm(Router& router, QObject* parent)
     : QObject(parent),
       router_(router),
       adapter_(std::make_unique<Socket>(*this)),
-      link_(router, *adapter_) {
+      link_(router, *adapter_),
+      slices_([this] { Service(); }, this) {
+    link_.SetSlicing([this] { return slices_.GoesOn(); }, [this] { slices_.Later(); });
     connect(&server_, &QTcpServer::newConnection, this, [this] {
         QTcpSocket* first = server_.nextPendingConnection();
         // Exactly one caller: listening ends with the first; any other waiting caller is refused.
@@ -53,16 +55,43 @@ void frmNetComm::Adopt(QTcpSocket* socket) {
     socket_ = socket;
     socket->setParent(this);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);  // small interactive lines
+    socket->setReadBufferSize(kReadChunk);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        const QByteArray bytes = socket->readAll();
-        link_.OnReceived(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    });
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         if (socket == socket_)
-            link_.OnPeerClosed();
-        emit linkStateChanged();
+            Service();
     });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { PeerClosed(socket); });
     link_.OnConnected();
+    emit linkStateChanged();
+}
+
+void frmNetComm::Service() {
+    slices_.Begin();
+    while (true) {
+        if (!link_.Pump())
+            return;  // the rest runs from a later turn
+        QTcpSocket* s = socket_;
+        if (s == nullptr || s->bytesAvailable() <= 0)
+            return;
+        if (!slices_.GoesOn()) {
+            slices_.Later();
+            return;
+        }
+        const QByteArray chunk = s->read(kReadChunk);
+        link_.Feed(std::string_view(chunk.constData(), static_cast<size_t>(chunk.size())));
+    }
+}
+
+void frmNetComm::PeerClosed(QTcpSocket* socket) {
+    if (socket != socket_)
+        return;
+    // What the peer sent before it closed still runs, after the lines already waiting.
+    while (socket->bytesAvailable() > 0) {
+        const QByteArray rest = socket->readAll();
+        link_.Feed(std::string_view(rest.constData(), static_cast<size_t>(rest.size())));
+    }
+    slices_.Begin();
+    link_.OnPeerClosed();
     emit linkStateChanged();
 }
 
@@ -119,6 +148,19 @@ bool frmNetComm::Listen(quint16 port) {
 
 bool frmNetComm::IsConnected() const {
     return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+QString frmNetComm::PeerAddress() const {
+    if (!IsConnected())
+        return QString();
+    const QHostAddress address = socket_->peerAddress();
+    bool ipv4 = false;
+    const quint32 v4 = address.toIPv4Address(&ipv4);
+    return ipv4 ? QHostAddress(v4).toString() : address.toString();
+}
+
+quint16 frmNetComm::PeerPort() const {
+    return IsConnected() ? socket_->peerPort() : quint16(0);
 }
 
 }  // namespace tabrillo

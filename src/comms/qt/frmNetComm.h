@@ -8,16 +8,21 @@
 #include <memory>
 
 #include "comms/LineLink.h"
+#include "comms/qt/Slices.h"
 
 namespace tabrillo {
 
 // The internet link object: one TCP connection, made by calling a host or by listening
 // (IPv4 and IPv6) and accepting exactly one caller. Never shown; created on first use and kept
-// for the whole run. router must outlive it.
+// for the whole run. Received bytes are read in chunks only once the lines of the last chunk
+// ran, so a flood waits in the sender's socket (TCP pushes back) instead of in memory here.
+// router must outlive it.
 class frmNetComm : public QObject, public ILink {
     Q_OBJECT
   public:
     static constexpr quint16 kDefaultPort = 5555;
+    // What is read from the socket at once, and what the socket keeps unread at most.
+    static constexpr qint64 kReadChunk = 64 * 1024;
 
     explicit frmNetComm(Router& router, QObject* parent = nullptr);
     ~frmNetComm() override;
@@ -25,6 +30,8 @@ class frmNetComm : public QObject, public ILink {
     void txtSend(const std::string& line) override { link_.txtSend(line); }
     // Closes the connection, or stops calling or listening.
     void cmdDisconnect() override;
+    void OnConnectionMade() override { link_.OnConnectionMade(); }
+    std::size_t MaxLineLength() const override { return link_.MaxLineLength(); }
 
     // Starts a call; connected() or failed() follows.
     void Call(const QString& host, quint16 port);
@@ -33,6 +40,9 @@ class frmNetComm : public QObject, public ILink {
     quint16 ListeningPort() const { return server_.serverPort(); }
     bool IsListening() const { return server_.isListening(); }
     bool IsConnected() const;
+    // The other end of the connection, "" while there is none: an IPv4 address stays IPv4.
+    QString PeerAddress() const;
+    quint16 PeerPort() const;
 
     LineLink& Link() { return link_; }
 
@@ -46,12 +56,16 @@ class frmNetComm : public QObject, public ILink {
     class Socket;
     void Adopt(QTcpSocket* socket);
     void DropSocket();
+    // Runs waiting lines and reads on, one slice at a time.
+    void Service();
+    void PeerClosed(QTcpSocket* socket);
 
     Router& router_;
     QTcpServer server_;
     QPointer<QTcpSocket> socket_;
     std::unique_ptr<Socket> adapter_;
     LineLink link_;
+    Slices slices_;
 };
 
 }  // namespace tabrillo

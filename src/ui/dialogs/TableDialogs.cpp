@@ -1,19 +1,25 @@
 #include "ui/dialogs/TableDialogs.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 
 #include "comms/qt/frmModemComm.h"
 #include "comms/qt/frmNetComm.h"
 #include "net/qt/NetReach.h"
+#include "ui/ByteText.h"
+#include "ui/dialogs/LinkKeeper.h"
+#include "ui/dialogs/LogFile.h"
+#include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/PortMappingSetting.h"
 #include "ui/dialogs/dlgCardInfo.h"
 #include "ui/dialogs/dlgConnectModem.h"
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
-#include "ui/dialogs/LogFile.h"
-#include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/frmCommMgr.h"
 #include "ui/frmArena.h"
 
@@ -21,28 +27,46 @@ namespace tabrillo {
 
 TableDialogs::TableDialogs(Router& router, ICardDatabase& db, QWidget* mainWindow)
     : router_(router), db_(db), main_(mainWindow) {
+    keeper_ = std::make_unique<LinkKeeper>(router_, [this]() -> dlgConnectNet& {
+        return ConnectNet();
+    });
+    connect(keeper_.get(), &LinkKeeper::statusChanged, this, &TableDialogs::RefreshLinkTexts);
     // A link that drops by itself (the peer hung up) must not leave "Connected via ..." shown.
-    previousConnectHandler_ = router_.onConnectTypeChanged;
-    router_.onConnectTypeChanged = [this](Int16 type) {
-        if (previousConnectHandler_)
-            previousConnectHandler_(type);
+    typeListener_ = router_.connectTypeChanged.Add([this](Int16) {
         if (commMgr_)
             commMgr_->UpdateConnectType();
-    };
+        RefreshLinkTexts();
+    });
+    statusListener_ = router_.linkStatusChanged.Add([this] {
+        RefreshLinkTexts();
+        // Table actions are disabled while the game is held, and enabled again after.
+        if (arena_)
+            arena_->menuGame_AboutToShow();
+    });
+    failListener_ = router_.resumeFailed.Add([this](const std::string& why) {
+        // Not from inside the link's handler that got here.
+        const QString text = FromBytes(why);
+        QTimer::singleShot(0, this, [this, text] { OfferNewGame(text); });
+    });
 }
 
 TableDialogs::~TableDialogs() {
+    router_.connectTypeChanged.Remove(typeListener_);
+    router_.linkStatusChanged.Remove(statusListener_);
+    router_.resumeFailed.Remove(failListener_);
+    keeper_.reset();
     // Windows first: they refer to the links.
     delete connectModem_.data();
     delete connectNet_.data();
     delete newGame_.data();
     delete commMgr_.data();
-    router_.onConnectTypeChanged = previousConnectHandler_;
 }
 
 frmNetComm& TableDialogs::NetComm() {
-    if (!net_)
+    if (!net_) {
         net_ = std::make_unique<frmNetComm>(router_);
+        connect(net_.get(), &frmNetComm::connected, this, &TableDialogs::RefreshLinkTexts);
+    }
     return *net_;
 }
 
@@ -62,8 +86,10 @@ frmModemComm& TableDialogs::ModemComm() {
     if (!modem_) {
         modem_ = std::make_unique<frmModemComm>(router_);
         // Every counted link error shows at once, the Connection Manager created hidden if need be.
-        connect(modem_.get(), &frmModemComm::commErrorSignalled, this,
-                [this] { CommMgr().cmdSignalCommError->click(); });
+        connect(modem_.get(), &frmModemComm::commErrorSignalled, this, [this] {
+            CommMgr().cmdSignalCommError->click();
+            RefreshLinkTexts();
+        });
     }
     return *modem_;
 }
@@ -74,6 +100,7 @@ frmCommMgr& TableDialogs::CommMgr() {
         commMgr_->setAttribute(Qt::WA_DeleteOnClose);
         commMgr_->connectInternet = [this] { ShowConnectNet(); };
         commMgr_->connectModem = [this] { ShowConnectModem(); };
+        commMgr_->SetLinkTexts(PeerText(), LinkStatusText());
     }
     return *commMgr_;
 }
@@ -94,9 +121,12 @@ void TableDialogs::ShowConnectionManager() {
 
 dlgConnectNet& TableDialogs::ConnectNet() {
     if (!connectNet_) {
-        QWidget* parent = commMgr_ ? static_cast<QWidget*>(commMgr_.data()) : main_.data();
-        connectNet_ = new dlgConnectNet(router_, NetComm(), parent);
+        // A child of the table window, which lives for the whole run: mode, address and port
+        // outlast the Connection Manager, which is destroyed whenever it closes.
+        connectNet_ = new dlgConnectNet(router_, NetComm(), main_);
         connectNet_->AttachReach(Reach());
+        connect(connectNet_.data(), &dlgConnectNet::connectedToPeer, this,
+                &TableDialogs::RefreshLinkTexts);
     }
     return *connectNet_;
 }
@@ -107,6 +137,7 @@ void TableDialogs::ShowConnectNet() {
     // Closed by its close box it starts afresh next time; hidden it keeps mode, address, port.
     if (connectNet_ && connectNet_->ClosedByBox())
         connectNet_->deleteLater();
+    RefreshLinkTexts();
 }
 
 dlgConnectModem* TableDialogs::ConnectModem() const {
@@ -127,6 +158,7 @@ void TableDialogs::ShowConnectModem() {
     // The modem dialog is unloaded whenever it closes.
     if (connectModem_)
         connectModem_->deleteLater();
+    RefreshLinkTexts();
 }
 
 dlgNewGame& TableDialogs::NewGame() {
@@ -139,7 +171,7 @@ void TableDialogs::ShowNewGame() {
     dlgNewGame& dlg = NewGame();
     dlg.exec();
     if (newGame_ && newGame_->Closed()) {
-        // Destroyed now, so its handshake gives the reply hook back before a new one takes it.
+        // Destroyed now, so its handshake lets go of the router before a new one starts.
         delete newGame_.data();
     }
 }
@@ -153,7 +185,52 @@ void TableDialogs::ShowCardInfo(const std::string& name) {
     tabrillo::ShowCardInfo(db_, name);
 }
 
+QString TableDialogs::PeerText() const {
+    if (router_.ConnectType() == kConnectInternet && net_ && net_->IsConnected()) {
+        return tr("Opponent at %1 port %2").arg(net_->PeerAddress()).arg(net_->PeerPort());
+    }
+    if (router_.ConnectType() == kConnectModem && modem_) {
+        return tr("Modem on %1").arg(QtSerialPort::DeviceForPort(modem_->ModemComm().PortNumber()));
+    }
+    if (router_.ConnectType() == kConnectNone && net_ && net_->IsListening())
+        return tr("Listening on port %1").arg(net_->ListeningPort());
+    return QString();
+}
+
+QString TableDialogs::LinkStatusText() const {
+    return keeper_ ? keeper_->Status() : FromBytes(router_.LinkStatus());
+}
+
+void TableDialogs::RefreshLinkTexts() {
+    const QString status = LinkStatusText();
+    if (commMgr_)
+        commMgr_->SetLinkTexts(PeerText(), status);
+    if (statusLink_)
+        statusLink_->setText(status);
+    if (statusErrors_) {
+        statusErrors_->setText(router_.CommErrorCount > 0
+                                   ? tr("Comm errors: %1").arg(router_.CommErrorCount)
+                                   : QString());
+    }
+}
+
+void TableDialogs::OfferNewGame(const QString& why) {
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Tabrillo"),
+                                why + QStringLiteral("\n\nStart a new game?"),
+                                QMessageBox::Yes | QMessageBox::No, main_);
+    box->setObjectName(QStringLiteral("resumeFailedBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this](int result) {
+        if (result == QMessageBox::Yes)
+            QTimer::singleShot(0, this, [this] { ShowNewGame(); });
+    });
+    // Not modal: the table stays readable and the program keeps answering while it is open.
+    box->open();
+}
+
 void TableDialogs::WireInto(frmArena& arena) {
+    arena_ = &arena;
     arena.onNewGame = [this] { ShowNewGame(); };
     arena.onSaveLog = [&arena] {
         SaveLogAs(&arena, arena.txtLog->toPlainText(), RunFileDialog,
@@ -162,6 +239,15 @@ void TableDialogs::WireInto(frmArena& arena) {
     arena.onConnectionManager = [this] { ShowConnectionManager(); };
     arena.onDeckEditor = [this] { ShowDeckEditor(); };
     arena.ShowCardInfo = [this](const std::string& name) { ShowCardInfo(name); };
+    statusLink_ = new QLabel(&arena);
+    statusLink_->setObjectName(QStringLiteral("lblLinkStatus"));
+    statusLink_->setTextFormat(Qt::PlainText);
+    statusErrors_ = new QLabel(&arena);
+    statusErrors_->setObjectName(QStringLiteral("lblCommErrors"));
+    statusErrors_->setTextFormat(Qt::PlainText);
+    arena.statusBar()->addWidget(statusLink_, 1);
+    arena.statusBar()->addPermanentWidget(statusErrors_);
+    RefreshLinkTexts();
 }
 
 }  // namespace tabrillo

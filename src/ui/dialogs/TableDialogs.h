@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -11,8 +12,11 @@
 #include "core/CardDatabase.h"
 #include "net/PortMap.h"
 
+class QLabel;
+
 namespace tabrillo {
 
+class LinkKeeper;
 class dlgConnectModem;
 class dlgConnectNet;
 class dlgNewGame;
@@ -23,8 +27,8 @@ class frmNetComm;
 class NetReach;
 
 // Owns the windows around the table and their lifetimes: created on first use, hidden or
-// recreated as each one's rules say. The link objects live from first use to the end of the
-// run. router, db and mainWindow must outlive it.
+// recreated as each one's rules say. The link objects and the internet dialog live from first
+// use to the end of the run. router, db and mainWindow must outlive it.
 class TableDialogs : public QObject {
     Q_OBJECT
   public:
@@ -60,10 +64,19 @@ class TableDialogs : public QObject {
     // Before the first use of Reach() or the internet dialog.
     void SetPortMapper(std::unique_ptr<IPortMapper> mapper);
 
-    // Points the table window's hooks at these windows.
+    // Who is connected ("Opponent at 192.0.2.7 port 5555"), what is listened on, or "".
+    QString PeerText() const;
+    // The link's state and what is done about it ("" when there is nothing to tell).
+    QString LinkStatusText() const;
+
+    // Points the table window's hooks at these windows, and gives it a status bar with the
+    // link's state and the count of link errors.
     void WireInto(frmArena& arena);
 
   private:
+    void RefreshLinkTexts();
+    void OfferNewGame(const QString& why);
+
     Router& router_;
     ICardDatabase& db_;
     QPointer<QWidget> main_;
@@ -75,7 +88,13 @@ class TableDialogs : public QObject {
     QPointer<dlgConnectNet> connectNet_;
     QPointer<dlgConnectModem> connectModem_;
     QPointer<dlgNewGame> newGame_;
-    std::function<void(Int16)> previousConnectHandler_;
+    std::unique_ptr<LinkKeeper> keeper_;
+    QPointer<QLabel> statusLink_;
+    QPointer<QLabel> statusErrors_;
+    QPointer<frmArena> arena_;
+    Notifier<Int16>::Id typeListener_ = 0;
+    Notifier<>::Id statusListener_ = 0;
+    Notifier<const std::string&>::Id failListener_ = 0;
 };
 
 }  // namespace tabrillo

@@ -89,6 +89,20 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
 
     optServer->setChecked(true);
     ModeChanged();
+    typeListener_ =
+        router_.connectTypeChanged.Add([this](Int16 type) { ConnectionTypeChanged(type); });
+}
+
+dlgConnectNet::~dlgConnectNet() {
+    router_.connectTypeChanged.Remove(typeListener_);
+}
+
+void dlgConnectNet::ConnectionTypeChanged(Int16 type) {
+    // The status must not go on saying "Listening..." or "Connected to ..." once that is over.
+    if (type == kConnectNone && !Connecting && lastConnection_ &&
+        router_.CommForm() == static_cast<ILink*>(&net_)) {
+        txtStatus->setText(QStringLiteral("Connection closed."));
+    }
 }
 
 void dlgConnectNet::AttachReach(NetReach& reach) {
@@ -129,6 +143,7 @@ QString dlgConnectNet::StartConnect() {
         return kNoAddress;
 
     lastFailure_.clear();
+    attempt_ = {client, address, static_cast<quint16>(portNumber)};
     if (client) {
         const auto target = ParseCallTarget(ToBytes(address));
         if (!target)
@@ -145,6 +160,8 @@ QString dlgConnectNet::StartConnect() {
         SetStatus(QStringLiteral("Listening..."));
         if (!net_.Listen(static_cast<quint16>(portNumber)) && Connecting) {
             EndAttempt(QStringLiteral("Connection failed: ") + lastFailure_);
+        } else {
+            attempt_.port = net_.ListeningPort();  // the one the system chose for 0
         }
     }
     return QString();
@@ -179,6 +196,7 @@ void dlgConnectNet::Command2_Click() {
         CancelConnect = true;
         net_.cmdDisconnect();
         EndAttempt(QString());
+        emit attemptCancelled();
         return;
     }
     QDialog::reject();
@@ -222,8 +240,12 @@ void dlgConnectNet::EndAttempt(const QString& status) {
 void dlgConnectNet::OnConnected() {
     if (!Connecting)
         return;
-    router_.SetConnection(kConnectInternet, &net_);
+    lastConnection_ = attempt_;
     Connecting = false;
+    txtStatus->setText(QStringLiteral("Connected to %1 port %2.")
+                           .arg(net_.PeerAddress())
+                           .arg(net_.PeerPort()));
+    router_.SetConnection(kConnectInternet, &net_);
     btnConnect->setEnabled(true);
     emit connectedToPeer();
     accept();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "comms/Router.h"
 
@@ -25,6 +26,7 @@ class dlgConnectNet : public QDialog {
     Q_OBJECT
   public:
     dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent = nullptr);
+    ~dlgConnectNet() override;
 
     // Shows a message box; tests answer it here.
     std::function<void(const QString& text)> showMessage;
@@ -61,8 +63,18 @@ class dlgConnectNet : public QDialog {
     // True once the close box closed it: the next opening starts afresh.
     bool ClosedByBox() const { return closedByBox_; }
 
+    // How the last connection was made: the same call or wait makes it again.
+    struct Connection {
+        bool client = false;
+        QString host;       // the address called
+        quint16 port = 0;   // the port called, or the one listened on (the real one for 0)
+    };
+    const std::optional<Connection>& LastConnection() const { return lastConnection_; }
+
   signals:
     void connectedToPeer();
+    // The user (or a caller) abandoned a call or wait that was under way.
+    void attemptCancelled();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,10 +90,15 @@ class dlgConnectNet : public QDialog {
     void OnFailed(const QString& why);
     void Message(const QString& text);
 
+    void ConnectionTypeChanged(Int16 type);
+
     Router& router_;
     frmNetComm& net_;
     QString lastFailure_;
     bool closedByBox_ = false;
+    Connection attempt_;  // the call or wait under way
+    std::optional<Connection> lastConnection_;
+    Notifier<Int16>::Id typeListener_ = 0;
 };
 
 }  // namespace tabrillo

@@ -93,7 +93,19 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
     if (QFileInfo(deckFile).isFile())
         txtDeckFilename->setText(deckFile);
 
-    handshake_->onStatus = [this](const std::string& text) { lblStatus->setText(FromBytes(text)); };
+    stall_.setSingleShot(true);
+    stall_.setInterval(kStallMs);
+    connect(&stall_, &QTimer::timeout, this, &dlgNewGame::ShowStall);
+    handshake_->onStatus = [this](const std::string& text) {
+        lblStatus->setText(FromBytes(text));
+        lblStatus->setToolTip(QString());
+        // Waiting for the other player to press OK may take long; any later step should not.
+        if (handshake_->SetupBusy() && handshake_->state() != Handshake::State::WaitingForOpponent) {
+            stall_.start();
+        } else {
+            stall_.stop();
+        }
+    };
     handshake_->onFinished = [this](Int16 localPid) { OnFinished(localPid); };
     handshake_->onCancelled = [this](bool critical) { OnCancelled(critical); };
 }
@@ -157,6 +169,8 @@ QString dlgNewGame::StartSolitaire(const QString& playerName, const QString& dec
     if (!deckText)
         return kOpenDeckFirst;
     Table& table = router_.table();
+    // A head-to-head game waiting for its link is given up for this one.
+    router_.EndGame();
     table.SetUpSolitaire(*deckText);
     accept();
     table.StartGame(router_);
@@ -172,6 +186,12 @@ QString dlgNewGame::StartHeadToHead(const QString& playerName, const QString& de
         return kOpenDeckFirst;
     if (router_.ConnectType() == kConnectNone)
         return kConnectFirst;
+    if (!handshake_->DeckFits(*deckText)) {
+        return QStringLiteral("The deck is too long to send over this connection (%1 bytes; at "
+                              "most %2).")
+            .arg(deckText->size())
+            .arg(router_.MaxLineLength() - std::string_view("oppmsg 1 ").size());
+    }
     CancelRequested = false;
     btnOK->setEnabled(false);
     if (!handshake_->Start(*deckText)) {
@@ -221,6 +241,15 @@ void dlgNewGame::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void dlgNewGame::ShowStall() {
+    if (!SetupBusy())
+        return;
+    // Cancel stays available throughout; the text says what the setup is stuck on.
+    const QString waitingFor = FromBytes(handshake_->WaitingFor());
+    lblStatus->setText(QStringLiteral("Still waiting for %1...").arg(waitingFor));
+    lblStatus->setToolTip(QStringLiteral("Still waiting for %1. Cancel ends the setup.").arg(waitingFor));
 }
 
 void dlgNewGame::OnFinished(Int16 localPid) {

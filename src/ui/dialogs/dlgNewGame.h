@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ namespace tabrillo {
 class dlgNewGame : public QDialog {
     Q_OBJECT
   public:
+    // A step that waits this long for the peer says what it waits for.
+    static constexpr int kStallMs = 10'000;
+
     explicit dlgNewGame(Router& router, QWidget* parent = nullptr);
     ~dlgNewGame() override;
 
@@ -91,9 +95,12 @@ class dlgNewGame : public QDialog {
     void OnCancelled(bool critical);
     void Message(const QString& text);
 
+    void ShowStall();
+
     Router& router_;
     std::unique_ptr<Handshake> handshake_;
     bool closed_ = false;
+    QTimer stall_;
 };
 
 }  // namespace tabrillo

@@ -17,7 +17,8 @@ frmCommMgr::frmCommMgr(Router& router, QWidget* parent)
     setObjectName(QStringLiteral("frmCommMgr"));
     setWindowTitle(QStringLiteral("Connection Manager"));
     auto* client = new QWidget(this);
-    client->setFixedSize(Tw(3450), Tw(855));
+    // The design's two lines, then who is connected and what a lost link waits for.
+    client->setFixedSize(Tw(5400), Tw(1575));
     setCentralWidget(client);
     lblConnectType = new QLabel(client);
     lblConnectType->setObjectName(QStringLiteral("lblConnectType"));
@@ -25,6 +26,16 @@ frmCommMgr::frmCommMgr(Router& router, QWidget* parent)
     lblErrorCount = new QLabel(client);
     lblErrorCount->setObjectName(QStringLiteral("lblErrorCount"));
     lblErrorCount->setGeometry(TwRect(120, 360, 2415, 255));
+    lblPeer = new QLabel(client);
+    lblPeer->setObjectName(QStringLiteral("lblPeer"));
+    lblPeer->setTextFormat(Qt::PlainText);
+    lblPeer->setGeometry(TwRect(120, 600, 5160, 255));
+    lblLinkStatus = new QLabel(client);
+    lblLinkStatus->setObjectName(QStringLiteral("lblLinkStatus"));
+    lblLinkStatus->setTextFormat(Qt::PlainText);
+    lblLinkStatus->setWordWrap(true);
+    lblLinkStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLinkStatus->setGeometry(TwRect(120, 840, 5160, 615));
     cmdSignalCommError = new QPushButton(client);
     cmdSignalCommError->setObjectName(QStringLiteral("cmdSignalCommError"));
     cmdSignalCommError->setGeometry(TwRect(2760, 120, 375, 375));
@@ -74,6 +85,11 @@ void frmCommMgr::UpdateErrorCount() {
 
 void frmCommMgr::UpdateConnectType() {
     lblConnectType->setText(ConnectTypeText(router_.ConnectType()));
+}
+
+void frmCommMgr::SetLinkTexts(const QString& peer, const QString& status) {
+    lblPeer->setText(peer);
+    lblLinkStatus->setText(status);
 }
 
 void frmCommMgr::menuConnect_AboutToShow() {

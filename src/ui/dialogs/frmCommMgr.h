@@ -13,8 +13,9 @@ class QPushButton;
 
 namespace tabrillo {
 
-// The Connection Manager: how the program is connected, the link error count, and the Connect
-// menu. Closing it is refused while connected. router must outlive it.
+// The Connection Manager: how the program is connected and to whom, the link error count, what a
+// lost link waits for, and the Connect menu. Closing it is refused while connected. router must
+// outlive it.
 class frmCommMgr : public QMainWindow {
     Q_OBJECT
   public:
@@ -27,6 +28,8 @@ class frmCommMgr : public QMainWindow {
 
     QLabel* lblConnectType;
     QLabel* lblErrorCount;
+    QLabel* lblPeer;        // who is connected, or what port is listened on
+    QLabel* lblLinkStatus;  // a lost link, a resume, a call again
     QPushButton* cmdSignalCommError;  // hidden; pressed from code after each counted link error
     QMenu* menuConnect;
     QAction* menuConnectInternet;
@@ -36,6 +39,8 @@ class frmCommMgr : public QMainWindow {
 
     void UpdateErrorCount();
     void UpdateConnectType();
+    // The peer (or the waiting port) and the link's state, as the program's windows tell them.
+    void SetLinkTexts(const QString& peer, const QString& status);
     static QString ConnectTypeText(Int16 connectType);
 
     void menuConnect_AboutToShow();

@@ -1,0 +1,147 @@
+#include "comms/TableDigest.h"
+
+#include <charconv>
+
+#include "comms/Checksums.h"
+#include "core/Narration.h"
+#include "core/Table.h"
+#include "core/TableDump.h"
+
+namespace tabrillo {
+
+namespace {
+
+size_t SkipBlanks(std::string_view s, size_t i) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) ++i;
+    return i;
+}
+
+// The end of the JSON value that starts at i, or npos when it is cut short.
+size_t ValueEnd(std::string_view s, size_t i) {
+    int depth = 0;
+    bool inString = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+                if (depth == 0)
+                    return i + 1;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0)
+                return i;  // the end of the enclosing value ends a scalar
+            if (--depth == 0)
+                return i + 1;
+        } else if (c == ',' && depth == 0) {
+            return i;
+        }
+    }
+    return depth == 0 && !inString ? s.size() : std::string_view::npos;
+}
+
+// Reads a string key at i; npos on failure.
+size_t KeyEnd(std::string_view s, size_t i, std::string* key) {
+    if (i >= s.size() || s[i] != '"')
+        return std::string_view::npos;
+    const size_t end = ValueEnd(s, i);
+    if (end == std::string_view::npos)
+        return end;
+    *key = std::string(s.substr(i + 1, end - i - 2));
+    return end;
+}
+
+}  // namespace
+
+std::vector<DumpItem> SplitDump(std::string_view dump) {
+    std::vector<DumpItem> items;
+    size_t i = SkipBlanks(dump, 0);
+    if (i >= dump.size() || dump[i] != '{')
+        return {};
+    i = SkipBlanks(dump, i + 1);
+    while (i < dump.size() && dump[i] != '}') {
+        std::string key;
+        i = KeyEnd(dump, i, &key);
+        if (i == std::string_view::npos)
+            return {};
+        i = SkipBlanks(dump, i);
+        if (i >= dump.size() || dump[i] != ':')
+            return {};
+        i = SkipBlanks(dump, i + 1);
+        if (i < dump.size() && dump[i] == '[') {
+            i = SkipBlanks(dump, i + 1);
+            for (int index = 0; i < dump.size() && dump[i] != ']'; ++index) {
+                const size_t end = ValueEnd(dump, i);
+                if (end == std::string_view::npos || end == i)
+                    return {};
+                items.push_back({key + "[" + std::to_string(index) + "]", dump.substr(i, end - i)});
+                i = SkipBlanks(dump, end);
+                if (i < dump.size() && dump[i] == ',')
+                    i = SkipBlanks(dump, i + 1);
+            }
+            if (i >= dump.size())
+                return {};
+            ++i;  // the ']'
+        } else {
+            const size_t end = ValueEnd(dump, i);
+            if (end == std::string_view::npos || end == i)
+                return {};
+            items.push_back({key, dump.substr(i, end - i)});
+            i = end;
+        }
+        i = SkipBlanks(dump, i);
+        if (i < dump.size() && dump[i] == ',')
+            i = SkipBlanks(dump, i + 1);
+    }
+    if (i >= dump.size())
+        return {};
+    return items;
+}
+
+TableDigest DigestTable(const Table& table) {
+    TableDigest d;
+    d.dump = CanonicalDump(table, false);
+    d.whole = Fnv1a64(d.dump);
+    for (DumpItem& item : SplitDump(d.dump)) {
+        d.labels.push_back(std::move(item.label));
+        d.items.push_back(Fnv1a32(item.text));
+    }
+    return d;
+}
+
+std::string DescribeDumpItem(const Table& table, const std::string& label) {
+    const size_t open = label.find('[');
+    if (open == std::string::npos) {
+        if (label == "turn")
+            return "the turn";
+        if (label == "mode")
+            return "the game mode";
+        return label;
+    }
+    const std::string key = label.substr(0, open);
+    int index = 0;
+    const char* first = label.data() + open + 1;
+    std::from_chars(first, label.data() + label.size(), index);
+    if (key == "players")
+        return "player " + std::to_string(index + 1);
+    if (key == "locations" && index >= 0 && index < kLocationCount)
+        return LocationName(table, static_cast<Int16>(index));
+    if (key == "cards") {
+        const int cid = index + 1;
+        std::string text = "card " + std::to_string(cid);
+        if (table.IsValidCid(cid))
+            text += " (" + table.CardAt(cid).Name + ")";
+        return text;
+    }
+    return label;
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,127 @@
+#include "ui/dialogs/LinkKeeper.h"
+
+#include "ui/ByteText.h"
+#include "ui/dialogs/dlgConnectNet.h"
+
+namespace tabrillo {
+
+LinkKeeper::LinkKeeper(Router& router, std::function<dlgConnectNet&()> dialog, QObject* parent)
+    : QObject(parent), router_(router), dialog_(std::move(dialog)) {
+    tick_.setInterval(1000);
+    connect(&tick_, &QTimer::timeout, this, &LinkKeeper::Tick);
+    // From the event loop: these fire deep inside the link's own handlers.
+    auto later = [this] { QTimer::singleShot(0, this, &LinkKeeper::Check); };
+    statusListener_ = router_.linkStatusChanged.Add(later);
+    typeListener_ = router_.connectTypeChanged.Add([later](Int16) { later(); });
+}
+
+LinkKeeper::~LinkKeeper() {
+    router_.linkStatusChanged.Remove(statusListener_);
+    router_.connectTypeChanged.Remove(typeListener_);
+}
+
+QString LinkKeeper::Status() const {
+    QString text = FromBytes(router_.LinkStatus());
+    if (!note_.isEmpty())
+        text += (text.isEmpty() ? "" : " ") + note_;
+    return text;
+}
+
+bool LinkKeeper::Waiting() const {
+    return router_.CommandsHeld() && router_.ConnectType() == kConnectNone;
+}
+
+void LinkKeeper::Check() {
+    if (!Waiting()) {
+        gaveUp_ = false;
+        Stop(QString());
+        return;
+    }
+    dlgConnectNet& dlg = dialog_();
+    connect(&dlg, &dlgConnectNet::attemptCancelled, this, &LinkKeeper::UserCancelled,
+            Qt::UniqueConnection);
+    const auto& last = dlg.LastConnection();
+    if (!last || gaveUp_ || dlg.Connecting || countdown_ >= 0 || calling_)
+        return;
+    elapsed_ = 0;
+    if (last->client) {
+        countdown_ = kFirstCallS;
+        note_ = tr("Calling again in %1 s...").arg(countdown_);
+        tick_.start();
+        emit statusChanged();
+    } else {
+        // The caller will call the port it knows: listen there again at once.
+        tick_.start();
+        CallNow();
+    }
+}
+
+void LinkKeeper::Tick() {
+    if (!Waiting()) {
+        gaveUp_ = false;
+        Stop(QString());
+        return;
+    }
+    ++elapsed_;
+    dlgConnectNet& dlg = dialog_();
+    if (calling_) {
+        if (dlg.Connecting)
+            return;
+        calling_ = false;  // that call failed
+        countdown_ = kCallEveryS;
+    }
+    if (countdown_ < 0)
+        return;
+    if (elapsed_ >= kCallForS) {
+        gaveUp_ = true;
+        Stop(tr("Stopped calling; connect again from the Connection Manager."));
+        return;
+    }
+    if (--countdown_ > 0) {
+        const bool client = dlg.LastConnection() && dlg.LastConnection()->client;
+        note_ = client ? tr("Calling again in %1 s...").arg(countdown_)
+                       : tr("Listening again in %1 s...").arg(countdown_);
+        emit statusChanged();
+        return;
+    }
+    CallNow();
+}
+
+void LinkKeeper::CallNow() {
+    dlgConnectNet& dlg = dialog_();
+    const auto& last = dlg.LastConnection();
+    countdown_ = -1;
+    if (!last || dlg.Connecting)
+        return;
+    if (last->client) {
+        calling_ = true;
+        note_ = tr("Calling...");
+        dlg.StartClient(last->host, QString::number(last->port));
+    } else {
+        note_.clear();
+        dlg.StartServer(QString::number(last->port));
+        if (!dlg.Connecting)
+            countdown_ = kCallEveryS;  // the port is taken: try again shortly
+    }
+    emit statusChanged();
+}
+
+void LinkKeeper::UserCancelled() {
+    if (!Waiting())
+        return;
+    // Whoever pressed Cancel wants the program to stop trying by itself.
+    gaveUp_ = true;
+    Stop(tr("Stopped; connect again from the Connection Manager."));
+}
+
+void LinkKeeper::Stop(const QString& why) {
+    const bool changed = note_ != why || countdown_ >= 0 || calling_;
+    tick_.stop();
+    countdown_ = -1;
+    calling_ = false;
+    note_ = why;
+    if (changed)
+        emit statusChanged();
+}
+
+}  // namespace tabrillo
