@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CutStream.h"
 #include "TwoStacks.h"
 
 namespace tabrillo {
@@ -9,6 +10,7 @@ using Clock = sim::VirtualClock;
 using State = Handshake::State;
 using testing::DeckText;
 using testing::DumpFromSeatOf;
+using testing::ModemPair;
 using testing::Side;
 using testing::StreamPair;
 
@@ -231,6 +233,138 @@ TEST(Handshake, RepliesArrivingTogetherInOneSlotAreAllUsed) {
     EXPECT_EQ(s.table.Players[1].Name, "Bob");  // the peer is player 1: its deck first
     EXPECT_EQ(s.table.CardAt(1).OwnerPID, 1);
     EXPECT_EQ(s.table.CardAt(9).OwnerPID, 2);
+}
+
+// A peer that announced itself and then left must not count on the next connection: the side
+// that presses OK first would draw at once while the other's Start clears that lot away.
+TEST(Handshake, AnAnnouncementDoesNotOutliveItsConnection) {
+    testing::CutPair p(ExtensionSet::None(), ExtensionSet::None(), 4);
+    p.Connect();
+    ASSERT_TRUE(p.b.hs.Start(DeckText("Bob", 8)));
+    p.Settle();
+    ASSERT_EQ(p.a.st.router.OppMsg(4), "iamhere");
+    p.Cut();
+    p.Settle();
+    EXPECT_FALSE(p.a.st.router.HasOppMsg(4));  // emptied when the link ended
+    p.Connect();
+    p.a.ScriptLots({1});
+    p.b.ScriptLots({2});
+    ASSERT_TRUE(p.a.hs.Start(DeckText("Ann", 8)));
+    p.Settle();
+    EXPECT_EQ(p.a.hs.state(), State::WaitingForOpponent);
+    ASSERT_TRUE(p.b.hs.Start(DeckText("Bob", 8)));
+    p.Settle();
+    EXPECT_EQ(p.a.finished, std::vector<Int16>{1});
+    EXPECT_EQ(p.b.finished, std::vector<Int16>{2});
+    ExpectSameGame(p.a, p.b);
+
+    // Slots start empty on a new connection, whatever the last one left.
+    testing::Stack s;
+    testing::RecordingLink link;
+    s.router.SetConnection(kConnectInternet, &link);
+    s.router.HandleIncoming("oppmsg 4 iamhere");
+    s.router.SetConnection(kConnectModem, &link);
+    EXPECT_FALSE(s.router.HasOppMsg(4));
+}
+
+// A link that drops during a setup ends it as a cancel does, on both sides, at every step.
+TEST(Handshake, ADroppedLinkEndsTheSetupAsACancelDoes) {
+    for (State state : {State::WaitingForOpponent, State::DrawingLots, State::SendingDeck,
+                        State::SettingUp, State::Starting}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        testing::CutPair p(ExtensionSet::All(), ExtensionSet::All(), 8);
+        p.Connect();
+        p.a.ScriptLots({1, 2});
+        p.b.ScriptLots({1, 1});
+        ASSERT_TRUE(p.a.hs.Start(DeckText("Ann", 10)));
+        if (state != State::WaitingForOpponent) {
+            ASSERT_TRUE(p.b.hs.Start(DeckText("Bob", 10)));
+        }
+        ASSERT_TRUE(p.clock.RunUntil([&] { return p.a.hs.state() == state; }));
+        const bool critical = p.a.hs.CriticalPhase();
+        p.Cut();
+        p.Settle();
+        EXPECT_EQ(p.a.cancelled, std::vector<bool>{critical});
+        EXPECT_FALSE(p.a.hs.SetupBusy());
+        EXPECT_EQ(p.a.statuses.back(), "");
+        EXPECT_EQ(p.b.cancelled.size() + p.b.finished.size(),
+                  state == State::WaitingForOpponent ? 0u : 1u);
+        EXPECT_FALSE(p.b.hs.SetupBusy());
+        // A half set-up table is no game to resume.
+        EXPECT_FALSE(p.a.st.router.CommandsHeld());
+        // And a new setup runs as if nothing had happened.
+        p.Connect();
+        p.a.ScriptLots({2});
+        p.b.ScriptLots({1});
+        ASSERT_TRUE(p.a.hs.Start(DeckText("Ann", 10)));
+        ASSERT_TRUE(p.b.hs.Start(DeckText("Bob", 10)));
+        p.Settle();
+        ASSERT_FALSE(p.a.finished.empty());
+        EXPECT_EQ(p.a.finished.back(), 2);
+        ExpectSameGame(p.a, p.b);
+    }
+}
+
+// A lot of a cancelled setup can arrive after the next setup began: it must not be taken for a
+// lot of the new one, even when the new one ties and draws in the slot the old one used.
+TEST(Handshake, ALateLotFromACancelledSetupIsIgnoredAfterATie) {
+    testing::Stack s;
+    testing::RecordingLink link;
+    s.router.SetConnection(kConnectInternet, &link);
+    Handshake hs(s.router);
+    std::vector<int> lots = {1, 1, 1, 1};
+    size_t next = 0;
+    hs.drawLot = [&] { return lots[next++]; };
+    s.router.HandleIncoming("oppmsg 4 iamhere");
+    ASSERT_TRUE(hs.Start(DeckText("Ann", 8)));
+    s.router.HandleIncoming("oppmsg 2 1");  // a tie: the draw goes on in slot 3
+    ASSERT_EQ(link.sent.back(), "oppmsg 3 1");
+    hs.RequestCancel();
+    ASSERT_FALSE(hs.SetupBusy());
+
+    ASSERT_TRUE(hs.Start(DeckText("Ann", 8)));
+    s.router.HandleIncoming("oppmsg 3 2");  // the peer's lot of the cancelled setup, late
+    s.router.HandleIncoming("oppmsg 4 iamhere");
+    EXPECT_EQ(hs.state(), State::DrawingLots);
+    s.router.HandleIncoming("oppmsg 2 1");  // a tie again: slot 3 next
+    EXPECT_EQ(link.sent.back(), "oppmsg 3 1");
+    EXPECT_EQ(hs.state(), State::DrawingLots);  // waits for this setup's lot in slot 3
+    s.router.HandleIncoming("oppmsg 3 2");
+    EXPECT_EQ(hs.state(), State::SendingDeck);
+}
+
+TEST(Handshake, SaysWhatItWaitsForAndRefusesADeckTheLinkCannotCarry) {
+    ModemPair p;
+    const std::string tooLong = DeckText("Ann", 1000);  // over 9,986 bytes with "oppmsg 1 "
+    ASSERT_GT(tooLong.size() + 9, static_cast<size_t>(ModemLink::kMaxPayload));
+    EXPECT_FALSE(p.a.hs.DeckFits(tooLong));
+    EXPECT_FALSE(p.a.hs.Start(tooLong));
+    EXPECT_FALSE(p.a.hs.SetupBusy());
+    EXPECT_TRUE(p.a.statuses.empty());
+    EXPECT_TRUE(p.a.hs.DeckFits(DeckText("Ann", 60)));
+
+    const std::pair<State, const char*> waits[] = {
+        {State::WaitingForOpponent, "the opponent to press OK"},
+        {State::DrawingLots, "the opponent's lot"},
+        {State::SendingDeck, "the opponent's deck"},
+        {State::SettingUp, "the opponent's table"},
+        {State::Starting, "the opponent's start"},
+    };
+    p.a.ScriptLots({1});
+    p.b.ScriptLots({2});
+    std::vector<std::pair<State, std::string>> seen;
+    p.a.hs.onStatus = [&](const std::string&) {
+        seen.emplace_back(p.a.hs.state(), p.a.hs.WaitingFor());
+    };
+    ASSERT_TRUE(p.a.hs.Start(DeckText("Ann", 8)));
+    ASSERT_TRUE(p.b.hs.Start(DeckText("Bob", 8)));
+    p.clock.RunUntil([&] { return p.clock.Idle(); });
+    for (const auto& [state, text] : waits) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), std::make_pair(state, std::string(text))),
+                  seen.end())
+            << text;
+    }
+    EXPECT_EQ(p.a.hs.WaitingFor(), "");
 }
 
 }  // namespace

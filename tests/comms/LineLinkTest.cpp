@@ -90,5 +90,54 @@ TEST_F(LineLinkTest, OverlongLineIsDiscardedWithOneLogLine) {
                   "Received a line longer than 1 MiB without its end; discarded.", "fine"}));
 }
 
+// A broken last line of a dropped connection must not be glued onto the next one.
+TEST_F(LineLinkTest, ANewConnectionStartsWithAnEmptyReceiveBuffer) {
+    s.table.InitTable();
+    s.table.LoadDecks(testing::DeckText("Ann", 1));
+    link.OnReceived("say 1 hel");
+    link.OnPeerClosed();
+    s.router.SetConnection(kConnectInternet, &link);
+    EXPECT_EQ(link.InBuffer(), "");
+    link.OnReceived("say 1 world\r\n");
+    EXPECT_EQ(s.display.log.back(), "Ann says: 'world'");
+}
+
+// A burst is handled in slices: each Drain stops when the slice ends, asks to be called again,
+// and the lines run in order, every one of them, across the slices.
+TEST_F(LineLinkTest, ABurstRunsInSlicesInOrderWithoutLosingALine) {
+    int budget = 0;
+    int laterCalls = 0;
+    link.SetSlicing([&] { return budget-- > 0; }, [&] { ++laterCalls; });
+    std::string burst;
+    constexpr int kLines = 10'000;
+    for (int i = 0; i < kLines; ++i) burst += "msg " + std::to_string(i) + "\r\n";
+    budget = 100;
+    link.OnReceived(burst);
+    EXPECT_EQ(s.display.log.size(), 100u);
+    EXPECT_FALSE(link.Idle());  // the socket's owner reads no more meanwhile
+    EXPECT_EQ(laterCalls, 1);
+    int slices = 1;
+    while (!link.Idle()) {
+        budget = 1000;
+        link.Pump();
+        ++slices;
+    }
+    EXPECT_EQ(slices, 11);
+    EXPECT_EQ(laterCalls, 10);
+    ASSERT_EQ(s.display.log.size(), static_cast<size_t>(kLines));
+    for (int i = 0; i < kLines; ++i) EXPECT_EQ(s.display.log[static_cast<size_t>(i)], std::to_string(i));
+
+    // A close from the peer behind a backlog comes after the backlog's lines.
+    budget = 3;
+    link.OnReceived("msg a\r\nmsg b\r\nmsg c\r\nmsg d\r\nmsg e\r\n");
+    link.OnPeerClosed();
+    EXPECT_EQ(s.router.ConnectType(), kConnectInternet);
+    budget = 100;
+    link.Pump();
+    EXPECT_EQ(s.display.log.back(), "The opponent closed the connection.");
+    EXPECT_EQ(s.display.log[s.display.log.size() - 2], "e");
+    EXPECT_EQ(s.router.ConnectType(), kConnectNone);
+}
+
 }  // namespace
 }  // namespace tabrillo

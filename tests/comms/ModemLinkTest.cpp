@@ -319,5 +319,76 @@ TEST_F(ModemLinkTest, DisconnectPulsesDtrClosesAndKeepsTheState) {
     EXPECT_EQ(link.HighestOutDatMsgID, 2);
 }
 
+ExtensionSet CheckedOnly() {
+    ExtensionSet set;
+    set.Add(Extension::Checked);
+    return set;
+}
+
+// With the checksum, a frame spoilt anywhere after its check field is refused and so repeated;
+// "0000" is a sender that does not check and is taken as the Part has it.
+TEST_F(ModemLinkTest, ChecksumsCatchWhatTheLengthCannot) {
+    s.router.SetLocalExtensions(CheckedOnly());
+    const std::string good = ModemLink::BuildDataFrame("msg Quote \"Me\" Card", 1, true);
+    ASSERT_NE(good.substr(1, 4), "0000");
+    EXPECT_EQ(std::stoi(good.substr(1, 4)), ModemLink::CheckValue(good.substr(5, good.size() - 7)));
+    // A drop and a duplicate inside one frame keep its length: only the checksum sees it.
+    std::string shifted = good;
+    shifted.erase(shifted.find('"'), 1);
+    shifted.insert(shifted.find(" Card"), 1, ' ');
+    ASSERT_EQ(shifted.size(), good.size());
+    std::string garbledId = good;
+    garbledId[12] = '2';  // id 0001 -> 0002 would be taken as the next line
+    for (const std::string& bad : {shifted, garbledId}) {
+        port.Receive(bad);
+        EXPECT_EQ(reports.back().rfind("Invalid check: ", 0), 0u) << reports.back();
+    }
+    EXPECT_TRUE(port.written.empty());  // no acknowledgement: the sender repeats
+    EXPECT_TRUE(testing::LogLinesWith(s.display, "Quote").empty());
+    port.Receive(good);
+    EXPECT_EQ(testing::LogLinesWith(s.display, "Quote").size(), 1u);
+    EXPECT_EQ(port.written, std::vector<std::string>{"a0001\r\n"});
+    // A plain sender: no check, so not refused.
+    port.Receive(ModemLink::BuildDataFrame("msg plain", 2));
+    EXPECT_EQ(testing::LogLinesWith(s.display, "plain").size(), 1u);
+    // Our own frames carry the check; switched off they carry 0000, as a plain program's do.
+    link.txtSend("msg out");
+    EXPECT_EQ(port.written.back(), ModemLink::BuildDataFrame("msg out", 1, true));
+    s.router.SetLocalExtensions(ExtensionSet::None());
+    port.Receive("a0001\r\n");
+    link.txtSend("msg out");
+    EXPECT_EQ(port.written.back(), "d000000200002msg out\r\n");
+    // Not checking, the spoilt text is taken as it came.
+    std::string third = ModemLink::BuildDataFrame("msg Quote \"Me\" Card", 3, true);
+    third.erase(third.find('"'), 1);
+    third.insert(third.find(" Card"), 1, ' ');
+    port.Receive(third);
+    EXPECT_EQ(testing::LogLinesWith(s.display, "Quote Me\"  Card").size(), 1u);
+}
+
+// Comm errors count every time but reach the log only at 1, 10, 100, ... or a minute after the
+// last one logged, saying how many were left out; reports quote only the start of a frame.
+TEST_F(ModemLinkTest, CommErrorsAreLoggedSparinglyAndQuoteAShortPrefix) {
+    std::int64_t now = 0;
+    link.nowMs = [&] { return now; };
+    for (int i = 0; i < 25; ++i) {
+        port.Receive("x" + std::string(5000, 'y') + "\r\n");
+        now += 1000;
+    }
+    EXPECT_EQ(s.router.CommErrorCount, 25);
+    EXPECT_EQ(testing::LogLinesWith(s.display, "Comm error "),
+              (std::vector<std::string>{"Comm error 1", "Comm error 10 (8 not logged)"}));
+    now += ModemLink::kCommErrorLogIntervalMs;
+    port.Receive("garbage\r\n");
+    EXPECT_EQ(testing::LogLinesWith(s.display, "Comm error ").back(), "Comm error 26 (15 not logged)");
+    for (const std::string& r : reports) EXPECT_LE(r.size(), 100u);
+    EXPECT_EQ(reports[0], "Parse error: Invalid msg header (not d or s): x" + std::string(39, 'y') + "...");
+    // A line longer than any frame is dropped without being kept.
+    port.Receive(std::string(20'000, 'z'));
+    EXPECT_LT(link.InBuffer().size(), 2u);
+    port.Receive("\r\n");
+    EXPECT_EQ(reports.back(), "Invalid length: a line of more than 9999 characters");
+}
+
 }  // namespace
 }  // namespace tabrillo

@@ -118,5 +118,38 @@ TEST(Router, DisconnectUsesTheActiveLinkOnlyWhenConnected) {
     EXPECT_EQ(changes, (std::vector<Int16>{kConnectInternet, kConnectNone}));
 }
 
+// A flood of setup replies while no setup runs is dropped, counted and told once; during a setup
+// each slot keeps only a few replies and all of them a bounded number of bytes.
+TEST(Router, SetupRepliesAreTakenOnlyWhileASetupRunsAndOnlyAFew) {
+    Stack s;
+    RecordingLink link;
+    s.router.SetConnection(kConnectInternet, &link);
+    const std::string big(1000, 'x');
+    for (int i = 0; i < 20'000; ++i) s.router.HandleIncoming("oppmsg " + std::to_string(1 + i % 3) + " " + big);
+    for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(s.router.HasOppMsg(slot));
+    EXPECT_TRUE(s.display.log.empty());  // not a line per reply
+    // Slot 4 (the announcement) counts at any time, but only its latest reply.
+    s.router.HandleIncoming("oppmsg 4 " + big);
+    s.router.HandleIncoming("oppmsg 4 iamhere");
+    EXPECT_EQ(s.router.TakeOppMsg(4), "iamhere");
+    EXPECT_FALSE(s.router.HasOppMsg(4));
+    s.router.SetSetupRunning(true);
+    EXPECT_EQ(s.display.log,
+              std::vector<std::string>{
+                  "Discarded 20000 setup replies that no new game was waiting for."});
+
+    for (int i = 0; i < 10; ++i) s.router.HandleIncoming("oppmsg 2 " + std::to_string(i));
+    for (size_t i = 0; i < Router::kMaxRepliesPerSlot; ++i)
+        EXPECT_EQ(s.router.TakeOppMsg(2), std::to_string(i));
+    EXPECT_FALSE(s.router.HasOppMsg(2));
+    const std::string deck(LineBuffer::kMaxLine - 20, 'd');
+    for (int i = 0; i < 4; ++i) s.router.HandleIncoming("oppmsg 1 " + deck);
+    int kept = 0;
+    while (s.router.TakeOppMsg(1)) ++kept;
+    EXPECT_EQ(kept, static_cast<int>(Router::kMaxReplyBytes / deck.size()));
+    s.router.SetConnectType(kConnectNone);
+    EXPECT_EQ(s.display.log.back(), "Discarded 8 setup replies that no new game was waiting for.");
+}
+
 }  // namespace
 }  // namespace tabrillo

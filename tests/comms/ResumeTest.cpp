@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include "CutStream.h"
+#include "comms/Checksums.h"
+#include "comms/Resume.h"
+
+namespace tabrillo {
+namespace {
+
+using testing::CutPair;
+using testing::DeckText;
+using testing::DumpFromSeatOf;
+using testing::LogLinesWith;
+using testing::ModemPair;
+using testing::RecordingLink;
+using testing::Side;
+
+const ExtensionSet kAll = ExtensionSet::All();
+
+void SetUpGame(Side& a, Side& b, const std::function<void()>& settle) {
+    a.ScriptLots({1});
+    b.ScriptLots({2});
+    ASSERT_TRUE(a.hs.Start(DeckText("Ann", 20)));
+    ASSERT_TRUE(b.hs.Start(DeckText("Bob", 20)));
+    settle();
+    ASSERT_EQ(a.finished, std::vector<Int16>{1});
+    ASSERT_EQ(b.finished, std::vector<Int16>{2});
+}
+
+// Lines of player pid that commute with the other player's: numbered messages, its own life and
+// its own cards (1..20 are Ann's, 21..40 Bob's), so both tables end equal whatever the order.
+struct Player {
+    explicit Player(int p) : pid(p) {}
+    int pid;
+    int next = 0;
+    std::vector<std::string> sentMessages;
+    std::string Next() {
+        const int i = next++;
+        switch (i % 4) {
+            case 1:
+                return "setlife " + std::to_string(pid) + " " + std::to_string(i % 31);
+            case 2:
+                return "tapcard " + std::to_string((pid - 1) * 20 + 1 + i % 20);
+            case 3:
+                return "untapcard " + std::to_string((pid - 1) * 20 + 1 + (i / 3) % 20);
+            default:
+                return "msg " + Tag() + std::to_string(i);
+        }
+    }
+    std::string Tag() const { return pid == 1 ? "A-" : "B-"; }
+};
+
+// Sends the player's next line unless the table is held; remembers the messages that went.
+void Act(Side& side, Player& player) {
+    if (side.st.router.CommandsHeld())
+        return;
+    const std::string line = player.Next();
+    side.st.router.SendCommand(line);
+    if (line.rfind("msg ", 0) == 0)
+        player.sentMessages.push_back(line.substr(4));
+}
+
+void ExpectEqualTables(Side& a, Side& b) {
+    EXPECT_EQ(CanonicalDump(a.st.table), DumpFromSeatOf(b.st.table, a.st.table));
+}
+
+TEST(Resume, ThreeHundredSeededCutsMidGameLoseNoLineAndRunNoneTwice) {
+    CutPair p(kAll, kAll, 20240612);
+    p.Connect();
+    SetUpGame(p.a, p.b, [&] { p.Settle(); });
+    Player ann(1), bob(2);
+    Random rng;
+    rng.Seed(99);
+    int resumed = 0;
+    constexpr int kCuts = 300;
+    for (int cut = 0; cut < kCuts; ++cut) {
+        // A burst of play from both sides, spread over a few line delays; the cut falls inside
+        // it, so lines are in flight (whole or in part) when the connection breaks.
+        const int burst = rng.Below(12) + 1;
+        const sim::VirtualClock::Time start = p.clock.Now();
+        for (int i = 0; i < burst; ++i) {
+            p.clock.At(start + rng.Below(9000), [&] { Act(p.a, ann); });
+            p.clock.At(start + rng.Below(9000), [&] { Act(p.b, bob); });
+        }
+        p.clock.At(start + rng.Below(9000), [&] { p.Cut(); });
+        p.Settle();
+        ASSERT_TRUE(p.a.st.router.CommandsHeld()) << "cut " << cut;
+        ASSERT_TRUE(p.b.st.router.CommandsHeld()) << "cut " << cut;
+        EXPECT_EQ(p.a.st.router.LinkStatus(), Resume::kLostText);
+        p.Connect();
+        p.Settle();
+        ASSERT_FALSE(p.a.st.router.CommandsHeld()) << "cut " << cut << ": "
+                                                   << p.a.st.router.LinkStatus();
+        ASSERT_FALSE(p.b.st.router.CommandsHeld()) << "cut " << cut;
+        EXPECT_EQ(p.a.st.router.LinkStatus(), Resume::kResumedText);
+        ExpectEqualTables(p.a, p.b);
+        ++resumed;
+    }
+    EXPECT_EQ(resumed, kCuts);
+    // Every message of each side ran exactly once on the other, in the order it was sent.
+    EXPECT_EQ(LogLinesWith(p.b.st.display, "A-"), ann.sentMessages);
+    EXPECT_EQ(LogLinesWith(p.a.st.display, "B-"), bob.sentMessages);
+    EXPECT_GT(ann.sentMessages.size(), 200u);
+    EXPECT_EQ(LogLinesWith(p.a.st.display, "Game resumed.").size(), static_cast<size_t>(kCuts));
+    EXPECT_EQ(LogLinesWith(p.a.st.display, Resume::kLostText).size(), static_cast<size_t>(kCuts));
+    EXPECT_EQ(p.a.st.router.Stream().SentCount(), p.b.st.router.Stream().ReceivedCount());
+    EXPECT_EQ(p.b.st.router.Stream().SentCount(), p.a.st.router.Stream().ReceivedCount());
+}
+
+TEST(Resume, WhileTheLinkIsDownTheTableIsHeldAndSaysSo) {
+    CutPair p(kAll, kAll, 1);
+    p.Connect();
+    SetUpGame(p.a, p.b, [&] { p.Settle(); });
+    int statusChanges = 0;
+    p.a.st.router.linkStatusChanged.Add([&] { ++statusChanges; });
+    p.Cut();
+    p.Settle();
+    EXPECT_TRUE(p.a.st.router.CommandsHeld());
+    EXPECT_EQ(p.a.st.router.LinkStatus(),
+              "Connection lost. Waiting for the opponent to reconnect...");
+    EXPECT_EQ(p.a.st.display.log.back(),
+              "Connection lost. Waiting for the opponent to reconnect...");
+    EXPECT_GE(statusChanges, 1);
+    const std::string before = CanonicalDump(p.a.st.table);
+    p.a.st.router.SendCommand("drawcard 1");
+    EXPECT_EQ(CanonicalDump(p.a.st.table), before);
+    EXPECT_EQ(p.a.st.display.log.back(), "Held back until the game is resumed.");
+
+    // Resuming: still held until both agree.
+    p.Connect();
+    EXPECT_TRUE(p.a.st.router.CommandsHeld());
+    EXPECT_EQ(p.a.st.router.LinkStatus(), "Resuming the game...");
+    p.Settle();
+    EXPECT_FALSE(p.a.st.router.CommandsHeld());
+    EXPECT_EQ(p.a.st.display.log.back(), "Game resumed.");
+    EXPECT_EQ(p.b.st.display.log.back(), "Game resumed.");
+
+    // A new game gives the held one up.
+    p.Cut();
+    p.Settle();
+    ASSERT_TRUE(p.a.st.router.CommandsHeld());
+    p.a.st.router.EndGame();
+    EXPECT_FALSE(p.a.st.router.CommandsHeld());
+    EXPECT_EQ(p.a.st.router.LinkStatus(), "");
+}
+
+// What goes wrong is said plainly, the table is released and a new game offered.
+TEST(Resume, WhenItCannotBeResumedItSaysWhyAndLetsGo) {
+    struct Case {
+        const char* name;
+        std::function<void(CutPair&)> whileDown;
+        const char* textA;
+        const char* textB;
+        const char* firstLineOfB = nullptr;  // sent by B as soon as it is connected again
+    };
+    // B was started again without extensions: it holds nothing and speaks plain lines.
+    auto plain = [](CutPair& p) {
+        p.b.st.router.EndGame();
+        p.b.st.router.SetLocalExtensions(ExtensionSet::None());
+    };
+    const std::vector<Case> cases = {
+        {"B comes back without extensions and plays", plain,
+         "The opponent's program cannot resume this game.", nullptr, "msg hello"},
+        {"B comes back without extensions and waits", plain,
+         "The opponent did not answer in time; the game cannot be resumed.", nullptr},
+        {"B gave the game up", [](CutPair& p) { p.b.st.router.EndGame(); },
+         "The opponent's program cannot resume this game.", nullptr},
+        {"B's table was changed",
+         [](CutPair& p) { p.b.st.table.CardAt(3).Tapped = !p.b.st.table.CardAt(3).Tapped; },
+         "The two tables differ, first in card 3 (Swamp); the game cannot be resumed.",
+         "The two tables differ, first in card 3 (Swamp); the game cannot be resumed."},
+        {"B's life differs",
+         [](CutPair& p) { p.b.st.table.Players[2].Life = 3; },
+         "The two tables differ, first in player 2; the game cannot be resumed.",
+         "The two tables differ, first in player 2; the game cannot be resumed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CutPair p(kAll, kAll, 5);
+        p.Connect();
+        SetUpGame(p.a, p.b, [&] { p.Settle(); });
+        std::vector<std::string> failedA, failedB;
+        p.a.st.router.resumeFailed.Add([&](const std::string& why) { failedA.push_back(why); });
+        p.b.st.router.resumeFailed.Add([&](const std::string& why) { failedB.push_back(why); });
+        p.Cut();
+        p.Settle();
+        c.whileDown(p);
+        p.Connect();
+        if (c.firstLineOfB != nullptr)
+            p.b.st.router.SendCommand(c.firstLineOfB);
+        p.Settle();
+        EXPECT_EQ(failedA, std::vector<std::string>{c.textA});
+        const auto& logA = p.a.st.display.log;
+        EXPECT_EQ(logA.back(), c.firstLineOfB != nullptr ? "hello" : c.textA);
+        EXPECT_NE(std::find(logA.begin(), logA.end(), c.textA), logA.end());
+        EXPECT_FALSE(p.a.st.router.CommandsHeld());
+        EXPECT_FALSE(p.a.st.router.Stream().Active());
+        if (c.textB != nullptr) {
+            EXPECT_EQ(failedB, std::vector<std::string>{c.textB});
+        } else {
+            EXPECT_TRUE(failedB.empty());
+        }
+        EXPECT_FALSE(p.b.st.router.CommandsHeld());
+        // The next loss is a plain one: nothing is held any more.
+        p.Cut();
+        p.Settle();
+        EXPECT_FALSE(p.a.st.router.CommandsHeld());
+    }
+}
+
+// A peer that holds no game must not leave one that does waiting: it answers "noresume"; one
+// that answers nothing at all runs into the time limit.
+TEST(Resume, APeerThatNeverAnswersRunsIntoTheTimeLimit) {
+    sim::VirtualClock clock;
+    sim::VirtualTimer timer(clock);
+    Side a;
+    a.st.router.SetLocalExtensions(kAll);
+    a.st.router.SetTimer(timer);
+    RecordingLink link;
+    a.st.router.SetConnection(kConnectInternet, &link);
+    a.st.router.HandleIncoming("oppmsg ext offer 00000001 resume");
+    a.st.table.InitTable();
+    a.st.table.GameMode = kModeConnected;
+    a.st.router.BeginGame();
+    a.st.router.SendCommand("msg one");
+    a.st.router.SetConnectType(kConnectNone);
+    ASSERT_TRUE(a.st.router.CommandsHeld());
+    link.sent.clear();
+    a.st.router.SetConnection(kConnectInternet, &link);
+    a.st.router.HandleIncoming("oppmsg ext offer 00000002 resume");
+    ASSERT_EQ(link.sent.size(), 2u);
+    EXPECT_EQ(link.sent[1], "oppmsg ext resume " + Hex64(a.st.router.Stream().GameId()) + " 0");
+    clock.RunUntil([&] { return !a.st.router.CommandsHeld(); });
+    EXPECT_EQ(clock.Now(), static_cast<sim::VirtualClock::Time>(Resume::kTimeLimitMs) * 1000);
+    EXPECT_EQ(a.st.display.log.back(),
+              "The opponent did not answer in time; the game cannot be resumed.");
+    EXPECT_EQ(link.sent.back(), "oppmsg ext noresume");
+
+    // Asked to resume while it holds nothing, a side says so at once.
+    Side idle;
+    RecordingLink idleLink;
+    idle.st.router.SetLocalExtensions(kAll);
+    idle.st.router.SetConnection(kConnectInternet, &idleLink);
+    idle.st.router.HandleIncoming("oppmsg ext offer 00000003 resume");
+    idle.st.router.HandleIncoming("oppmsg ext resume 0011223344556677 5");
+    EXPECT_EQ(idleLink.sent.back(), "oppmsg ext noresume");
+    EXPECT_TRUE(idle.st.display.log.empty());
+}
+
+TEST(Resume, LinesTooOldToSendAgainAreSaidToBeLost) {
+    Side a;
+    a.st.router.SetLocalExtensions(kAll);
+    RecordingLink link;
+    a.st.router.SetConnection(kConnectInternet, &link);
+    a.st.router.HandleIncoming("oppmsg ext offer 00000001 resume");
+    a.st.table.InitTable();
+    a.st.table.GameMode = kModeConnected;
+    a.st.router.BeginGame();
+    for (size_t i = 0; i <= GameStream::kMaxKeptLines; ++i) a.st.router.SendCommand("msg x");
+    a.st.router.SetConnectType(kConnectNone);
+    a.st.router.SetConnection(kConnectInternet, &link);
+    a.st.router.HandleIncoming("oppmsg ext offer 00000002 resume");
+    link.sent.clear();
+    a.st.router.HandleIncoming("oppmsg ext resume " + Hex64(a.st.router.Stream().GameId()) + " 0");
+    EXPECT_EQ(a.st.display.log.back(),
+              "Some lines of the game were lost on the way; the game cannot be resumed.");
+    EXPECT_EQ(link.sent, std::vector<std::string>{"oppmsg ext noresume"});
+}
+
+// A side with the extension off is a plain peer; the other sees that and keeps the plain rules,
+// and the plain side's log is line for line what it would be against another plain program.
+TEST(Resume, WithTheExtensionOffOnOneSideALostLinkIsAPlainOne) {
+    std::vector<std::string> plainLogs[2];
+    int plainBeeps[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        CutPair p(run == 0 ? kAll : ExtensionSet::None(), ExtensionSet::None(), 11);
+        p.Connect();
+        SetUpGame(p.a, p.b, [&] { p.Settle(); });
+        Player ann(1), bob(2);
+        for (int i = 0; i < 20; ++i) {
+            Act(p.a, ann);
+            Act(p.b, bob);
+        }
+        p.Settle();
+        p.Cut();
+        p.Settle();
+        EXPECT_FALSE(p.a.st.router.CommandsHeld());
+        EXPECT_EQ(p.a.st.display.log.back(), "The opponent closed the connection.");
+        p.Connect();
+        p.Settle();
+        for (int i = 0; i < 20; ++i) {
+            Act(p.a, ann);
+            Act(p.b, bob);
+        }
+        p.Settle();
+        EXPECT_FALSE(p.a.st.router.ExtensionActive(Extension::Resume));
+        plainLogs[run] = p.b.st.display.log;
+        plainBeeps[run] = p.b.st.display.beeps;
+    }
+    EXPECT_EQ(plainLogs[0], plainLogs[1]);
+    EXPECT_EQ(plainBeeps[0], plainBeeps[1]);
+}
+
+// Over the modem link one side may close its port and open it again while the other never
+// noticed: the new numbering from id 1 tells it, and the game resumes the same way.
+TEST(Resume, OverTheModemLinkAfterOneSideClosedAndReopenedItsPort) {
+    ExtensionSet ext = kAll;
+    ModemPair p(9600, ext, ext);
+    sim::VirtualTimer ta(p.clock), tb(p.clock);
+    p.a.st.router.SetTimer(ta);
+    p.b.st.router.SetTimer(tb);
+    SetUpGame(p.a, p.b, [&] { p.clock.RunUntil([&] { return p.clock.Idle(); }); });
+    Player ann(1), bob(2);
+    Random rng;
+    rng.Seed(3);
+    for (int round = 0; round < 12; ++round) {
+        for (int i = 0; i < 6; ++i) {
+            Act(p.a, ann);
+            Act(p.b, bob);
+        }
+        // Some frames are still on the line or waiting for their acknowledgement.
+        p.clock.RunUntil([] { return false; }, static_cast<std::uint64_t>(rng.Below(40)));
+        Side& closer = round % 2 == 0 ? p.a : p.b;
+        ISerialPort& port = round % 2 == 0 ? p.line.A() : p.line.B();
+        ModemLink& link = round % 2 == 0 ? p.la : p.lb;
+        closer.st.router.Disconnect();
+        ASSERT_TRUE(closer.st.router.CommandsHeld());
+        p.clock.RunUntil([&] { return false; }, 200);  // the other side repeats into nothing
+        port.Open();
+        closer.st.router.SetConnection(kConnectModem, &link);
+        p.clock.RunUntil([&] {
+            return !p.a.st.router.CommandsHeld() && !p.b.st.router.CommandsHeld() &&
+                   p.la.OutDatMsgQueue.empty() && p.lb.OutDatMsgQueue.empty();
+        });
+        ASSERT_EQ(p.a.st.router.LinkStatus(), Resume::kResumedText) << "round " << round;
+        ASSERT_EQ(p.b.st.router.LinkStatus(), Resume::kResumedText) << "round " << round;
+        ExpectEqualTables(p.a, p.b);
+    }
+    p.clock.RunUntil([&] { return p.la.OutDatMsgQueue.empty() && p.lb.OutDatMsgQueue.empty(); });
+    EXPECT_EQ(LogLinesWith(p.b.st.display, "A-"), ann.sentMessages);
+    EXPECT_EQ(LogLinesWith(p.a.st.display, "B-"), bob.sentMessages);
+    ExpectEqualTables(p.a, p.b);
+}
+
+}  // namespace
+}  // namespace tabrillo
