@@ -208,26 +208,32 @@ TEST(Resume, WhenItCannotBeResumedItSaysWhyAndLetsGo) {
     }
 }
 
+// Side a, with the extensions, plays lines of a game over link (a peer that offered resume)
+// until the link is lost, then connects again and gets the peer's offer.
+void LoseAndReconnect(Side& a, RecordingLink& link, size_t lines) {
+    a.st.router.SetLocalExtensions(kAll);
+    a.st.router.SetConnection(kConnectInternet, &link);
+    a.st.router.HandleIncoming("oppmsg ext offer 00000001 resume");
+    a.st.table.InitTable();
+    a.st.table.GameMode = kModeConnected;
+    a.st.router.BeginGame();
+    for (size_t i = 0; i < lines; ++i) a.st.router.SendCommand("msg x");
+    a.st.router.SetConnectType(kConnectNone);
+    ASSERT_TRUE(a.st.router.CommandsHeld());
+    link.sent.clear();
+    a.st.router.SetConnection(kConnectInternet, &link);
+    a.st.router.HandleIncoming("oppmsg ext offer 00000002 resume");
+}
+
 // A peer that holds no game must not leave one that does waiting: it answers "noresume"; one
 // that answers nothing at all runs into the time limit.
 TEST(Resume, APeerThatNeverAnswersRunsIntoTheTimeLimit) {
     sim::VirtualClock clock;
     sim::VirtualTimer timer(clock);
     Side a;
-    a.st.router.SetLocalExtensions(kAll);
     a.st.router.SetTimer(timer);
     RecordingLink link;
-    a.st.router.SetConnection(kConnectInternet, &link);
-    a.st.router.HandleIncoming("oppmsg ext offer 00000001 resume");
-    a.st.table.InitTable();
-    a.st.table.GameMode = kModeConnected;
-    a.st.router.BeginGame();
-    a.st.router.SendCommand("msg one");
-    a.st.router.SetConnectType(kConnectNone);
-    ASSERT_TRUE(a.st.router.CommandsHeld());
-    link.sent.clear();
-    a.st.router.SetConnection(kConnectInternet, &link);
-    a.st.router.HandleIncoming("oppmsg ext offer 00000002 resume");
+    LoseAndReconnect(a, link, 1);
     ASSERT_EQ(link.sent.size(), 2u);
     EXPECT_EQ(link.sent[1], "oppmsg ext resume " + Hex64(a.st.router.Stream().GameId()) + " 0");
     clock.RunUntil([&] { return !a.st.router.CommandsHeld(); });
@@ -249,17 +255,8 @@ TEST(Resume, APeerThatNeverAnswersRunsIntoTheTimeLimit) {
 
 TEST(Resume, LinesTooOldToSendAgainAreSaidToBeLost) {
     Side a;
-    a.st.router.SetLocalExtensions(kAll);
     RecordingLink link;
-    a.st.router.SetConnection(kConnectInternet, &link);
-    a.st.router.HandleIncoming("oppmsg ext offer 00000001 resume");
-    a.st.table.InitTable();
-    a.st.table.GameMode = kModeConnected;
-    a.st.router.BeginGame();
-    for (size_t i = 0; i <= GameStream::kMaxKeptLines; ++i) a.st.router.SendCommand("msg x");
-    a.st.router.SetConnectType(kConnectNone);
-    a.st.router.SetConnection(kConnectInternet, &link);
-    a.st.router.HandleIncoming("oppmsg ext offer 00000002 resume");
+    LoseAndReconnect(a, link, GameStream::kMaxKeptLines + 1);
     link.sent.clear();
     a.st.router.HandleIncoming("oppmsg ext resume " + Hex64(a.st.router.Stream().GameId()) + " 0");
     EXPECT_EQ(a.st.display.log.back(),
