@@ -14,7 +14,10 @@ std::uint16_t Crc13(std::string_view data) {
 }
 
 std::uint64_t Fnv1a64(std::string_view data) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    return Fnv1a64More(0xcbf29ce484222325ULL, data);
+}
+
+std::uint64_t Fnv1a64More(std::uint64_t hash, std::string_view data) {
     for (const char c : data) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 0x100000001b3ULL;

@@ -14,6 +14,8 @@ std::uint16_t Crc13(std::string_view data);
 // FNV-1a, 64 and 32 bits. Not a defence against a peer that lies, only a short name for a text
 // that two honest sides compare.
 std::uint64_t Fnv1a64(std::string_view data);
+// FNV-1a 64 of what was hashed into hash so far followed by data.
+std::uint64_t Fnv1a64More(std::uint64_t hash, std::string_view data);
 std::uint32_t Fnv1a32(std::string_view data);
 
 // Lower-case hexadecimal with leading zeros: 16 and 8 digits.

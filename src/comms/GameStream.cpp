@@ -1,11 +1,23 @@
 #include "comms/GameStream.h"
 
+#include "comms/Checksums.h"
+
 namespace tabrillo {
+
+namespace {
+
+// Each line is followed by LF, which no line holds, so the digest tells where lines part.
+std::uint64_t Chain(std::uint64_t digest, const std::string& line) {
+    return Fnv1a64More(Fnv1a64More(digest, line), "\n");
+}
+
+}  // namespace
 
 void GameStream::Begin(std::uint64_t gameId) {
     End();
     active_ = true;
     game_id_ = gameId;
+    sent_digest_ = received_digest_ = Fnv1a64("");
 }
 
 void GameStream::End() {
@@ -14,6 +26,7 @@ void GameStream::End() {
     game_id_ = 0;
     sent_ = 0;
     received_ = 0;
+    sent_digest_ = received_digest_ = 0;
     kept_.clear();
     kept_bytes_ = 0;
 }
@@ -23,12 +36,14 @@ void GameStream::PeerStarted() {
         return;
     peer_counting_ = true;
     received_ = 0;
+    received_digest_ = Fnv1a64("");
 }
 
 void GameStream::Sent(const std::string& line) {
     if (!active_)
         return;
     ++sent_;
+    sent_digest_ = Chain(sent_digest_, line);
     kept_.push_back(line);
     kept_bytes_ += line.size();
     while (kept_.size() > kMaxKeptLines || (kept_bytes_ > kMaxKeptBytes && kept_.size() > 1)) {
@@ -37,9 +52,11 @@ void GameStream::Sent(const std::string& line) {
     }
 }
 
-void GameStream::Received() {
-    if (PeerCounting())
-        ++received_;
+void GameStream::Received(const std::string& line) {
+    if (!PeerCounting())
+        return;
+    ++received_;
+    received_digest_ = Chain(received_digest_, line);
 }
 
 bool GameStream::VisitSentAfter(std::uint64_t count,

@@ -31,9 +31,13 @@ class GameStream {
     bool PeerCounting() const { return active_ && peer_counting_; }
 
     void Sent(const std::string& line);
-    void Received();
+    void Received(const std::string& line);
     std::uint64_t SentCount() const { return sent_; }
     std::uint64_t ReceivedCount() const { return received_; }
+    // Digests of all the lines sent and received, in order: equal on the two sides when each
+    // ran exactly the other's lines.
+    std::uint64_t SentDigest() const { return sent_digest_; }
+    std::uint64_t ReceivedDigest() const { return received_digest_; }
 
     // Calls visit with each sent line after the first `count`, in order; false (visiting
     // nothing) when count is beyond what was sent or some of those lines are no longer kept.
@@ -46,6 +50,8 @@ class GameStream {
     std::uint64_t game_id_ = 0;
     std::uint64_t sent_ = 0;
     std::uint64_t received_ = 0;
+    std::uint64_t sent_digest_ = 0;
+    std::uint64_t received_digest_ = 0;
     std::deque<std::string> kept_;  // the last sent lines; kept_.back() is line sent_
     std::size_t kept_bytes_ = 0;
 };

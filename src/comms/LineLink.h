@@ -45,6 +45,7 @@ class LineLink : public ILink {
     bool Pump();
     // No received line waits: the owner may read more.
     bool Idle() const { return !in_.Pending(); }
+    std::size_t PendingLines() const { return in_.PendingCount(); }
     // The peer closed the connection (or it broke); lines already received still run first.
     void OnPeerClosed();
 

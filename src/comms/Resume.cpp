@@ -191,7 +191,10 @@ void Resume::OnResent(std::string_view args) {
     mine_ = DigestTable(router_.table());
     have_mine_ = true;
     Progress();
-    router_.SendExtensionMessage("digest", Hex64(mine_.whole));
+    const GameStream& stream = router_.stream_;
+    router_.SendExtensionMessage("digest", Hex64(mine_.whole) + " " +
+                                               Hex64(stream.SentDigest()) + " " +
+                                               Hex64(stream.ReceivedDigest()));
     if (have_peer_digest_)
         Compare();
 }
@@ -199,7 +202,9 @@ void Resume::OnResent(std::string_view args) {
 void Resume::OnDigest(std::string_view args) {
     if (state_ != State::Exchange || have_peer_digest_)
         return;
-    if (!ReadNumber(TakeWord(args), &peer_digest_, 16)) {
+    if (!ReadNumber(TakeWord(args), &peer_digest_, 16) ||
+        !ReadNumber(TakeWord(args), &peer_sent_, 16) ||
+        !ReadNumber(TakeWord(args), &peer_received_, 16)) {
         Fail(kCannotText, true);
         return;
     }
@@ -210,6 +215,13 @@ void Resume::OnDigest(std::string_view args) {
 }
 
 void Resume::Compare() {
+    const GameStream& stream = router_.stream_;
+    if (peer_sent_ != stream.ReceivedDigest() || peer_received_ != stream.SentDigest()) {
+        // Equal counts but other lines: something ran here that the peer never sent, or not
+        // what it sent. Both sides see it.
+        Fail("The lines the two sides ran differ; the game cannot be resumed.", false);
+        return;
+    }
     if (peer_digest_ == mine_.whole) {
         Succeed();
         return;

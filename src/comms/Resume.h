@@ -21,7 +21,8 @@ class Router;
 // and on the peer's resume message sends again every line of its own after the peer's GOT, then
 //   resent TOTAL        all TOTAL lines of this side have now been sent
 // On the peer's resent (its count must match), the table holds every line of both sides:
-//   digest HEX          the canonical dump's 64-bit digest
+//   digest TABLE SENT RECEIVED   64-bit digests of the canonical dump and of all lines sent and
+//                                received in order (ours sent must be the peer's received)
 // Equal digests: "Game resumed." Unequal: both send their part digests,
 //   items COUNT FIRST HEX...   (at most kItemsPerLine per line)
 // and both name the first part that differs. A side that cannot go on says
@@ -84,6 +85,8 @@ class Resume {
     TableDigest mine_;
     bool have_peer_digest_ = false;
     std::uint64_t peer_digest_ = 0;
+    std::uint64_t peer_sent_ = 0;
+    std::uint64_t peer_received_ = 0;
     bool comparing_ = false;     // digests differ: the part digests are exchanged
     std::optional<std::size_t> peer_items_total_;
     std::vector<std::uint32_t> peer_items_;

@@ -84,7 +84,7 @@ void Router::RunPeerLine(const std::string& line) {
     if (!peer_offer_)
         resume_->PeerLineBeforeOffer();
     Execute(line, LineOrigin::Peer);
-    stream_.Received();
+    stream_.Received(line);
 }
 
 void Router::StoreSetupReply(std::string_view rest) {

@@ -214,14 +214,14 @@ TEST(LineStream, EveryLineTheRouterRunsIsToldWithItsOrigin) {
 TEST(LineStream, CountsAndKeepsTheLinesOfOneGame) {
     GameStream stream;
     stream.Sent("msg before");  // no game yet: nothing counted
-    stream.Received();
+    stream.Received("msg before");
     EXPECT_EQ(stream.SentCount(), 0u);
     stream.Begin(42);
-    stream.Received();  // the peer's numbering has not started yet
+    stream.Received("msg early");  // the peer's numbering has not started yet
     EXPECT_EQ(stream.ReceivedCount(), 0u);
     stream.PeerStarted();
     for (int i = 1; i <= 5; ++i) stream.Sent("line " + std::to_string(i));
-    stream.Received();
+    stream.Received("line 1");
     EXPECT_EQ(stream.SentCount(), 5u);
     EXPECT_EQ(stream.ReceivedCount(), 1u);
     std::vector<std::string> again;
@@ -232,6 +232,20 @@ TEST(LineStream, CountsAndKeepsTheLinesOfOneGame) {
     EXPECT_TRUE(stream.VisitSentAfter(5, collect));
     EXPECT_TRUE(again.empty());
     EXPECT_FALSE(stream.VisitSentAfter(6, collect));  // more than was ever sent
+    // The digests follow the lines and their order, and where one ends and the next begins.
+    GameStream other;
+    other.Begin(42);
+    other.PeerStarted();
+    for (const char* l : {"line 1", "line 2", "line 3", "line 4", "line 5"}) other.Received(l);
+    EXPECT_EQ(other.ReceivedDigest(), stream.SentDigest());
+    GameStream split;
+    split.Begin(42);
+    split.Sent("line 1line 2");
+    GameStream joined;
+    joined.Begin(42);
+    joined.Sent("line 1");
+    joined.Sent("line 2");
+    EXPECT_NE(split.SentDigest(), joined.SentDigest());
 
     // Only the newest lines are kept: asking for older ones fails rather than skipping them.
     for (size_t i = 0; i < GameStream::kMaxKeptLines; ++i) stream.Sent("x");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "CommsFixtures.h"
+#include "QtLinkFixtures.h"
 #include "comms/Handshake.h"
 #include "comms/qt/frmModemComm.h"
 #include "comms/qt/frmNetComm.h"
@@ -21,36 +22,11 @@ namespace {
 using testing::DeckText;
 using testing::DumpFromSeatOf;
 using testing::LogLinesWith;
+using testing::PtyBridge;
+using testing::QtSide;
+using testing::RunUntil;
 using testing::Stack;
-
-QCoreApplication* App() {
-    static int argc = 1;
-    static char name[] = "comms_qt_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    return app;
-}
-
-// Runs the event loop until done() holds; a guard against a hang, not a measurement.
-bool RunUntil(const std::function<bool()>& done, int guardMs = 20000) {
-    App();
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    guard.start(guardMs);
-    while (!done() && guard.isActive()) loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
-
-struct QtSide {
-    Stack st;
-    Handshake hs{st.router};
-    std::vector<Int16> finished;
-    QtSide() {
-        hs.onFinished = [this](Int16 pid) { finished.push_back(pid); };
-    }
-};
+using testing::App;
 
 // Handshake, then lines both ways; both tables must end equal.
 void PlayAGame(QtSide& a, QtSide& b, int lines) {
@@ -120,66 +96,6 @@ TEST(QtTcp, ListensOnIpv6TooAndRefusesFurtherCallers) {
     ASSERT_TRUE(RunUntil([&] { return !why.isEmpty(); }));
     EXPECT_FALSE(na.IsConnected());
 }
-
-// A bridge between the master sides of two pseudo-terminals: a null-modem cable.
-class PtyBridge {
-  public:
-    PtyBridge() {
-        for (Pty& p : pty_) {
-            char name[256];
-            if (openpty(&p.master, &p.slave, name, nullptr, nullptr) != 0)
-                return;
-            p.name = name;
-            fcntl(p.master, F_SETFL, fcntl(p.master, F_GETFL) | O_NONBLOCK);
-        }
-        for (int i = 0; i < 2; ++i) {
-            auto* n = new QSocketNotifier(pty_[i].master, QSocketNotifier::Read);
-            notifiers_[i] = n;
-            QObject::connect(n, &QSocketNotifier::activated, [this, i] { Pump(i); });
-        }
-        ok_ = true;
-    }
-    ~PtyBridge() {
-        for (auto* n : notifiers_) delete n;
-        for (Pty& p : pty_) {
-            if (p.master >= 0)
-                close(p.master);
-            if (p.slave >= 0)
-                close(p.slave);
-        }
-    }
-    bool ok() const { return ok_; }
-    const std::string& Device(int i) const { return pty_[i].name; }
-    // Characters written into the line at side i's modem end, as if the modem spoke.
-    void SayTo(int i, const std::string& text) {
-        (void)!write(pty_[i].master, text.data(), text.size());
-    }
-
-  private:
-    struct Pty {
-        int master = -1;
-        int slave = -1;
-        std::string name;
-    };
-    void Pump(int from) {
-        char buf[4096];
-        while (true) {
-            const ssize_t n = read(pty_[from].master, buf, sizeof buf);
-            if (n <= 0)
-                break;
-            ssize_t done = 0;
-            while (done < n) {
-                const ssize_t w =
-                    write(pty_[1 - from].master, buf + done, static_cast<size_t>(n - done));
-                if (w > 0)
-                    done += w;
-            }
-        }
-    }
-    Pty pty_[2];
-    QSocketNotifier* notifiers_[2] = {nullptr, nullptr};
-    bool ok_ = false;
-};
 
 TEST(QtModem, TwoStacksPlayOverAPseudoTerminalPair) {
     App();
