@@ -24,13 +24,17 @@ void Application::Execute(const QString& cmd) {
         Fail(kErrorInvalidArgs, QStringLiteral("A command line cannot hold a line break"));
         return;
     }
-    if (router_.CommandsHeld()) {
-        Fail(kErrorHeld,
-             QStringLiteral("The connection to the opponent is lost; the table is held until "
-                            "the game is resumed"));
+    if (RefusedWhileHeld())
         return;
-    }
     router_.SendCommand(ToBytes(cmd), LineOrigin::Automation);
+}
+
+bool Application::RefusedWhileHeld() {
+    if (!router_.CommandsHeld())
+        return false;
+    Fail(kErrorHeld, QStringLiteral("The connection to the opponent is lost; the table is held "
+                                    "until the game is resumed"));
+    return true;
 }
 
 void Application::ExecuteLines(const QStringList& lines) {
@@ -57,6 +61,8 @@ void Application::ExecuteLines(const QStringList& lines) {
                                     .arg(chars));
         return;
     }
+    if (RefusedWhileHeld())
+        return;
     for (const QString& line : lines) {
         router_.SendCommand(ToBytes(line), LineOrigin::Automation);
     }

@@ -109,6 +109,8 @@ class Application : public QObject, protected QDBusContext {
 
   private:
     bool ValidPid(int pid) const;
+    // True (after an org.tabrillo.Error.Held reply) while a lost link holds the game.
+    bool RefusedWhileHeld();
     // False (after an error reply to a D-Bus caller) when no backend is set.
     bool HaveControl();
     void Fail(const char* errorName, const QString& text);

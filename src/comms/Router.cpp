@@ -131,6 +131,8 @@ void Router::StoreSetupReply(std::string_view rest) {
 }
 
 void Router::Disconnect() {
+    if (connect_type_ != kConnectNone)
+        ended_by_disconnect_ = true;
     if (connect_type_ != kConnectNone && comm_form_ != nullptr)
         comm_form_->cmdDisconnect();
     SetConnectType(kConnectNone);
@@ -148,6 +150,7 @@ void Router::SetConnection(Int16 connectType, ILink* link) {
     }
     if (comm_form_ != nullptr)
         comm_form_->OnConnectionMade();
+    ended_by_disconnect_ = false;
     const bool changed = connect_type_ != connectType;
     connect_type_ = connectType;
     if (changed)

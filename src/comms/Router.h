@@ -80,6 +80,8 @@ class Router : public ICommandSender {
     void ConnectionRestarted();
     // The longest line the active link carries; 0 while not connected.
     std::size_t MaxLineLength() const;
+    // The last connection ended by Disconnect (the user's choice), not by the link breaking.
+    bool EndedByDisconnect() const { return ended_by_disconnect_; }
 
     // --- extensions ---
     // What this program speaks; none until set (the program sets them at start-up).
@@ -150,6 +152,7 @@ class Router : public ICommandSender {
     Table& table_;
     Int16 connect_type_ = kConnectNone;
     ILink* comm_form_ = nullptr;
+    bool ended_by_disconnect_ = false;
 
     ExtensionSet local_;
     std::optional<ExtensionSet> peer_offer_;  // what the peer offered on this connection

@@ -230,6 +230,38 @@ TEST_F(AutomationTest, ExecuteLinesRefusesTheWholeBatchForOneBadLineOrBeyondItsB
     EXPECT_EQ(App("ExecuteLines", {QStringList()}).type(), QDBusMessage::ReplyMessage);
 }
 
+// While a lost link holds the game, no line from the bus may change the table the peer cannot
+// see: refused with a clear error, and the state says why.
+TEST_F(AutomationTest, ExecuteIsRefusedWhileALostLinkHoldsTheGame) {
+    router.SetLocalExtensions(ExtensionSet::All());
+    router.SetConnection(kConnectInternet, &link);
+    router.HandleIncoming("oppmsg ext offer 00000001 resume");
+    EXPECT_EQ(Property(QLatin1String(kApplicationPath), kControlInterface, "Extensions").toString(),
+              QStringLiteral("resume checked"));
+    StartHeadToHead({"Forest", "Island"}, {"Swamp"});
+    router.BeginGame();
+    router.SetConnectType(kConnectNone);
+    ASSERT_TRUE(router.CommandsHeld());
+    const std::string before = CanonicalDump(table);
+    display.log.clear();
+    for (const QDBusMessage& reply :
+         {App("Execute", {QStringLiteral("drawcard 1")}),
+          App("ExecuteLines", {QStringList{QStringLiteral("drawcard 1"), QStringLiteral("drawcard 1")}})}) {
+        EXPECT_EQ(reply.errorName(), QLatin1String(kErrorHeld));
+        EXPECT_EQ(reply.errorMessage(),
+                  QStringLiteral("The connection to the opponent is lost; the table is held until "
+                                 "the game is resumed"));
+    }
+    EXPECT_EQ(CanonicalDump(table), before);
+    EXPECT_TRUE(display.log.empty());
+    EXPECT_TRUE(Property(QLatin1String(kApplicationPath), kControlInterface, "Held").toBool());
+    EXPECT_EQ(Property(QLatin1String(kApplicationPath), kControlInterface, "LinkStatus").toString(),
+              QStringLiteral("Connection lost. Waiting for the opponent to reconnect..."));
+    router.EndGame();
+    EXPECT_EQ(App("Execute", {QStringLiteral("drawcard 1")}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(table.Location(2).size(), 1u);
+}
+
 TEST_F(AutomationTest, WrongArgumentTypesAreRefusedByTheBus) {
     const QDBusMessage reply = App("LocCardsCount", {QVariant::fromValue(3)});  // int32, not int16
     EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);

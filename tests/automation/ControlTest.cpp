@@ -86,6 +86,12 @@ TEST_F(ControlTest, ModemPortOutsideOneToFourIsRefusedBeforeTheDialog) {
             << port;
     }
     EXPECT_TRUE(backend.actions.isEmpty());
+    // Both ends of the range reach the dialog.
+    for (int port : {1, 4}) {
+        const QDBusMessage reply = Ctl("OpenModem", {N(port)});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << port;
+    }
+    EXPECT_EQ(backend.actions, QStringList({"OpenModem 1", "OpenModem 4"}));
 }
 
 TEST_F(ControlTest, StateReadsFromRouterTableAndDialogs) {

@@ -1,10 +1,13 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpSocket>
 
 #include "comms/ModemLink.h"
 #include "comms/qt/frmModemComm.h"
+#include "comms/qt/frmNetComm.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgNewGame.h"
@@ -147,19 +150,70 @@ TEST_F(TableDialogsTest, DialogsStartAfreshOnlyAfterTheyWereClosed) {
     dialogs->ShowNewGame();
     EXPECT_TRUE(newGame.isNull());
 
-    // Internet dialog: Cancel only hides it and it keeps its values; the close box ends it.
-    QPointer<dlgConnectNet> net(&dialogs->ConnectNet());
-    WhenModal<dlgConnectNet>([](dlgConnectNet* dlg) {
+    // Internet dialog, opened from the Connection Manager as the user does: Cancel only hides
+    // it, and it keeps mode, address and port even when the Connection Manager is closed (and
+    // so destroyed) and opened again.
+    auto openFromManager = [&](std::function<void(dlgConnectNet*)> act) {
+        dialogs->ShowConnectionManager();
+        bool seen = false;
+        WhenModal<dlgConnectNet>([&](dlgConnectNet* dlg) {
+            seen = true;
+            act(dlg);
+        });
+        dialogs->CommMgr().menuConnectInternet->trigger();
+        EXPECT_TRUE(seen);
+    };
+    openFromManager([](dlgConnectNet* dlg) {
         QTest::mouseClick(dlg->optClient, Qt::LeftButton);
+        dlg->txtServerAddress->setText("example.org");
+        dlg->txtPort->setText("6000");
         QTest::mouseClick(dlg->Command2, Qt::LeftButton);
     });
-    dialogs->ShowConnectNet();
+    QPointer<dlgConnectNet> net(&dialogs->ConnectNet());
+    QPointer<frmCommMgr> mgr(&dialogs->CommMgr());
+    ASSERT_TRUE(mgr->close());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mgr.isNull(); }));
     ASSERT_FALSE(net.isNull());
-    EXPECT_TRUE(net->optClient->isChecked());
-    WhenModal<dlgConnectNet>([](dlgConnectNet* dlg) { dlg->close(); });
-    dialogs->ShowConnectNet();
+    QString address, port;
+    bool client = false;
+    openFromManager([&](dlgConnectNet* dlg) {
+        EXPECT_EQ(dlg, net.data());
+        client = dlg->optClient->isChecked();
+        address = dlg->txtServerAddress->text();
+        port = dlg->txtPort->text();
+        dlg->close();  // the close box: the next opening starts afresh
+    });
+    EXPECT_TRUE(client);
+    EXPECT_EQ(address, "example.org");
+    EXPECT_EQ(port, "6000");
     EXPECT_TRUE(QTest::qWaitFor([&] { return net.isNull(); }));
     EXPECT_TRUE(dialogs->ConnectNet().optServer->isChecked());
+    EXPECT_EQ(dialogs->ConnectNet().txtPort->text(), "5555");
+}
+
+// The Connection Manager names the port it waits on (the real one for port 0) and the peer,
+// and once the peer leaves nothing claims to listen or to be connected.
+TEST_F(TableDialogsTest, TheConnectionManagerShowsThePeerAndNeverAStaleStatus) {
+    dialogs->ShowConnectionManager();
+    frmCommMgr& mgr = dialogs->CommMgr();
+    ASSERT_EQ(dialogs->ConnectNet().StartServer("0"), "");
+    const quint16 port = dialogs->NetComm().ListeningPort();
+    ASSERT_GT(port, 0);
+    EXPECT_EQ(mgr.lblPeer->text(), QString("Listening on port %1").arg(port));
+    QTcpSocket peer;
+    peer.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router.ConnectType() == kConnectInternet; }));
+    EXPECT_EQ(mgr.lblConnectType->text(), "Connected via internet");
+    EXPECT_EQ(mgr.lblPeer->text(), QString("Opponent at 127.0.0.1 port %1").arg(peer.localPort()));
+    EXPECT_EQ(dialogs->ConnectNet().txtStatus->text(),
+              QString("Connected to 127.0.0.1 port %1.").arg(peer.localPort()));
+    peer.disconnectFromHost();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router.ConnectType() == kConnectNone; }));
+    EXPECT_EQ(mgr.lblConnectType->text(), "Currently not connected");
+    EXPECT_EQ(mgr.lblPeer->text(), "");
+    EXPECT_EQ(mgr.lblLinkStatus->text(), "");
+    EXPECT_EQ(dialogs->ConnectNet().txtStatus->text(), "Connection closed.");
+    EXPECT_FALSE(dialogs->NetComm().IsListening());
 }
 
 TEST_F(TableDialogsTest, ALinkThatDropsUpdatesTheConnectionText) {

@@ -35,6 +35,7 @@ class ConnectModemTest : public ::testing::Test {
         ASSERT_TRUE(pty.ok());
         qputenv("TABRILLO_COMM1", pty.slaveName().toLocal8Bit());
         qputenv("TABRILLO_COMM2", "/nonexistent/tty-for-test");
+        qputenv("TABRILLO_COMM4", pty.slaveName().toLocal8Bit());
         modem = std::make_unique<frmModemComm>(router);
         dlg = std::make_unique<dlgConnectModem>(router, *modem);
         dlg->inputPrompt = [this](const QString& prompt, const QString&) {
@@ -56,6 +57,7 @@ class ConnectModemTest : public ::testing::Test {
         modem.reset();
         qunsetenv("TABRILLO_COMM1");
         qunsetenv("TABRILLO_COMM2");
+        qunsetenv("TABRILLO_COMM4");
     }
     // Shows the dialog; it asks for the port at once while the port is closed.
     void ShowAndAnswer(std::deque<QString> given) {
@@ -77,6 +79,7 @@ TEST_F(ConnectModemTest, AsksAgainOutsideOneToFour) {
         {{"0", "5", "word", ""}, false},  // each refused answer asks again; empty stops
         {{""}, false},
         {{" 1"}, true},
+        {{"4"}, true},   // the last port of the range
         {{"1x"}, true},  // the leading number counts
     };
     for (const auto& [given, opens] : cases) {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpSocket>
 
 #include "app/ProgramStart.h"
 #include "comms/qt/frmNetComm.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogs/dlgConnectModem.h"
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgNewGame.h"
+#include "ui/dialogs/frmCommMgr.h"
 #include "ui_dialogs/DialogTestSupport.h"
 #include "ui_dialogs/PtyPair.h"
 
@@ -107,25 +109,113 @@ void SetUpAndPlay(Side& a, Side& b) {
     EXPECT_EQ(HandSize(first.table(), first.table().LocalPID), 7);  // drew one, played one
 }
 
-TEST(HeadToHeadTest, OverLoopbackTcp) {
-    Side a, b;
-    ASSERT_TRUE(a.program && b.program);
+// Connects b to a over loopback TCP through the internet dialogs; the port a listens on.
+quint16 ConnectOverTcp(Side& a, Side& b) {
     dlgConnectNet& server = a.dialogs->ConnectNet();
     dlgConnectNet& client = b.dialogs->ConnectNet();
     server.show();
     client.show();
     server.txtPort->setText("0");  // any free port
     QTest::mouseClick(server.btnConnect, Qt::LeftButton);
-    ASSERT_EQ(server.txtStatus->text(), "Listening...");
+    EXPECT_EQ(server.txtStatus->text(), "Listening...");
     QTest::mouseClick(client.optClient, Qt::LeftButton);
     client.txtServerAddress->setText("localhost");
     client.txtPort->setText(QString::number(a.dialogs->NetComm().ListeningPort()));
+    const quint16 port = a.dialogs->NetComm().ListeningPort();
     QTest::mouseClick(client.btnConnect, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
         return a.router().ConnectType() == kConnectInternet &&
                b.router().ConnectType() == kConnectInternet;
     }));
+    return port;
+}
+
+TEST(HeadToHeadTest, OverLoopbackTcp) {
+    Side a, b;
+    ASSERT_TRUE(a.program && b.program);
+    ConnectOverTcp(a, b);
     SetUpAndPlay(a, b);
+}
+
+// The connection breaks as a network does (the socket is reset, nobody disconnected).
+void BreakTheConnection(Side& side) {
+    for (QTcpSocket* s : side.dialogs->NetComm().findChildren<QTcpSocket*>()) {
+        if (s->state() == QAbstractSocket::ConnectedState)
+            s->abort();
+    }
+}
+
+QString StatusBarText(Side& side) {
+    auto* label = side.program->arena->findChild<QLabel*>("lblLinkStatus");
+    return label ? label->text() : QString("(no status bar)");
+}
+
+// A game whose connection breaks waits on both tables, with the table actions off, the server
+// listening again on its port and the caller counting down to its next call; a call from the
+// user picks the game up where it was.
+TEST(HeadToHeadTest, ALostConnectionHoldsTheGameUntilItResumes) {
+    Side a, b;
+    ASSERT_TRUE(a.program && b.program);
+    const quint16 port = ConnectOverTcp(a, b);
+    SetUpAndPlay(a, b);
+    b.program->arena->menuDrawCard_Click();
+    BreakTheConnection(b);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return a.router().CommandsHeld() && b.router().CommandsHeld(); }));
+    for (Side* side : {&a, &b}) {
+        EXPECT_FALSE(side->program->arena->menuDrawCard->isEnabled());
+        EXPECT_FALSE(side->program->arena->menuNextTurn->isEnabled());
+        EXPECT_TRUE(side->LogLines().contains(
+            "@ Connection lost. Waiting for the opponent to reconnect..."));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return a.dialogs->NetComm().IsListening() && a.dialogs->NetComm().ListeningPort() == port;
+    }));
+    EXPECT_TRUE(StatusBarText(a).startsWith("Connection lost. Waiting for the opponent"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StatusBarText(b).contains("Calling again in"); }));
+    EXPECT_EQ(b.dialogs->CommMgr().lblLinkStatus->text(), StatusBarText(b));
+
+    ASSERT_EQ(b.dialogs->ConnectNet().StartClient("127.0.0.1", QString::number(port)), "");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !a.router().CommandsHeld() && !b.router().CommandsHeld(); }));
+    for (Side* side : {&a, &b}) {
+        EXPECT_EQ(side->LogLines().back(), "@ Game resumed.");
+        EXPECT_TRUE(side->program->arena->menuDrawCard->isEnabled());
+        EXPECT_EQ(StatusBarText(*side), "Game resumed.");
+    }
+    EXPECT_EQ(CanonicalDump(a.table(), false), CanonicalDump(b.table(), false));
+    a.program->arena->menuSendInterrupt_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.LogLines().back().endsWith("INTERRUPT!'"); }));
+}
+
+// A game the peer gave up cannot be resumed: the program says so and offers a new game.
+TEST(HeadToHeadTest, AGameThatCannotResumeOffersANewOne) {
+    Side a, b;
+    ASSERT_TRUE(a.program && b.program);
+    const quint16 port = ConnectOverTcp(a, b);
+    SetUpAndPlay(a, b);
+    BreakTheConnection(a);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.router().CommandsHeld(); }));
+    b.dialogs->NewGame().showMessage = [](const QString&) {};
+    ASSERT_EQ(b.dialogs->NewGame().StartSolitaire("Bob", RuntimeDir() + "/Tidewatch.dec"), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.dialogs->NetComm().IsListening(); }));
+    ASSERT_EQ(b.dialogs->ConnectNet().StartClient("127.0.0.1", QString::number(port)), "");
+    QMessageBox* offer = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        offer = a.program->arena->findChild<QMessageBox*>("resumeFailedBox");
+        return offer != nullptr && offer->isVisible();
+    }));
+    EXPECT_EQ(offer->text(),
+              "The opponent's program cannot resume this game.\n\nStart a new game?");
+    EXPECT_EQ(offer->icon(), QMessageBox::Question);
+    EXPECT_FALSE(a.router().CommandsHeld());
+    bool newGameShown = false;
+    WhenModal<dlgNewGame>([&](dlgNewGame* dlg) {
+        newGameShown = true;
+        QTest::mouseClick(dlg->Command3, Qt::LeftButton);
+    });
+    offer->button(QMessageBox::Yes)->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return newGameShown; }));
 }
 
 TEST(HeadToHeadTest, OverAPseudoTerminalPair) {

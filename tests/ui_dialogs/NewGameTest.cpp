@@ -341,5 +341,69 @@ TEST_F(NewGameTest, ADeckFileGivesNoReportAndABrokenImportSaysWhy) {
     EXPECT_EQ(messages, std::vector<QString>{"Open a deck first."});
 }
 
+// A link that drops during the setup ends it as a cancel does, and the next New Game runs.
+TEST_F(NewGameTest, ADropDuringTheSetupEndsItAsACancelDoes) {
+    UpToSettingUp();
+    router.SetConnectType(kConnectNone);
+    Settle();
+    EXPECT_FALSE(dlg->SetupBusy());
+    EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
+    ASSERT_EQ(critical.size(), 1u);
+    EXPECT_EQ(critical[0], QString::fromLatin1(kCriticalCancelledText));
+    EXPECT_TRUE(dlg->btnOK->isEnabled());
+    EXPECT_EQ(dlg->lblStatus->text(), "");
+    Connect();
+    link.sent.clear();
+    EXPECT_EQ(dlg->StartHeadToHead("Ann", deckPath), "");
+    EXPECT_EQ(link.sent, std::vector<std::string>{"oppmsg 4 iamhere"});
+}
+
+// A step that waits long says what for; Cancel stays available all along.
+TEST_F(NewGameTest, AStalledSetupSaysWhatItWaitsFor) {
+    Connect();
+    Open();
+    dlg->stallMs = 30;
+    dlg->handshake().drawLot = [] { return 1; };
+    dlg->txtDeckFilename->setText(deckPath);
+    QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+    QTest::qWait(80);
+    EXPECT_EQ(dlg->lblStatus->text(), "Waiting for opponent...");  // the other player decides
+    Peer("oppmsg 4 iamhere");
+    Peer("oppmsg 2 2");
+    EXPECT_EQ(dlg->lblStatus->text(), "Sending deck...");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return dlg->lblStatus->text() == "Still waiting for the opponent's deck..."; }));
+    EXPECT_TRUE(dlg->Command3->isEnabled());
+    QTest::mouseClick(dlg->Command3, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(dlg->SetupBusy());
+    EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
+}
+
+// A deck the link cannot carry in one line ends nothing in a wait: it is refused at once.
+TEST_F(NewGameTest, ADeckTooLongForTheLinkIsRefusedWithAClearMessage) {
+    class ShortLink : public RecordingLink {
+      public:
+        using RecordingLink::RecordingLink;
+        std::size_t MaxLineLength() const override { return 9986; }
+    } modem(router);
+    router.SetConnection(kConnectModem, &modem);
+    Open();
+    QString big = "// many cards\r\n";
+    for (int i = 0; i < 1100; ++i) big += "1 Alpha Wolf\r\n";
+    const QString bigPath = dir.filePath("big.dec");
+    WriteFile(bigPath, big.toLatin1());
+    dlg->txtDeckFilename->setText(bigPath);
+    dlg->txtPlayerName->setText("Ann");
+    QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("The deck is too long to send over this connection ("))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith("bytes; at most 9977).")) << messages[0].toStdString();
+    EXPECT_FALSE(dlg->SetupBusy());
+    EXPECT_TRUE(modem.sent.empty());
+    EXPECT_TRUE(dlg->btnOK->isEnabled());
+}
+
 }  // namespace
 }  // namespace tabrillo::testing

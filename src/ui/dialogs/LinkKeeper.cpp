@@ -41,7 +41,9 @@ void LinkKeeper::Check() {
     connect(&dlg, &dlgConnectNet::attemptCancelled, this, &LinkKeeper::UserCancelled,
             Qt::UniqueConnection);
     const auto& last = dlg.LastConnection();
-    if (!last || gaveUp_ || dlg.Connecting || countdown_ >= 0 || calling_)
+    // A user who disconnected connects again when they want to.
+    if (!last || gaveUp_ || router_.EndedByDisconnect() || dlg.Connecting || countdown_ >= 0 ||
+        calling_)
         return;
     elapsed_ = 0;
     if (last->client) {

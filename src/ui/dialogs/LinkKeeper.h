@@ -13,7 +13,7 @@ class dlgConnectNet;
 
 // Brings a lost internet link of a held game back: the side that waited for the call listens
 // again on the same port at once; the side that called calls again by itself, every few seconds
-// for a while, with a countdown. The user (or tabctl) can call at any moment as well, through
+// for a while, with a countdown. Not after the user's own Disconnect. The user (or tabctl) can call at any moment as well, through
 // the internet dialog. Status() tells what happens, for the Connection Manager and the status
 // bar. router must outlive it; dialog gives the program's internet dialog.
 class LinkKeeper : public QObject {

@@ -125,7 +125,7 @@ dlgConnectNet& TableDialogs::ConnectNet() {
         // outlast the Connection Manager, which is destroyed whenever it closes.
         connectNet_ = new dlgConnectNet(router_, NetComm(), main_);
         connectNet_->AttachReach(Reach());
-        connect(connectNet_.data(), &dlgConnectNet::connectedToPeer, this,
+        connect(connectNet_.data(), &dlgConnectNet::statusChanged, this,
                 &TableDialogs::RefreshLinkTexts);
     }
     return *connectNet_;

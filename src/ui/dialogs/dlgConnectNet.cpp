@@ -101,7 +101,7 @@ void dlgConnectNet::ConnectionTypeChanged(Int16 type) {
     // The status must not go on saying "Listening..." or "Connected to ..." once that is over.
     if (type == kConnectNone && !Connecting && lastConnection_ &&
         router_.CommForm() == static_cast<ILink*>(&net_)) {
-        txtStatus->setText(QStringLiteral("Connection closed."));
+        SetStatus(QStringLiteral("Connection closed."));
     }
 }
 
@@ -157,11 +157,12 @@ QString dlgConnectNet::StartConnect() {
         Connecting = true;
         CancelConnect = false;
         btnConnect->setEnabled(false);
-        SetStatus(QStringLiteral("Listening..."));
-        if (!net_.Listen(static_cast<quint16>(portNumber)) && Connecting) {
-            EndAttempt(QStringLiteral("Connection failed: ") + lastFailure_);
+        if (!net_.Listen(static_cast<quint16>(portNumber))) {
+            if (Connecting)
+                EndAttempt(QStringLiteral("Connection failed: ") + lastFailure_);
         } else {
             attempt_.port = net_.ListeningPort();  // the one the system chose for 0
+            SetStatus(QStringLiteral("Listening..."));
         }
     }
     return QString();
@@ -217,6 +218,7 @@ void dlgConnectNet::closeEvent(QCloseEvent* event) {
 void dlgConnectNet::SetStatus(const QString& status) {
     txtStatus->setText(status);
     FitStatus();
+    emit statusChanged();
 }
 
 void dlgConnectNet::FitStatus() {
@@ -242,7 +244,7 @@ void dlgConnectNet::OnConnected() {
         return;
     lastConnection_ = attempt_;
     Connecting = false;
-    txtStatus->setText(QStringLiteral("Connected to %1 port %2.")
+    SetStatus(QStringLiteral("Connected to %1 port %2.")
                            .arg(net_.PeerAddress())
                            .arg(net_.PeerPort()));
     router_.SetConnection(kConnectInternet, &net_);

@@ -75,6 +75,8 @@ class dlgConnectNet : public QDialog {
     void connectedToPeer();
     // The user (or a caller) abandoned a call or wait that was under way.
     void attemptCancelled();
+    // txtStatus changed: a call or wait began, ended or failed.
+    void statusChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -94,14 +94,13 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
         txtDeckFilename->setText(deckFile);
 
     stall_.setSingleShot(true);
-    stall_.setInterval(kStallMs);
     connect(&stall_, &QTimer::timeout, this, &dlgNewGame::ShowStall);
     handshake_->onStatus = [this](const std::string& text) {
         lblStatus->setText(FromBytes(text));
         lblStatus->setToolTip(QString());
         // Waiting for the other player to press OK may take long; any later step should not.
         if (handshake_->SetupBusy() && handshake_->state() != Handshake::State::WaitingForOpponent) {
-            stall_.start();
+            stall_.start(stallMs);
         } else {
             stall_.stop();
         }

@@ -33,6 +33,9 @@ class dlgNewGame : public QDialog {
     explicit dlgNewGame(Router& router, QWidget* parent = nullptr);
     ~dlgNewGame() override;
 
+    // How long a step may wait before the status says what it waits for; tests shorten it.
+    int stallMs = kStallMs;
+
     // --- seams; the defaults are the real dialogs ---
     FileDialogFn fileDialog = RunFileDialog;
     std::function<void(const QString& text)> showMessage;  // ShowMessage
