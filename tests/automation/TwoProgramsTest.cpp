@@ -1,174 +1,14 @@
 // Two real programs on the offscreen platform, driven only through the automation interface.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-#include <QDBusConnectionInterface>
-#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
-#include <atomic>
-#include <chrono>
 #include <csignal>
-#include <cstdint>
-#include <memory>
-#include <thread>
 
-#include "BusTestSupport.h"
-#include "automation/BusNames.h"
+#include "TwoPrograms.h"
 
 namespace tabrillo::automation::test {
 namespace {
-
-QVariant N(int v) {
-    return QVariant::fromValue(static_cast<qint16>(v));
-}
-
-// One running program, reached through its own bus name.
-class Program {
-  public:
-    Program(const QString& player, const QString& deck, const QStringList& extraEnv)
-        : player_(player), deck_(deck) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), TestBusAddress());
-        for (const QString& pair : extraEnv) {
-            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
-        }
-        process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(TABRILLO_BIN_DIR "/tabrillo"), {});
-        process_.waitForStarted();
-        name_ = QLatin1String(kServicePrefix) + QStringLiteral("p%1").arg(process_.processId());
-    }
-    ~Program() {
-        process_.terminate();
-        if (!process_.waitForFinished(5000))
-            process_.kill();
-        process_.waitForFinished(5000);
-    }
-
-    bool WaitUntilPublished() {
-        return Until([&] { return bus().interface()->isServiceRegistered(name_).value(); });
-    }
-    // Polls cond; the 20 s are a safety net for a hung peer, not a measured time.
-    static bool Until(const std::function<bool()>& cond) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!cond()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            QThread::msleep(5);
-        }
-        return true;
-    }
-
-    QDBusMessage Call(const char* interface, const char* member, const QVariantList& args = {}) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(name_, QLatin1String(kApplicationPath),
-                                           QLatin1String(interface), QLatin1String(member));
-        call.setArguments(args);
-        return bus().call(call, QDBus::Block, 10000);
-    }
-    QVariant App(const char* member, const QVariantList& args = {}) {
-        const QDBusMessage reply = Call(kApplicationInterface, member, args);
-        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-        return reply.arguments().value(0);
-    }
-    QDBusMessage Ctl(const char* member, const QVariantList& args = {}) {
-        return Call(kControlInterface, member, args);
-    }
-    QVariant Prop(const char* name) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            name_, QLatin1String(kApplicationPath),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        call.setArguments({QLatin1String(kControlInterface), QLatin1String(name)});
-        return bus().call(call).arguments().value(0).value<QDBusVariant>().variant();
-    }
-    QStringList LogLines() {
-        return Ctl("Log").arguments().value(0).toString().split(QLatin1Char('\n'),
-                                                                Qt::SkipEmptyParts);
-    }
-    QString Dump() { return Ctl("Dump").arguments().value(0).toString(); }
-    void Execute(const QString& line) { App("Execute", {line}); }
-    // A read of the card view pointed at cid.
-    QVariant Card(int cid, const char* member) {
-        if (view_.isEmpty())
-            view_ = App("CreateCardView").value<QDBusObjectPath>().path();
-        QDBusMessage set = QDBusMessage::createMethodCall(
-            name_, view_, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
-        set.setArguments({QLatin1String(kCardViewInterface), QStringLiteral("Cid"),
-                          QVariant::fromValue(QDBusVariant(N(cid)))});
-        bus().call(set);
-        QDBusMessage read = QDBusMessage::createMethodCall(
-            name_, view_, QLatin1String(kCardViewInterface), QLatin1String(member));
-        return bus().call(read).arguments().value(0);
-    }
-    // Card ids of a location, first position first (a deck's top is the last).
-    QList<int> Cards(int lid) {
-        QList<int> cids;
-        const int count = App("LocCardsCount", {N(lid)}).toInt();
-        for (int ndx = 1; ndx <= count; ++ndx) cids << App("LocCardsCID", {N(lid), N(ndx)}).toInt();
-        return cids;
-    }
-
-    // The table as the Application interface and card views show it.
-    QStringList TableByInterface() {
-        QStringList out;
-        for (int pid = 1; pid <= 2; ++pid) {
-            out << QStringLiteral("player %1 %2 %3")
-                       .arg(pid)
-                       .arg(App("PlayerNames", {N(pid)}).toString())
-                       .arg(App("PlayerLife", {N(pid)}).toInt());
-        }
-        const QString view = App("CreateCardView").value<QDBusObjectPath>().path();
-        for (int lid = 0; lid <= 6; ++lid) {
-            const int count = App("LocCardsCount", {N(lid)}).toInt();
-            QString line = QStringLiteral("lid %1:").arg(lid);
-            for (int ndx = 1; ndx <= count; ++ndx) {
-                const int cid = App("LocCardsCID", {N(lid), N(ndx)}).toInt();
-                QDBusMessage set = QDBusMessage::createMethodCall(
-                    name_, view, QStringLiteral("org.freedesktop.DBus.Properties"),
-                    QStringLiteral("Set"));
-                set.setArguments({QLatin1String(kCardViewInterface), QStringLiteral("Cid"),
-                                  QVariant::fromValue(QDBusVariant(N(cid)))});
-                bus().call(set);
-                QDBusMessage name = QDBusMessage::createMethodCall(
-                    name_, view, QLatin1String(kCardViewInterface), QStringLiteral("Name"));
-                line += QStringLiteral(" %1=%2").arg(cid).arg(
-                    bus().call(name).arguments().value(0).toString());
-            }
-            out << line;
-        }
-        return out;
-    }
-
-    const QString& player() const { return player_; }
-    const QString& deck() const { return deck_; }
-    const QString& name() const { return name_; }
-
-  private:
-    static QDBusConnection bus() { return QDBusConnection::sessionBus(); }
-    QString player_;
-    QString deck_;
-    QString name_;
-    QString view_;
-    QProcess process_;
-};
-
-// A tiny fixed generator for the test's own choices of lines.
-struct Lcg {
-    std::uint32_t state;
-    int Below(int n) {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
-    }
-};
 
 // Lines a player could make, for a table of cardCount cards.
 QString RandomLine(Lcg& rng, int localPid, int remotePid, int cardCount) {
@@ -204,23 +44,8 @@ QString RandomLine(Lcg& rng, int localPid, int remotePid, int cardCount) {
     }
 }
 
-class TwoProgramsTest : public ::testing::Test {
+class TwoProgramsTest : public TwoProgramsFixture {
   protected:
-    void SetUp() override {
-        std::string why;
-        if (!EnsureTestBus(&why))
-            GTEST_SKIP() << why;
-        EnsureApp();
-    }
-
-    void Start(const QStringList& envA, const QStringList& envB) {
-        const QString decks = QStringLiteral(TABRILLO_BIN_DIR);
-        a = std::make_unique<Program>(QStringLiteral("Ann"), decks + "/Emberfall.dec", envA);
-        b = std::make_unique<Program>(QStringLiteral("Bob"), decks + "/Fenlight.dec", envB);
-        ASSERT_TRUE(a->WaitUntilPublished());
-        ASSERT_TRUE(b->WaitUntilPublished());
-    }
-
     void ExpectOk(const QDBusMessage& reply) {
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     }
@@ -318,9 +143,6 @@ class TwoProgramsTest : public ::testing::Test {
         EXPECT_EQ(a->App("LocalPID").toInt(), b->App("RemotePID").toInt());
         EXPECT_EQ(a->App("RemotePID").toInt(), b->App("LocalPID").toInt());
     }
-
-    std::unique_ptr<Program> a;
-    std::unique_ptr<Program> b;
 };
 
 TEST_F(TwoProgramsTest, HeadToHeadOverLoopbackTcp) {
@@ -400,68 +222,6 @@ TEST_F(TwoProgramsTest, TableActionsOverLoopbackTcp) {
     EXPECT_EQ(told.value(1), "@ Bob rolls a 20-sided die: 17.");
     EXPECT_EQ(a->TableByInterface(), b->TableByInterface());
 }
-
-// Copies bytes both ways between the masters of two pseudo-terminals, so that the programs'
-// serial ports, opened on the two slaves, form one line.
-class PtyLine {
-  public:
-    PtyLine() {
-        for (int i = 0; i < 2; ++i) {
-            char name[256] = {};
-            if (openpty(&master_[i], &slave_[i], name, nullptr, nullptr) != 0)
-                return;
-            slaveName_[i] = QString::fromLocal8Bit(name);
-            fcntl(master_[i], F_SETFL, O_NONBLOCK);
-        }
-        ok_ = pipe(stop_) == 0;
-        if (ok_)
-            worker_ = std::thread([this] { Relay(); });
-    }
-    ~PtyLine() {
-        if (worker_.joinable()) {
-            [[maybe_unused]] const auto n = write(stop_[1], "x", 1);
-            worker_.join();
-        }
-        for (int fd : {master_[0], master_[1], slave_[0], slave_[1], stop_[0], stop_[1]}) {
-            if (fd >= 0)
-                close(fd);
-        }
-    }
-    bool ok() const { return ok_; }
-    const QString& slave(int i) const { return slaveName_[i]; }
-
-  private:
-    void Relay() {
-        char buffer[4096];
-        for (;;) {
-            pollfd fds[3] = {
-                {master_[0], POLLIN, 0}, {master_[1], POLLIN, 0}, {stop_[0], POLLIN, 0}};
-            if (poll(fds, 3, -1) < 0)
-                continue;
-            if (fds[2].revents)
-                return;
-            for (int i = 0; i < 2; ++i) {
-                if (!(fds[i].revents & POLLIN))
-                    continue;
-                const ssize_t n = read(master_[i], buffer, sizeof buffer);
-                for (ssize_t done = 0; n > 0 && done < n;) {
-                    const ssize_t w =
-                        write(master_[1 - i], buffer + done, static_cast<size_t>(n - done));
-                    if (w > 0)
-                        done += w;
-                    else
-                        poll(nullptr, 0, 1);
-                }
-            }
-        }
-    }
-    int master_[2] = {-1, -1};
-    int slave_[2] = {-1, -1};  // held open so a master never sees a hang-up between opens
-    int stop_[2] = {-1, -1};
-    QString slaveName_[2];
-    bool ok_ = false;
-    std::thread worker_;
-};
 
 TEST_F(TwoProgramsTest, HeadToHeadOverSerialLinksOnPseudoTerminals) {
     PtyLine line;
