@@ -155,21 +155,8 @@ class CutRelay {
     std::thread worker_;
 };
 
-class LostLinkTest : public ::testing::Test {
+class LostLinkTest : public TwoProgramsFixture {
   protected:
-    void SetUp() override {
-        std::string why;
-        if (!EnsureTestBus(&why))
-            GTEST_SKIP() << why;
-        EnsureApp();
-    }
-    void Start(const QStringList& envA, const QStringList& envB) {
-        const QString decks = QStringLiteral(TABRILLO_BIN_DIR);
-        a = std::make_unique<Program>(QStringLiteral("Ann"), decks + "/Emberfall.dec", envA);
-        b = std::make_unique<Program>(QStringLiteral("Bob"), decks + "/Fenlight.dec", envB);
-        ASSERT_TRUE(a->WaitUntilPublished());
-        ASSERT_TRUE(b->WaitUntilPublished());
-    }
     void SetUpGame() {
         EXPECT_EQ(a->Ctl("StartHeadToHead", {a->player(), a->deck()}).type(),
                   QDBusMessage::ReplyMessage);
@@ -201,9 +188,6 @@ class LostLinkTest : public ::testing::Test {
     static bool Resumed(Program& p) {
         return !p.Prop("Held").toBool() && p.Prop("LinkStatus").toString() == "Game resumed.";
     }
-
-    std::unique_ptr<Program> a;
-    std::unique_ptr<Program> b;
 };
 
 // Note: two whole programs, and each cut waits on the event loops of both; a sanitizer build

@@ -239,7 +239,6 @@ class PtyLine {
     std::thread worker_;
 };
 
-
 // Ann and Bob, each a whole program with the sample decks beside it, on the test's bus.
 class TwoProgramsFixture : public ::testing::Test {
   protected:
