@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comms/LineLink.h"
 #include "comms/ModemLink.h"
 #include "comms/sim/SimLine.h"
 #include "core/Display.h"
@@ -65,6 +66,40 @@ void BM_EncodeDataFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EncodeDataFrame);
+
+// The checked frame: the CRC-13 over length, id and payload, on each frame sent and received.
+void BM_EncodeCheckedDataFrame(benchmark::State& state) {
+    const std::string payload = "movecard 17 0 120 45";
+    int id = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ModemLink::BuildDataFrame(payload, id, true));
+        id = ModemLink::NextId(static_cast<Int16>(id));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EncodeCheckedDataFrame);
+
+// A peer's burst through the internet link's intake and the router, without a window: the cost
+// of the links and the executor alone, per line.
+void BM_PeerBurstThroughTheIntake(benchmark::State& state) {
+    ModemStack s;
+    class NullSocket : public IStreamSocket {
+      public:
+        bool Write(std::string_view) override { return true; }
+        void Close() override {}
+    } socket;
+    LineLink link(s.router, socket);
+    s.router.SetConnection(kConnectInternet, &link);
+    std::string chunk;
+    int lines = 0;
+    while (chunk.size() < 64 * 1024) {
+        chunk += "msg burst " + std::to_string(lines++) + "\r\n";
+    }
+    for (auto _ : state) link.OnReceived(chunk);
+    state.SetItemsProcessed(state.iterations() * lines);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(chunk.size()));
+}
+BENCHMARK(BM_PeerBurstThroughTheIntake);
 
 // Parsing, checking and acknowledging received frames; the payload runs as a command that
 // changes nothing outside a game, so the executor costs little.

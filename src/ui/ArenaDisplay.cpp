@@ -36,6 +36,17 @@ void ArenaDisplay::EndBatch() {
         arena_.AppendLog(batched_log_);
         batched_log_.clear();
     }
+    if (batched_title_) {
+        arena_.setWindowTitle(FromBytes(*batched_title_));
+        batched_title_.reset();
+    }
+    for (int index = 1; index <= 2; ++index) {
+        auto& text = batched_status_[static_cast<size_t>(index)];
+        if (text) {
+            arena_.SetPlayerStatus(index, FromBytes(*text));
+            text.reset();
+        }
+    }
     if (batched_refresh_) {
         batched_refresh_ = false;
         arena_.cmdUpdateCardList->click();
@@ -49,10 +60,20 @@ void ArenaDisplay::EndBatch() {
 }
 
 void ArenaDisplay::SetTitle(const std::string& title) {
+    if (batch_depth_ > 0) {
+        batched_title_ = title;
+        return;
+    }
     arena_.setWindowTitle(FromBytes(title));
 }
 
 void ArenaDisplay::SetPlayerStatus(int index, const std::string& text) {
+    if (batch_depth_ > 0) {
+        if (index == 1 || index == 2) {
+            batched_status_[static_cast<size_t>(index)] = text;
+        }
+        return;
+    }
     arena_.SetPlayerStatus(index, FromBytes(text));
 }
 

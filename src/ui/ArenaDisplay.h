@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <optional>
+#include <string>
 
 #include "core/Display.h"
 
@@ -43,6 +46,8 @@ class ArenaDisplay : public IDisplay {
     QString batched_log_;
     bool batched_beep_ = false;
     bool batched_refresh_ = false;
+    std::optional<std::string> batched_title_;
+    std::array<std::optional<std::string>, 3> batched_status_;  // 1 and 2
 };
 
 }  // namespace tabrillo

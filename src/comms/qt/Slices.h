@@ -6,18 +6,32 @@
 
 namespace tabrillo {
 
-// Time slices for handling received lines on the event loop: a slice ends after kSliceMs, and
-// the rest runs from a later turn, so paints, input and bus calls are served in between.
+// Time slices for handling received lines on the event loop: a slice ends after kSliceMs or
+// kSliceLines lines, whichever comes first, and the rest runs from a later turn, so paints,
+// input and bus calls are served in between. The line count bounds what the display shows at
+// the end of the slice (a log line costs more to show than to run).
 class Slices : public QObject {
     Q_OBJECT
   public:
     static constexpr int kSliceMs = 8;
+    static constexpr int kSliceLines = 300;
 
     // run does the next slice's work; it calls Begin first.
     explicit Slices(std::function<void()> run, QObject* parent = nullptr);
 
-    void Begin() { clock_.start(); }
-    bool GoesOn() const { return !clock_.isValid() || clock_.elapsed() < kSliceMs; }
+    void Begin() {
+        clock_.start();
+        lines_ = 0;
+    }
+    // Asked once before each line.
+    bool GoesOn() {
+        ++lines_;
+        return !Over();
+    }
+    // The slice is used up (asking does not count as a line).
+    bool Over() const {
+        return clock_.isValid() && (lines_ > kSliceLines || clock_.elapsed() >= kSliceMs);
+    }
     // Runs run from the next event-loop turn (once, however often asked).
     void Later();
     bool Scheduled() const { return scheduled_; }
@@ -25,6 +39,7 @@ class Slices : public QObject {
   private:
     std::function<void()> run_;
     QElapsedTimer clock_;
+    int lines_ = 0;
     bool scheduled_ = false;
 };
 

@@ -73,7 +73,7 @@ void frmNetComm::Service() {
         QTcpSocket* s = socket_;
         if (s == nullptr || s->bytesAvailable() <= 0)
             return;
-        if (!slices_.GoesOn()) {
+        if (slices_.Over()) {
             slices_.Later();
             return;
         }
