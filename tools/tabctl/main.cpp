@@ -242,7 +242,7 @@ int Run(QStringList args) {
         for (const char* name : {"ConnectType", "ConnectionText", "ConnectStatus", "ListenPort",
                                  "Invitation", "PortMapping", "SetupBusy", "SetupStatus",
                                  "LastMessage", "GameMode", "TurnNumber", "CardCount",
-                                 "CommErrorCount"}) {
+                                 "CommErrorCount", "Held", "LinkStatus", "Peer", "Extensions"}) {
             Out() << name << ": " << client.Property(control, QLatin1String(name)).toString()
                   << "\n";
         }
