@@ -117,6 +117,11 @@ TEST(ConnectNetTest, ServerAndClientConnectOverLoopback) {
               QString("Connected to 127.0.0.1 port %1.").arg(server.net.PeerPort()));
     EXPECT_EQ(client.dlg.txtStatus->text(), "Connected to 127.0.0.1 port " + port + ".");
     EXPECT_TRUE(client.dlg.btnConnect->isEnabled());
+    // A second call (from a script; the menu does not offer it) must not break the connection.
+    EXPECT_EQ(client.dlg.StartClient("127.0.0.1", port), "Already connected; disconnect first.");
+    EXPECT_EQ(server.dlg.StartServer("0"), "Already connected; disconnect first.");
+    EXPECT_TRUE(client.net.IsConnected());
+    EXPECT_EQ(client.router.ConnectType(), kConnectInternet);
     client.router.Disconnect();
     EXPECT_EQ(client.dlg.txtStatus->text(), "Connection closed.");
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.router.ConnectType() == kConnectNone; }));

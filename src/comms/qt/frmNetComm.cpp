@@ -95,6 +95,13 @@ void frmNetComm::PeerClosed(QTcpSocket* socket) {
     emit linkStateChanged();
 }
 
+void frmNetComm::EndConnection() {
+    // A connection still up ends the way a disconnect does, so the router knows.
+    if (IsConnected())
+        link_.cmdDisconnect();
+    DropSocket();
+}
+
 void frmNetComm::DropSocket() {
     if (!socket_)
         return;
@@ -114,7 +121,7 @@ void frmNetComm::cmdDisconnect() {
 
 void frmNetComm::Call(const QString& host, quint16 port) {
     server_.close();
-    DropSocket();
+    EndConnection();
     auto* socket = new QTcpSocket(this);
     socket_ = socket;
     connect(socket, &QTcpSocket::connected, this, [this, socket] {
@@ -136,7 +143,7 @@ void frmNetComm::Call(const QString& host, quint16 port) {
 }
 
 bool frmNetComm::Listen(quint16 port) {
-    DropSocket();
+    EndConnection();
     server_.close();
     if (!server_.listen(QHostAddress::Any, port)) {
         emit failed(server_.errorString());

@@ -55,6 +55,7 @@ class frmNetComm : public QObject, public ILink {
   private:
     class Socket;
     void Adopt(QTcpSocket* socket);
+    void EndConnection();
     void DropSocket();
     // Runs waiting lines and reads on, one slice at a time.
     void Service();

@@ -23,6 +23,7 @@ namespace {
 const QString kInvalidPort = QStringLiteral("Invalid port specified.");
 const QString kNoAddress = QStringLiteral("Specify a server address before continuing.");
 const QString kInvalidAddress = QStringLiteral("You have entered an invalid server address.");
+const QString kAlreadyConnected = QStringLiteral("Already connected; disconnect first.");
 
 }  // namespace
 
@@ -123,6 +124,9 @@ void dlgConnectNet::ModeChanged() {
 }
 
 QString dlgConnectNet::StartConnect() {
+    // The menu offers Connect only while not connected; a caller without it gets the same rule.
+    if (router_.ConnectType() != kConnectNone)
+        return kAlreadyConnected;
     const bool client = optClient->isChecked();
     // A port written with the address ("[2001:db8::7]:5555", a pasted invitation) is the one
     // called; the port box shows it.
