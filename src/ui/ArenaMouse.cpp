@@ -185,7 +185,8 @@ void frmArena::ArenaDrop(int x, int y) {
 }
 
 void frmArena::PreparePopup() {
-    const bool c = IsController(PopupCid, false);
+    // While a lost link holds the game only viewing is allowed.
+    const bool c = IsController(PopupCid, false) && !sender_.CommandsHeld();
     for (QAction* a : {menuArenaCardTap, menuArenaCardSwitchController, menuArenaCardBury,
                        menuArenaCardToHand, menuArenaCardToDeckTop, menuArenaCardChangeCardSize}) {
         a->setEnabled(c);

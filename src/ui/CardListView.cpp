@@ -155,6 +155,11 @@ bool frmArena::ListMouseRelease(QMouseEvent* event) {
     }
     PopupCid = cid;
     const Int16 lid = CardListLID();
+    // While a lost link holds the game only viewing is allowed.
+    for (QAction* move : {menuCLVHandBury, menuCLVHandToDeckTop, menuCLVSelfGraveToHand,
+                          menuCLVSelfGraveToDeckTop}) {
+        move->setEnabled(!sender_.CommandsHeld());
+    }
     if (lid == GetLID(table_.LocalPID, kKindHand)) {
         popupCLVHand->popup(global);
     } else if (lid == GetLID(table_.LocalPID, kKindGraveyard)) {

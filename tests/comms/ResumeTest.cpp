@@ -307,9 +307,6 @@ TEST(Resume, WithTheExtensionOffOnOneSideALostLinkIsAPlainOne) {
 TEST(Resume, OverTheModemLinkAfterOneSideClosedAndReopenedItsPort) {
     ExtensionSet ext = kAll;
     ModemPair p(9600, ext, ext);
-    sim::VirtualTimer ta(p.clock), tb(p.clock);
-    p.a.st.router.SetTimer(ta);
-    p.b.st.router.SetTimer(tb);
     SetUpGame(p.a, p.b, [&] { p.clock.RunUntil([&] { return p.clock.Idle(); }); });
     Player ann(1), bob(2);
     Random rng;

@@ -67,11 +67,15 @@ struct ModemPair {
         a.st.router.SetLocalExtensions(extA);
         b.st.router.SetLocalExtensions(extB);
         for (ModemLink* l : {&la, &lb}) l->nowMs = [this] { return clock.Now() / 1000; };
+        a.st.router.SetTimer(resumeA);
+        b.st.router.SetTimer(resumeB);
         a.st.router.SetConnection(kConnectModem, &la);
         b.st.router.SetConnection(kConnectModem, &lb);
     }
     sim::VirtualClock clock;
     sim::SimSerialLine line;
+    sim::VirtualTimer resumeA{clock};  // before the sides, whose routers use them to the end
+    sim::VirtualTimer resumeB{clock};
     Side a;
     Side b;
     sim::VirtualTimer ta{clock};

@@ -15,6 +15,7 @@
 #include "ui/dialogs/dlgConnectModem.h"
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgNewGame.h"
+#include "ui/CardPicture.h"
 #include "ui/dialogs/frmCommMgr.h"
 #include "ui_dialogs/DialogTestSupport.h"
 #include "ui_dialogs/PtyPair.h"
@@ -162,6 +163,24 @@ TEST(HeadToHeadTest, ALostConnectionHoldsTheGameUntilItResumes) {
     BreakTheConnection(b);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return a.router().CommandsHeld() && b.router().CommandsHeld(); }));
+    // The card on the field offers only View Card.
+    Side& first = a.table().LocalPID == 1 ? a : b;
+    frmArena& arena = *first.program->arena;
+    bool sawCard = false;
+    for (int cid = 1; cid <= first.table().CardCount() && !sawCard; ++cid) {
+        CardPicture* pic = arena.pbCards(static_cast<Int16>(cid));
+        if (pic == nullptr)
+            continue;
+        sawCard = true;
+        arena.CardMouseDown(*pic, Qt::RightButton, QPointF(5, 5));
+        arena.CardMouseUp(*pic, Qt::RightButton, QPointF(5, 5), QPoint(5, 5));
+        EXPECT_TRUE(arena.popupArenaCard->isVisible());
+        EXPECT_FALSE(arena.menuArenaCardTap->isEnabled());
+        EXPECT_FALSE(arena.menuArenaCardBury->isEnabled());
+        EXPECT_TRUE(arena.menuArenaCardViewCard->isEnabled());
+        arena.popupArenaCard->hide();
+    }
+    EXPECT_TRUE(sawCard);  // the random card played lies on the field
     for (Side* side : {&a, &b}) {
         EXPECT_FALSE(side->program->arena->menuDrawCard->isEnabled());
         EXPECT_FALSE(side->program->arena->menuNextTurn->isEnabled());
