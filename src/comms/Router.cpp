@@ -178,7 +178,6 @@ void Router::ConnectionRestarted() {
 void Router::StartConnection() {
     for (int slot = 1; slot <= 4; ++slot) ClearOppMsg(slot);
     peer_offer_.reset();
-    peer_session_.clear();
     const ExtensionSet offered = local_.Offered();
     if (!offered.Empty()) {
         // The first line of every connection; a plain peer ignores it ("ext" is no slot).
@@ -194,7 +193,6 @@ void Router::EndConnection() {
     LogDiscardedReplies();
     const bool hadOffer = peer_offer_.has_value();
     peer_offer_.reset();
-    peer_session_.clear();
     if (hadOffer)
         extensionsChanged();
     // A setup running on this connection ends first, so only a game that was under way is kept.
@@ -253,7 +251,7 @@ void Router::HandleExtensionLine(std::string_view rest) {
 void Router::HandleOffer(std::string_view args) {
     if (peer_offer_)
         return;  // one offer per connection
-    const std::string_view session = TakeWord(args);
+    TakeWord(args);  // the session: only the modem link needs it, to tell a restart from a repeat
     ExtensionSet offered;
     // Names this program does not know are extensions of a later version: passed over.
     for (int i = 0; i < 64 && !args.empty(); ++i) {
@@ -261,7 +259,6 @@ void Router::HandleOffer(std::string_view args) {
             offered.Add(*e);
     }
     peer_offer_ = offered;
-    peer_session_ = std::string(session.substr(0, 16));
     extensionsChanged();
     resume_->PeerOffered(ExtensionActive(Extension::Resume));
 }

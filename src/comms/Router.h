@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -156,7 +155,6 @@ class Router : public ICommandSender {
 
     ExtensionSet local_;
     std::optional<ExtensionSet> peer_offer_;  // what the peer offered on this connection
-    std::string peer_session_;
     Random nonce_rng_;
 
     std::array<std::deque<std::string>, 5> opp_msg_{};  // 1..4
