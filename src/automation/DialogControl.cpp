@@ -28,8 +28,15 @@ void DialogControl::RefreshCommMgr() {
 
 QString DialogControl::Listen(const QString& port) {
     dlgConnectNet& dlg = dialogs_.ConnectNet();
-    if (dlg.Connecting)
+    if (dlg.Connecting) {
+        // Already waiting where asked (a held game's side listens again by itself): done.
+        const frmNetComm& net = dialogs_.NetComm();
+        bool number = false;
+        const uint asked = port.trimmed().toUInt(&number);
+        if (number && net.IsListening() && asked != 0 && asked == net.ListeningPort())
+            return QString();
         return QStringLiteral("A call or wait is already under way.");
+    }
     connect(&dlg, &dlgConnectNet::connectedToPeer, this, &DialogControl::RefreshCommMgr,
             Qt::UniqueConnection);
     return dlg.StartServer(port);

@@ -199,8 +199,9 @@ TEST(LineStream, EveryLineTheRouterRunsIsToldWithItsOrigin) {
     RecordingLink link;
     s.router.SetConnection(kConnectInternet, &link);
     std::vector<std::pair<std::string, LineOrigin>> seen;
-    s.router.lineExecuted.Add(
-        [&](const std::string& line, LineOrigin origin) { seen.emplace_back(line, origin); });
+    s.router.onLineExecuted = [&](const std::string& line, LineOrigin origin) {
+        seen.emplace_back(line, origin);
+    };
     s.router.SendCommand("msg mine");
     s.router.HandleIncoming("msg theirs");
     s.router.SendCommand("msg scripted", LineOrigin::Automation);
