@@ -21,11 +21,8 @@ QList<QCommandLineOption> Options() {
          QStringLiteral("Show the version and exit.")},
         // Read by the program itself, in argument order (see ExtensionsAtStartup).
         {QStringLiteral("extensions"),
-         QStringLiteral("Speak only these extensions to the other program: all, none, or "
-                        "names (resume, checked), -name for all but that one."),
-         QStringLiteral("SPEC")},
-        {QStringLiteral("no-extensions"),
-         QStringLiteral("Talk to the other program exactly as one without extensions.")},
+         QStringLiteral("Extensions to offer: all, none, names, -name."), QStringLiteral("SPEC")},
+        {QStringLiteral("no-extensions"), QStringLiteral("Offer none: talk as a plain program.")},
     };
 }
 

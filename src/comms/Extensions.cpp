@@ -102,11 +102,14 @@ ExtensionSet ExtensionsAtStartup(const std::vector<std::string>& args, const cha
     if (env != nullptr && *env != '\0')  // set but empty counts as not set
         apply(env, "TABRILLO_EXTENSIONS");
     constexpr std::string_view kSpecOption = "--extensions=";
-    for (const std::string& arg : args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--no-extensions") {
             set = ExtensionSet::None();
         } else if (arg.rfind(kSpecOption, 0) == 0) {
             apply(std::string_view(arg).substr(kSpecOption.size()), "--extensions");
+        } else if (arg == "--extensions" && i + 1 < args.size()) {
+            apply(args[++i], "--extensions");
         }
     }
     return set;

@@ -62,8 +62,9 @@ class ExtensionSet {
 ExtensionSet ParseExtensionSwitch(std::string_view spec, std::vector<std::string>* unknown);
 
 // The program's extensions from its arguments and the TABRILLO_EXTENSIONS value (env may be
-// null): all by default; the environment, then "--extensions=SPEC" and "--no-extensions" in
-// argument order, each override what came before. Problems go to warnings, one line each.
+// null): all by default; the environment, then "--extensions=SPEC" (or "--extensions SPEC")
+// and "--no-extensions" in argument order, each override what came before. Problems go to
+// warnings, one line each.
 ExtensionSet ExtensionsAtStartup(const std::vector<std::string>& args, const char* env,
                                  std::vector<std::string>* warnings);
 

@@ -71,6 +71,23 @@ TEST_F(CommandLineTest, WrongUseEndsWithStatusTwoAndSaysWhy) {
     }
 }
 
+// The extension switches are the program's to read (in argument order); the parser lets them
+// through and lists them in the help.
+TEST_F(CommandLineTest, TheExtensionSwitchesStartTheTable) {
+    for (const QStringList& arguments :
+         {QStringList{"--no-extensions"}, QStringList{"--extensions=-resume"},
+          QStringList{"--extensions", "none"}, QStringList{"--no-extensions", "--extensions=all"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const StartRequest r = Parse(arguments);
+        EXPECT_FALSE(r.exitStatus.has_value()) << r.error.toStdString();
+        EXPECT_TRUE(r.deckFile.isEmpty());
+    }
+    const StartRequest help = Parse({"--help"});
+    EXPECT_TRUE(help.output.contains("  --extensions SPEC ")) << help.output.toStdString();
+    EXPECT_TRUE(help.output.contains("  --no-extensions ")) << help.output.toStdString();
+    EXPECT_EQ(Parse({"--extensions"}).exitStatus, kExitUsage);  // the value is missing
+}
+
 TEST_F(CommandLineTest, NoArgumentsStartsTheTable) {
     const StartRequest r = Parse({});
     EXPECT_FALSE(r.exitStatus.has_value());

@@ -65,6 +65,7 @@ TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
         {{"tabrillo", "--no-extensions"}, nullptr, ExtensionSet::None()},
         {{"tabrillo", "--no-extensions"}, "all", ExtensionSet::None()},
         {{"tabrillo", "--extensions=resume"}, "none", Set({Extension::Resume})},
+        {{"tabrillo", "--extensions", "-resume"}, nullptr, Set({Extension::Checked})},
         {{"tabrillo", "--no-extensions", "--extensions=checked"}, nullptr,
          Set({Extension::Checked})},
     };
