@@ -112,6 +112,9 @@ void BandedScrollBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 LogBox::LogBox(int maxLines, QWidget* parent) : QPlainTextEdit(parent), maxLines_(maxLines) {
+    // The undo history would keep every line ever appended and dropped: a long game, or a
+    // burst from the peer, would grow it without end.
+    document()->setUndoRedoEnabled(false);
     setVerticalScrollBar(new BandedScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new BandedScrollBar(Qt::Horizontal, this));
     // The background is filled band by band in paintEvent, not by Qt all at once beforehand.

@@ -127,6 +127,14 @@ TEST_F(MenuTest, TheLogStillCopiesFromItsContextMenu) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("@ copy me\n"));
 }
 
+// The log keeps its last lines only, and nothing else of what scrolled away: no undo history
+// that would hold every line a long game (or a burst from the peer) ever appended.
+TEST_F(MenuTest, TheLogKeepsNoHistoryOfItsLines) {
+    for (int i = 0; i < 300; ++i) arena->AppendLog(QStringLiteral("@ line %1\r\n").arg(i));
+    EXPECT_EQ(arena->txtLog->document()->availableUndoSteps(), 0);
+    EXPECT_TRUE(arena->txtLog->toPlainText().endsWith(QStringLiteral("@ line 299\n")));
+}
+
 struct LineCase {
     const char* name;
     Int16 mode;

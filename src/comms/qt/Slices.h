@@ -14,7 +14,7 @@ class Slices : public QObject {
     Q_OBJECT
   public:
     static constexpr int kSliceMs = 8;
-    static constexpr int kSliceLines = 300;
+    static constexpr int kSliceLines = 100;
 
     // run does the next slice's work; it calls Begin first.
     explicit Slices(std::function<void()> run, QObject* parent = nullptr);
