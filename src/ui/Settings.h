@@ -22,6 +22,7 @@ inline constexpr char kModemPort[] = "Modem/Port";
 inline constexpr char kInternetMode[] = "Internet/Mode";
 inline constexpr char kInternetAddress[] = "Internet/Address";
 inline constexpr char kInternetPort[] = "Internet/Port";
+inline constexpr char kInternetPortMapping[] = "Internet/PortMapping";
 inline constexpr char kArenaGeometry[] = "Arena/Geometry";
 inline constexpr char kArenaPanelState[] = "Arena/PanelState";
 inline constexpr char kArenaZoom[] = "Arena/Zoom";

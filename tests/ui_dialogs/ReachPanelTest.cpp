@@ -6,12 +6,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include "comms/qt/frmNetComm.h"
 #include "net/FakeRouter.h"
 #include "net/qt/NetReach.h"
+#include "ui/Settings.h"
 #include "ui/dialogs/PortMappingSetting.h"
 #include "ui/dialogs/ReachPanel.h"
 #include "ui/dialogs/dlgConnectNet.h"
@@ -123,11 +126,17 @@ TEST(ReachPanelTest, ARefusalIsOneLineAndTheWaitGoesOn) {
 }
 
 TEST(ReachPanelTest, TheCheckboxIsRememberedAndTakesEffectDuringAWait) {
-    SavePortMappingWanted(true);
+    QTemporaryDir config;
+    const QString file = config.filePath(QStringLiteral("tabrillo.conf"));
+    Settings::Open(file);
+    const auto closeSettings = qScopeGuard([] { Settings::Close(); });
+    EXPECT_TRUE(LoadPortMappingWanted());  // on until the user turns it off
     ReachSide side;
     const std::string port = std::to_string(side.Listen());
     ASSERT_TRUE(SpinUntil([&] { return side.Line().startsWith("The router opened"); }));
     QTest::mouseClick(side.panel().chkPortMapping, Qt::LeftButton);
+    Settings::Close();  // the next run reads the file afresh
+    Settings::Open(file);
     EXPECT_FALSE(LoadPortMappingWanted());
     ASSERT_TRUE(SpinUntil([&] { return side.Calls().size() == 2; }));
     EXPECT_EQ(side.Calls()[1], "remove " + port);

@@ -2,10 +2,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
 
 #include "comms/qt/frmModemComm.h"
+#include "comms/qt/frmNetComm.h"
 #include "ui/Settings.h"
 #include "ui/dialogs/dlgConnectModem.h"
+#include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
 #include "ui_dialogs/DialogTestSupport.h"
@@ -163,6 +167,56 @@ TEST_F(RememberedSettingsTest, ModemPortQuestionOffersThePortLastOpened) {
     EXPECT_EQ(offers, (std::vector<QString>{"", "1", "1"}));
     qunsetenv("TABRILLO_COMM1");
     qunsetenv("TABRILLO_COMM2");
+}
+
+TEST_F(RememberedSettingsTest, TheInternetDialogOffersTheLastModeAddressAndPort) {
+    {
+        frmNetComm net(router);
+        dlgConnectNet dlg(router, net);
+        EXPECT_TRUE(dlg.optServer->isChecked());
+        EXPECT_EQ(dlg.txtPort->text(), "5555");
+        // A refused call is an attempt all the same: what was typed is what the user wants
+        // next time.
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        const QString port = QString::number(probe.serverPort());
+        probe.close();
+        ASSERT_EQ(dlg.StartClient(QStringLiteral("127.0.0.1"), port), "");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.Connecting; }));
+        Restart();
+        frmNetComm net2(router);
+        dlgConnectNet again(router, net2);
+        EXPECT_TRUE(again.optClient->isChecked());
+        EXPECT_TRUE(again.txtServerAddress->isEnabled());
+        EXPECT_EQ(again.txtServerAddress->text(), "127.0.0.1");
+        EXPECT_EQ(again.txtPort->text(), port);
+    }
+    // A server keeps the last address typed for calling, and its own port.
+    {
+        frmNetComm net(router);
+        dlgConnectNet dlg(router, net);
+        ASSERT_EQ(dlg.StartServer(QStringLiteral("0")), "");
+        dlg.Command2_Click();
+    }
+    Restart();
+    frmNetComm net(router);
+    dlgConnectNet dlg(router, net);
+    EXPECT_TRUE(dlg.optServer->isChecked());
+    EXPECT_FALSE(dlg.txtServerAddress->isEnabled());
+    EXPECT_EQ(dlg.txtServerAddress->text(), "127.0.0.1");
+    EXPECT_EQ(dlg.txtPort->text(), "0");
+}
+
+TEST_F(RememberedSettingsTest, OutOfRangeInternetSettingsAreNotOffered) {
+    Settings::Set(setting::kInternetMode, QStringLiteral("sideways"));
+    Settings::Set(setting::kInternetPort, 70000);
+    Settings::Set(setting::kInternetAddress, QString(5000, QLatin1Char('a')));
+    Restart();
+    frmNetComm net(router);
+    dlgConnectNet dlg(router, net);
+    EXPECT_TRUE(dlg.optServer->isChecked());
+    EXPECT_EQ(dlg.txtPort->text(), "5555");
+    EXPECT_EQ(dlg.txtServerAddress->text(), "");
 }
 
 }  // namespace

@@ -1,27 +1,15 @@
 #include "ui/dialogs/PortMappingSetting.h"
 
-#include <QSettings>
+#include "ui/Settings.h"
 
 namespace tabrillo {
 
-namespace {
-
-// Organization and application "tabrillo": the file lands in $XDG_CONFIG_HOME/tabrillo/.
-QSettings Settings() {
-    return QSettings(QStringLiteral("tabrillo"), QStringLiteral("tabrillo"));
-}
-
-const QString kKey = QStringLiteral("internet/askRouterToOpenPort");
-
-}  // namespace
-
 bool LoadPortMappingWanted() {
-    return Settings().value(kKey, true).toBool();
+    return Settings::Number(setting::kInternetPortMapping, 1, 0, 1) == 1;
 }
 
 void SavePortMappingWanted(bool wanted) {
-    QSettings settings = Settings();
-    settings.setValue(kKey, wanted);
+    Settings::Set(setting::kInternetPortMapping, wanted ? 1 : 0);
 }
 
 }  // namespace tabrillo

@@ -12,6 +12,7 @@
 #include "core/Tokenizer.h"
 #include "net/CallTarget.h"
 #include "ui/ByteText.h"
+#include "ui/Settings.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ReachPanel.h"
 #include "ui/dialogs/Twips.h"
@@ -24,6 +25,11 @@ const QString kInvalidPort = QStringLiteral("Invalid port specified.");
 const QString kNoAddress = QStringLiteral("Specify a server address before continuing.");
 const QString kInvalidAddress = QStringLiteral("You have entered an invalid server address.");
 const QString kAlreadyConnected = QStringLiteral("Already connected; disconnect first.");
+const QString kClientMode = QStringLiteral("client");
+const QString kServerMode = QStringLiteral("server");
+// A host name is at most 253 bytes; a pasted invitation or bracketed address with its port a
+// little more.
+constexpr qsizetype kMaxRememberedAddress = 300;
 
 }  // namespace
 
@@ -88,7 +94,13 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     connect(&net_, &frmNetComm::connected, this, &dlgConnectNet::OnConnected);
     connect(&net_, &frmNetComm::failed, this, &dlgConnectNet::OnFailed);
 
-    optServer->setChecked(true);
+    // The last attempt's mode, address and port, as the user left them.
+    const bool client = Settings::Text(setting::kInternetMode, kServerMode, 6) == kClientMode;
+    (client ? optClient : optServer)->setChecked(true);
+    txtServerAddress->setText(Settings::Text(setting::kInternetAddress, {}, kMaxRememberedAddress));
+    const int port = Settings::Number(setting::kInternetPort, -1, 0, 65535);
+    if (port >= 0)
+        txtPort->setText(QString::number(port));
     ModeChanged();
     typeListener_ =
         router_.connectTypeChanged.Add([this](Int16 type) { ConnectionTypeChanged(type); });
@@ -148,6 +160,10 @@ QString dlgConnectNet::StartConnect() {
 
     lastFailure_.clear();
     attempt_ = {client, address, static_cast<quint16>(portNumber)};
+    Settings::Set(setting::kInternetMode, client ? kClientMode : kServerMode);
+    if (client)
+        Settings::Set(setting::kInternetAddress, address.left(kMaxRememberedAddress));
+    Settings::Set(setting::kInternetPort, static_cast<int>(portNumber));
     if (client) {
         const auto target = ParseCallTarget(ToBytes(address));
         if (!target)
