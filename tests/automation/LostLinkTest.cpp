@@ -292,7 +292,11 @@ TEST_F(LostLinkTest, APortClosedAndOpenedAgainResumesTheGame) {
     EXPECT_EQ(LinesWith(*b, "@ A-"), sentA);
     Program::Until([&] { return LinesWith(*a, "@ B-") == sentB; });
     EXPECT_EQ(LinesWith(*a, "@ B-"), sentB);
-    EXPECT_EQ(a->Prop("CommErrorCount").toInt(), 0);
+    // A frame in flight when a port closes is lost and repeated: a repeat counts as a link
+    // error, so a loaded machine may see one a reconnection. Numbering that did not start
+    // afresh would refuse every frame and repeat it for ever.
+    EXPECT_LE(a->Prop("CommErrorCount").toInt(), 6);
+    EXPECT_LE(b->Prop("CommErrorCount").toInt(), 6);
 }
 
 // One program with its extensions off: the other sees that nothing was offered, and the plain
