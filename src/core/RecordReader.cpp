@@ -300,6 +300,18 @@ bool RecordReader::ReadEntry(std::size_t index, RecordEntry* out, std::string* e
     return true;
 }
 
+std::size_t RecordReader::EntriesWithin(std::size_t first, std::size_t maxCount,
+                                         std::uint64_t maxBytes) const {
+    if (first >= EntryCount())
+        return 0;
+    const std::size_t last = first + std::min(maxCount, EntryCount() - first);
+    // The first entry past the budget, found among the sorted offsets.
+    const auto begin = offsets_.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = offsets_.begin() + static_cast<std::ptrdiff_t>(last) + 1;
+    const auto past = std::upper_bound(begin + 1, end, offsets_[first] + maxBytes);
+    return std::max<std::size_t>(1, static_cast<std::size_t>(past - begin) - 1);
+}
+
 std::size_t RecordReader::TurnStart(int turn) const {
     if (turn_starts_.empty())
         return 0;

@@ -38,6 +38,10 @@ class RecordReader {
     bool ReadEntries(std::size_t first, std::size_t count, std::vector<RecordEntry>* out,
                      std::string* error);
     bool ReadEntry(std::size_t index, RecordEntry* out, std::string* error);
+    // How many entries from first (at most maxCount) lie within maxBytes of the file, so a
+    // reader can take a long record in slices of bounded size; at least one while any is left.
+    std::size_t EntriesWithin(std::size_t first, std::size_t maxCount,
+                              std::uint64_t maxBytes) const;
 
     // Turns as "nextturn" entries divide them: turn 1 starts at entry 0, turn t at the entry
     // after the (t-1)th "nextturn".

@@ -4,16 +4,13 @@
 
 namespace tabrillo {
 
-std::string TitleText(const Table& table) {
-    std::string state;
-    if (table.TurnNumber == -1) {
-        state = "No game in progress";
-    } else {
-        state = "Turn " + std::to_string(table.TurnNumber) +
-                (table.IsMyTurn() ? " (Your turn)" : " (Opponent's turn)");
-    }
-    return "Tabrillo - " + state;
+std::string TurnStateText(const Table& table) {
+    if (table.TurnNumber == -1) return "No game in progress";
+    return "Turn " + std::to_string(table.TurnNumber) +
+           (table.IsMyTurn() ? " (Your turn)" : " (Opponent's turn)");
 }
+
+std::string TitleText(const Table& table) { return "Tabrillo - " + TurnStateText(table); }
 
 std::string PlayerStatusText(const Table& table, int index) {
     const Player& p = table.Players[static_cast<size_t>(index)];

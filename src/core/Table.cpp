@@ -47,6 +47,37 @@ Card* Table::CreateToken(const TokenSpec& spec, Int16 ownpid) {
     return cards_.back().get();
 }
 
+Table::Snapshot Table::Save() const {
+    Snapshot s;
+    s.localPid = LocalPID;
+    s.remotePid = RemotePID;
+    s.gameMode = GameMode;
+    s.turnNumber = TurnNumber;
+    s.players = Players;
+    s.locations = Locations;
+    s.bigCardSize = BigCardSize;
+    s.smallCardSize = SmallCardSize;
+    s.cards.reserve(cards_.size());
+    for (const auto& card : cards_) s.cards.push_back(*card);
+    s.rng = rng_;
+    return s;
+}
+
+void Table::Restore(const Snapshot& s) {
+    LocalPID = s.localPid;
+    RemotePID = s.remotePid;
+    GameMode = s.gameMode;
+    TurnNumber = s.turnNumber;
+    Players = s.players;
+    Locations = s.locations;
+    BigCardSize = s.bigCardSize;
+    SmallCardSize = s.smallCardSize;
+    cards_.clear();
+    cards_.reserve(s.cards.size());
+    for (const Card& card : s.cards) cards_.push_back(std::make_unique<Card>(card));
+    rng_ = s.rng;
+}
+
 void Table::InitTable() {
     LocalPID = -1;
     RemotePID = -1;

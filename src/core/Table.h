@@ -87,6 +87,24 @@ public:
     // Told at the end of StartGame: the opening shuffle and hand are done, play begins.
     std::function<void()> onGameStarted;
 
+    // The whole state without the database and the display, so a table can be set back to a
+    // point of a game without executing the game again from its start.
+    struct Snapshot {
+        Int16 localPid = -1;
+        Int16 remotePid = -1;
+        Int16 gameMode = kModeNone;
+        Int16 turnNumber = -1;
+        std::array<Player, 3> players{};
+        std::array<std::vector<Int16>, kLocationCount> locations{};
+        PictureSize bigCardSize;
+        PictureSize smallCardSize;
+        std::vector<Card> cards;
+        Random rng;
+    };
+    Snapshot Save() const;
+    // Tells the display nothing: the caller shows the table afterwards as it needs.
+    void Restore(const Snapshot& snapshot);
+
     // --- operations ---
     void InitTable();
     // player2Text is ignored in solitaire.
