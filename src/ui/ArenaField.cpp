@@ -8,12 +8,12 @@
 #include <QScrollBar>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "ui/CardPainter.h"
 #include "ui/LogBox.h"
-#include "ui/frmArena.h"
 
 namespace tabrillo {
 
@@ -27,9 +27,9 @@ constexpr int kFocusMargin = 2;
 
 }  // namespace
 
-ArenaField::ArenaField(frmArena& arena, const CardPainter& painter, int smallWidth,
+ArenaField::ArenaField(FieldHost& host, const CardPainter& painter, int smallWidth,
                        QWidget* parent)
-    : QAbstractScrollArea(parent), arena_(arena), painter_(painter), smallWidth_(smallWidth) {
+    : QAbstractScrollArea(parent), host_(host), painter_(painter), smallWidth_(smallWidth) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBar(new BandedScrollBar(Qt::Horizontal, this));
     setVerticalScrollBar(new BandedScrollBar(Qt::Vertical, this));
@@ -411,6 +411,19 @@ void ArenaField::UpdatePicture(const CardPicture& picture) {
 
 // --- coordinates and zoom ---
 
+double ArenaField::ZoomStep(double zoom, int direction) {
+    static constexpr std::array<double, 14> kSteps = {0.5, 0.67, 0.75, 0.8,  0.9, 1.0, 1.1,
+                                                      1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+    if (direction > 0) {
+        const auto next = std::find_if(kSteps.begin(), kSteps.end(),
+                                       [zoom](double s) { return s > zoom + 1e-6; });
+        return next != kSteps.end() ? *next : kSteps.back();
+    }
+    const auto prev = std::find_if(kSteps.rbegin(), kSteps.rend(),
+                                   [zoom](double s) { return s < zoom - 1e-6; });
+    return prev != kSteps.rend() ? *prev : kSteps.front();
+}
+
 QPoint ArenaField::ScrollOffset() const {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
@@ -612,14 +625,14 @@ void ArenaField::mousePressEvent(QMouseEvent* event) {
         }
     }
     if (CardPicture* pic = Picture(grabCid_)) {
-        arena_.CardMouseDown(*pic, event->button(), table - QPointF(pic->pos()));
+        host_.CardMouseDown(*pic, event->button(), table - QPointF(pic->pos()));
     }
 }
 
 void ArenaField::mouseMoveEvent(QMouseEvent* event) {
     if (CardPicture* pic = Picture(grabCid_)) {
         const QPointF table = ToTable(event->position());
-        arena_.CardMouseMove(*pic, event->buttons(), table - QPointF(pic->pos()),
+        host_.CardMouseMove(*pic, event->buttons(), table - QPointF(pic->pos()),
                              event->globalPosition().toPoint());
     }
 }
@@ -631,13 +644,13 @@ void ArenaField::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (CardPicture* pic = Picture(cid)) {
         const QPointF table = ToTable(event->position());
-        arena_.CardMouseUp(*pic, event->button(), table - QPointF(pic->pos()),
+        host_.CardMouseUp(*pic, event->button(), table - QPointF(pic->pos()),
                            event->globalPosition().toPoint());
     }
 }
 
 void ArenaField::keyPressEvent(QKeyEvent* event) {
-    if (!arena_.FieldKeyPress(event)) {
+    if (!host_.FieldKeyPress(event)) {
         QAbstractScrollArea::keyPressEvent(event);
     }
 }

@@ -9,13 +9,13 @@
 
 #include "core/Types.h"
 #include "ui/CardPicture.h"
+#include "ui/FieldHost.h"
 
 class QAccessibleInterface;
 
 namespace tabrillo {
 
 class CardPainter;
-class frmArena;
 
 // Lets assistive tools see the field's cards; called once by the first field.
 void InstallFieldAccessibility();
@@ -23,8 +23,8 @@ void InstallFieldAccessibility();
 // The playing field: one widget that draws every card picture back to front and finds the card
 // under the pointer, so a field of thousands of cards costs no more per action than a few.
 // Table pixels (the coordinates of the command lines) reach the screen through the zoom; faces
-// are drawn at the screen's own pixel density. Pointer and key events on cards go to the arena
-// window, which turns them into command lines. arena and painter must outlive the field.
+// are drawn at the screen's own pixel density. Pointer and key events on cards go to the host
+// window, which decides what they do. host and painter must outlive the field.
 class ArenaField : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -32,7 +32,7 @@ class ArenaField : public QAbstractScrollArea {
     static constexpr double kMaxZoom = 4.0;
 
     // smallWidth: the width of a small card picture, which is drawn with the small face.
-    ArenaField(frmArena& arena, const CardPainter& painter, int smallWidth, QWidget* parent);
+    ArenaField(FieldHost& host, const CardPainter& painter, int smallWidth, QWidget* parent);
     ~ArenaField() override;
 
     // --- pictures, keyed by card id ---
@@ -54,6 +54,9 @@ class ArenaField : public QAbstractScrollArea {
     const QImage& FaceImage(CardPicture& picture);
 
     // --- zoom and coordinates ---
+    // The zoom ladder, each step a readable change from the last: the next step above
+    // (direction > 0) or below the zoom.
+    static double ZoomStep(double zoom, int direction);
     double Zoom() const { return zoom_; }
     // Clamped to 50..400 %; the table point at the view's top-left corner stays there.
     void SetZoom(double zoom);
@@ -78,6 +81,7 @@ class ArenaField : public QAbstractScrollArea {
     // Accessibility: the field and one interface per card (ArenaFieldAccessible.cpp).
     QAccessibleInterface* CardInterface(Int16 cid);
     int AccessibleIndex(Int16 cid) const;
+    FieldHost& Host() const { return host_; }
 
   signals:
     void zoomChanged(double zoom);
@@ -121,7 +125,7 @@ class ArenaField : public QAbstractScrollArea {
     void NotifyAccessible(Int16 cid, int event);
     void ForgetInterface(Int16 cid);
 
-    frmArena& arena_;
+    FieldHost& host_;
     const CardPainter& painter_;
     int smallWidth_;
     std::vector<std::unique_ptr<CardPicture>> pictures_;  // index cid

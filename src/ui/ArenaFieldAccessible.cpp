@@ -8,15 +8,10 @@
 #include "core/Table.h"
 #include "ui/ArenaField.h"
 #include "ui/ByteText.h"
-#include "ui/frmArena.h"
 
 namespace tabrillo {
 
 namespace {
-
-frmArena* ArenaOf(const ArenaField* field) {
-    return qobject_cast<frmArena*>(field->window());
-}
 
 class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
@@ -45,10 +40,7 @@ class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActio
             case QAccessible::Name:
                 return pic->Face() ? FromBytes(pic->Face()->Name) : QString();
             case QAccessible::Description:
-                if (const frmArena* arena = ArenaOf(field_)) {
-                    return arena->CardDescription(cid_);
-                }
-                return {};
+                return field_->Host().CardDescription(cid_);
             default:
                 return {};
         }
@@ -88,19 +80,22 @@ class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActio
     }
 
     QStringList actionNames() const override {
+        if (field_ && !field_->Host().CardsTakeActions()) {
+            return {showMenuAction(), setFocusAction()};
+        }
         return {pressAction(), toggleAction(), showMenuAction(), setFocusAction()};
     }
     void doAction(const QString& name) override {
-        frmArena* arena = field_ ? ArenaOf(field_) : nullptr;
-        if (arena == nullptr || !isValid()) {
+        if (!isValid() || !actionNames().contains(name)) {
             return;
         }
+        FieldHost& host = field_->Host();
         if (name == pressAction()) {
-            arena->CardToFront(cid_);
+            host.CardToFront(cid_);
         } else if (name == toggleAction()) {
-            arena->CardToggleTapped(cid_);
+            host.CardToggleTapped(cid_);
         } else if (name == showMenuAction()) {
-            arena->CardPopup(cid_);
+            host.CardPopup(cid_);
         } else if (name == setFocusAction()) {
             field_->setFocus(Qt::OtherFocusReason);
             field_->SetCurrentCid(cid_, true);

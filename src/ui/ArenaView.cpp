@@ -18,11 +18,6 @@ namespace tabrillo {
 
 namespace {
 
-// The zoom ladder: each step is a readable change from the last.
-constexpr std::array<double, 14> kZoomSteps = {0.5, 0.67, 0.75, 0.8,  0.9, 1.0, 1.1,
-                                               1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
-
-
 // The first window, as large as the design wants and as the screen has room for.
 constexpr QSize kFirstWindow(900, 620);
 // Room left around the window for its frame and the desktop's panels.
@@ -118,17 +113,11 @@ double frmArena::Zoom() const {
 }
 
 void frmArena::ZoomIn() {
-    const double z = Zoom();
-    const auto next = std::find_if(kZoomSteps.begin(), kZoomSteps.end(),
-                                   [z](double s) { return s > z + 1e-6; });
-    SetZoomStep(next != kZoomSteps.end() ? *next : kZoomSteps.back());
+    SetZoomStep(ArenaField::ZoomStep(Zoom(), 1));
 }
 
 void frmArena::ZoomOut() {
-    const double z = Zoom();
-    const auto prev = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
-                                   [z](double s) { return s < z - 1e-6; });
-    SetZoomStep(prev != kZoomSteps.rend() ? *prev : kZoomSteps.front());
+    SetZoomStep(ArenaField::ZoomStep(Zoom(), -1));
 }
 
 void frmArena::ZoomActualSize() {

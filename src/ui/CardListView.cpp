@@ -74,24 +74,28 @@ Int16 frmArena::CardListLID() const {
     return lid >= 1 && lid < kLocationCount ? lid : kLidNowhere;
 }
 
-void frmArena::UpdateCardList() {
-    lbCardList->clear();
-    const Int16 lid = CardListLID();
-    if (lid == kLidNowhere) {
-        return;
-    }
-    const bool isHand = lid == GetLID(table_.LocalPID, kKindHand);
-    for (Int16 cid : table_.Location(lid)) {
-        const Card& card = table_.CardAt(cid);
+void FillCardList(QListWidget& list, const Table& table, Int16 lid, bool withCost) {
+    list.clear();
+    for (Int16 cid : table.Location(lid)) {
+        const Card& card = table.CardAt(cid);
         QString text = FromBytes(card.Name);
-        if (isHand) {
+        if (withCost) {
             text = FromBytes(card.CastingCost.value_or(std::string())) + QLatin1Char('\t') + text;
         }
         auto* item = new QListWidgetItem(text);
         item->setData(Qt::UserRole, static_cast<int>(cid));
-        item->setData(Qt::AccessibleTextRole, SpokenItemText(card, isHand));
-        lbCardList->addItem(item);
+        item->setData(Qt::AccessibleTextRole, SpokenItemText(card, withCost));
+        list.addItem(item);
     }
+}
+
+void frmArena::UpdateCardList() {
+    const Int16 lid = CardListLID();
+    if (lid == kLidNowhere) {
+        lbCardList->clear();
+        return;
+    }
+    FillCardList(*lbCardList, table_, lid, lid == GetLID(table_.LocalPID, kKindHand));
 }
 
 void frmArena::SelectListItemAt(QListWidget* list, double, double y) {

@@ -149,6 +149,30 @@ void LogBox::Append(const QString& text) {
     }
 }
 
+void LogBox::Replace(const QString& text) {
+    setPlainText(text);
+    if (document()->blockCount() > maxLines_ + kDropSlice) {
+        DropOldLines();
+    }
+    FinishAppends();
+}
+
+void LogBox::RemoveLastLines(int count) {
+    if (count <= 0) {
+        return;
+    }
+    // The text ends in a line break, so the last block is the empty one after it.
+    QTextCursor tail(document());
+    tail.movePosition(QTextCursor::End);
+    tail.movePosition(QTextCursor::PreviousBlock, QTextCursor::KeepAnchor, count);
+    tail.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    tail.removeSelectedText();
+    if (!scrollPending_) {
+        scrollPending_ = true;
+        QMetaObject::invokeMethod(this, [this] { FinishAppends(); }, Qt::QueuedConnection);
+    }
+}
+
 void LogBox::DropOldLines() {
     QTextCursor old(document());
     old.movePosition(QTextCursor::Start);

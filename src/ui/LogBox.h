@@ -47,6 +47,10 @@ class LogBox : public QPlainTextEdit {
 
     // Appends text (whole lines ending in "\n") at the end of the log.
     void Append(const QString& text);
+    // The whole log becomes text (whole lines ending in "\n"), scrolled to its end.
+    void Replace(const QString& text);
+    // Takes the last count lines away (all there are, when fewer).
+    void RemoveLastLines(int count);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

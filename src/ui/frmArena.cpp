@@ -212,6 +212,9 @@ void frmArena::BuildMenus() {
     menuFile->setObjectName(QStringLiteral("menuFile"));
     menuNewGame = NewAction(menuFile, "menuNewGame", QStringLiteral("&New Game..."));
     menuSaveLog = NewAction(menuFile, "menuSaveLog", QStringLiteral("Save &Log As..."));
+    menuOpenGameRecord = NewAction(menuFile, "menuOpenGameRecord",
+                                   QStringLiteral("Open Game &Record..."),
+                                   QKeySequence(Qt::CTRL | Qt::Key_O));
     AddSeparator(menuFile, "menuSeparator21");
     menuQuit = NewAction(menuFile, "menuQuit", QStringLiteral("E&xit"));
 
@@ -265,6 +268,7 @@ void frmArena::BuildMenus() {
         };
     };
     connect(menuSaveLog, &QAction::triggered, this, callHook(onSaveLog));
+    connect(menuOpenGameRecord, &QAction::triggered, this, callHook(onOpenGameRecord));
     connect(menuUndo, &QAction::triggered, this, callHook(onUndo));
     connect(menuQuit, &QAction::triggered, this, [this] { close(); });
     connect(menuGame, &QMenu::aboutToShow, this, [this] { menuGame_AboutToShow(); });

@@ -13,6 +13,8 @@
 #include "core/Sender.h"
 #include "core/Table.h"
 #include "core/Types.h"
+#include "ui/CardListItems.h"
+#include "ui/FieldHost.h"
 
 class QAction;
 class QComboBox;
@@ -33,14 +35,10 @@ class CardPicture;
 class DragOutline;
 class LogBox;
 
-// What assistive tools read for a card list item: "Alpha, cost 3 R" in the hand, the name alone
-// in the graveyards.
-QString SpokenItemText(const Card& card, bool withCost);
-
 // The table window: the playing field with its card pictures, the side panel with the card list,
 // the status lines and the log, and the menus. It never changes the table itself: every action
 // becomes a command line handed to the sender. table, sender and painter must outlive it.
-class frmArena : public QMainWindow {
+class frmArena : public QMainWindow, public FieldHost {
     Q_OBJECT
   public:
     frmArena(Table& table, ICommandSender& sender, const CardPainter& painter, QString helpFile,
@@ -50,8 +48,9 @@ class frmArena : public QMainWindow {
     // --- seams for the windows of other areas; an unset hook does nothing ---
     // File > New Game... (the New Game dialog).
     std::function<void()> onNewGame;
-    // File > Save Log As... and Game > Undo.
+    // File > Save Log As..., File > Open Game Record... and Game > Undo.
     std::function<void()> onSaveLog;
+    std::function<void()> onOpenGameRecord;
     std::function<void()> onUndo;
     std::function<void()> onConnectionManager;
     std::function<void()> onDeckEditor;
@@ -82,6 +81,7 @@ class frmArena : public QMainWindow {
     QMenu* menuFile = nullptr;
     QAction* menuNewGame = nullptr;
     QAction* menuSaveLog = nullptr;
+    QAction* menuOpenGameRecord = nullptr;
     QAction* menuQuit = nullptr;
     QMenu* menuGame = nullptr;
     QAction* menuDrawCard = nullptr;
@@ -161,23 +161,24 @@ class frmArena : public QMainWindow {
     bool IsController(Int16 cid, bool showMessage = true);
     void ArenaDrop(int x, int y);
     // pos is in the picture's own pixels (table pixels), globalPos on the screen.
-    void CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPointF pos);
+    void CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPointF pos) override;
     void CardMouseMove(CardPicture& picture, Qt::MouseButtons buttons, QPointF pos,
-                       QPoint globalPos);
-    void CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF pos, QPoint globalPos);
+                       QPoint globalPos) override;
+    void CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF pos,
+                     QPoint globalPos) override;
     // --- the keyboard on the field and in the card list; true when the key was used ---
-    bool FieldKeyPress(QKeyEvent* event);
+    bool FieldKeyPress(QKeyEvent* event) override;
     bool ListKeyPress(QKeyEvent* event);
     // The card's actions for the keyboard and assistive tools: bring to front, tap or untap,
     // open its popup menu at the card.
-    void CardToFront(Int16 cid);
-    void CardToggleTapped(Int16 cid);
-    void CardPopup(Int16 cid);
+    void CardToFront(Int16 cid) override;
+    void CardToggleTapped(Int16 cid) override;
+    void CardPopup(Int16 cid) override;
     // Plays the selected list card to a free place on the field, as a drop there would.
     void PlaySelectedListCard();
     // What an assistive tool reads for a field card: type, power/toughness, controller,
     // position and tapped state.
-    QString CardDescription(Int16 cid) const;
+    QString CardDescription(Int16 cid) const override;
     // Whether the letter key (Qt::Key_T, Qt::Key_U) is held down right now.
     bool IsKeyHeld(int key) const;
 
