@@ -611,6 +611,31 @@ Int16 ArenaField::Neighbour(int key) const {
     return best;
 }
 
+bool ArenaField::MoveCurrentByKey(const QKeyEvent& event) {
+    const int key = event.key();
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        const Int16 next = Neighbour(key);
+        SetCurrentCid(next != 0 ? next : current_, true);
+        return true;
+    }
+    if (key != Qt::Key_PageUp && key != Qt::Key_PageDown) {
+        return false;
+    }
+    const auto& order = Stacking();
+    if (order.empty()) {
+        return true;
+    }
+    const auto at = std::find(order.begin(), order.end(), current_);
+    const size_t i =
+        at == order.end() ? order.size() - 1 : static_cast<size_t>(at - order.begin());
+    const size_t n = order.size();
+    SetCurrentCid(order[key == Qt::Key_PageDown ? (i + n - 1) % n : (i + 1) % n], true);
+    return true;
+}
+
 // --- events ---
 
 void ArenaField::mousePressEvent(QMouseEvent* event) {

@@ -16,9 +16,14 @@ class QAccessibleInterface;
 namespace tabrillo {
 
 class CardPainter;
+class Table;
 
 // Lets assistive tools see the field's cards; called once by the first field.
 void InstallFieldAccessibility();
+
+// What an assistive tool reads for a field card as card shows it: type, power/toughness,
+// controller, position, size and tapped state.
+QString DescribeFieldCard(const Table& table, const Card& card, const CardPicture& picture);
 
 // The playing field: one widget that draws every card picture back to front and finds the card
 // under the pointer, so a field of thousands of cards costs no more per action than a few.
@@ -77,6 +82,10 @@ class ArenaField : public QAbstractScrollArea {
     void SetCurrentCid(Int16 cid, bool shown = true);
     // The nearest card from the current one in a direction (Qt::Key_Left ... Key_Down).
     Int16 Neighbour(int key) const;
+    // Arrows without modifiers move the current card to the nearest one that way, Page Up and
+    // Page Down through the stacking order (reaching cards hidden under others); true when the
+    // key was one of these.
+    bool MoveCurrentByKey(const QKeyEvent& event);
 
     // Accessibility: the field and one interface per card (ArenaFieldAccessible.cpp).
     QAccessibleInterface* CardInterface(Int16 cid);

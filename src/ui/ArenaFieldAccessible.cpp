@@ -166,6 +166,30 @@ QAccessibleInterface* FieldFactory(const QString& key, QObject* object) {
 
 }  // namespace
 
+QString DescribeFieldCard(const Table& table, const Card& card, const CardPicture& picture) {
+    QStringList parts;
+    if (!card.CardType.empty()) {
+        parts << FromBytes(card.CardType);
+    }
+    if (!IsNull(card.Power)) {
+        parts << FromBytes(CardValueToText(card.Power) + "/" + CardValueToText(card.Toughness));
+    }
+    const Int16 pid = card.ControllerPID;
+    if (Table::IsValidPid(pid)) {
+        const std::string& name = table.Players[static_cast<size_t>(pid)].Name;
+        parts << QStringLiteral("controlled by %1")
+                     .arg(name.empty() ? QStringLiteral("player %1").arg(pid) : FromBytes(name));
+    }
+    parts << QStringLiteral("at %1, %2").arg(picture.x()).arg(picture.y());
+    if (picture.width() != table.SmallCardSize.width) {
+        parts << QStringLiteral("big");
+    }
+    if (card.Tapped) {
+        parts << QStringLiteral("tapped");
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 void InstallFieldAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(FieldFactory);

@@ -5,6 +5,7 @@
 
 #include "ui/ArenaField.h"
 #include "ui/ByteText.h"
+#include "ui/WidgetHelpers.h"
 #include "ui/frmArena.h"
 
 namespace tabrillo {
@@ -23,11 +24,6 @@ bool IsArrow(int key) {
            key == Qt::Key_Down;
 }
 
-bool IsPopupKey(const QKeyEvent* event, Qt::KeyboardModifiers mods) {
-    return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
-           (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
-}
-
 bool IsEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -38,23 +34,7 @@ bool frmArena::FieldKeyPress(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     const Int16 cid = pbArena->CurrentCid();
-    if (IsArrow(key) && mods == Qt::NoModifier) {
-        const Int16 next = pbArena->Neighbour(key);
-        pbArena->SetCurrentCid(next != 0 ? next : cid, true);
-        return true;
-    }
-    if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && mods == Qt::NoModifier) {
-        // Through the stacking order, so cards hidden under others are reached too.
-        const auto& order = pbArena->Stacking();
-        if (order.empty()) {
-            return true;
-        }
-        const auto at = std::find(order.begin(), order.end(), cid);
-        const size_t i = at == order.end() ? order.size() - 1
-                                           : static_cast<size_t>(at - order.begin());
-        const size_t n = order.size();
-        pbArena->SetCurrentCid(order[key == Qt::Key_PageDown ? (i + n - 1) % n : (i + 1) % n],
-                               true);
+    if (pbArena->MoveCurrentByKey(*event)) {
         return true;
     }
     if (pbCards(cid) == nullptr) {
@@ -78,7 +58,7 @@ bool frmArena::FieldKeyPress(QKeyEvent* event) {
         CardToFront(cid);
         return true;
     }
-    if (IsPopupKey(event, mods)) {
+    if (IsPopupKey(*event)) {
         CardPopup(cid);
         return true;
     }
@@ -119,7 +99,7 @@ bool frmArena::ListKeyPress(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool action = (IsEnter(event->key()) || event->key() == Qt::Key_V) &&
                         mods == Qt::NoModifier;
-    if ((action || IsPopupKey(event, mods)) && lbCardList->selectedItems().isEmpty() &&
+    if ((action || IsPopupKey(*event)) && lbCardList->selectedItems().isEmpty() &&
         lbCardList->currentItem() != nullptr) {
         // The line with the keyboard focus counts as chosen, as a click on it would.
         lbCardList->setCurrentItem(lbCardList->currentItem(), QItemSelectionModel::ClearAndSelect);
@@ -135,7 +115,7 @@ bool frmArena::ListKeyPress(QKeyEvent* event) {
         }
         return true;
     }
-    if (IsPopupKey(event, mods)) {
+    if (IsPopupKey(*event)) {
         if (cid == 0) {
             return true;
         }
@@ -177,28 +157,7 @@ QString frmArena::CardDescription(Int16 cid) const {
     if (pic == nullptr || !table_.IsValidCid(cid)) {
         return {};
     }
-    const Card& card = table_.CardAt(cid);
-    QStringList parts;
-    if (!card.CardType.empty()) {
-        parts << FromBytes(card.CardType);
-    }
-    if (!IsNull(card.Power)) {
-        parts << FromBytes(CardValueToText(card.Power) + "/" + CardValueToText(card.Toughness));
-    }
-    const Int16 pid = card.ControllerPID;
-    if (Table::IsValidPid(pid)) {
-        const std::string& name = table_.Players[static_cast<size_t>(pid)].Name;
-        parts << QStringLiteral("controlled by %1")
-                     .arg(name.empty() ? QStringLiteral("player %1").arg(pid) : FromBytes(name));
-    }
-    parts << QStringLiteral("at %1, %2").arg(pic->x()).arg(pic->y());
-    if (pic->width() != table_.SmallCardSize.width) {
-        parts << QStringLiteral("big");
-    }
-    if (card.Tapped) {
-        parts << QStringLiteral("tapped");
-    }
-    return parts.join(QStringLiteral(", "));
+    return DescribeFieldCard(table_, table_.CardAt(cid), *pic);
 }
 
 }  // namespace tabrillo

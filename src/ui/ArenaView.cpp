@@ -12,6 +12,7 @@
 
 #include "ui/ArenaField.h"
 #include "ui/Settings.h"
+#include "ui/WidgetHelpers.h"
 #include "ui/frmArena.h"
 
 namespace tabrillo {
@@ -84,17 +85,7 @@ void frmArena::BuildViewMenu() {
     menuView = new QMenu(QStringLiteral("&View"), this);
     menuView->setObjectName(QStringLiteral("menuView"));
     menuBar()->insertMenu(menuTools->menuAction(), menuView);
-    menuViewZoomIn = menuView->addAction(QStringLiteral("Zoom &In"));
-    menuViewZoomIn->setObjectName(QStringLiteral("menuViewZoomIn"));
-    // Ctrl++ needs Shift on most keyboards; Ctrl+= is the same key without it.
-    menuViewZoomIn->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    menuViewZoomOut = menuView->addAction(QStringLiteral("Zoom &Out"));
-    menuViewZoomOut->setObjectName(QStringLiteral("menuViewZoomOut"));
-    menuViewZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    menuViewActualSize = menuView->addAction(QStringLiteral("&Actual Size"));
-    menuViewActualSize->setObjectName(QStringLiteral("menuViewActualSize"));
-    menuViewActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    AddZoomItems(menuView, &menuViewZoomIn, &menuViewZoomOut, &menuViewActualSize);
     connect(menuViewZoomIn, &QAction::triggered, this, [this] { ZoomIn(); });
     connect(menuViewZoomOut, &QAction::triggered, this, [this] { ZoomOut(); });
     connect(menuViewActualSize, &QAction::triggered, this, [this] { ZoomActualSize(); });

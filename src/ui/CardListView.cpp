@@ -52,26 +52,35 @@ QString SpokenItemText(const Card& card, bool withCost) {
     return text;
 }
 
-Int16 frmArena::CardListLID() const {
-    if (table_.TurnNumber == -1) {
+QStringList CardListViews() {
+    return {QStringLiteral("Your hand"), QStringLiteral("Your graveyard"),
+            QStringLiteral("Opponent's graveyard")};
+}
+
+Int16 CardListLocation(const Table& table, int view) {
+    if (table.TurnNumber == -1) {
         return kLidNowhere;
     }
     Int16 lid = kLidNowhere;
-    switch (cmbCardListView->currentIndex()) {
+    switch (view) {
         case 0:
-            lid = GetLID(table_.LocalPID, kKindHand);
+            lid = GetLID(table.LocalPID, kKindHand);
             break;
         case 1:
-            lid = GetLID(table_.LocalPID, kKindGraveyard);
+            lid = GetLID(table.LocalPID, kKindGraveyard);
             break;
         case 2:
-            lid = GetLID(table_.RemotePID, kKindGraveyard);
+            lid = GetLID(table.RemotePID, kKindGraveyard);
             break;
         default:
             break;
     }
     // A game in progress always has both player ids; anything else shows nothing.
     return lid >= 1 && lid < kLocationCount ? lid : kLidNowhere;
+}
+
+Int16 frmArena::CardListLID() const {
+    return CardListLocation(table_, cmbCardListView->currentIndex());
 }
 
 void FillCardList(QListWidget& list, const Table& table, Int16 lid, bool withCost) {

@@ -26,6 +26,7 @@
 #include "ui/LogBox.h"
 #include "ui/PromptDialogs.h"
 #include "ui/Settings.h"
+#include "ui/WidgetHelpers.h"
 
 namespace tabrillo {
 
@@ -41,26 +42,9 @@ constexpr int kLogBottomGapTwips = 100;
 // memory.
 constexpr int kLogMaxLines = 20000;
 
-QAction* NewAction(QMenu* menu, const char* name, const QString& caption,
-                   const QKeySequence& shortcut = {}) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-    }
-    return a;
-}
-
 void AddSeparator(QMenu* menu, const char* name) {
     QAction* s = menu->addSeparator();
     s->setObjectName(QString::fromLatin1(name));
-}
-
-QLabel* NewPlainLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 std::string Num(int n) {
@@ -154,8 +138,7 @@ void frmArena::BuildControls() {
     cmbCardListView->setObjectName(QStringLiteral("cmbCardListView"));
     cmbCardListView->setAccessibleName(QStringLiteral("Card list shows"));
     cmbCardListView->setEditable(false);
-    cmbCardListView->addItems({QStringLiteral("Your hand"), QStringLiteral("Your graveyard"),
-                               QStringLiteral("Opponent's graveyard")});
+    cmbCardListView->addItems(CardListViews());
     cmbCardListView->setGeometry(Twips(120), Twips(120), Twips(2055), Twips(315));
 
     lbCardList = new QListWidget(pbToolbar);
@@ -403,13 +386,7 @@ bool frmArena::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmArena::IsMenuShortcut(const QKeyEvent& event) const {
-    const QKeySequence typed(event.keyCombination());
-    for (QAction* a : findChildren<QAction*>()) {
-        if (!a->shortcut().isEmpty() && a->shortcut() == typed) {
-            return true;
-        }
-    }
-    return false;
+    return IsWindowShortcut(*this, event);
 }
 
 bool frmArena::IsKeyHeld(int key) const {

@@ -163,7 +163,7 @@ struct Reference {
     }
 };
 
-class ReplayTest : public ::testing::Test {
+class RecordReplayTest : public ::testing::Test {
   protected:
     InMemoryCardDatabase db{Cards()};
     std::vector<std::string> lines;
@@ -210,7 +210,7 @@ class ReplayTest : public ::testing::Test {
     }
 };
 
-TEST_F(ReplayTest, EveryKindOfJumpShowsTheTableAsFedFromTheStart) {
+TEST_F(RecordReplayTest, EveryKindOfJumpShowsTheTableAsFedFromTheStart) {
     Open(GameLines(5000, 1));
     ExpectAsFedFromTheStart("at the start");
     EXPECT_TRUE(shown.log.empty());
@@ -243,7 +243,7 @@ TEST_F(ReplayTest, EveryKindOfJumpShowsTheTableAsFedFromTheStart) {
     EXPECT_EQ(replay->SnapshotEvery(), RecordReplay::kFirstSnapshotEvery);
 }
 
-TEST_F(ReplayTest, JumpsInSlicesMayChangeTheirTargetUnderway) {
+TEST_F(RecordReplayTest, JumpsInSlicesMayChangeTheirTargetUnderway) {
     Open(GameLines(4000, 2));
     std::uint32_t state = 5;
     auto next = [&state](std::uint32_t below) {
@@ -262,7 +262,7 @@ TEST_F(ReplayTest, JumpsInSlicesMayChangeTheirTargetUnderway) {
     }
 }
 
-TEST_F(ReplayTest, TheLogOfALongGameKeepsItsNewestLines) {
+TEST_F(RecordReplayTest, TheLogOfALongGameKeepsItsNewestLines) {
     // Every line writes one log line; more of them than a log keeps.
     std::vector<std::string> game;
     for (size_t i = 0; i < LogTail::kLines + 5000; ++i) {
@@ -286,7 +286,7 @@ TEST_F(ReplayTest, TheLogOfALongGameKeepsItsNewestLines) {
     ExpectAsFedFromTheStart("forward by more than the log");
 }
 
-TEST_F(ReplayTest, AThinSnapshotBudgetSpacesTheSnapshotsOutAndStillSeeks) {
+TEST_F(RecordReplayTest, AThinSnapshotBudgetSpacesTheSnapshotsOutAndStillSeeks) {
     // Room for about three snapshots of this table.
     Open(GameLines(12000, 3), 3 * 40'000);
     SeekTo(12000);
@@ -298,7 +298,7 @@ TEST_F(ReplayTest, AThinSnapshotBudgetSpacesTheSnapshotsOutAndStillSeeks) {
     }
 }
 
-TEST_F(ReplayTest, AFileThatGoesBadUnderwayStopsTheJumpWhereItCanStillRead) {
+TEST_F(RecordReplayTest, AFileThatGoesBadUnderwayStopsTheJumpWhereItCanStillRead) {
     Open(GameLines(3000, 4));
     SeekTo(100);
     // The file now fails from the middle of line 2000 on.
@@ -319,7 +319,7 @@ TEST_F(ReplayTest, AFileThatGoesBadUnderwayStopsTheJumpWhereItCanStillRead) {
     ExpectAsFedFromTheStart("back");
 }
 
-TEST_F(ReplayTest, TurnsAreFoundByTheirFirstLine) {
+TEST_F(RecordReplayTest, TurnsAreFoundByTheirFirstLine) {
     Open({"drawcard 1", "nextturn", "drawcard 2", "say 2 hi", "nextturn", "nextturn"});
     EXPECT_EQ(replay->TurnAt(0), 1);
     EXPECT_EQ(replay->TurnAt(1), 1);
