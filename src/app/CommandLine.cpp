@@ -7,8 +7,6 @@
 
 namespace tabrillo {
 
-GameRecordOpener OpenGameRecord;
-
 namespace {
 
 const QString kTryHelp = QStringLiteral("Try 'tabrillo --help' for more information.\n");

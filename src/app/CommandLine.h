@@ -2,14 +2,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 #include "core/GameRecord.h"
 
 namespace tabrillo {
-
-struct Program;
 
 // Exit statuses of the program.
 inline constexpr int kExitFailure = 1;
@@ -36,11 +33,5 @@ inline constexpr qint64 kMaxRecordFileBytes = 256 * 1024 * 1024;
 // --version work without a display. A file named is checked here: it must be a regular file
 // within its size bound; a game record is told from a deck by its first line or its extension.
 StartRequest ParseCommandLine(const QStringList& arguments);
-
-// Opens a game record named on the command line once the program has started; false with the
-// reason in *error when it cannot. Empty while this build has no replay window, and the
-// program then refuses records.
-using GameRecordOpener = std::function<bool(Program& program, const QString& path, QString* error)>;
-extern GameRecordOpener OpenGameRecord;
 
 }  // namespace tabrillo

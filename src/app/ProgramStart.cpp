@@ -85,10 +85,20 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
         }
     };
 
-    // 9. Show it, modeless, as the user left it last time.
+    // 9. Records of past games open for replay beside the game in progress.
+    program->replays = std::make_unique<ReplayWindows>(
+        *program->CardDB, *program->painter, program->arena.get(),
+        QString::fromLocal8Bit(program->games->path()));
+    program->arena->onOpenGameRecord = [p = program.get()] { p->replays->OpenFromMenu(); };
+
+    // 10. Show it, modeless, as the user left it last time.
     program->arena->RestoreLayout();
     program->arena->show();
     return program;
+}
+
+bool OpenGameRecord(Program& program, const QString& path, QString* error) {
+    return program.replays->Open(path, error);
 }
 
 }  // namespace tabrillo

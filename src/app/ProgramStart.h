@@ -19,6 +19,7 @@
 #include "ui/CardPainter.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/frmArena.h"
+#include "ui/replay/ReplayWindows.h"
 
 namespace tabrillo {
 
@@ -36,6 +37,8 @@ struct Program {
     std::unique_ptr<ArenaDisplay> display;
     // The windows around the table, reached from the arena's menus.
     std::unique_ptr<TableDialogs> dialogs;
+    // Game records opened for replay, each in a window of its own over the table window.
+    std::unique_ptr<ReplayWindows> replays;
     // Game records in the user's data folder, and undo; gone first, ending the record.
     std::unique_ptr<PosixRecordFolder> games;
     std::unique_ptr<GameHistory> history;
@@ -58,5 +61,9 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
 std::unique_ptr<Program> ProgramStart(const QString& dir,
                                       const std::function<void(const QString&)>& fail,
                                       ExtensionSet extensions = ExtensionSet::All());
+
+// Opens a game record (one named on the command line) in a replay window over the table
+// window; false with the reason, naming the file, in *error when it cannot.
+bool OpenGameRecord(Program& program, const QString& path, QString* error);
 
 }  // namespace tabrillo

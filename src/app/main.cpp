@@ -119,13 +119,6 @@ int main(int argc, char** argv) {
     const ExtensionSet extensions =
         ExtensionsAtStartup(rawArguments, std::getenv("TABRILLO_EXTENSIONS"), &warnings);
     for (const std::string& warning : warnings) std::fprintf(stderr, "tabrillo: %s\n", warning.c_str());
-    if (!request.recordFile.isEmpty() && !OpenGameRecord) {
-        std::fprintf(stderr,
-                     "tabrillo: %s is a game record, and this version of Tabrillo cannot open "
-                     "game records\n",
-                     qPrintable(request.recordFile));
-        return kExitFailure;
-    }
     // Qt's own options are not taken (its environment variables do the same), so the window
     // system sees no arguments.
     int windowArgc = 1;

@@ -100,6 +100,8 @@ class RecordReplay {
     // The turn a position lies in: the last turn that starts at or before it.
     int TurnAt(std::size_t position) const;
     const RecordReader& Reader() const { return reader_; }
+    // Entry index of the record, read ahead in slices; nullptr and *error when it cannot be read.
+    const RecordEntry* Entry(std::size_t index, std::string* error) { return Fetch(index, error); }
     // The table the view shows; between the slices of a jump it is somewhere on the way.
     const Table& GameTable() const { return table_; }
 

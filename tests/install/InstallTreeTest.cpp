@@ -141,8 +141,7 @@ TEST_F(InstallTreeTest, ADeckNamedOpensInTheDeckEditorWhoseFolderIsRemembered) {
 TEST_F(InstallTreeTest, TheCommandLineNeedsNoDisplay) {
     const QStringList noDisplay = {QStringLiteral("DISPLAY="), QStringLiteral("WAYLAND_DISPLAY="),
                                    QStringLiteral("QT_QPA_PLATFORM=")};
-    const QString record = home + "/game.tabrec";
-    Write(record, "tabrillo-record 1\n");
+    const QString record = home + "/gone.tabrec";
     struct Case {
         QStringList args;
         int status;
@@ -152,7 +151,7 @@ TEST_F(InstallTreeTest, TheCommandLineNeedsNoDisplay) {
         {{"--help"}, 0, "Usage: tabrillo [OPTION]... [FILE]"},
         {{"--version"}, 0, "tabrillo " TABRILLO_VERSION "\n"},
         {{"--frob"}, 2, "tabrillo: Unknown option 'frob'."},
-        {{record}, 1, "is a game record, and this version of Tabrillo cannot open game records"},
+        {{record}, 1, "tabrillo: " + record.toUtf8() + ": no such file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
