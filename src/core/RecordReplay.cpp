@@ -161,8 +161,11 @@ int RecordReplay::TurnAt(std::size_t position) const {
 }
 
 void RecordReplay::Plan(std::size_t target, LogPlan* plan, std::size_t* collectFrom) const {
-    if (target <= shown_ && target >= viewLog_.First()) {
-        // Back within the lines the view's log holds: they are taken off its end.
+    if (target <= shown_ && target >= viewLog_.First() &&
+        (viewLog_.First() == 0 ||
+         viewLog_.LineCount() - viewLog_.LinesSince(target) >= LogTail::kLines / 2)) {
+        // Back within the lines the view's log holds, and enough of them stay: the newer ones
+        // are taken off its end.
         *plan = LogPlan::Keep;
         *collectFrom = target;
     } else if (target > shown_ && target - shown_ <= LogTail::kLines) {

@@ -29,7 +29,7 @@ class IReplayView : public IDisplay {
 // yet to be shown, or as counts alone for the log a view shows.
 class LogTail {
   public:
-    static constexpr std::size_t kLines = 20000;
+    static constexpr std::size_t kLines = 5000;
     static constexpr std::size_t kBytes = std::size_t{16} << 20;
 
     // Empty; the next entry is entry first.
@@ -107,6 +107,7 @@ class RecordReplay {
 
     std::size_t SnapshotCount() const { return snapshots_.size(); }
     std::size_t SnapshotEvery() const { return every_; }
+    std::size_t SnapshotBytes() const { return snapshotBytes_; }
 
   private:
     enum class LogPlan { Keep, Extend, Rebuild };

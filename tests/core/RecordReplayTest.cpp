@@ -196,7 +196,7 @@ class RecordReplayTest : public ::testing::Test {
     }
 
     // The view and the table are those of the reference at the position; the log is the
-    // reference's, or its newest LogTail::kLines lines at least.
+    // reference's, or at least half as many of its newest lines as a log keeps.
     void ExpectAsFedFromTheStart(const std::string& where) {
         Reference ref(db, reader->Setup(), lines, replay->Position());
         EXPECT_EQ(CanonicalDump(replay->GameTable()), CanonicalDump(ref.table)) << where;
@@ -205,7 +205,7 @@ class RecordReplayTest : public ::testing::Test {
         EXPECT_EQ(shown.status, ref.shown.status) << where;
         const auto& all = ref.shown.log;
         ASSERT_LE(shown.log.size(), all.size()) << where;
-        EXPECT_GE(shown.log.size(), std::min(all.size(), LogTail::kLines - 2 * 32)) << where;
+        EXPECT_GE(shown.log.size(), std::min(all.size(), LogTail::kLines / 2)) << where;
         EXPECT_TRUE(std::equal(shown.log.rbegin(), shown.log.rend(), all.rbegin())) << where;
     }
 };
