@@ -30,7 +30,8 @@ QString HelpText(const QList<QCommandLineOption>& options) {
         "Tabrillo, a table for a collectible fantasy card game: two players at their own\n"
         "computers, over the internet or a modem line, or one player alone.\n"
         "\n"
-        "FILE is a deck file (.dec), which opens in the deck editor, or a game record (.tabrec).\n"
+        "FILE is a deck file (.dec), which opens in the deck editor, or a game record\n"
+        "(.tabrec), which opens in a replay window.\n"
         "\n"
         "Options:\n");
     for (const QCommandLineOption& option : options) {

@@ -1,7 +1,9 @@
 // Makes the README pictures: a solitaire game in progress in the real table window, drawn
 // offscreen. Usage: tabrillo-screenshot <out.png> [ZOOM_PERCENT]; run with QT_SCALE_FACTOR=2 for
-// the picture of a screen with two device pixels per pixel.
+// the picture of a screen with two device pixels per pixel. With --replay, the picture is that
+// game's own record in the replay window, a few lines before its end.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 
 #include "app/ProgramStart.h"
 #include "ui/ArenaField.h"
+#include "ui/replay/frmReplay.h"
 #include "core/Tokenizer.h"
 
 namespace {
@@ -26,8 +29,15 @@ std::string Num(int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool replay = argc == 3 && std::string(argv[1]) == "--replay";
+    if (replay) {
+        ++argv;
+        --argc;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: tabrillo-screenshot <out.png> [ZOOM_PERCENT]\n");
+        std::fprintf(stderr,
+                     "usage: tabrillo-screenshot <out.png> [ZOOM_PERCENT]\n"
+                     "       tabrillo-screenshot --replay <out.png>\n");
         return 2;
     }
     const int zoom = argc == 3 ? std::atoi(argv[2]) : 100;
@@ -92,6 +102,21 @@ int main(int argc, char** argv) {
     router.SendCommand("setlife 1 17");
     router.SendCommand("say 1 Your move.");
 
+    if (replay) {
+        program->history.reset();  // the game ends, and its record with it
+        const QDir games(records.filePath(QStringLiteral("tabrillo/games")));
+        const QStringList found = games.entryList({QStringLiteral("*.tabrec")}, QDir::Files);
+        QString error;
+        if (found.isEmpty() || !program->replays->Open(games.filePath(found[0]), &error)) {
+            std::fprintf(stderr, "cannot open the game's record: %s\n", qPrintable(error));
+            return 1;
+        }
+        tabrillo::frmReplay& w = *program->replays->Windows().back();
+        w.resize(860, 540);
+        w.GoTo(w.LineCount() - 5);  // the last cards down, the life change yet to come
+        QTest::qWait(50);
+        return w.grab().toImage().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    }
     tabrillo::frmArena& arena = *program->arena;
     arena.resize(720, 440);
     while (arena.Zoom() * 100 < zoom - 0.5) {
