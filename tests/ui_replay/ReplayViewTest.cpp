@@ -183,6 +183,30 @@ TEST_F(ReplayViewTest, PlayGoesOnAtTheChosenSpeedToTheEndAndPauseStopsIt) {
     EXPECT_EQ(slow->NextDelay(), 5000);
 }
 
+TEST_F(ReplayViewTest, AVeryLongMessageIsCutForTheScreen) {
+    // A text box takes seconds over a line of this length; the record may hold far longer ones.
+    RecordSetup setup;
+    setup.deck1 = "\"Ann\" \"Forest\" ";
+    const std::string text =
+        FormatRecordHeader(setup) +
+        FormatRecordEntry({LineOrigin::Local, 0, "say 1 " + std::string(100000, 'x')}) +
+        FormatRecordEntry({LineOrigin::Local, 5, "say 1 short"}) + "end\n";
+    Open(WriteRecord(QStringLiteral("long-line.tabrec"), text));
+    w->GoToEnd();
+    const QStringList lines = w->txtLog->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);  // the two lines and the empty one after the last break
+    const QString start = QStringLiteral("@ Ann says: '");
+    EXPECT_EQ(
+        lines[0],
+        start + QString(4000 - start.size(), QLatin1Char('x')) +
+            QStringLiteral("\u2026 [%1 more characters]").arg(start.size() + 100000 + 1 - 4000));
+    EXPECT_EQ(lines[1], QStringLiteral("@ Ann says: 'short'"));
+    // Back a step and forward again: the same two lines.
+    w->StepBack();
+    w->StepForward();
+    EXPECT_EQ(w->txtLog->toPlainText().split(QLatin1Char('\n')), lines);
+}
+
 TEST_F(ReplayViewTest, SaveLogAsWritesTheLogUpToThisLineAndZoomGrowsTheField) {
     Open(kSampleRecord);
     w->GoTo(16);
