@@ -83,6 +83,7 @@ void frmReplay::RunSeek() {
         return;
     }
     seekTimer_->stop();
+    readError_.clear();  // the file may read again, say after a full disk was cleared
     if (p == RecordReplay::Progress::Failed) {
         readError_ = QStringLiteral("The record cannot be read beyond line %1: %2.")
                          .arg(Position())
