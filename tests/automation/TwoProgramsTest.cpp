@@ -304,6 +304,8 @@ TEST_F(TwoProgramsTest, EachProgramsGameRecordReplaysToItsTableAlsoAfterAKill) {
     for (const char* line : {"drawcard 1", "drawcard 2", "setlife 1 3", "nextturn"})
         a->Execute(QString::fromLatin1(line));
     const QString lastA = a->Dump();
+    // Bob has them all before the kill: lines still in Ann's send buffer die with her.
+    ASSERT_TRUE(Program::Until([&] { return b->Dump() == lastA; }));
     const qint64 pid = a->name().section(QLatin1Char('p'), -1).toLongLong();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
@@ -313,7 +315,7 @@ TEST_F(TwoProgramsTest, EachProgramsGameRecordReplaysToItsTableAlsoAfterAKill) {
     }));
     EXPECT_EQ(ReplayedDump(dataA, &status), lastA);
     EXPECT_EQ(status, 0);
-    ASSERT_TRUE(Program::Until([&] { return b->Dump() == lastA; }));
+    EXPECT_EQ(b->Dump(), lastA);
     EXPECT_EQ(ReplayedDump(dataB, &status), lastA);
 }
 
