@@ -8,6 +8,11 @@ function(tabrillo_add_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(TABRILLO_UNITY_TESTS)
+        # Test files share most of their headers and templates: compiled eight at a time, they
+        # cost a third less. Names at file scope must then differ between a program's files.
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     # No test asks a real router for a port: the one that does starts its own router and says so.
     # Programs a test starts keep their game records in the build tree, not in the user's home.
     set(env "TABRILLO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests" "TABRILLO_RUNTIME_DIR=${TABRILLO_RUNTIME_DIR}"

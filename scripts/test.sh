@@ -20,8 +20,8 @@ run_suite() {
     dbus-run-session -- ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
 }
 
-run_suite "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABRILLO_BUILD_BENCH=ON
-run_suite "$root/build-ci-asan" -DCMAKE_BUILD_TYPE=Debug -DTABRILLO_SANITIZE=ON -DTABRILLO_BUILD_BENCH=OFF
+run_suite "$root/build-ci" -DTABRILLO_UNITY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABRILLO_BUILD_BENCH=ON
+run_suite "$root/build-ci-asan" -DTABRILLO_UNITY_TESTS=ON -DCMAKE_BUILD_TYPE=Debug -DTABRILLO_SANITIZE=ON -DTABRILLO_BUILD_BENCH=OFF
 
 if [ -x "$root/scripts/fuzz.sh" ]; then
     "$root/scripts/fuzz.sh" brief

@@ -23,13 +23,13 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
-using Entries = std::vector<DeckEntry>;
+using EntryList = std::vector<DeckEntry>;
 
 // The same file read by the deck class and by the game's reader must give the same cards.
 struct ReadCase {
     const char* label;
     std::string content;
-    Entries entries;
+    EntryList entries;
     std::string comments;
     std::vector<std::pair<std::string, int>> cards;  // what the game reader emits, line by line
 };
@@ -398,7 +398,7 @@ TEST(Deck, AFileThatCannotBeReadLeavesTheDeckAlone) {
     EXPECT_FALSE(r);
     EXPECT_NE(r.message().find("missing.dec"), std::string::npos);
     EXPECT_EQ(deck.Filename, "current.dec");
-    EXPECT_EQ(deck.Entries(), (Entries{{"Forest", 2}}));
+    EXPECT_EQ(deck.Entries(), (EntryList{{"Forest", 2}}));
 }
 
 TEST(Deck, AFileTooLargeForADeckIsRefusedByBothReaders) {
@@ -413,7 +413,7 @@ TEST(Deck, AFileTooLargeForADeckIsRefusedByBothReaders) {
     Result r = deck.OpenFile(path);
     EXPECT_FALSE(r);
     EXPECT_NE(r.message().find("too large"), std::string::npos) << r.message();
-    EXPECT_EQ(deck.Entries(), (Entries{{"Island", 1}}));
+    EXPECT_EQ(deck.Entries(), (EntryList{{"Island", 1}}));
     EXPECT_EQ(ReadDeckFileText(path), std::nullopt);
 
     // Just under the bound both still read it.
@@ -429,7 +429,7 @@ TEST(Deck, AddCardRoundsMergesAndSaturates) {
     deck.AddCard("Island", 2.5);
     deck.AddCard("Swamp", 3.5);
     deck.AddCard("FOREST", 2);
-    EXPECT_EQ(deck.Entries(), (Entries{{"Island", 2}, {"Swamp", 4}, {"FOREST", 3}}));
+    EXPECT_EQ(deck.Entries(), (EntryList{{"Island", 2}, {"Swamp", 4}, {"FOREST", 3}}));
     deck.AddCard("Big", 32000);
     deck.AddCard("big", 1000);
     deck.AddCard("Low", -32000);
@@ -494,10 +494,10 @@ TEST(Deck, WalkingAndChangingQuantities) {
 
     deck.GetAt(1);
     deck.CardQty(7);  // a new quantity moves the entry to the end
-    EXPECT_EQ(deck.Entries(), (Entries{{"B", 2}, {"C", 3}, {"A", 7}}));
+    EXPECT_EQ(deck.Entries(), (EntryList{{"B", 2}, {"C", 3}, {"A", 7}}));
     deck.GetAt(2);
     deck.CardQty(0);
-    EXPECT_EQ(deck.Entries(), (Entries{{"B", 2}, {"A", 7}}));
+    EXPECT_EQ(deck.Entries(), (EntryList{{"B", 2}, {"A", 7}}));
 
     Deck one;
     one.AddCard("Only");

@@ -19,7 +19,7 @@
 namespace tabrillo::testing {
 namespace {
 
-const QString kRuntime = qEnvironmentVariable("TABRILLO_RUNTIME_DIR");
+const QString kProgramDir = qEnvironmentVariable("TABRILLO_RUNTIME_DIR");
 
 // The program from the build tree, its records in a folder of its own.
 class RecordedProgramTest : public ::testing::Test {
@@ -33,11 +33,11 @@ class RecordedProgramTest : public ::testing::Test {
         ASSERT_TRUE(data.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
         program =
-            ProgramStart(kRuntime, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+            ProgramStart(kProgramDir, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         ASSERT_NE(program, nullptr);
         program->arena->showMessage = [this](const QString& m) { messages.push_back(m); };
         ASSERT_TRUE(QTest::qWaitForWindowExposed(program->arena.get()));
-        const auto deck = ReadDeckFileText((kRuntime + "/Emberfall.dec").toStdString());
+        const auto deck = ReadDeckFileText((kProgramDir + "/Emberfall.dec").toStdString());
         ASSERT_TRUE(deck.has_value());
         program->table->SetUpSolitaire(QuoteText("Ann") + " " + *deck);
         program->table->StartGame(*program->router);
