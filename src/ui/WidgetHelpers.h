@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -40,6 +42,12 @@ inline void AddZoomItems(QMenu* menu, QAction** in, QAction** out, QAction** act
                      QKeySequence(Qt::CTRL | Qt::Key_Minus));
     *actual = NewAction(menu, "menuViewActualSize", QStringLiteral("&Actual Size"),
                         QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+// The side panel's width in a first window of this width: a quarter of it, so that card names
+// and log lines fit on a large screen, and never less than the design's panel.
+inline int FirstPanelWidth(int windowWidth, int least) {
+    return std::clamp(windowWidth / 4, least, std::max(least, 400));
 }
 
 // The Menu key, or Shift+F10: open the popup menu of what has the focus.

@@ -186,7 +186,8 @@ void frmArena::BuildControls() {
     // Design client area 6735 x 4590 twips is too small for big cards; start roomier, as far as
     // the screen allows.
     FitToScreen();
-    split_->setSizes({width() - Twips(kToolbarWidthTwips), Twips(kToolbarWidthTwips)});
+    const int panel = FirstPanelWidth(width(), Twips(kToolbarWidthTwips));
+    split_->setSizes({width() - panel, panel});
 }
 
 void frmArena::BuildMenus() {

@@ -205,7 +205,7 @@ TEST_F(FieldTest, TheLayoutIsRememberedBetweenRuns) {
     third.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&third));
     EXPECT_DOUBLE_EQ(third.Zoom(), 1.0);
-    EXPECT_EQ(third.pbToolbar->width(), frmArena::Twips(2310));
+    EXPECT_EQ(third.pbToolbar->width(), third.width() / 4);
     Settings::Close();
 }
 

@@ -392,7 +392,9 @@ TEST_F(MenuTest, LoadSizesTheListToEightLinesAndKeepsTheSpacingBelowIt) {
 
 TEST_F(MenuTest, ResizeKeepsTheSidePanelRightBesideTheFieldAndTheLogDownToTheBottom) {
     const int panel = arena->pbToolbar->width();
-    EXPECT_EQ(panel, frmArena::Twips(2310));
+    // A quarter of the first window, and never narrower than the design's panel.
+    EXPECT_EQ(panel, arena->width() / 4);
+    EXPECT_GT(panel, frmArena::Twips(2310));
     arena->resize(700, 500);
     QTest::qWait(0);
     QWidget* client = arena->centralWidget();

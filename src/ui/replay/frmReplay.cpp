@@ -127,7 +127,8 @@ frmReplay::frmReplay(QString path, std::unique_ptr<IReadFile> file,
             size.boundedTo((s->availableGeometry().size() - kScreenMargin).expandedTo({320, 240}));
     }
     resize(size);
-    split->setSizes({size.width() - kPanelWidth, kPanelWidth});
+    const int panel = FirstPanelWidth(size.width(), kPanelWidth);
+    split->setSizes({size.width() - panel, panel});
 
     replay_->Start();
     lblNotice->setText(Notice());
