@@ -33,7 +33,10 @@ ArenaField::ArenaField(FieldHost& host, const CardPainter& painter, int smallWid
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBar(new BandedScrollBar(Qt::Horizontal, this));
     setVerticalScrollBar(new BandedScrollBar(Qt::Vertical, this));
-    ApplyScrollPolicy();
+    // Scroll bars only when a card lies beyond the view: the opponent's window may be larger
+    // than this one, and a card put where this window does not reach must still be reachable.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setObjectName(QStringLiteral("pbArenaViewport"));
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
@@ -451,7 +454,6 @@ void ArenaField::SetZoom(double zoom) {
     const QPointF anchor = ToTable(QPointF(0, 0));
     zoom_ = zoom;
     DropCaches();
-    ApplyScrollPolicy();
     UpdateScrollRange();
     const QPointF offset = anchor * zoom_;
     horizontalScrollBar()->setValue(qRound(offset.x()));
@@ -463,24 +465,11 @@ void ArenaField::SetZoom(double zoom) {
     emit zoomChanged(zoom_);
 }
 
-void ArenaField::ApplyScrollPolicy() {
-    // Up to 100 % the field is what the window shows, as a field without scroll bars; zoomed in,
-    // scroll bars reach what 100 % showed and every card.
-    const Qt::ScrollBarPolicy policy =
-        zoom_ > 1.0 + 1e-9 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    setHorizontalScrollBarPolicy(policy);
-    setVerticalScrollBarPolicy(policy);
-}
-
 void ArenaField::UpdateScrollRange() {
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
-    if (zoom_ <= 1.0 + 1e-9) {
-        h->setRange(0, 0);
-        v->setRange(0, 0);
-        return;
-    }
-    // Cards partly beyond the left or top edge stay cut there, as at 100 %.
+    // Zoomed in, the bars reach what 100 % showed and every card; up to 100 % they reach the
+    // cards beyond the view. Cards partly beyond the left or top edge stay cut there.
     int right = unzoomedView_.width();
     int bottom = unzoomedView_.height();
     for (Int16 cid : stacking_) {

@@ -127,7 +127,6 @@ class ArenaField : public QAbstractScrollArea {
     QPointF DeviceTopLeft(const CardPicture& picture) const;
     static QSize DeviceSize(QSize size, double scale);
     QRect CoveredRect(const CardPicture& picture) const;
-    void ApplyScrollPolicy();
     void UpdateScrollRange();
     void EnsureVisible(const QRect& table);
     QPoint ScrollOffset() const;

@@ -117,6 +117,36 @@ TEST_F(FieldTest, ZoomScalesTheFieldWhileTheLinesKeepTheTablesCoordinates) {
     EXPECT_EQ(sender.lines, Lines{"tofront 17"});
 }
 
+TEST_F(FieldTest, ACardBeyondTheViewIsReachedByScrollBarsAtAnyZoom) {
+    // The opponent's window may be larger: a card put below and right of this view.
+    SetUpConnected();
+    Run("movecard 17 0 100 50");
+    QScrollBar* h = arena->pbArena->horizontalScrollBar();
+    QScrollBar* v = arena->pbArena->verticalScrollBar();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(h->isVisible()) << "no bars while every card is in view";
+    EXPECT_FALSE(v->isVisible());
+    const QSize view = arena->pbArena->viewport()->size();
+    Run("movecard 18 0 " + std::to_string(view.width() + 300) + " " +
+        std::to_string(view.height() + 500));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(h->isVisible() && v->isVisible());
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
+    const QRect shown = arena->pbArena->ViewRect(Pic(18)->geometry());
+    EXPECT_TRUE(arena->pbArena->viewport()->rect().contains(shown)) << "the card can be seen";
+    // Scrolled, a click still reaches it.
+    QTest::mouseClick(Field(), Qt::LeftButton, {}, shown.center());
+    EXPECT_EQ(sender.lines, Lines{"tofront 18"});
+    // Zoomed out far enough that it fits, the bars go away again.
+    for (int i = 0; i < 20; ++i)
+        arena->ZoomOut();
+    Run("movecard 18 0 " + std::to_string(view.width() / 2) + " 10");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h->maximum(), 0);
+    EXPECT_EQ(v->maximum(), 0);
+}
+
 TEST_F(FieldTest, ZoomedFacesAreDrawnAtTheScreensResolutionNotStretched) {
     SetUpConnected();
     Run("movecard 21 0 10 10");
