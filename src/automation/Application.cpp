@@ -2,12 +2,14 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <vector>
 
 #include "automation/BusNames.h"
 #include "ui/ByteText.h"
 #include "automation/CardViewRegistry.h"
 #include "comms/Router.h"
 #include "core/Table.h"
+#include "core/TableActions.h"
 
 namespace tabrillo::automation {
 
@@ -26,7 +28,18 @@ void Application::Execute(const QString& cmd) {
     }
     if (RefusedWhileHeld())
         return;
-    router_.SendCommand(ToBytes(cmd), LineOrigin::Automation);
+    const std::string line = ToBytes(cmd);
+    if (RefusedNotOffered(line))
+        return;
+    router_.SendCommand(line, LineOrigin::Automation);
+}
+
+bool Application::RefusedNotOffered(const std::string& line, int number) {
+    if (router_.TableActionsAvailable() || !IsTableActionLine(line))
+        return false;
+    const QString text = QStringLiteral("The opponent's program does not offer table actions");
+    Fail(kErrorNotOffered, number > 0 ? QStringLiteral("Line %1: %2").arg(number).arg(text) : text);
+    return true;
 }
 
 bool Application::RefusedWhileHeld() {
@@ -63,8 +76,15 @@ void Application::ExecuteLines(const QStringList& lines) {
     }
     if (RefusedWhileHeld())
         return;
+    std::vector<std::string> bytes;
+    bytes.reserve(static_cast<size_t>(lines.size()));
     for (const QString& line : lines) {
-        router_.SendCommand(ToBytes(line), LineOrigin::Automation);
+        bytes.push_back(ToBytes(line));
+        if (RefusedNotOffered(bytes.back(), static_cast<int>(bytes.size())))
+            return;
+    }
+    for (const std::string& line : bytes) {
+        router_.SendCommand(line, LineOrigin::Automation);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 #include "automation/CounterMap.h"
 #include "core/Types.h"
@@ -55,11 +56,13 @@ class Application : public QObject, protected QDBusContext {
     // --- org.tabrillo.Application1 ---
     // Runs the line through SendCommand: executed here, then sent to the peer. A line holding
     // CR or LF is refused, since the peer would split it into several commands; every line is
-    // refused (org.tabrillo.Error.Held) while a lost link holds the game.
+    // refused (org.tabrillo.Error.Held) while a lost link holds the game, and a table-action
+    // line (org.tabrillo.Error.NotOffered) while the peer's program does not take them.
     void Execute(const QString& cmd);
     // The lines in order, each through SendCommand as Execute runs it. Checked whole first: a
     // line holding CR or LF, more than kMaxBatchLines lines or more than kMaxBatchChars
-    // characters in all refuse the call and nothing runs.
+    // characters in all, or a table-action line Execute would refuse, refuse the call and
+    // nothing runs.
     void ExecuteLines(const QStringList& lines);
     static constexpr qsizetype kMaxBatchLines = 10000;
     static constexpr qsizetype kMaxBatchChars = 4 * 1024 * 1024;
@@ -111,6 +114,9 @@ class Application : public QObject, protected QDBusContext {
     bool ValidPid(int pid) const;
     // True (after an org.tabrillo.Error.Held reply) while a lost link holds the game.
     bool RefusedWhileHeld();
+    // True (after an org.tabrillo.Error.NotOffered reply) for a table-action line the peer
+    // cannot take; number > 0 names the line of a batch.
+    bool RefusedNotOffered(const std::string& line, int number = 0);
     // False (after an error reply to a D-Bus caller) when no backend is set.
     bool HaveControl();
     void Fail(const char* errorName, const QString& text);

@@ -25,5 +25,7 @@ inline constexpr char kErrorAccessDenied[] = "org.tabrillo.Error.AccessDenied";
 inline constexpr char kErrorNotAvailable[] = "org.tabrillo.Error.NotAvailable";
 // A line was refused: the game waits for its lost link to come back.
 inline constexpr char kErrorHeld[] = "org.tabrillo.Error.Held";
+// A table-action line was refused: the peer's program did not offer the table actions.
+inline constexpr char kErrorNotOffered[] = "org.tabrillo.Error.NotOffered";
 
 }  // namespace tabrillo::automation

@@ -15,6 +15,7 @@ namespace tabrillo {
 enum class Extension : std::uint8_t {
     Resume,   // pick a game up again after a lost link
     Checked,  // a checksum in every modem data frame's check field
+    Actions,  // the table-action command words (counters, tokens, face-down cards, ...)
 };
 
 struct ExtensionInfo {
@@ -26,6 +27,7 @@ struct ExtensionInfo {
 inline constexpr ExtensionInfo kExtensions[] = {
     {Extension::Resume, "resume", true},
     {Extension::Checked, "checked", false},
+    {Extension::Actions, "actions", true},
 };
 
 std::optional<Extension> ExtensionNamed(std::string_view name);

@@ -5,6 +5,7 @@
 #include "comms/Checksums.h"
 #include "comms/Resume.h"
 #include "comms/Words.h"
+#include "core/TableActions.h"
 #include "core/TableDump.h"
 #include "core/Tokenizer.h"
 
@@ -41,6 +42,11 @@ void Router::SendCommand(const std::string& line, LineOrigin origin) {
         table_.LogLine("Held back until the game is resumed.");
         return;
     }
+    // A line the peer cannot execute must not run here either, or the tables drift apart.
+    if (!TableActionsAvailable() && IsTableActionLine(line)) {
+        table_.LogLine(kActionsNotOffered);
+        return;
+    }
     Execute(line, origin);
     if (connect_type_ == kConnectNone || comm_form_ == nullptr)
         return;
@@ -69,6 +75,11 @@ bool Router::CommandsHeld() const {
     return resume_->Held();
 }
 
+bool Router::TableActionsAvailable() const {
+    return connect_type_ == kConnectNone || comm_form_ == nullptr ||
+           ExtensionActive(Extension::Actions);
+}
+
 void Router::HandleIncoming(const std::string& line) {
     if (line.compare(0, 6, "oppmsg") != 0) {
         RunPeerLine(line);
@@ -83,6 +94,13 @@ void Router::RunPeerLine(const std::string& line) {
     // A peer that can resume sends its offer first; any other line first means it cannot.
     if (!peer_offer_)
         resume_->PeerLineBeforeOffer();
+    if (!local_.Has(Extension::Actions) && IsTableActionLine(line)) {
+        // With the table actions off this program answers them as a plain one does; the line
+        // is no table change, so the record and undo never see it.
+        table_.LogLine("Illegal command received.");
+        stream_.Received(line);
+        return;
+    }
     Execute(line, LineOrigin::Peer);
     stream_.Received(line);
 }

@@ -57,7 +57,8 @@ class Router : public ICommandSender {
 
     // --- routing ---
     void SendCommand(const std::string& line) override { SendCommand(line, LineOrigin::Local); }
-    // Refused, with one log line, while CommandsHeld().
+    // Refused, with one log line, while CommandsHeld(), and for a table-action line while
+    // !TableActionsAvailable().
     void SendCommand(const std::string& line, LineOrigin origin);
     void SendToPeer(const std::string& line);
     // A complete line from the peer, without CR LF.
@@ -65,6 +66,11 @@ class Router : public ICommandSender {
     void Disconnect();
     // Table-changing lines are held back: a game that can be resumed lost its link.
     bool CommandsHeld() const override;
+    // Not connected, or the peer offered the table actions too.
+    bool TableActionsAvailable() const override;
+    // The log line of a table-action line refused for want of the peer's offer.
+    static constexpr const char* kActionsNotOffered =
+        "Not available: the opponent's program does not offer table actions.";
 
     // --- the connection ---
     Int16 ConnectType() const { return connect_type_; }

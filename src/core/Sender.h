@@ -13,6 +13,9 @@ public:
     // True while lines would be refused (a head-to-head game waits for its lost link); the
     // table window disables its actions then.
     virtual bool CommandsHeld() const { return false; }
+    // True when a table-action line may be made now: the peer, if there is one, executes them
+    // too. Otherwise such a line is refused, since the two tables would drift apart.
+    virtual bool TableActionsAvailable() const { return true; }
 };
 
 }  // namespace tabrillo

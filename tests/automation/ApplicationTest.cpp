@@ -262,6 +262,41 @@ TEST_F(AutomationTest, ExecuteIsRefusedWhileALostLinkHoldsTheGame) {
     EXPECT_EQ(table.Location(2).size(), 1u);
 }
 
+// Connected to a program that did not offer the table actions, the bus refuses their lines
+// (alone or in a batch, which then runs no line at all) and sends nothing; once it offered them
+// they run and go out.
+TEST_F(AutomationTest, ATableActionLineNeedsAPeerThatOfferedThem) {
+    router.SetLocalExtensions(ExtensionSet::All());
+    router.SetConnection(kConnectInternet, &link);
+    router.HandleIncoming("oppmsg ext offer 00000001 resume");
+    StartHeadToHead({"Forest", "Island"}, {"Swamp"});
+    link.sent.clear();
+    const std::string before = CanonicalDump(table);
+    const QDBusMessage one = App("Execute", {QStringLiteral("  rolldie 1 6 3")});
+    EXPECT_EQ(one.errorName(), QLatin1String(kErrorNotOffered));
+    EXPECT_EQ(one.errorMessage(),
+              QStringLiteral("The opponent's program does not offer table actions"));
+    const QDBusMessage batch = App(
+        "ExecuteLines", {QStringList{QStringLiteral("drawcard 1"), QStringLiteral("flipcoin 1 0")}});
+    EXPECT_EQ(batch.errorName(), QLatin1String(kErrorNotOffered));
+    EXPECT_EQ(batch.errorMessage(),
+              QStringLiteral("Line 2: The opponent's program does not offer table actions"));
+    EXPECT_EQ(CanonicalDump(table), before);
+    EXPECT_TRUE(link.sent.empty());
+    // Lines every peer knows still go.
+    EXPECT_EQ(App("Execute", {QStringLiteral("drawcard 1")}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(link.sent, std::vector<std::string>{"drawcard 1"});
+
+    // A new connection whose peer offers them.
+    router.SetConnection(kConnectInternet, &link);
+    router.HandleIncoming("oppmsg ext offer 00000002 resume actions");
+    link.sent.clear();
+    EXPECT_EQ(App("Execute", {QStringLiteral("rolldie 1 6 3")}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(link.sent, std::vector<std::string>{"rolldie 1 6 3"});
+    EXPECT_EQ(display.log.back(), "@ Ann rolls a 6-sided die: 3.\r\n");
+}
+
 TEST_F(AutomationTest, WrongArgumentTypesAreRefusedByTheBus) {
     const QDBusMessage reply = App("LocCardsCount", {QVariant::fromValue(3)});  // int32, not int16
     EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);

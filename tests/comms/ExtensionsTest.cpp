@@ -28,16 +28,20 @@ TEST(Extensions, SwitchValues) {
         {"all", all, {}},
         {"none", ExtensionSet::None(), {}},
         {"resume", Set({Extension::Resume}), {}},
-        {"-resume", Set({Extension::Checked}), {}},
-        {"-checked", Set({Extension::Resume}), {}},
-        {"resume,checked", all, {}},
-        {"resume checked", all, {}},
+        {"-resume", Set({Extension::Checked, Extension::Actions}), {}},
+        {"-checked", Set({Extension::Resume, Extension::Actions}), {}},
+        {"-actions", Set({Extension::Resume, Extension::Checked}), {}},
+        {"actions", Set({Extension::Actions}), {}},
+        {"resume,checked,actions", all, {}},
+        {"resume checked actions", all, {}},
+        {"resume,checked", Set({Extension::Resume, Extension::Checked}), {}},
         {"none,checked", Set({Extension::Checked}), {}},
         {"-resume,resume", all, {}},
-        {"-resume,-checked", ExtensionSet::None(), {}},
-        {"all,-resume", Set({Extension::Checked}), {}},
+        {"-resume,-checked", Set({Extension::Actions}), {}},
+        {"-resume,-checked,-actions", ExtensionSet::None(), {}},
+        {"all,-resume", Set({Extension::Checked, Extension::Actions}), {}},
         {"bogus", ExtensionSet::None(), {"bogus"}},
-        {"-bogus,-resume", Set({Extension::Checked}), {"bogus"}},
+        {"-bogus,-resume", Set({Extension::Checked, Extension::Actions}), {"bogus"}},
         {",,", ExtensionSet::None(), {}},
     };
     for (const Case& c : cases) {
@@ -46,8 +50,9 @@ TEST(Extensions, SwitchValues) {
         EXPECT_EQ(ParseExtensionSwitch(c.spec, &unknown), c.want);
         EXPECT_EQ(unknown, c.unknown);
     }
-    EXPECT_EQ(all.Names(), "resume checked");
-    EXPECT_EQ(all.Offered(), Set({Extension::Resume}));  // the checksum needs no offer
+    EXPECT_EQ(all.Names(), "resume checked actions");
+    // The checksum needs no offer.
+    EXPECT_EQ(all.Offered(), Set({Extension::Resume, Extension::Actions}));
 }
 
 TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
@@ -61,11 +66,12 @@ TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
         {{"tabrillo"}, nullptr, all},
         {{"tabrillo"}, "", all},  // set but empty
         {{"tabrillo"}, "none", ExtensionSet::None()},
-        {{"tabrillo"}, "-resume", Set({Extension::Checked})},
+        {{"tabrillo"}, "-resume", Set({Extension::Checked, Extension::Actions})},
         {{"tabrillo", "--no-extensions"}, nullptr, ExtensionSet::None()},
         {{"tabrillo", "--no-extensions"}, "all", ExtensionSet::None()},
         {{"tabrillo", "--extensions=resume"}, "none", Set({Extension::Resume})},
-        {{"tabrillo", "--extensions", "-resume"}, nullptr, Set({Extension::Checked})},
+        {{"tabrillo", "--extensions", "-resume"}, nullptr,
+         Set({Extension::Checked, Extension::Actions})},
         {{"tabrillo", "--no-extensions", "--extensions=checked"}, nullptr,
          Set({Extension::Checked})},
     };
@@ -80,7 +86,7 @@ TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
               ExtensionSet::None());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0],
-              "unknown extension \"resum\" in --extensions (known: resume checked)");
+              "unknown extension \"resum\" in --extensions (known: resume checked actions)");
 }
 
 TEST(Notifier, ListenersMayComeAndGoWhileBeingNotified) {
@@ -106,13 +112,16 @@ TEST(ExtensionOffer, IsTheFirstLineAndOnlyWhatBothOfferedIsActive) {
     struct Case {
         ExtensionSet a, b;
         bool resumeActive;
+        bool actionsActive;
     };
     const ExtensionSet all = ExtensionSet::All();
     const Case cases[] = {
-        {all, all, true},
-        {all, Set({Extension::Checked}), false},
-        {all, ExtensionSet::None(), false},
-        {ExtensionSet::None(), ExtensionSet::None(), false},
+        {all, all, true, true},
+        {all, Set({Extension::Checked}), false, false},
+        {all, Set({Extension::Actions}), false, true},
+        {all, Set({Extension::Resume, Extension::Checked}), true, false},
+        {all, ExtensionSet::None(), false, false},
+        {ExtensionSet::None(), ExtensionSet::None(), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.a.Names() << " | " << c.b.Names());
@@ -130,23 +139,26 @@ TEST(ExtensionOffer, IsTheFirstLineAndOnlyWhatBothOfferedIsActive) {
         for (const std::string& line : lb.sent) a.router.HandleIncoming(line);
         for (auto* side : {&a, &b}) {
             EXPECT_EQ(side->router.ExtensionActive(Extension::Resume), c.resumeActive);
+            EXPECT_EQ(side->router.ExtensionActive(Extension::Actions), c.actionsActive);
+            EXPECT_EQ(side->router.TableActionsAvailable(), c.actionsActive);
             EXPECT_TRUE(side->display.log.empty());
             EXPECT_EQ(side->display.beeps, 0);
         }
         for (const auto* sent : {&la.sent, &lb.sent}) {
-            const bool offers = sent == &la.sent ? !c.a.Offered().Empty() : !c.b.Offered().Empty();
-            ASSERT_EQ(sent->size(), offers ? 1u : 0u);
-            if (offers) {
+            const ExtensionSet offered = sent == &la.sent ? c.a.Offered() : c.b.Offered();
+            ASSERT_EQ(sent->size(), offered.Empty() ? 0u : 1u);
+            if (!offered.Empty()) {
                 const std::string& offer = sent->front();
-                ASSERT_EQ(offer.size(), std::string("oppmsg ext offer 01234567 resume").size());
                 EXPECT_EQ(offer.rfind("oppmsg ext offer ", 0), 0u) << offer;
-                EXPECT_EQ(offer.substr(25), " resume");
+                EXPECT_EQ(offer.substr(25), " " + offered.Names()) << offer;
             }
         }
-        EXPECT_EQ(changesA, c.resumeActive ? 1 : (c.b.Offered().Empty() ? 0 : 1));
-        // A connection that ends takes the agreement with it.
+        EXPECT_EQ(changesA, c.b.Offered().Empty() ? 0 : 1);
+        // A connection that ends takes the agreement with it; alone, every action is there.
         a.router.SetConnectType(kConnectNone);
         EXPECT_FALSE(a.router.ExtensionActive(Extension::Resume));
+        EXPECT_FALSE(a.router.ExtensionActive(Extension::Actions));
+        EXPECT_TRUE(a.router.TableActionsAvailable());
     }
 }
 
