@@ -63,4 +63,19 @@ void Card::Init(ICardDatabase& db, const std::string& cardName, Int16 ownpid) {
     Location = kLidNowhere;
 }
 
+Card FaceDownView(const Card& card) {
+    Card back;
+    back.Cid = card.Cid;
+    back.Name = kFaceDownCardName;
+    back.OwnerPID = card.OwnerPID;
+    back.ControllerPID = card.ControllerPID;
+    back.Location = card.Location;
+    back.LocationX = card.LocationX;
+    back.LocationY = card.LocationY;
+    back.FaceDown = true;
+    back.Tapped = card.Tapped;
+    back.Counters = card.Counters;
+    return back;
+}
+
 }  // namespace tabrillo

@@ -60,6 +60,13 @@ struct Card {
     void Init(ICardDatabase& db, const std::string& cardName, Int16 ownpid);
 };
 
+// The name windows give a face-down card in place of its own.
+inline constexpr const char* kFaceDownCardName = "Face-down card";
+
+// A face-down card as a table shows it: its id, places, owner, controller, tapped state and
+// counters, and no name, border, type, cost, text, power or toughness.
+Card FaceDownView(const Card& card);
+
 // What a token is made of. power and toughness are texts as a line gives them ("" for none).
 struct TokenSpec {
     std::string name;

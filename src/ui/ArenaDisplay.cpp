@@ -113,4 +113,12 @@ void ArenaDisplay::DestroyAllPictures() {
     arena_.DestroyAllCardPictures();
 }
 
+void ArenaDisplay::ShowTopCards(Int16 pid, const std::vector<Int16>& cids) {
+    arena_.ShowTopCards(pid, cids);
+}
+
+void ArenaDisplay::ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids) {
+    arena_.ShowRevealedCards(pid, kind, cids);
+}
+
 }  // namespace tabrillo

@@ -29,6 +29,9 @@ class ArenaDisplay : public IDisplay {
     void PaintPicture(const Card& card) override;
     void DestroyPicture(Int16 cid) override;
     void DestroyAllPictures() override;
+    // The look-at-top and reveal windows; they open without blocking.
+    void ShowTopCards(Int16 pid, const std::vector<Int16>& cids) override;
+    void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids) override;
     // Inside a batch log lines are gathered, beeps and card list refreshes counted, and each
     // shown once at the end: a burst of lines must not redraw the log for every one.
     void BeginBatch() override { ++batch_depth_; }

@@ -6,12 +6,15 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QtMath>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
+#include "ui/CardMarks.h"
 #include "ui/CardPainter.h"
 #include "ui/LogBox.h"
 
@@ -134,11 +137,11 @@ void ArenaField::Paint(const Card& card) {
         return;
     }
     const bool wasTapped = pic->face_ && pic->face_->Tapped;
-    const bool named = pic->face_.has_value();
+    const bool renamed = !pic->face_ || pic->face_->Name != card.Name;
     pic->face_ = card;
     DropCache(*pic);
     UpdatePicture(*pic);
-    if (!named) {
+    if (renamed) {
         NotifyAccessible(card.Cid, QAccessible::NameChanged);
     }
     if (wasTapped != card.Tapped) {
@@ -306,11 +309,14 @@ void ArenaField::RenderFace(CardPicture& picture, double scale) {
 // Every card on the field is drawn here: the face of its size, and whatever marks a card
 // carries on top of it.
 void ArenaField::DrawCard(const Card& face, QSize size, QImage& image) const {
-    if (size.width() == smallWidth_) {
+    if (face.FaceDown) {
+        painter_.PaintCardBack(face, image);
+    } else if (size.width() == smallWidth_) {
         painter_.PaintSmallCard(face, image);
     } else {
         painter_.PaintBigCard(face, image);
     }
+    PaintCardMarks(face, image);
 }
 
 void ArenaField::DropCache(CardPicture& picture) {
@@ -700,6 +706,23 @@ void ArenaField::resizeEvent(QResizeEvent* event) {
 
 void ArenaField::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+bool ArenaField::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // The card under the pointer tells what its small picture has no room for.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const CardPicture* pic = PictureAt(ToTable(QPointF(help->pos())));
+        const QString text =
+            pic != nullptr && pic->Face() ? FieldCardToolTip(*pic->Face()) : QString();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), text, viewport(), ViewRect(pic->geometry()));
+        }
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void ArenaField::changeEvent(QEvent* event) {

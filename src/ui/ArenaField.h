@@ -21,9 +21,12 @@ class Table;
 // Lets assistive tools see the field's cards; called once by the first field.
 void InstallFieldAccessibility();
 
-// What an assistive tool reads for a field card as card shows it: type, power/toughness,
-// controller, position, size and tapped state.
+// What an assistive tool reads for a field card as card shows it (card is the picture's face, so
+// a face-down card is never named): face down, token, type, power/toughness, controller,
+// position, size, tapped state and counters.
 QString DescribeFieldCard(const Table& table, const Card& card, const CardPicture& picture);
+// The tool tip of a field card whose picture shows card: its name, token, counters, tapped.
+QString FieldCardToolTip(const Card& card);
 
 // The playing field: one widget that draws every card picture back to front and finds the card
 // under the pointer, so a field of thousands of cards costs no more per action than a few.
@@ -106,6 +109,7 @@ class ArenaField : public QAbstractScrollArea {
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     double Scale() const;

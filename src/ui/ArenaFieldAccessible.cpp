@@ -166,8 +166,27 @@ QAccessibleInterface* FieldFactory(const QString& key, QObject* object) {
 
 }  // namespace
 
+namespace {
+
+// "2 +1/+1, 1 charge".
+QString CounterText(const CounterSet& counters) {
+    QStringList parts;
+    for (const CounterSet::Entry& e : counters.Entries()) {
+        parts << QStringLiteral("%1 %2").arg(e.count).arg(FromBytes(e.name));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 QString DescribeFieldCard(const Table& table, const Card& card, const CardPicture& picture) {
     QStringList parts;
+    if (card.FaceDown) {
+        parts << QStringLiteral("face down");
+    }
+    if (card.IsToken) {
+        parts << QStringLiteral("token");
+    }
     if (!card.CardType.empty()) {
         parts << FromBytes(card.CardType);
     }
@@ -187,7 +206,27 @@ QString DescribeFieldCard(const Table& table, const Card& card, const CardPictur
     if (card.Tapped) {
         parts << QStringLiteral("tapped");
     }
+    if (!card.Counters.Empty()) {
+        parts << QStringLiteral("counters: ") + CounterText(card.Counters);
+    }
     return parts.join(QStringLiteral(", "));
+}
+
+QString FieldCardToolTip(const Card& card) {
+    QStringList lines{FromBytes(card.Name)};
+    if (card.IsToken) {
+        lines << QStringLiteral("Token");
+    }
+    if (!card.Counters.Empty()) {
+        lines << QStringLiteral("Counters: ") + CounterText(card.Counters);
+    }
+    if (card.Tapped) {
+        lines << QStringLiteral("Tapped");
+    }
+    // Inside <qt>, escaped: a name that looks like markup is shown as it is.
+    return QStringLiteral("<qt>") + lines.join(QLatin1Char('\n')).toHtmlEscaped().replace(
+                                        QLatin1Char('\n'), QStringLiteral("<br>")) +
+           QStringLiteral("</qt>");
 }
 
 void InstallFieldAccessibility() {

@@ -63,9 +63,7 @@ bool frmArena::FieldKeyPress(QKeyEvent* event) {
         return true;
     }
     if (key == Qt::Key_V && mods == Qt::NoModifier) {
-        if (ShowCardInfo) {
-            ShowCardInfo(table_.CardAt(cid).Name);
-        }
+        ViewCard(cid);
         return true;
     }
     return false;
@@ -110,8 +108,8 @@ bool frmArena::ListKeyPress(QKeyEvent* event) {
     }
     const Int16 cid = SelectedListCid();
     if (event->key() == Qt::Key_V && mods == Qt::NoModifier) {
-        if (cid != 0 && ShowCardInfo) {
-            ShowCardInfo(table_.CardAt(cid).Name);
+        if (cid != 0) {
+            ViewCard(cid);
         }
         return true;
     }
@@ -123,6 +121,7 @@ bool frmArena::ListKeyPress(QKeyEvent* event) {
         const QRect item = lbCardList->visualItemRect(lbCardList->selectedItems().front());
         const QPoint at = lbCardList->viewport()->mapToGlobal(item.center());
         const Int16 lid = CardListLID();
+        EnableListPopupItems();
         if (lid == GetLID(table_.LocalPID, kKindHand)) {
             popupCLVHand->popup(at);
         } else if (lid == GetLID(table_.LocalPID, kKindGraveyard)) {
@@ -154,10 +153,16 @@ void frmArena::PlaySelectedListCard() {
 
 QString frmArena::CardDescription(Int16 cid) const {
     const CardPicture* pic = pbCards(cid);
-    if (pic == nullptr || !table_.IsValidCid(cid)) {
+    if (pic == nullptr || !pic->Face()) {
         return {};
     }
-    return DescribeFieldCard(table_, table_.CardAt(cid), *pic);
+    // What the field holds: a face-down card's stand-in, never its face.
+    return DescribeFieldCard(table_, *pic->Face(), *pic);
+}
+
+QString frmArena::CardToolTip(Int16 cid) const {
+    const CardPicture* pic = pbCards(cid);
+    return pic == nullptr || !pic->Face() ? QString() : FieldCardToolTip(*pic->Face());
 }
 
 }  // namespace tabrillo

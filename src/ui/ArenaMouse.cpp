@@ -197,14 +197,24 @@ void frmArena::PreparePopup() {
     }
     const bool tapped = table_.IsValidCid(PopupCid) && table_.CardAt(PopupCid).Tapped;
     menuArenaCardTap->setText(tapped ? QStringLiteral("&Untap") : QStringLiteral("&Tap"));
+    // The table actions also need a peer that takes them; peeking is only looking.
+    const bool actions = c && TableActionsOn();
+    const bool faceDown = table_.IsValidCid(PopupCid) && table_.CardAt(PopupCid).FaceDown;
+    for (QAction* a : {menuArenaCardCounters, menuArenaCardToDeckBottom}) {
+        a->setEnabled(actions);
+    }
+    menuArenaCardTurnFaceUp->setEnabled(actions && faceDown);
+    menuArenaCardReveal->setEnabled(actions && faceDown);
+    menuArenaCardPeek->setEnabled(faceDown && IsController(PopupCid, false));
 }
 
 void frmArena::PopupArenaCardAction(QAction* a) {
+    if (!popupArenaCard->actions().contains(a)) {
+        return;  // an item of the counters submenu, which has its own handler
+    }
     const Int16 cid = PopupCid;
     if (a == menuArenaCardViewCard) {
-        if (table_.IsValidCid(cid) && ShowCardInfo) {
-            ShowCardInfo(table_.CardAt(cid).Name);
-        }
+        ViewCard(cid);
         return;
     }
     if (!IsController(cid)) {
@@ -228,6 +238,14 @@ void frmArena::PopupArenaCardAction(QAction* a) {
         }
         Send((pic->width() == table_.SmallCardSize.width ? "asbigcard " : "assmallcard ") +
              Num(cid));
+    } else if (a == menuArenaCardPeek) {
+        PeekCard(cid);
+    } else if (a == menuArenaCardTurnFaceUp) {
+        Send("turnfaceup " + Num(cid));
+    } else if (a == menuArenaCardReveal) {
+        Send("revealcard " + Num(local) + " " + Num(cid));
+    } else if (a == menuArenaCardToDeckBottom) {
+        Send("tobottom " + Num(cid));
     }
 }
 

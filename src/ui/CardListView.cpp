@@ -168,17 +168,26 @@ bool frmArena::ListMouseRelease(QMouseEvent* event) {
     }
     PopupCid = cid;
     const Int16 lid = CardListLID();
-    // While a lost link holds the game only viewing is allowed.
-    for (QAction* move : {menuCLVHandBury, menuCLVHandToDeckTop, menuCLVSelfGraveToHand,
-                          menuCLVSelfGraveToDeckTop}) {
-        move->setEnabled(!sender_.CommandsHeld());
-    }
+    EnableListPopupItems();
     if (lid == GetLID(table_.LocalPID, kKindHand)) {
         popupCLVHand->popup(global);
     } else if (lid == GetLID(table_.LocalPID, kKindGraveyard)) {
         popupCLVSelfGrave->popup(global);
     }
     return true;
+}
+
+void frmArena::EnableListPopupItems() {
+    // While a lost link holds the game only viewing is allowed; the table actions also need a
+    // peer that takes them.
+    for (QAction* move : {menuCLVHandBury, menuCLVHandToDeckTop, menuCLVSelfGraveToHand,
+                          menuCLVSelfGraveToDeckTop}) {
+        move->setEnabled(!sender_.CommandsHeld());
+    }
+    for (QAction* action : {menuCLVHandPlayFaceDown, menuCLVHandReveal, menuCLVHandToDeckBottom,
+                            menuCLVSelfGraveToDeckBottom}) {
+        action->setEnabled(TableActionsOn());
+    }
 }
 
 void frmArena::ListPopupAction(QAction* a) {
@@ -189,9 +198,15 @@ void frmArena::ListPopupAction(QAction* a) {
     }
     const Int16 local = table_.LocalPID;
     if (a == menuCLVHandViewCard || a == menuCLVSelfGraveViewCard) {
-        if (ShowCardInfo) {
-            ShowCardInfo(table_.CardAt(cid).Name);
-        }
+        ViewCard(cid);
+    } else if (a == menuCLVHandPlayFaceDown) {
+        const QPoint at =
+            pbArena->FreePlace(QSize(table_.SmallCardSize.width, table_.SmallCardSize.height));
+        Send("playfacedown " + Num(cid) + " " + Num(at.x()) + " " + Num(at.y()));
+    } else if (a == menuCLVHandReveal) {
+        Send("revealcard " + Num(local) + " " + Num(cid));
+    } else if (a == menuCLVHandToDeckBottom || a == menuCLVSelfGraveToDeckBottom) {
+        Send("tobottom " + Num(cid));
     } else if (a == menuCLVHandBury) {
         Send("movecard " + Num(cid) + " " + Num(GetLID(local, kKindGraveyard)) + " -1 -1");
     } else if (a == menuCLVHandToDeckTop || a == menuCLVSelfGraveToDeckTop) {

@@ -23,6 +23,11 @@ const QColor kRulesColour(0, 0, 0);
 const QColor kLabelColour(255, 255, 64);
 const QColor kShadowColour(64, 64, 64);
 const QString kTappedText = QStringLiteral("Tapped");
+// The back every face-down card shows.
+const QColor kBackEdge(28, 22, 40);
+const QColor kBackFill(64, 44, 104);
+const QColor kBackLattice(88, 66, 132);
+const QColor kBackGold(214, 176, 72);
 
 // Border pictures drawn onto a denser picture than their own are scaled: by whole factors pixel
 // for pixel, which keeps their lines sharp, otherwise smoothly, so no line comes out thicker than
@@ -201,6 +206,44 @@ void CardPainter::PaintSmallCard(const Card& card, QImage& picture) const {
 
     if (card.Tapped) {
         PaintTappedLabel(p, fm, 1, 5, 35);
+    }
+}
+
+void CardPainter::PaintCardBack(const Card& card, QImage& picture) const {
+    const QSizeF size = picture.deviceIndependentSize();
+    const bool small = qRound(size.width()) == 40;
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer(0, 0, size.width(), size.height());
+    p.fillRect(outer, kBackEdge);
+    const QRectF inner = outer.adjusted(2, 2, -2, -2);
+    p.fillRect(inner, kBackFill);
+    // A lattice of diagonals, drawn at the device's resolution like everything else.
+    p.save();
+    p.setClipRect(inner);
+    p.setPen(QPen(kBackLattice, 1));
+    const double step = small ? 6 : 8;
+    for (double d = -size.height(); d < size.width(); d += step) {
+        p.drawLine(QPointF(d, 0), QPointF(d + size.height(), size.height()));
+        p.drawLine(QPointF(d + size.height(), 0), QPointF(d, size.height()));
+    }
+    p.restore();
+    p.setPen(QPen(kBackGold, small ? 1.5 : 2));
+    p.setBrush(kBackFill);
+    const QPointF c = outer.center();
+    p.drawEllipse(c, inner.width() * 0.32, inner.height() * 0.26);
+    p.setPen(QPen(kBackGold, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(inner.adjusted(1.5, 1.5, -1.5, -1.5));
+    if (card.Tapped) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setFont(font_);
+        const QFontMetrics fm(font_, &picture);
+        if (small) {
+            PaintTappedLabel(p, fm, 1, 5, 35);
+        } else {
+            PaintTappedLabel(p, fm, 5, 20, 71);
+        }
     }
 }
 

@@ -25,6 +25,9 @@ class CardPainter {
     void PaintCard(const Card& card, QImage& picture) const;
     void PaintBigCard(const Card& card, QImage& picture) const;
     void PaintSmallCard(const Card& card, QImage& picture) const;
+    // The back of a face-down card, small or big as PaintCard decides, with its "Tapped" label;
+    // nothing of the card's face shows.
+    void PaintCardBack(const Card& card, QImage& picture) const;
 
     // text shortened with "..." to fit width pixels in the card font.
     QString FitText(const QString& text, int width) const;

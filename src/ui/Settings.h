@@ -26,6 +26,8 @@ inline constexpr char kInternetPortMapping[] = "Internet/PortMapping";
 inline constexpr char kArenaGeometry[] = "Arena/Geometry";
 inline constexpr char kArenaPanelState[] = "Arena/PanelState";
 inline constexpr char kArenaZoom[] = "Arena/Zoom";
+// The tokens made lately, newest first (a JSON array of name, power, toughness, text).
+inline constexpr char kRecentTokens[] = "Tokens/Recent";
 }  // namespace setting
 
 // The settings remembered between runs: one INI file, written at once on every change. Only

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTime>
 
 #include "core/Tokenizer.h"
@@ -46,6 +47,25 @@ void AddSeparator(QMenu* menu, const char* name) {
     QAction* s = menu->addSeparator();
     s->setObjectName(QString::fromLatin1(name));
 }
+
+// A status line longer than its label ends in "..." where it is cut, so a count is never shown
+// without what it counts; the tool tip and assistive tools have the whole line.
+class StatusLabel : public QLabel {
+  public:
+    StatusLabel(QWidget* parent, const char* name, const QString& text) : QLabel(text, parent) {
+        setObjectName(QString::fromLatin1(name));
+        setTextFormat(Qt::PlainText);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect area = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        style()->drawItemText(&p, area, QStyle::visualAlignment(layoutDirection(), alignment()),
+                              palette(), isEnabled(), shown, foregroundRole());
+    }
+};
 
 std::string Num(int n) {
     return std::to_string(n);
@@ -90,6 +110,7 @@ frmArena::frmArena(Table& table, ICommandSender& sender, const CardPainter& pain
     BuildMenus();
     BuildViewMenu();
     BuildPopups();
+    BuildActionMenus();
     Load();
     qApp->installEventFilter(this);
 }
@@ -153,16 +174,16 @@ void frmArena::BuildControls() {
     lbCardList->viewport()->installEventFilter(this);
     connect(lbCardList, &QListWidget::itemDoubleClicked, this, [this] {
         const Int16 cid = SelectedListCid();
-        if (cid != 0 && ShowCardInfo) {
-            ShowCardInfo(table_.CardAt(cid).Name);
+        if (cid != 0) {
+            ViewCard(cid);
         }
     });
 
     lblPlayerStatus[1] =
-        NewPlainLabel(pbToolbar, "lblPlayerStatus1", QStringLiteral("lblPlayerStatus(1)"));
+        new StatusLabel(pbToolbar, "lblPlayerStatus1", QStringLiteral("lblPlayerStatus(1)"));
     lblPlayerStatus[1]->setGeometry(Twips(120), Twips(3120), Twips(2055), Twips(255));
     lblPlayerStatus[2] =
-        NewPlainLabel(pbToolbar, "lblPlayerStatus2", QStringLiteral("lblPlayerStatus(2)"));
+        new StatusLabel(pbToolbar, "lblPlayerStatus2", QStringLiteral("lblPlayerStatus(2)"));
     lblPlayerStatus[2]->setGeometry(Twips(120), Twips(3360), Twips(2055), Twips(255));
     lblLog = NewPlainLabel(pbToolbar, "lblLog", QStringLiteral("Log:"));
     lblLog->setGeometry(Twips(120), Twips(3720), Twips(855), Twips(255));
@@ -470,6 +491,18 @@ void frmArena::menuGame_AboutToShow() {
                        menuShuffleDeck, menuSendMsg, menuSendInterrupt, menuUndo}) {
         a->setEnabled(on);
     }
+    // The table actions also need a peer that takes them, and what they act on.
+    const bool actions = TableActionsOn();
+    const Int16 pid = table_.LocalPID;
+    const bool hand = actions && !table_.Location(GetLID(pid, kKindHand)).empty();
+    const bool deck = actions && !table_.Location(GetLID(pid, kKindDeck)).empty();
+    for (QAction* a : {menuCreateToken, menuPlayerCounters, menuRevealHand, menuRollDie,
+                       menuFlipCoin}) {
+        a->setEnabled(actions);
+    }
+    menuRevealRandom->setEnabled(hand);
+    menuMulligan->setEnabled(hand);
+    menuLookAtTop->setEnabled(deck);
 }
 
 void frmArena::menuNewGame_Click() {
@@ -623,7 +656,9 @@ void frmArena::DestroyAllCardPictures() {
 }
 
 void frmArena::PaintCard(const Card& card) {
-    pbArena->Paint(card);
+    // A face-down card's face never reaches the field, on either table: what the field holds,
+    // it draws, names to assistive tools and shows in tool tips.
+    pbArena->Paint(card.FaceDown ? FaceDownView(card) : card);
 }
 
 }  // namespace tabrillo

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Display.h"
 #include "core/Sender.h"
 #include "core/Table.h"
+#include "core/TableActions.h"
 #include "core/Types.h"
 #include "ui/CardListItems.h"
 #include "ui/FieldHost.h"
@@ -34,6 +36,10 @@ class CardPainter;
 class CardPicture;
 class DragOutline;
 class LogBox;
+class dlgCounters;
+class dlgCreateToken;
+class frmLookAtTop;
+class frmReveal;
 
 // The table window: the playing field with its card pictures, the side panel with the card list,
 // the status lines and the log, and the menus. It never changes the table itself: every action
@@ -54,8 +60,9 @@ class frmArena : public QMainWindow, public FieldHost {
     std::function<void()> onUndo;
     std::function<void()> onConnectionManager;
     std::function<void()> onDeckEditor;
-    // The card info view for a card name.
-    std::function<void(const std::string& name)> ShowCardInfo;
+    // The card info view for a card as this table may show it: a face-down card without its
+    // face, unless the player peeks at an own one.
+    std::function<void(const Card& card)> ShowCardInfo;
     // The modal prompts; default to the program's own dialogs. Tests put scripted ones here.
     std::function<void(const QString& text)> showMessage;
     std::function<QString(const QString& prompt, const QString& def)> inputPrompt;
@@ -93,6 +100,15 @@ class frmArena : public QMainWindow, public FieldHost {
     QAction* menuSendMsg = nullptr;
     QAction* menuSendInterrupt = nullptr;
     QAction* menuUndo = nullptr;
+    // The table actions; with a peer that did not offer them they are disabled.
+    QAction* menuCreateToken = nullptr;
+    QAction* menuPlayerCounters = nullptr;
+    QAction* menuLookAtTop = nullptr;
+    QAction* menuRevealHand = nullptr;
+    QAction* menuRevealRandom = nullptr;
+    QAction* menuMulligan = nullptr;
+    QAction* menuRollDie = nullptr;
+    QAction* menuFlipCoin = nullptr;
     QMenu* menuTools = nullptr;
     QAction* menuToolsCnxMgr = nullptr;
     QAction* menuToolsDeckEditor = nullptr;
@@ -114,14 +130,30 @@ class frmArena : public QMainWindow, public FieldHost {
     QAction* menuArenaCardToDeckTop = nullptr;
     QAction* menuArenaCardViewCard = nullptr;
     QAction* menuArenaCardChangeCardSize = nullptr;
+    QMenu* popupArenaCardCounters = nullptr;
+    QAction* menuArenaCardCounters = nullptr;  // the submenu's item
+    QAction* menuArenaCardAddCounter = nullptr;
+    QAction* menuArenaCardRemoveCounter = nullptr;
+    QAction* menuArenaCardSetCounter = nullptr;
+    QAction* menuArenaCardTurnFaceUp = nullptr;
+    QAction* menuArenaCardPeek = nullptr;
+    QAction* menuArenaCardReveal = nullptr;
+    QAction* menuArenaCardToDeckBottom = nullptr;
     QMenu* popupCLVHand = nullptr;
     QAction* menuCLVHandBury = nullptr;
     QAction* menuCLVHandToDeckTop = nullptr;
     QAction* menuCLVHandViewCard = nullptr;
+    QAction* menuCLVHandPlayFaceDown = nullptr;
+    QAction* menuCLVHandReveal = nullptr;
+    QAction* menuCLVHandToDeckBottom = nullptr;
     QMenu* popupCLVSelfGrave = nullptr;
     QAction* menuCLVSelfGraveToHand = nullptr;
     QAction* menuCLVSelfGraveToDeckTop = nullptr;
     QAction* menuCLVSelfGraveViewCard = nullptr;
+    QAction* menuCLVSelfGraveToDeckBottom = nullptr;
+    // The status lines' popup: the player's counters.
+    QMenu* popupPlayerStatus = nullptr;
+    QAction* menuPlayerStatusCounters = nullptr;
 
     // --- window variables of the mouse work ---
     Int16 PopupCid = 0;
@@ -179,6 +211,9 @@ class frmArena : public QMainWindow, public FieldHost {
     // What an assistive tool reads for a field card: type, power/toughness, controller,
     // position and tapped state.
     QString CardDescription(Int16 cid) const override;
+    // What the field card's tool tip says: its name (or that it lies face down), token,
+    // counters, tapped.
+    QString CardToolTip(Int16 cid) const;
     // Whether the letter key (Qt::Key_T, Qt::Key_U) is held down right now.
     bool IsKeyHeld(int key) const;
 
@@ -202,6 +237,33 @@ class frmArena : public QMainWindow, public FieldHost {
     void menuSendInterrupt_Click();
     void menuGame_AboutToShow();
 
+    // --- table actions ---
+    void menuCreateToken_Click();
+    // The counters of player pid (the local player when 0).
+    void menuPlayerCounters_Click(Int16 pid = 0);
+    void menuLookAtTop_Click();
+    void menuRevealHand_Click();
+    void menuRevealRandom_Click();
+    void menuMulligan_Click();
+    void menuRollDie_Click();
+    void menuFlipCoin_Click();
+    // The counter dialog for a field card the local player controls, set to op.
+    void CardCounters(Int16 cid, CounterOp op);
+    // View Card...: the card as this table shows it. Peek: an own face-down card's face.
+    void ViewCard(Int16 cid);
+    void PeekCard(Int16 cid);
+    // Enables the actions as the game, the hold and the peer's offer allow; the program calls
+    // it when any of them changes.
+    void RefreshActionStates();
+    // The windows of looking and revealing (what the core's display shows).
+    void ShowTopCards(Int16 pid, const std::vector<Int16>& cids);
+    void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids);
+    // The table actions' windows, created on first use.
+    dlgCounters& CounterDialog();
+    dlgCreateToken& TokenDialog();
+    frmLookAtTop& LookAtTopWindow();
+    frmReveal& RevealWindow();
+
     // Twips to pixels: 15 twips are one pixel.
     static int Twips(int twips) { return (twips + 7) / 15; }
 
@@ -214,6 +276,13 @@ class frmArena : public QMainWindow, public FieldHost {
     void BuildMenus();
     void BuildViewMenu();
     void BuildPopups();
+    void BuildActionMenus();
+    // A game is on, not held, and the peer (if any) takes table actions.
+    bool TableActionsOn() const;
+    void PrepareCounterMenu();
+    void CounterMenuAction(QAction* action);
+    void PreparePlayerStatusPopup(int index, QPoint globalPos);
+    void EnableListPopupItems();
     void Load();
     void LayoutClient();
     void LayoutToolbar();
@@ -252,6 +321,13 @@ class frmArena : public QMainWindow, public FieldHost {
     bool listDragging_ = false;       // the list's drag icon is following the pointer
     bool cardDragging_ = false;       // a card picture's outline is following the pointer
     std::array<bool, 2> keysHeld_{};  // T, U
+    QPointer<dlgCounters> counterDialog_;
+    QPointer<dlgCreateToken> tokenDialog_;
+    QPointer<frmLookAtTop> lookAtTop_;
+    QPointer<frmReveal> reveal_;
+    int lastDieSides_ = 6;
+    int lastLookCount_ = 3;
+    Int16 statusPopupPid_ = 0;
 };
 
 }  // namespace tabrillo

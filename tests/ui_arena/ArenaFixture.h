@@ -91,7 +91,7 @@ class ArenaTest : public ::testing::Test {
             return a;
         };
         arena->showHelpTopic = [this](const QString& f, int t) { helpTopics.emplace_back(f, t); };
-        arena->ShowCardInfo = [this](const std::string& name) { cardInfos.push_back(name); };
+        arena->ShowCardInfo = [this](const Card& card) { cardInfos.push_back(card.Name); };
         display = std::make_unique<ArenaDisplay>(*arena);
         display->SetBeepEnabled(false);
         table.SetDisplay(*display);

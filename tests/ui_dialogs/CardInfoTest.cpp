@@ -80,11 +80,16 @@ TEST(CardInfoTest, ViewingACardLeavesTheTableAsItWas) {
         ProgramStart(dir.path(), [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     ASSERT_NE(program, nullptr);
     Table& table = *program->table;
-    auto view = [&](const std::string& name) {
+    auto shown = [&](const std::function<void()>& show) {
         WhenModal<dlgCardInfo>([](dlgCardInfo* dlg) { QTest::keyClick(dlg, Qt::Key_Return); });
-        program->arena->ShowCardInfo(name);  // as the table window's View Card... does
+        show();
         EXPECT_FALSE(dlgCardInfo::Instance().isVisible());
     };
+    auto view = [&](const std::string& name) {
+        shown([&] { program->arena->ShowCardInfo(CardForView(*program->CardDB, name)); });
+    };
+    // As the table window's View Card... does.
+    auto viewCid = [&](Int16 cid) { shown([&] { program->arena->ViewCard(cid); }); };
 
     std::string before = CanonicalDump(table);
     view("Forest");
@@ -100,8 +105,8 @@ TEST(CardInfoTest, ViewingACardLeavesTheTableAsItWas) {
     program->router->SendCommand("tapcard " + std::to_string(onField));
     before = CanonicalDump(table);
     const int cards = table.CardCount();
-    view(table.CardAt(onField).Name);
-    view(table.CardAt(table.Location(GetLID(1, kKindHand)).front()).Name);
+    viewCid(onField);
+    viewCid(table.Location(GetLID(1, kKindHand)).front());
     view("No Such Card");
     EXPECT_EQ(CanonicalDump(table), before);
     EXPECT_EQ(table.CardCount(), cards);

@@ -36,12 +36,20 @@ TableDialogs::TableDialogs(Router& router, ICardDatabase& db, QWidget* mainWindo
         if (commMgr_)
             commMgr_->UpdateConnectType();
         RefreshLinkTexts();
+        // Without a peer every table action is available again.
+        if (arena_)
+            arena_->RefreshActionStates();
     });
     statusListener_ = router_.linkStatusChanged.Add([this] {
         RefreshLinkTexts();
         // Table actions are disabled while the game is held, and enabled again after.
         if (arena_)
-            arena_->menuGame_AboutToShow();
+            arena_->RefreshActionStates();
+    });
+    // The peer's offer decides whether the table-action words may go to it.
+    extensionsListener_ = router_.extensionsChanged.Add([this] {
+        if (arena_)
+            arena_->RefreshActionStates();
     });
     failListener_ = router_.resumeFailed.Add([this](const std::string& why) {
         // Not from inside the link's handler that got here.
@@ -53,6 +61,7 @@ TableDialogs::TableDialogs(Router& router, ICardDatabase& db, QWidget* mainWindo
 TableDialogs::~TableDialogs() {
     router_.connectTypeChanged.Remove(typeListener_);
     router_.linkStatusChanged.Remove(statusListener_);
+    router_.extensionsChanged.Remove(extensionsListener_);
     router_.resumeFailed.Remove(failListener_);
     keeper_.reset();
     // Windows first: they refer to the links.
@@ -238,7 +247,7 @@ void TableDialogs::WireInto(frmArena& arena) {
     };
     arena.onConnectionManager = [this] { ShowConnectionManager(); };
     arena.onDeckEditor = [this] { ShowDeckEditor(); };
-    arena.ShowCardInfo = [this](const std::string& name) { ShowCardInfo(name); };
+    arena.ShowCardInfo = [](const Card& card) { tabrillo::ShowCardInfo(card); };
     statusLink_ = new QLabel(&arena);
     statusLink_->setObjectName(QStringLiteral("lblLinkStatus"));
     statusLink_->setTextFormat(Qt::PlainText);

@@ -94,6 +94,7 @@ class TableDialogs : public QObject {
     QPointer<frmArena> arena_;
     Notifier<Int16>::Id typeListener_ = 0;
     Notifier<>::Id statusListener_ = 0;
+    Notifier<>::Id extensionsListener_ = 0;
     Notifier<const std::string&>::Id failListener_ = 0;
 };
 

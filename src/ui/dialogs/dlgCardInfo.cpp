@@ -113,18 +113,7 @@ Card CardForView(ICardDatabase& db, const std::string& name) {
 
 Card CardForTableView(const Table& table, Int16 cid) {
     const Card& card = table.CardAt(cid);
-    if (!table.IsFaceHidden(card))
-        return card;
-    Card back;
-    back.Cid = card.Cid;
-    back.Name = "Face-down card";
-    back.OwnerPID = card.OwnerPID;
-    back.ControllerPID = card.ControllerPID;
-    back.Location = card.Location;
-    back.FaceDown = true;
-    back.Tapped = card.Tapped;
-    back.Counters = card.Counters;
-    return back;
+    return table.IsFaceHidden(card) ? FaceDownView(card) : card;
 }
 
 std::string PowerToughnessText(const Card& card) {
@@ -141,8 +130,12 @@ void ShowCardInfo(ICardDatabase& db, const std::string& name) {
 }
 
 void ShowCardInfo(const Table& table, Int16 cid) {
+    ShowCardInfo(CardForTableView(table, cid));
+}
+
+void ShowCardInfo(const Card& card) {
     dlgCardInfo& dlg = dlgCardInfo::Instance();
-    dlg.Fill(CardForTableView(table, cid));
+    dlg.Fill(card);
     dlg.exec();
 }
 

@@ -54,5 +54,7 @@ std::string PowerToughnessText(const Card& card);
 void ShowCardInfo(ICardDatabase& db, const std::string& name);
 // The same for card cid of the table (CardForTableView); the view for cards on the field.
 void ShowCardInfo(const Table& table, Int16 cid);
+// The same for a card as the caller may show it (the table window's View Card and Peek).
+void ShowCardInfo(const Card& card);
 
 }  // namespace tabrillo
