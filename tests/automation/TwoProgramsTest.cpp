@@ -223,6 +223,44 @@ TEST_F(TwoProgramsTest, TableActionsOverLoopbackTcp) {
     EXPECT_EQ(a->TableByInterface(), b->TableByInterface());
 }
 
+// One program with the table actions switched off (or every extension): neither sends one, the
+// bus of each refuses them with a clear error, and the logs show only the plain line after them.
+TEST_F(TwoProgramsTest, WithTheActionsOffInOneProgramNoneIsSentEitherWay) {
+    for (const char* spec : {"-actions", "none"}) {
+        SCOPED_TRACE(spec);
+        Start({}, {QStringLiteral("TABRILLO_EXTENSIONS=") + QLatin1String(spec)});
+        ConnectOverTcp();
+        StartGame();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(a->Prop("Extensions").toString(),
+                  QLatin1String(spec) == QLatin1String("none") ? "checked" : "resume checked");
+        const int ann = a->App("LocalPID").toInt();
+        const int bob = b->App("LocalPID").toInt();
+        const int startA = static_cast<int>(a->LogLines().size());
+        const int startB = static_cast<int>(b->LogLines().size());
+        const QString card = QString::number(a->Cards(3 * ann - 1).value(0));
+        for (const QString& line :
+             {QStringLiteral("rolldie %1 6 4").arg(ann), QStringLiteral("flipcoin %1 1").arg(ann),
+              QStringLiteral("addplayercounter %1 poison 1").arg(bob),
+              QStringLiteral("playfacedown %1 10 10").arg(card),
+              QStringLiteral("createtoken %1 50 50 Goblin").arg(ann)}) {
+            const QDBusMessage reply = a->Call(kApplicationInterface, "Execute", {line});
+            EXPECT_EQ(reply.errorName(), QLatin1String(kErrorNotOffered)) << line.toStdString();
+        }
+        EXPECT_EQ(b->Call(kApplicationInterface, "Execute", {QStringLiteral("rolldie %1 6 2").arg(bob)})
+                      .errorName(),
+                  QLatin1String(kErrorNotOffered));
+        // The plain line after them is all either table shows.
+        PlayFrom(*a, {QStringLiteral("say %1 still here").arg(ann)});
+        const QStringList told = {QStringLiteral("@ Ann says: 'still here'")};
+        EXPECT_EQ(a->LogLines().mid(startA), told);
+        EXPECT_EQ(b->LogLines().mid(startB), told);
+        a.reset();
+        b.reset();
+    }
+}
+
 TEST_F(TwoProgramsTest, HeadToHeadOverSerialLinksOnPseudoTerminals) {
     PtyLine line;
     ASSERT_TRUE(line.ok()) << "no pseudo-terminals";

@@ -33,7 +33,10 @@ class RecordingSender : public ICommandSender {
         lines.push_back(line);
         table_.ExecuteCommand(line);
     }
+    // As the router says it: false while connected to a peer that did not offer table actions.
+    bool TableActionsAvailable() const override { return actionsAvailable; }
     std::vector<std::string> lines;
+    bool actionsAvailable = true;
 
   private:
     Table& table_;

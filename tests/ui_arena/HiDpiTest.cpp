@@ -130,6 +130,45 @@ TEST_F(HiDpiTest, CardNameAndRulesTextAreDrawnAtTheDevicesResolution) {
     table.SetDisplay(noDisplay);
 }
 
+// Counter badges on the field, small and big, are drawn at the device's resolution too: where
+// the two counts differ, few 2 x 2 blocks are of one colour.
+TEST_F(HiDpiTest, CounterBadgesOnTheFieldAreDrawnAtTheDevicesResolution) {
+    frmArena arena(table, sender, Painter(), QString());
+    ArenaDisplay display(arena);
+    display.SetBeepEnabled(false);
+    table.SetDisplay(display);
+    table.InitTable();
+    table.GameMode = kModeSolitaire;
+    table.LocalPID = 1;
+    table.RemotePID = 2;
+    table.LoadDecks(QuoteText("Ann") + " " + QuoteText("Cinderback Ram") + " " +
+                    QuoteText("Cinderback Ram"));
+    table.TurnNumber = 1;
+    arena.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&arena));
+    table.ExecuteCommand("movecard 1 0 10 10");
+    table.ExecuteCommand("movecard 2 0 120 10");
+    table.ExecuteCommand("asbigcard 2");
+    const auto grab = [&](int count) {
+        for (const char* cid : {"1", "2"})
+            table.ExecuteCommand(std::string("setcounter ") + cid + " \"+1/+1\" " +
+                                 std::to_string(count));
+        QCoreApplication::processEvents();
+        return arena.screen()->grabWindow(arena.winId()).toImage();
+    };
+    const QImage a = grab(28);
+    const QImage b = grab(13);
+    for (const QRect& card : {QRect(10, 10, 40, 40), QRect(120, 10, 80, 93)}) {
+        const QPoint topLeft = arena.pbArena->viewport()->mapTo(&arena, card.topLeft()) * 2;
+        const QRect device(topLeft, card.size() * 2);
+        const Blocks blocks = CountBlocks(a, b, device);
+        EXPECT_GT(blocks.ink, 10) << card.width();
+        EXPECT_LE(blocks.uniform * 4, blocks.ink)
+            << blocks.uniform << " of " << blocks.ink << " blocks are uniform";
+    }
+    table.SetDisplay(noDisplay);
+}
+
 TEST_F(HiDpiTest, TheFirstWindowFitsTheAvailableScreen) {
     frmArena arena(table, sender, Painter(), QString());
     const QRect room = arena.screen()->availableGeometry();
