@@ -160,9 +160,10 @@ void frmArena::PrepareCounterMenu() {
     menuArenaCardRemoveCounter->setEnabled(!held.Empty());
     for (const CounterSet::Entry& e : held.Entries()) {
         for (int step : {+1, -1}) {
-            const QString text = step > 0 ? QStringLiteral("Add a %1 Counter (now %2)")
-                                          : QStringLiteral("Remove a %1 Counter");
-            QAction* a = popupArenaCardCounters->addAction(text.arg(MenuText(e.name)).arg(e.count));
+            const QString text =
+                step > 0 ? QStringLiteral("Add a %1 Counter (now %2)").arg(MenuText(e.name)).arg(e.count)
+                         : QStringLiteral("Remove a %1 Counter").arg(MenuText(e.name));
+            QAction* a = popupArenaCardCounters->addAction(text);
             a->setProperty(kCounterName, FromBytes(e.name));
             a->setProperty(kCounterStep, step);
         }

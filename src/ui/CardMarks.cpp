@@ -73,24 +73,26 @@ std::vector<CounterBadge> CounterBadgeLayout(const CounterSet& counters, bool to
     const int h = fm.height() + 1;
     if (IsSmall(size)) {
         // Counts along the bottom edge, from the right; the token mark keeps the left corner.
+        // The first count always shows; the others as far as they fit, and when some do not,
+        // a "..." badge says so if there is room for it.
         const int left = token ? TokenMarkRect(size, scale).right() + 2 : 1;
-        int right = size.width() - 1;
         const int top = size.height() - 1 - h;
+        const int wMore = std::max(h, fm.horizontalAdvance(kMore) + 4);
+        int right = size.width() - 1;
         for (size_t i = 0; i < entries.size(); ++i) {
-            QString text = QString::number(entries[i].count);
-            int w = std::max(h, fm.horizontalAdvance(text) + 4);
-            const int wMore = std::max(h, fm.horizontalAdvance(kMore) + 4);
+            const QString text = QString::number(entries[i].count);
+            const int w = std::max(h, fm.horizontalAdvance(text) + 4);
             const bool last = i + 1 == entries.size();
-            // Keep room for the "..." badge unless this is the last one.
             const bool fits = right - w + 1 >= left && (last || right - w - wMore >= left);
-            if (!fits) {
-                text = kMore;
-                w = wMore;
-            }
-            const QRect rect(std::max(0, right - w + 1), top, std::min(w, size.width()), h);
-            badges.push_back({rect, text, fits ? CounterColour(entries[i].name) : QColor(60, 60, 60)});
-            if (!fits)
+            if (i > 0 && !fits) {
+                if (right - wMore + 1 >= left)
+                    badges.push_back({QRect(right - wMore + 1, top, wMore, h), kMore,
+                                      QColor(60, 60, 60)});
                 break;
+            }
+            const int width = std::min(w, size.width());
+            badges.push_back({QRect(std::max(0, right - w + 1), top, width, h), text,
+                              CounterColour(entries[i].name)});
             right -= w + 1;
         }
         return badges;
@@ -123,7 +125,8 @@ std::vector<CounterBadge> CounterBadgeLayout(const CounterSet& counters, bool to
 QRect TokenMarkRect(QSize size, double scale) {
     const QFontMetrics fm(MarkFont(scale));
     if (IsSmall(size)) {
-        const int d = std::min(fm.height(), size.height() / 2);
+        // A corner mark: the counts next to it matter more.
+        const int d = std::min(fm.height(), size.height() / 4);
         return QRect(1, size.height() - 1 - d, d, d);
     }
     return QRect(3, kBigTokenTop, fm.horizontalAdvance(QStringLiteral("Token")) + 4,

@@ -87,9 +87,15 @@ frmLookAtTop::frmLookAtTop(const Table& table, const CardPainter& painter, QWidg
     grid->addWidget(picFace, 1, 2, 3, 1, Qt::AlignTop);
     grid->addLayout(buttons, 4, 0, 1, 3);
 
+    // One card is chosen at a time, in either list; the buttons work on it.
     for (QListWidget* list : {lbTop, lbBottom}) {
-        connect(list, &QListWidget::currentRowChanged, this, [this, list] {
-            active_ = list;
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            if (!list->selectedItems().isEmpty()) {
+                active_ = list;
+                QListWidget* other = list == lbTop ? lbBottom : lbTop;
+                QSignalBlocker block(other);
+                other->clearSelection();
+            }
             ShowFace();
             UpdateButtons();
         });
@@ -143,9 +149,18 @@ QListWidget* frmLookAtTop::FocusedList() const {
     return active_ != nullptr ? active_ : lbTop;
 }
 
+namespace {
+
+int SelectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.front());
+}
+
+}  // namespace
+
 void frmLookAtTop::MoveWithin(int delta) {
     QListWidget* list = FocusedList();
-    const int row = list->currentRow();
+    const int row = SelectedRow(list);
     const int to = row + delta;
     if (row < 0 || to < 0 || to >= list->count())
         return;
@@ -156,7 +171,7 @@ void frmLookAtTop::MoveWithin(int delta) {
 }
 
 void frmLookAtTop::MoveAcross(QListWidget* from, QListWidget* to) {
-    const int row = from->currentRow();
+    const int row = SelectedRow(from);
     if (row < 0)
         return;
     // To the bottom it goes last (lowest), back to the top it goes first (the top card).
@@ -165,13 +180,11 @@ void frmLookAtTop::MoveAcross(QListWidget* from, QListWidget* to) {
     to->insertItem(at, item);
     to->setCurrentRow(at);
     to->setFocus();
-    active_ = to;
-    UpdateButtons();
 }
 
 void frmLookAtTop::UpdateButtons() {
     QListWidget* list = FocusedList();
-    const int row = list->currentRow();
+    const int row = SelectedRow(list);
     btnUp->setEnabled(row > 0);
     btnDown->setEnabled(row >= 0 && row + 1 < list->count());
     btnToBottom->setEnabled(list == lbTop && row >= 0);
@@ -179,8 +192,8 @@ void frmLookAtTop::UpdateButtons() {
 }
 
 void frmLookAtTop::ShowFace() {
-    QListWidgetItem* item = FocusedList()->currentItem();
-    const int cid = item != nullptr ? item->data(Qt::UserRole).toInt() : 0;
+    const int row = SelectedRow(FocusedList());
+    const int cid = row >= 0 ? FocusedList()->item(row)->data(Qt::UserRole).toInt() : 0;
     if (!table_.IsValidCid(cid)) {
         picFace->clear();
         return;
