@@ -7,6 +7,7 @@
 #include "ui/ArenaField.h"
 #include "ui/ByteText.h"
 #include "ui/CardPicture.h"
+#include "ui/WidgetHelpers.h"
 #include "ui/dlgCounters.h"
 #include "ui/dlgCreateToken.h"
 #include "ui/frmArena.h"
@@ -19,12 +20,6 @@ namespace {
 
 std::string Num(int n) {
     return std::to_string(n);
-}
-
-QAction* NewItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
 }
 
 // A name from a line shown in a menu item: "&" there marks an access key.
@@ -74,20 +69,20 @@ void frmArena::BuildActionMenus() {
     popupArenaCardCounters->setObjectName(QStringLiteral("popupArenaCardCounters"));
     menuArenaCardCounters = popupArenaCard->addMenu(popupArenaCardCounters);
     menuArenaCardCounters->setObjectName(QStringLiteral("menuArenaCardCounters"));
-    menuArenaCardAddCounter = NewItem(popupArenaCardCounters, "menuArenaCardAddCounter",
+    menuArenaCardAddCounter = NewAction(popupArenaCardCounters, "menuArenaCardAddCounter",
                                       QStringLiteral("&Add Counter..."));
-    menuArenaCardRemoveCounter = NewItem(popupArenaCardCounters, "menuArenaCardRemoveCounter",
+    menuArenaCardRemoveCounter = NewAction(popupArenaCardCounters, "menuArenaCardRemoveCounter",
                                          QStringLiteral("&Remove Counter..."));
-    menuArenaCardSetCounter = NewItem(popupArenaCardCounters, "menuArenaCardSetCounter",
+    menuArenaCardSetCounter = NewAction(popupArenaCardCounters, "menuArenaCardSetCounter",
                                       QStringLiteral("&Set Counter..."));
     popupArenaCardCounters->addSeparator();
     menuArenaCardTurnFaceUp =
-        NewItem(popupArenaCard, "menuArenaCardTurnFaceUp", QStringLiteral("Turn &Face Up"));
+        NewAction(popupArenaCard, "menuArenaCardTurnFaceUp", QStringLiteral("Turn &Face Up"));
     menuArenaCardPeek =
-        NewItem(popupArenaCard, "menuArenaCardPeek", QStringLiteral("&Peek at Card..."));
+        NewAction(popupArenaCard, "menuArenaCardPeek", QStringLiteral("&Peek at Card..."));
     menuArenaCardReveal =
-        NewItem(popupArenaCard, "menuArenaCardReveal", QStringLiteral("&Reveal to Opponent"));
-    menuArenaCardToDeckBottom = NewItem(popupArenaCard, "menuArenaCardToDeckBottom",
+        NewAction(popupArenaCard, "menuArenaCardReveal", QStringLiteral("&Reveal to Opponent"));
+    menuArenaCardToDeckBottom = NewAction(popupArenaCard, "menuArenaCardToDeckBottom",
                                         QStringLiteral("Return to Botto&m Of Deck"));
     connect(popupArenaCardCounters, &QMenu::aboutToShow, this, [this] { PrepareCounterMenu(); });
     connect(popupArenaCardCounters, &QMenu::triggered, this,
@@ -95,19 +90,19 @@ void frmArena::BuildActionMenus() {
 
     popupCLVHand->addSeparator();
     menuCLVHandPlayFaceDown =
-        NewItem(popupCLVHand, "menuCLVHandPlayFaceDown", QStringLiteral("Play &Face Down"));
+        NewAction(popupCLVHand, "menuCLVHandPlayFaceDown", QStringLiteral("Play &Face Down"));
     menuCLVHandReveal =
-        NewItem(popupCLVHand, "menuCLVHandReveal", QStringLiteral("&Reveal to Opponent"));
-    menuCLVHandToDeckBottom = NewItem(popupCLVHand, "menuCLVHandToDeckBottom",
+        NewAction(popupCLVHand, "menuCLVHandReveal", QStringLiteral("&Reveal to Opponent"));
+    menuCLVHandToDeckBottom = NewAction(popupCLVHand, "menuCLVHandToDeckBottom",
                                       QStringLiteral("Return to Botto&m Of Deck"));
     popupCLVSelfGrave->addSeparator();
-    menuCLVSelfGraveToDeckBottom = NewItem(popupCLVSelfGrave, "menuCLVSelfGraveToDeckBottom",
+    menuCLVSelfGraveToDeckBottom = NewAction(popupCLVSelfGrave, "menuCLVSelfGraveToDeckBottom",
                                            QStringLiteral("Return to Botto&m Of Deck"));
 
     // The status lines: a player's counters.
     popupPlayerStatus = new QMenu(this);
     popupPlayerStatus->setObjectName(QStringLiteral("popupPlayerStatus"));
-    menuPlayerStatusCounters = NewItem(popupPlayerStatus, "menuPlayerStatusCounters",
+    menuPlayerStatusCounters = NewAction(popupPlayerStatus, "menuPlayerStatusCounters",
                                        QStringLiteral("Player &Counters..."));
     connect(menuPlayerStatusCounters, &QAction::triggered, this,
             [this] { menuPlayerCounters_Click(statusPopupPid_); });
@@ -160,9 +155,10 @@ void frmArena::PrepareCounterMenu() {
     menuArenaCardRemoveCounter->setEnabled(!held.Empty());
     for (const CounterSet::Entry& e : held.Entries()) {
         for (int step : {+1, -1}) {
+            const QString name = MenuText(e.name);
             const QString text =
-                step > 0 ? QStringLiteral("Add a %1 Counter (now %2)").arg(MenuText(e.name)).arg(e.count)
-                         : QStringLiteral("Remove a %1 Counter").arg(MenuText(e.name));
+                step > 0 ? QStringLiteral("Add a %1 Counter (now %2)").arg(name).arg(e.count)
+                         : QStringLiteral("Remove a %1 Counter").arg(name);
             QAction* a = popupArenaCardCounters->addAction(text);
             a->setProperty(kCounterName, FromBytes(e.name));
             a->setProperty(kCounterStep, step);

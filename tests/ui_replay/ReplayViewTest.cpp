@@ -80,6 +80,73 @@ TEST_F(ReplayViewTest, TheOtherPlayersFaceDownCardIsNamedNowhere) {
     EXPECT_TRUE(w->txtLog->toPlainText().contains(QStringLiteral("Cinderback Ram")));
 }
 
+// Counters on Bob's face-down card, and a big token of Ann's with a counter of its own.
+std::string MarksRecord() {
+    RecordSetup setup;
+    setup.mode = kModeConnected;
+    setup.localPid = 1;
+    setup.deck1 = "\"Ann\" \"Swamp\" \"Swamp\" \"Gloamhound\" ";
+    setup.deck2 = "\"Bob\" \"Mountain\" \"Mountain\" \"Cinderback Ram\" ";
+    std::string text = FormatRecordHeader(setup);
+    const RecordEntry lines[] = {
+        {LineOrigin::Peer, 0, "drawcard 2"},
+        {LineOrigin::Peer, 100, "playfacedown 6 100 50"},
+        {LineOrigin::Local, 300, "drawcard 1"},
+        {LineOrigin::Local, 450, "playfacedown 3 10 10"},
+        {LineOrigin::Peer, 500, "addcounter 6 \"+1/+1\" 2"},
+        {LineOrigin::Peer, 550, "tapcard 6"},
+        {LineOrigin::Local, 600, "createtoken 1 160 50 \"Spirit\" 1 1 \"Flying\""},
+        {LineOrigin::Local, 700, "asbigcard 7"},
+        {LineOrigin::Local, 800, "addcounter 7 charge 1"},
+    };
+    for (const RecordEntry& e : lines) text += FormatRecordEntry(e);
+    return text + "end\n";
+}
+
+// The replay's field draws a card as the table window drew it: backs, badges and the token
+// mark, and it names the other player's face-down card no more than the table did.
+TEST_F(ReplayViewTest, BacksBadgesAndTokensAreDrawnAsTheTableWindowDrewThem) {
+    const QString path = WriteRecord(QStringLiteral("marks.tabrec"), MarksRecord());
+    Open(path);
+    w->GoTo(9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IsSettled(); }, 5000));
+    TableWindowAt played(*program->CardDB, *program->painter, path.toStdString(), w->Position());
+    ArenaField& there = *played.arena().pbArena;
+    ASSERT_EQ(w->pbArena->Zoom(), there.Zoom());
+    for (Int16 cid : {3, 6, 7}) {
+        SCOPED_TRACE(cid);
+        CardPicture* shown = w->pbArena->Picture(cid);
+        CardPicture* drawn = there.Picture(cid);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(w->pbArena->FaceImage(*shown), there.FaceImage(*drawn));
+    }
+    // Ann's own face-down card is hers to know; Bob's is described and tipped as on the table.
+    for (Int16 cid : {6, 7}) {
+        EXPECT_EQ(w->CardDescription(cid), played.arena().CardDescription(cid));
+        EXPECT_EQ(FieldCardToolTip(*w->pbArena->Picture(cid)->Face()),
+                  played.arena().CardToolTip(cid));
+    }
+    const QString bobs = w->CardDescription(6);
+    EXPECT_TRUE(bobs.startsWith(QStringLiteral("face down, controlled by Bob")))
+        << qPrintable(bobs);
+    EXPECT_TRUE(bobs.endsWith(QStringLiteral("tapped, counters: 2 +1/+1"))) << qPrintable(bobs);
+    const QString tip = FieldCardToolTip(*w->pbArena->Picture(6)->Face());
+    EXPECT_FALSE(tip.contains(QStringLiteral("Cinderback")));
+    EXPECT_TRUE(tip.contains(QStringLiteral("Counters: 2 +1/+1")));
+    EXPECT_TRUE(w->CardDescription(7).startsWith(QStringLiteral("token, Token, 1/1")))
+        << w->CardDescription(7).toStdString();
+    // The badge is drawn: the same back without the counters differs.
+    w->GoTo(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IsSettled(); }, 5000));
+    EXPECT_EQ(w->pbArena->FaceImage(*w->pbArena->Picture(6)),
+              w->pbArena->FaceImage(*w->pbArena->Picture(3)));
+    w->GoTo(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IsSettled(); }, 5000));
+    EXPECT_NE(w->pbArena->FaceImage(*w->pbArena->Picture(6)),
+              w->pbArena->FaceImage(*w->pbArena->Picture(3)));
+}
+
 TEST_F(ReplayViewTest, TheMouseAndTheKeysOnlyLook) {
     Open(kSampleRecord);
     w->GoTo(12);  // Ann's card 12 lies tapped on the field
