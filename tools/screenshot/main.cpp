@@ -1,7 +1,11 @@
 // Makes the README pictures: a solitaire game in progress in the real table window, drawn
-// offscreen. Usage: tabrillo-screenshot <out.png> [ZOOM_PERCENT]; run with QT_SCALE_FACTOR=2 for
-// the picture of a screen with two device pixels per pixel. With --replay, the picture is that
-// game's own record in the replay window, a few lines before its end.
+// offscreen. Usage: tabrillo-screenshot [--SCENE] <out.png> [ZOOM_PERCENT]; run with
+// QT_SCALE_FACTOR=2 for the picture of a screen with two device pixels per pixel. Without a
+// scene the picture is the table; the scenes are
+//   --replay   that game's own record in the replay window, a few lines before its end;
+//   --actions  the table with counters, tokens, face-down cards and a player's counters;
+//   --look     the window of the deck's top cards on that table;
+//   --reveal   the opponent's revealed hand in a head-to-head game (and its table, beside it).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,15 +14,17 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QScrollBar>
 
+#include "Scenes.h"
 #include "app/ProgramStart.h"
+#include "core/Tokenizer.h"
 #include "ui/ArenaField.h"
 #include "ui/replay/frmReplay.h"
-#include "core/Tokenizer.h"
 
 namespace {
 
@@ -26,19 +32,37 @@ std::string Num(int n) {
     return std::to_string(n);
 }
 
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: tabrillo-screenshot [--replay|--actions|--look|--reveal] <out.png> "
+                 "[ZOOM_PERCENT]\n");
+    return 2;
+}
+
+std::optional<std::string> ReadDeck(const char* name) {
+    const QString file = QCoreApplication::applicationDirPath() + "/" + name;
+    auto deck = tabrillo::ReadDeckFileText(file.toStdString());
+    if (!deck) {
+        std::fprintf(stderr, "cannot read %s\n", file.toLocal8Bit().constData());
+    }
+    return deck;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool replay = argc == 3 && std::string(argv[1]) == "--replay";
-    if (replay) {
+    std::string scene = "table";
+    if (argc >= 2 && std::string(argv[1]).starts_with("--")) {
+        scene = argv[1] + 2;
         ++argv;
         --argc;
     }
+    if (scene != "table" && scene != "replay" && scene != "actions" && scene != "look" &&
+        scene != "reveal") {
+        return Usage();
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr,
-                     "usage: tabrillo-screenshot <out.png> [ZOOM_PERCENT]\n"
-                     "       tabrillo-screenshot --replay <out.png>\n");
-        return 2;
+        return Usage();
     }
     const int zoom = argc == 3 ? std::atoi(argv[2]) : 100;
     if (zoom < 50 || zoom > 400) {
@@ -59,14 +83,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
         return 1;
     }
-    const QString deckFile = QCoreApplication::applicationDirPath() + "/Emberfall.dec";
-    const auto deck = tabrillo::ReadDeckFileText(deckFile.toStdString());
+    const auto deck = ReadDeck("Emberfall.dec");
     if (!deck) {
-        std::fprintf(stderr, "cannot read %s\n", deckFile.toLocal8Bit().constData());
         return 1;
     }
     tabrillo::Table& table = *program->table;
     tabrillo::Router& router = *program->router;
+    tabrillo::frmArena& arena = *program->arena;
+    if (scene == "reveal") {
+        const auto other = ReadDeck("Fenlight.dec");
+        return other ? tabrillo::screenshot::RevealScene(*program, *deck, *other, argv[1]) : 1;
+    }
     table.Rng().Seed(2024);  // the same picture on every run
     table.SetUpSolitaire(tabrillo::QuoteText("Ann") + " " + *deck);
     table.StartGame(router);
@@ -78,9 +105,9 @@ int main(int argc, char** argv) {
         router.SendCommand("drawcard 1");
     }
     const auto hand = table.Location(tabrillo::GetLID(1, tabrillo::kKindHand));
-    const std::vector<std::pair<int, int>> big = {{16, 16}, {106, 16}, {196, 16}, {286, 16}};
-    const std::vector<std::pair<int, int>> small = {{16, 130},  {62, 130},  {108, 130}, {154, 130},
-                                                    {200, 130}, {246, 130}, {292, 130}};
+    const tabrillo::screenshot::Places big = {{16, 16}, {106, 16}, {196, 16}, {286, 16}};
+    const tabrillo::screenshot::Places small = {{16, 130},  {62, 130},  {108, 130}, {154, 130},
+                                                {200, 130}, {246, 130}, {292, 130}};
     size_t next = 0;
     for (size_t i = 0; i < big.size() && next < hand.size(); ++i, ++next) {
         const int cid = hand[next];
@@ -102,7 +129,7 @@ int main(int argc, char** argv) {
     router.SendCommand("setlife 1 17");
     router.SendCommand("say 1 Your move.");
 
-    if (replay) {
+    if (scene == "replay") {
         program->history.reset();  // the game ends, and its record with it
         const QDir games(records.filePath(QStringLiteral("tabrillo/games")));
         const QStringList found = games.entryList({QStringLiteral("*.tabrec")}, QDir::Files);
@@ -117,7 +144,13 @@ int main(int argc, char** argv) {
         QTest::qWait(50);
         return w.grab().toImage().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
     }
-    tabrillo::frmArena& arena = *program->arena;
+    if (scene == "actions" || scene == "look") {
+        tabrillo::screenshot::StageTableActions(*program, big, small);
+    }
+    if (scene == "look") {
+        return tabrillo::screenshot::LookScene(*program, argv[1]);
+    }
+
     arena.resize(720, 440);
     while (arena.Zoom() * 100 < zoom - 0.5) {
         arena.ZoomIn();
