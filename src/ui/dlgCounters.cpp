@@ -127,7 +127,7 @@ void dlgCounters::FillNames() {
     // What was typed or chosen stays; else a name held, else the one used last.
     QString pick = typed;
     if (pick.isEmpty())
-        pick = !Current().held.Empty() ? names.front() : lastName_;
+        pick = !Current().held.Empty() ? names.front() : lastNames_[common_];
     if (pick.isEmpty() && !names.isEmpty())
         pick = names.front();
     cmbName->setCurrentText(pick);
@@ -170,8 +170,9 @@ std::optional<dlgCounters::Choice> dlgCounters::Ask(const std::vector<Target>& t
     cmbName->lineEdit()->selectAll();
     if (exec() != QDialog::Accepted || !btnOK->isEnabled())
         return std::nullopt;
-    lastName_ = cmbName->currentText().trimmed();
-    return Choice{Op(), ToBytes(lastName_), spnCount->value(), Current().id};
+    const QString chosen = cmbName->currentText().trimmed();
+    lastNames_[common_] = chosen;
+    return Choice{Op(), ToBytes(chosen), spnCount->value(), Current().id};
 }
 
 }  // namespace tabrillo

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,8 +66,9 @@ class dlgCounters : public QDialog {
 
     std::vector<Target> targets_;
     std::vector<std::string> common_;
-    // The name last chosen, offered first next time.
-    QString lastName_;
+    // The name last chosen, offered first next time, apart for cards and for players (by the
+    // common names each is offered): a card's "charge" is no player's counter.
+    std::map<std::vector<std::string>, QString> lastNames_;
 };
 
 }  // namespace tabrillo

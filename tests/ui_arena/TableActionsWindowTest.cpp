@@ -307,19 +307,29 @@ TEST_F(TableActionsWindowTest, TheCounterDialogMakesTheLineForACardAndForAPlayer
     OnModal<dlgCounters>([](dlgCounters* d) {
         EXPECT_TRUE(d->cmbTarget->isVisible());
         EXPECT_EQ(d->cmbTarget->currentText(), QStringLiteral("Bob"));
-        EXPECT_EQ(d->cmbName->currentText(), QStringLiteral("shield")) << "the name used last";
-        d->cmbName->setCurrentText(QStringLiteral("poison"));
+        // The card's name used last is no player's: a player's common name comes first.
+        EXPECT_EQ(d->cmbName->currentText(), QStringLiteral("poison"));
+        d->cmbName->setCurrentText(QStringLiteral("experience"));
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
     ClickItem(arena->popupPlayerStatus, arena->menuPlayerStatusCounters);
-    EXPECT_EQ(sender.lines, Lines{PlayerCounterLine(CounterOp::Add, 2, "poison", 1)});
-    EXPECT_TRUE(arena->lblPlayerStatus[2]->text().endsWith(QStringLiteral(", 1 poison")));
-
-    // Cancel sends nothing.
+    EXPECT_EQ(sender.lines, Lines{PlayerCounterLine(CounterOp::Add, 2, "experience", 1)});
+    EXPECT_TRUE(arena->lblPlayerStatus[2]->text().endsWith(QStringLiteral(", 1 experience")));
+    // Each kind offers its own name used last: Ann holds none, so "experience" again; the card
+    // holds none now, so "shield".
     sender.lines.clear();
-    OnModal<dlgCounters>([](dlgCounters* d) { QTest::mouseClick(d->btnCancel, Qt::LeftButton); });
+    OnModal<dlgCounters>([](dlgCounters* d) {
+        EXPECT_EQ(d->cmbTarget->currentText(), QStringLiteral("Ann"));
+        EXPECT_EQ(d->cmbName->currentText(), QStringLiteral("experience"));
+        QTest::mouseClick(d->btnCancel, Qt::LeftButton);
+    });
     arena->menuPlayerCounters_Click();
-    EXPECT_EQ(sender.lines, Lines{});
+    OnModal<dlgCounters>([](dlgCounters* d) {
+        EXPECT_EQ(d->cmbName->currentText(), QStringLiteral("shield"));
+        QTest::mouseClick(d->btnCancel, Qt::LeftButton);
+    });
+    arena->CardCounters(1, CounterOp::Add);
+    EXPECT_EQ(sender.lines, Lines{}) << "Cancel sends nothing";
 }
 
 TEST_F(TableActionsWindowTest, TheTokenDialogMakesTheLineAndRemembersRecentTokens) {
