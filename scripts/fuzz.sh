@@ -9,8 +9,10 @@ secs=15
 [ "$mode" = long ] && secs="${2:-600}"
 dir="$root/build-fuzz"
 
+# Line tables are all a crash report needs.
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTABRILLO_FUZZ=ON -DTABRILLO_BUILD_TESTS=OFF -DTABRILLO_BUILD_BENCH=OFF >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DTABRILLO_FUZZ=ON \
+    -DTABRILLO_BUILD_TESTS=OFF -DTABRILLO_BUILD_BENCH=OFF >/dev/null
 # Every fuzz_* target, less the code generator's helper targets.
 targets=$(ninja -C "$dir" -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): .*/\1/p' |
     grep -v '_autogen' | sort -u)

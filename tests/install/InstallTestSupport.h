@@ -62,8 +62,10 @@ inline Ran RunProgram(const QString& program, const QStringList& args, const QSt
     return r;
 }
 
-// Polls cond every 20 ms; the limit is a safety net for a hung program, not a measured time.
-inline bool Until(const std::function<bool()>& cond, int limitMs = 20000) {
+// Polls cond every 20 ms; the limit is a safety net for a hung program, not a measured time,
+// and generous: beside a package build and a fresh system's installation on two cores, a
+// program's first window has taken over 20 s.
+inline bool Until(const std::function<bool()>& cond, int limitMs = 60000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (!cond()) {
         if (std::chrono::steady_clock::now() > end)
