@@ -76,7 +76,7 @@ StartRequest ForFile(const QString& path) {
     const QByteArray magic(kRecordMagic);
     const bool record = file.read(magic.size()) == magic ||
                         info.suffix().compare(QLatin1String("tabrec"), Qt::CaseInsensitive) == 0;
-    const qint64 limit = record ? kMaxRecordFileBytes : kMaxDeckFileBytes;
+    const qint64 limit = record ? kMaxRecordFileBytes : static_cast<qint64>(kMaxDeckFileBytes);
     if (info.size() > limit) {
         return FileError(
             path, QStringLiteral("a %1 larger than %2 MiB is not read")

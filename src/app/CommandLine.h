@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/GameRecord.h"
+#include "core/Tokenizer.h"  // kMaxDeckFileBytes, the deck readers' bound
 
 namespace tabrillo {
 
@@ -26,7 +27,6 @@ struct StartRequest {
 // Bounds on what the command line may hold.
 inline constexpr qsizetype kMaxArguments = 64;
 inline constexpr qsizetype kMaxArgumentLength = 4096;
-inline constexpr qint64 kMaxDeckFileBytes = 4 * 1024 * 1024;
 inline constexpr qint64 kMaxRecordFileBytes = 256 * 1024 * 1024;
 
 // Reads the arguments (the program name first). Needs no application object, so --help and

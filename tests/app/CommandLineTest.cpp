@@ -139,7 +139,7 @@ TEST_F(CommandLineTest, AFileThatCannotBeUsedEndsWithStatusOne) {
         {dir.path(), "not a regular file"},
         {fifo, "not a regular file"},  // never opened, so it cannot block
         {File("big.dec", "4 Forest\r\n", kMaxDeckFileBytes + 1),
-         "a deck file larger than 4 MiB is not read"},
+         "a deck file larger than 8 MiB is not read"},
         {File("big.tabrec", "tabrillo-record", kMaxRecordFileBytes + 1),
          "a game record larger than 256 MiB is not read"},
     };
