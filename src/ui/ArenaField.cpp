@@ -178,6 +178,8 @@ void ArenaField::DestroyAll() {
     }
     pictures_.clear();
     cells_.clear();
+    rights_.clear();
+    bottoms_.clear();
     cacheBytes_ = 0;
 }
 
@@ -218,10 +220,16 @@ void ArenaField::ForEachCell(const QRect& table, Visit visit) {
 }
 
 void ArenaField::GridInsert(const CardPicture& picture) {
-    ForEachCell(picture.geometry_, [&](quint64 key) { cells_[key].push_back(picture.cid_); });
+    const QRect& g = picture.geometry_;
+    ForEachCell(g, [&](quint64 key) { cells_[key].push_back(picture.cid_); });
+    rights_.insert(g.left() + g.width());
+    bottoms_.insert(g.top() + g.height());
 }
 
 void ArenaField::GridRemove(const CardPicture& picture) {
+    const QRect& g = picture.geometry_;
+    rights_.erase(rights_.find(g.left() + g.width()));
+    bottoms_.erase(bottoms_.find(g.top() + g.height()));
     ForEachCell(picture.geometry_, [&](quint64 key) {
         const auto cell = cells_.find(key);
         if (cell == cells_.end()) {
@@ -478,10 +486,9 @@ void ArenaField::UpdateScrollRange() {
     // cards beyond the view. Cards partly beyond the left or top edge stay cut there.
     int right = unzoomedView_.width();
     int bottom = unzoomedView_.height();
-    for (Int16 cid : stacking_) {
-        const QRect& g = pictures_[static_cast<size_t>(cid)]->geometry_;
-        right = std::max(right, g.left() + g.width());
-        bottom = std::max(bottom, g.top() + g.height());
+    if (!rights_.empty()) {
+        right = std::max(right, *rights_.rbegin());
+        bottom = std::max(bottom, *bottoms_.rbegin());
     }
     const QSize view = viewport()->size();
     const int maxX = std::max(0, static_cast<int>(std::ceil(right * zoom_)) - view.width());

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRect>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -144,6 +145,10 @@ class ArenaField : public QAbstractScrollArea {
     int count_ = 0;
     quint64 nextZ_ = 0;  // a raised picture gets the next number; higher lies in front
     std::unordered_map<quint64, std::vector<Int16>> cells_;
+    // Every card's right and bottom edge: the scroll range follows the farthest without a walk
+    // over all cards on each move.
+    std::multiset<int> rights_;
+    std::multiset<int> bottoms_;
     mutable std::vector<Int16> stacking_;  // back to front, sorted again when needed
     mutable bool stackingDirty_ = false;
     double zoom_ = 1.0;
