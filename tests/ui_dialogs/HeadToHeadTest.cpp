@@ -160,6 +160,17 @@ TEST(HeadToHeadTest, OverAPseudoTerminalPair) {
         SetUpAndPlay(a, b);
         EXPECT_EQ(a.router().CommErrorCount, 0);
         EXPECT_EQ(b.router().CommErrorCount, 0);
+
+        // A frame damaged on the line (its length field is wrong) is one link error, shown at
+        // once in the status bar and the Connection Manager.
+        auto* errors = b.program->arena->findChild<QLabel*>("lblCommErrors");
+        ASSERT_NE(errors, nullptr);
+        EXPECT_EQ(errors->text(), "");
+        ptyB.WriteMaster("d000000209999x\r\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b.router().CommErrorCount == 1; }));
+        EXPECT_EQ(errors->text(), "Comm errors: 1");
+        EXPECT_EQ(b.dialogs->CommMgr().lblErrorCount->text(), "Error count: 1");
+        EXPECT_EQ(a.router().CommErrorCount, 0);
     }
     qunsetenv("TABRILLO_COMM1");
     qunsetenv("TABRILLO_COMM2");
