@@ -5,6 +5,7 @@
 
 #include "core/Narration.h"
 #include "core/Table.h"
+#include "core/TableActions.h"
 #include "core/Tokenizer.h"
 
 namespace tabrillo {
@@ -61,10 +62,20 @@ bool IsCardWord(std::string_view w) {
            w == "tofront" || w == "asbigcard" || w == "assmallcard";
 }
 
-// Lines that change nothing a player would take back.
+// Lines that change nothing a player would take back: a die, a coin, a look or a reveal leaves
+// the table as it was, so it does not stop the walk back either.
 bool IsViewWord(std::string_view w) {
     return w.empty() || w == "tofront" || w == "asbigcard" || w == "assmallcard" || w == "say" ||
-           w == "msg" || w == "nextturn";
+           w == "msg" || w == "nextturn" || w == "rolldie" || w == "flipcoin" || w == "lookattop" ||
+           w == "revealhand" || w == "revealrandom" || w == "revealcard";
+}
+
+bool IsCardCounterWord(std::string_view w) {
+    return w == "addcounter" || w == "removecounter" || w == "setcounter";
+}
+
+bool IsPlayerCounterWord(std::string_view w) {
+    return w == "addplayercounter" || w == "removeplayercounter" || w == "setplayercounter";
 }
 
 }  // namespace
@@ -128,7 +139,65 @@ void UndoPlanner::BeforeLine(const std::string& line, LineOrigin origin) {
             pending_.card = Snapshot(deck.back());
         if (word == "shuffledeck")
             pending_.deck = deck;
+    } else if (IsCardCounterWord(word)) {
+        const std::optional<Int16> cid = IntArg(args);
+        if (cid && table_.IsValidCid(*cid) && table_.CardAt(*cid).Location == kLidField) {
+            pending_.counterCid = *cid;
+            pending_.counters = table_.CardAt(*cid).Counters;
+        }
+    } else if (IsPlayerCounterWord(word)) {
+        const std::optional<Int16> pid = IntArg(args);
+        if (pid && Table::IsValidPid(*pid)) {
+            pending_.pid = *pid;
+            pending_.counters = table_.Players[static_cast<size_t>(*pid)].Counters;
+        }
     }
+}
+
+const CounterSet* UndoPlanner::CountersOf(Int16 cid, Int16 pid) const {
+    if (cid == 0)
+        return Table::IsValidPid(pid) ? &table_.Players[static_cast<size_t>(pid)].Counters
+                                      : nullptr;
+    if (!table_.IsValidCid(cid) || table_.CardAt(cid).Location != kLidField)
+        return nullptr;
+    return &table_.CardAt(cid).Counters;
+}
+
+std::optional<UndoPlanner::Step> UndoPlanner::CounterStep(const Pending& p,
+                                                          const std::string& line) const {
+    if (!p.counters)
+        return std::nullopt;  // no such card or player: refused
+    const CounterSet* now = CountersOf(p.counterCid, p.pid);
+    if (now == nullptr || *now == *p.counters)
+        return std::nullopt;  // refused, or changed nothing
+    // One line changes one name: the first whose count differs, either way round.
+    Step step;
+    step.kind = Kind::Counter;
+    step.line = line;
+    step.cid = p.counterCid;
+    step.pid = p.pid;
+    for (const CounterSet* set : {now, &*p.counters}) {
+        for (const CounterSet::Entry& e : set->Entries()) {
+            if (now->Get(e.name) != p.counters->Get(e.name)) {
+                step.counter = e.name;
+                break;
+            }
+        }
+        if (!step.counter.empty())
+            break;
+    }
+    step.countBefore = p.counters->Get(step.counter);
+    step.countAfter = now->Get(step.counter);
+    std::string owner;
+    if (step.cid == 0) {
+        owner = PlayerName(step.pid);
+    } else {
+        const Card& card = table_.CardAt(step.cid);
+        owner = card.FaceDown ? std::string("a face-down card") : card.Name;
+    }
+    step.description = step.counter + " counters on " + owner + " from " + Num(step.countBefore) +
+                       " to " + Num(step.countAfter) + ".";
+    return step;
 }
 
 void UndoPlanner::TrackSize(const Pending& p) {
@@ -227,6 +296,8 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
             PlayerName(p.pid) + " life is now " + Num(now) + " (" + Num(now - p.life) + ").";
         return step;
     }
+    if (IsCardCounterWord(w) || IsPlayerCounterWord(w))
+        return CounterStep(p, line);
     if (w == "shuffledeck") {
         if (p.pid == 0 || table_.Location(GetLID(p.pid, kKindDeck)) == p.deck)
             return std::nullopt;
@@ -242,6 +313,12 @@ std::vector<std::string> UndoPlanner::InverseLines(const Step& s) const {
     std::vector<std::string> out;
     if (s.kind == Kind::Life) {
         out.push_back("setlife " + Num(s.pid) + " " + Num(s.lifeBefore));
+        return out;
+    }
+    if (s.kind == Kind::Counter) {
+        out.push_back(s.cid == 0
+                          ? PlayerCounterLine(CounterOp::Set, s.pid, s.counter, s.countBefore)
+                          : CardCounterLine(CounterOp::Set, s.cid, s.counter, s.countBefore));
         return out;
     }
     const CardState& b = s.before;
@@ -284,6 +361,11 @@ bool UndoPlanner::Holds(const Step& s, bool afterAction) const {
     if (s.kind == Kind::Life) {
         return table_.Players[static_cast<size_t>(s.pid)].Life ==
                (afterAction ? s.lifeAfter : s.lifeBefore);
+    }
+    if (s.kind == Kind::Counter) {
+        const CounterSet* now = CountersOf(s.cid, s.pid);
+        return now != nullptr &&
+               now->Get(s.counter) == (afterAction ? s.countAfter : s.countBefore);
     }
     const CardState& want = afterAction ? s.after : s.before;
     if (!table_.IsValidCid(want.cid))

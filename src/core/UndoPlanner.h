@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Counters.h"
 #include "core/LineOrigin.h"
 #include "core/Sender.h"
 #include "core/Types.h"
@@ -17,8 +18,9 @@ class Table;
 // Takes back the local player's own actions with ordinary command lines, so a peer without undo
 // simply follows them. It sees every line the table executes (BeforeLine just before, AfterLine
 // just after) and keeps the local player's actions of the current turn that changed the table:
-// moves, draws, taps, controller switches, life. The opponent's lines are never kept. A shuffle,
-// or a line whose effect it does not know, cannot be taken back and stops the walk back there.
+// moves, draws, taps, controller switches, life, counters. The opponent's lines are never kept.
+// A shuffle, or a line whose effect it does not know, cannot be taken back and stops the walk
+// back there.
 // The table must outlive the planner.
 class UndoPlanner {
   public:
@@ -63,7 +65,7 @@ class UndoPlanner {
         bool faceDown = false;
         bool keepsMore = false;  // counters, or a token
     };
-    enum class Kind { Card, Life, Shuffle, Unknown };
+    enum class Kind { Card, Life, Counter, Shuffle, Unknown };
     struct Step {
         Kind kind = Kind::Unknown;
         std::string line;         // as executed
@@ -73,6 +75,11 @@ class UndoPlanner {
         Int16 pid = 0;
         Int16 lifeBefore = 0;
         Int16 lifeAfter = 0;
+        // A counter on a card (cid) or, with cid 0, on the player pid.
+        Int16 cid = 0;
+        std::string counter;
+        Int16 countBefore = 0;
+        Int16 countAfter = 0;
     };
     struct Pending {
         std::string word;
@@ -80,9 +87,14 @@ class UndoPlanner {
         Int16 pid = 0;
         Int16 life = 0;
         std::vector<Int16> deck;
+        Int16 counterCid = 0;  // a counter line's card, or 0 for a player's (pid)
+        std::optional<CounterSet> counters;
     };
 
     CardState Snapshot(Int16 cid) const;
+    // The counters a counter step touched, or null when their card has left the field.
+    const CounterSet* CountersOf(Int16 cid, Int16 pid) const;
+    std::optional<Step> CounterStep(const Pending& p, const std::string& line) const;
     bool IsBig(Int16 cid) const;
     void TrackSize(const Pending& p);
     std::optional<Step> StepFor(const Pending& p, const std::string& line) const;

@@ -130,6 +130,20 @@ TEST_F(UndoPair, EachActionAndItsUndoGiveBackTheTableOnBothSides) {
         {"untap", {"drawcard 1", "movecard 6 0 10 20", "tapcard 6"}, "untapcard 6", {"tapcard 6"}},
         {"life", {"setlife 1 14"}, "setlife 1 17", {"setlife 1 14"}},
         {"opponent's card handed back", {}, "setcardcontroller 9 1", {"setcardcontroller 9 2"}},
+        {"counter added",
+         {"drawcard 1", "movecard 6 0 10 20"},
+         "addcounter 6 \"+1/+1\" 2",
+         {"setcounter 6 \"+1/+1\" 0"}},
+        {"counter removed",
+         {"drawcard 1", "movecard 6 0 10 20", "addcounter 6 charge 3"},
+         "removecounter 6 charge 1",
+         {"setcounter 6 \"charge\" 3"}},
+        {"counter set",
+         {"drawcard 1", "movecard 6 0 10 20", "addcounter 6 charge 3"},
+         "setcounter 6 charge 0",
+         {"setcounter 6 \"charge\" 3"}},
+        {"player counter", {"addplayercounter 2 poison 1"}, "addplayercounter 2 poison 4",
+         {"setplayercounter 2 \"poison\" 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,9 +267,22 @@ TEST_F(UndoPair, AShuffleOrALineItDoesNotKnowStopsTheWalkBack) {
     // A word of a newer table (or a typo) may have changed anything: never guessed at.
     SetUpGame("Bob");
     Local("drawcard 1");
-    Local("addcounter 6 charge 1");
-    EXPECT_EQ(Undo(), "\"addcounter 6 charge 1\" cannot be undone.");
+    Local("spincard 6 90");
+    EXPECT_EQ(Undo(), "\"spincard 6 90\" cannot be undone.");
     EXPECT_TRUE(sent.empty());
+
+    // A die, a coin, a look or a reveal changes nothing on the table and is passed over.
+    SetUpGame("Bob");
+    Local("drawcard 1");
+    const std::string drawn = Dump();
+    Local("movecard 6 0 10 20");
+    Local("addcounter 6 charge 2");
+    for (const char* line : {"rolldie 1 6 4", "flipcoin 1 0", "lookattop 1 2", "revealhand 1"})
+        Local(line);
+    EXPECT_EQ(Undo(), "");
+    EXPECT_EQ(sent.front(), "msg Ann takes back: charge counters on Quiet Ward from 0 to 2.");
+    EXPECT_EQ(Undo(), "");
+    EXPECT_EQ(Dump(), drawn);
 }
 
 TEST_F(UndoPair, WhatLeavingTheFieldLosesForGoodStopsTheUndo) {
