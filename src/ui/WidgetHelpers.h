@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +32,26 @@ inline QLabel* NewPlainLabel(QWidget* parent, const char* name, const QString& t
     l->setObjectName(QString::fromLatin1(name));
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+// A dialog's OK and Cancel buttons, right-aligned in a row, OK the default. Cancel rejects; what
+// OK does is the caller's to connect.
+struct OkCancelRow {
+    QHBoxLayout* row;
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+inline OkCancelRow NewOkCancelRow(QDialog* dialog, const QString& okCaption) {
+    OkCancelRow r{new QHBoxLayout, new QPushButton(okCaption, dialog),
+                  new QPushButton(QStringLiteral("Cancel"), dialog)};
+    r.ok->setObjectName(QStringLiteral("btnOK"));
+    r.ok->setDefault(true);
+    r.cancel->setObjectName(QStringLiteral("btnCancel"));
+    r.row->addStretch(1);
+    r.row->addWidget(r.ok);
+    r.row->addWidget(r.cancel);
+    QObject::connect(r.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return r;
 }
 
 // View > Zoom In, Zoom Out and Actual Size, with the keys every window that shows the field

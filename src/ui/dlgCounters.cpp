@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/ByteText.h"
+#include "ui/WidgetHelpers.h"
 
 namespace tabrillo {
 
@@ -80,19 +81,12 @@ dlgCounters::dlgCounters(QWidget* parent) : QDialog(parent) {
     form->addRow(countLabel, spnCount);
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    const OkCancelRow buttons = NewOkCancelRow(this, QStringLiteral("OK"));
+    btnOK = buttons.ok;
+    btnCancel = buttons.cancel;
+    layout->addLayout(buttons.row);
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(group, &QButtonGroup::buttonToggled, this, [this] { Update(); });
     connect(cmbName, &QComboBox::currentTextChanged, this, [this] { Update(); });
     connect(cmbTarget, &QComboBox::currentIndexChanged, this, [this] {

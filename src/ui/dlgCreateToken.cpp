@@ -14,6 +14,7 @@
 #include "core/TableActions.h"
 #include "ui/ByteText.h"
 #include "ui/Settings.h"
+#include "ui/WidgetHelpers.h"
 
 namespace tabrillo {
 
@@ -86,19 +87,12 @@ dlgCreateToken::dlgCreateToken(QWidget* parent) : QDialog(parent) {
     layout->addWidget(recentLabel);
     layout->addWidget(lbRecent);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("Create"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    const OkCancelRow buttons = NewOkCancelRow(this, QStringLiteral("Create"));
+    btnOK = buttons.ok;
+    btnCancel = buttons.cancel;
+    layout->addLayout(buttons.row);
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtName, &QLineEdit::textChanged, this,
             [this] { btnOK->setEnabled(Entered().has_value()); });
     connect(lbRecent, &QListWidget::currentRowChanged, this, [this](int r) { TakeRecent(r); });
