@@ -50,7 +50,7 @@ class HomeRouterTest : public ::testing::Test {
                 << "NOT ROOT: network namespaces cannot be made; the router test did not run";
         for (const char* tool : {"miniupnpd", "nft", "ip", "dbus-daemon"}) {
             ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                << tool << " is missing (scripts/deps.sh installs it)";
+                << tool << " is missing (scripts/deps.sh test installs it)";
         }
         static int argc = 1;
         static char name[] = "net_router_e2e_tests";
