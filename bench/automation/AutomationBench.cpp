@@ -18,10 +18,10 @@
 #include "automation/BusNames.h"
 #include "automation/BusTestSupport.h"
 #include "comms/Router.h"
-#include "core/Display.h"
-#include "core/InMemoryCardDatabase.h"
-#include "core/Table.h"
-#include "core/Tokenizer.h"
+#include "core/table/Display.h"
+#include "core/table/InMemoryCardDatabase.h"
+#include "core/table/Table.h"
+#include "core/table/Tokenizer.h"
 
 namespace {
 

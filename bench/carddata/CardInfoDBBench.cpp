@@ -12,7 +12,7 @@
 
 #include "carddata/CardInfoDB.h"
 #include "carddata/CardInfoFormat.h"
-#include "core/Random.h"
+#include "core/table/Random.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "comms/LineLink.h"
 #include "comms/ModemLink.h"
 #include "comms/sim/SimLine.h"
-#include "core/Display.h"
-#include "core/InMemoryCardDatabase.h"
+#include "core/table/Display.h"
+#include "core/table/InMemoryCardDatabase.h"
 
 namespace tabrillo {
 namespace {

@@ -7,8 +7,8 @@
 #include <QEventLoop>
 
 #include "comms/qt/frmNetComm.h"
-#include "core/Display.h"
-#include "core/InMemoryCardDatabase.h"
+#include "core/table/Display.h"
+#include "core/table/InMemoryCardDatabase.h"
 
 namespace tabrillo {
 namespace {

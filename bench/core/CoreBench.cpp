@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/InMemoryCardDatabase.h"
-#include "core/Random.h"
-#include "core/Table.h"
-#include "core/Tokenizer.h"
+#include "core/table/InMemoryCardDatabase.h"
+#include "core/table/Random.h"
+#include "core/table/Table.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 namespace {

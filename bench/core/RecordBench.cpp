@@ -13,13 +13,13 @@
 
 #include "comms/GameHistory.h"
 #include "comms/Router.h"
-#include "core/GameRecord.h"
-#include "core/InMemoryCardDatabase.h"
-#include "core/RecordFiles.h"
-#include "core/RecordReader.h"
-#include "core/RecordWriter.h"
-#include "core/Table.h"
-#include "core/Tokenizer.h"
+#include "core/record/GameRecord.h"
+#include "core/table/InMemoryCardDatabase.h"
+#include "core/record/RecordFiles.h"
+#include "core/record/RecordReader.h"
+#include "core/record/RecordWriter.h"
+#include "core/table/Table.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 namespace {

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "comms/Router.h"
-#include "core/InMemoryCardDatabase.h"
-#include "core/Table.h"
-#include "core/Tokenizer.h"
-#include "ui/ArenaDisplay.h"
-#include "ui/CardPainter.h"
-#include "ui/ArenaField.h"
-#include "ui/frmArena.h"
+#include "core/table/InMemoryCardDatabase.h"
+#include "core/table/Table.h"
+#include "core/table/Tokenizer.h"
+#include "ui/window/ArenaDisplay.h"
+#include "ui/arena/CardPainter.h"
+#include "ui/arena/ArenaField.h"
+#include "ui/window/frmArena.h"
 
 namespace tabrillo {
 namespace {

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "core/GameRecord.h"
-#include "core/InMemoryCardDatabase.h"
-#include "core/RecordReader.h"
-#include "core/RecordReplay.h"
-#include "core/RecordWriter.h"
-#include "core/Table.h"
-#include "core/Tokenizer.h"
-#include "ui/CardPainter.h"
-#include "ui/LogBox.h"
+#include "core/record/GameRecord.h"
+#include "core/table/InMemoryCardDatabase.h"
+#include "core/record/RecordReader.h"
+#include "core/record/RecordReplay.h"
+#include "core/record/RecordWriter.h"
+#include "core/table/Table.h"
+#include "core/table/Tokenizer.h"
+#include "ui/arena/CardPainter.h"
+#include "ui/common/LogBox.h"
 #include "ui/replay/frmReplay.h"
 
 namespace tabrillo {

@@ -14,7 +14,7 @@
 
 #include "carddata/CardInfoDB.h"
 #include "carddata/CardInfoFormat.h"
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "carddata/Deck.h"
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "carddata/DeckExport.h"
 #include "carddata/DeckImport.h"
-#include "core/InMemoryCardDatabase.h"
+#include "core/table/InMemoryCardDatabase.h"
 
 namespace {
 

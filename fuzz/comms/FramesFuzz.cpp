@@ -6,8 +6,8 @@
 #include <string>
 
 #include "comms/ModemLink.h"
-#include "core/Display.h"
-#include "core/InMemoryCardDatabase.h"
+#include "core/table/Display.h"
+#include "core/table/InMemoryCardDatabase.h"
 
 namespace {
 

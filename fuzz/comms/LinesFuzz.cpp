@@ -8,8 +8,8 @@
 #include "comms/Handshake.h"
 #include "comms/LineBuffer.h"
 #include "comms/LineLink.h"
-#include "core/Display.h"
-#include "core/InMemoryCardDatabase.h"
+#include "core/table/Display.h"
+#include "core/table/InMemoryCardDatabase.h"
 
 namespace {
 

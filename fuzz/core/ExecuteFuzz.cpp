@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/InMemoryCardDatabase.h"
-#include "core/Table.h"
-#include "core/TableDump.h"
-#include "core/TableInvariants.h"
-#include "core/Tokenizer.h"
+#include "core/table/InMemoryCardDatabase.h"
+#include "core/table/Table.h"
+#include "core/table/TableDump.h"
+#include "core/table/TableInvariants.h"
+#include "core/table/Tokenizer.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GameRecord.h"
-#include "core/InMemoryCardDatabase.h"
-#include "core/RecordFakes.h"
-#include "core/RecordReader.h"
-#include "core/RecordWriter.h"
-#include "core/Table.h"
+#include "core/record/GameRecord.h"
+#include "core/table/InMemoryCardDatabase.h"
+#include "core/record/RecordFakes.h"
+#include "core/record/RecordReader.h"
+#include "core/record/RecordWriter.h"
+#include "core/table/Table.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/GameRecord.h"
-#include "core/Tokenizer.h"  // kMaxDeckFileBytes, the deck readers' bound
+#include "core/record/GameRecord.h"
+#include "core/table/Tokenizer.h"  // kMaxDeckFileBytes, the deck readers' bound
 
 namespace tabrillo {
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "ui/Settings.h"
+#include "ui/common/Settings.h"
 
 namespace tabrillo {
 

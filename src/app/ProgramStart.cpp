@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "net/RouterPortMapper.h"
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 
 namespace tabrillo {
 

@@ -18,7 +18,7 @@
 #include "app/ProgramFiles.h"
 #include "app/ProgramStart.h"
 #include "automation/ProgramAutomation.h"
-#include "ui/Settings.h"
+#include "ui/common/Settings.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "automation/BusNames.h"
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 #include "automation/CardViewRegistry.h"
 #include "comms/Router.h"
-#include "core/Table.h"
-#include "core/TableActions.h"
+#include "core/table/Table.h"
+#include "core/table/TableActions.h"
 
 namespace tabrillo::automation {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "automation/CounterMap.h"
-#include "core/Types.h"
+#include "core/table/Types.h"
 
 namespace tabrillo {
 class Router;

@@ -4,8 +4,8 @@
 #include <QDBusMessage>
 
 #include "automation/BusNames.h"
-#include "ui/ByteText.h"
-#include "core/Table.h"
+#include "ui/common/ByteText.h"
+#include "core/table/Table.h"
 
 namespace tabrillo::automation {
 

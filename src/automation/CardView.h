@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "automation/CounterMap.h"
-#include "core/Types.h"
+#include "core/table/Types.h"
 
 namespace tabrillo {
 class Table;

@@ -2,7 +2,7 @@
 
 #include <QDBusMetaType>
 
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 
 namespace tabrillo::automation {
 

@@ -3,7 +3,7 @@
 #include <QMap>
 #include <QString>
 
-#include "core/Counters.h"
+#include "core/table/Counters.h"
 
 namespace tabrillo::automation {
 

@@ -7,7 +7,7 @@
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgNewGame.h"
 #include "ui/dialogs/frmCommMgr.h"
-#include "ui/frmArena.h"
+#include "ui/window/frmArena.h"
 
 namespace tabrillo::automation {
 

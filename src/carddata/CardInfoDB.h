@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CardDatabase.h"
+#include "core/table/CardDatabase.h"
 
 namespace tabrillo {
 

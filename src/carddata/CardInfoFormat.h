@@ -8,7 +8,7 @@
 
 #include "carddata/ByteCoding.h"
 #include "carddata/Result.h"
-#include "core/CardDatabase.h"
+#include "core/table/CardDatabase.h"
 
 namespace tabrillo {
 

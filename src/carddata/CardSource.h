@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "carddata/Result.h"
-#include "core/CardDatabase.h"
+#include "core/table/CardDatabase.h"
 
 namespace tabrillo {
 

@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "carddata/AtomicFile.h"
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "carddata/Result.h"
-#include "core/Types.h"
+#include "core/table/Types.h"
 
 namespace tabrillo {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "carddata/CardInfoDB.h"
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "carddata/Deck.h"
 #include "carddata/Result.h"
-#include "core/CardDatabase.h"
+#include "core/table/CardDatabase.h"
 
 namespace tabrillo {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "comms/Router.h"
-#include "core/GameRecorder.h"
-#include "core/RecordFiles.h"
-#include "core/Table.h"
-#include "core/UndoPlanner.h"
+#include "core/record/GameRecorder.h"
+#include "core/record/RecordFiles.h"
+#include "core/table/Table.h"
+#include "core/undo/UndoPlanner.h"
 
 namespace tabrillo {
 

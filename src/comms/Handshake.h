@@ -4,7 +4,7 @@
 #include <string>
 
 #include "comms/Router.h"
-#include "core/Types.h"
+#include "core/table/Types.h"
 
 namespace tabrillo {
 

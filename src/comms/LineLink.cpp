@@ -1,6 +1,6 @@
 #include "comms/LineLink.h"
 
-#include "core/Display.h"
+#include "core/table/Display.h"
 
 namespace tabrillo {
 

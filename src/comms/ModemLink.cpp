@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "comms/Checksums.h"
-#include "core/Display.h"
-#include "core/Printable.h"
-#include "core/Tokenizer.h"
+#include "core/table/Display.h"
+#include "core/table/Printable.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 

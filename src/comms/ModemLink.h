@@ -8,7 +8,7 @@
 #include "comms/Intake.h"
 #include "comms/Router.h"
 #include "comms/SerialPort.h"
-#include "core/Types.h"
+#include "core/table/Types.h"
 
 namespace tabrillo {
 

@@ -5,9 +5,9 @@
 #include "comms/Checksums.h"
 #include "comms/Resume.h"
 #include "comms/Words.h"
-#include "core/TableActions.h"
-#include "core/TableDump.h"
-#include "core/Tokenizer.h"
+#include "core/table/TableActions.h"
+#include "core/table/TableDump.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 

@@ -13,11 +13,11 @@
 #include "comms/GameStream.h"
 #include "comms/LineBuffer.h"
 #include "comms/Notifier.h"
-#include "core/LineOrigin.h"
-#include "core/Random.h"
-#include "core/Sender.h"
-#include "core/Table.h"
-#include "core/Types.h"
+#include "core/table/LineOrigin.h"
+#include "core/table/Random.h"
+#include "core/table/Sender.h"
+#include "core/table/Table.h"
+#include "core/table/Types.h"
 
 namespace tabrillo {
 

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "comms/Checksums.h"
-#include "core/Narration.h"
-#include "core/Table.h"
-#include "core/TableDump.h"
+#include "core/table/Narration.h"
+#include "core/table/Table.h"
+#include "core/table/TableDump.h"
 
 namespace tabrillo {
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/ProgramFiles.h"
-#include "ui/Settings.h"
+#include "ui/common/Settings.h"
 
 namespace tabrillo::testing {
 namespace {

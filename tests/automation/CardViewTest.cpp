@@ -2,7 +2,7 @@
 
 #include "AutomationFixture.h"
 #include "automation/CardViewRegistry.h"
-#include "core/TableDump.h"
+#include "core/table/TableDump.h"
 
 namespace tabrillo::automation::test {
 namespace {

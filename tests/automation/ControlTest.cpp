@@ -4,7 +4,7 @@
 
 #include "AutomationFixture.h"
 #include "FakeControlBackend.h"
-#include "core/TableDump.h"
+#include "core/table/TableDump.h"
 
 namespace tabrillo::automation::test {
 namespace {

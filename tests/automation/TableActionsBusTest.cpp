@@ -3,7 +3,7 @@
 
 #include "AutomationFixture.h"
 #include "automation/CounterMap.h"
-#include "core/TableDump.h"
+#include "core/table/TableDump.h"
 
 namespace tabrillo::automation::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "carddata/CardInfoDB.h"
 #include "carddata/CardInfoFormat.h"
 #include "carddata/TestFiles.h"
-#include "core/Card.h"
+#include "core/table/Card.h"
 
 namespace tabrillo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Card.h"
+#include "core/table/Card.h"
 
 namespace tabrillo {
 namespace {

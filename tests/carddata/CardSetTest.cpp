@@ -10,8 +10,8 @@
 #include "carddata/CardInfoDB.h"
 #include "carddata/Deck.h"
 #include "carddata/TestFiles.h"
-#include "core/Card.h"
-#include "core/Tokenizer.h"
+#include "core/table/Card.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "carddata/ImportFixtures.h"
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 namespace {
@@ -26,7 +26,7 @@ TEST(DeckFiles, OurOwnDeckFilesReadExactlyAsBefore) {
     for (const char* name : {"Emberfall.dec", "Fenlight.dec", "Tidewatch.dec"}) {
         paths.push_back(RuntimeDir() + "/" + name);
     }
-    paths.push_back(TestDataDir() + "/../../core/data/sample.dec");
+    paths.push_back(TestDataDir() + "/../../core/table/data/sample.dec");
     const char* contents[] = {
         "//\r\n",
         "4 Forest\r\n2 Island\r\n1 forest\r\n",

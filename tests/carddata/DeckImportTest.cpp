@@ -6,7 +6,7 @@
 #include "carddata/DeckExport.h"
 #include "carddata/ImportFixtures.h"
 #include "carddata/TestFiles.h"
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "carddata/Deck.h"
 #include "carddata/TestFiles.h"
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "carddata/TestFiles.h"
-#include "core/InMemoryCardDatabase.h"
+#include "core/table/InMemoryCardDatabase.h"
 
 namespace tabrillo::testing {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "comms/Router.h"
-#include "core/Display.h"
-#include "core/InMemoryCardDatabase.h"
-#include "core/Printable.h"
-#include "core/Table.h"
-#include "core/TableDump.h"
-#include "core/Tokenizer.h"
+#include "core/table/Display.h"
+#include "core/table/InMemoryCardDatabase.h"
+#include "core/table/Printable.h"
+#include "core/table/Table.h"
+#include "core/table/TableDump.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TwoStacks.h"
-#include "core/Random.h"
+#include "core/table/Random.h"
 
 namespace tabrillo::testing {
 

@@ -8,10 +8,10 @@
 
 #include "TwoStacks.h"
 #include "comms/GameHistory.h"
-#include "core/GameRecord.h"
-#include "core/Random.h"
-#include "core/RecordFakes.h"
-#include "core/RecordReader.h"
+#include "core/record/GameRecord.h"
+#include "core/table/Random.h"
+#include "core/record/RecordFakes.h"
+#include "core/record/RecordReader.h"
 
 namespace tabrillo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TwoStacks.h"
-#include "core/Random.h"
+#include "core/table/Random.h"
 
 namespace tabrillo {
 namespace {

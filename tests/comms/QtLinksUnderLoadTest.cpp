@@ -6,7 +6,7 @@
 #include "QtLinkFixtures.h"
 #include "comms/qt/frmModemComm.h"
 #include "comms/qt/frmNetComm.h"
-#include "core/Random.h"
+#include "core/table/Random.h"
 
 namespace tabrillo {
 namespace {

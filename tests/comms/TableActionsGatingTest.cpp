@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TwoStacks.h"
-#include "core/TableActions.h"
+#include "core/table/TableActions.h"
 
 namespace tabrillo {
 namespace {

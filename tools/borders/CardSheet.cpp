@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/Card.h"
-#include "ui/CardPainter.h"
+#include "core/table/Card.h"
+#include "ui/arena/CardPainter.h"
 
 using tabrillo::Card;
 

@@ -7,7 +7,7 @@
 
 #include "carddata/CardInfoFormat.h"
 #include "carddata/CardSource.h"
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 
 namespace tabrillo {
 namespace {

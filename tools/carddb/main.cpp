@@ -16,7 +16,7 @@
 #include "carddata/CardInfoFormat.h"
 #include "carddata/CardSource.h"
 #include "carddata/qt/CardsXml.h"
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 
 namespace {
 

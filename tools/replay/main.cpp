@@ -13,12 +13,12 @@
 
 #include <unistd.h>
 
-#include "core/GameRecord.h"
-#include "core/InMemoryCardDatabase.h"
-#include "core/RecordReader.h"
-#include "core/Table.h"
-#include "core/TableDump.h"
-#include "core/Tokenizer.h"
+#include "core/record/GameRecord.h"
+#include "core/table/InMemoryCardDatabase.h"
+#include "core/record/RecordReader.h"
+#include "core/table/Table.h"
+#include "core/table/TableDump.h"
+#include "core/table/Tokenizer.h"
 #ifdef TABRILLO_HAVE_CARDDATA
 #include "carddata/CardInfoDB.h"
 #endif

@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "app/ProgramStart.h"
-#include "core/Tokenizer.h"
-#include "ui/ArenaField.h"
-#include "ui/frmLookAtTop.h"
-#include "ui/frmReveal.h"
+#include "core/table/Tokenizer.h"
+#include "ui/arena/ArenaField.h"
+#include "ui/actions/frmLookAtTop.h"
+#include "ui/actions/frmReveal.h"
 
 namespace tabrillo::screenshot {
 

@@ -6,6 +6,8 @@
 //   --actions  the table with counters, tokens, face-down cards and a player's counters;
 //   --look     the window of the deck's top cards on that table;
 //   --reveal   the opponent's revealed hand in a head-to-head game (and its table, beside it).
+// tabrillo-screenshot --same A.png B.png compares two pictures pixel by pixel: status 0 when
+// they are the same, 1 when they differ or one cannot be read.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,8 +24,8 @@
 
 #include "Scenes.h"
 #include "app/ProgramStart.h"
-#include "core/Tokenizer.h"
-#include "ui/ArenaField.h"
+#include "core/table/Tokenizer.h"
+#include "ui/arena/ArenaField.h"
 #include "ui/replay/frmReplay.h"
 
 namespace {
@@ -35,7 +37,8 @@ std::string Num(int n) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: tabrillo-screenshot [--replay|--actions|--look|--reveal] <out.png> "
-                 "[ZOOM_PERCENT]\n");
+                 "[ZOOM_PERCENT]\n"
+                 "       tabrillo-screenshot --same <a.png> <b.png>\n");
     return 2;
 }
 
@@ -48,9 +51,40 @@ std::optional<std::string> ReadDeck(const char* name) {
     return deck;
 }
 
+// The pictures' pixels compared one by one, so two encodings of one picture count as the same.
+int Same(const char* first, const char* second) {
+    const QImage a = QImage(QString::fromLocal8Bit(first)).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = QImage(QString::fromLocal8Bit(second)).convertToFormat(QImage::Format_ARGB32);
+    if (a.isNull() || b.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", a.isNull() ? first : second);
+        return 1;
+    }
+    if (a.size() != b.size()) {
+        std::printf("%s: %dx%d, %s: %dx%d\n", first, a.width(), a.height(), second, b.width(),
+                    b.height());
+        return 1;
+    }
+    long differ = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            differ += ra[x] != rb[x] ? 1 : 0;
+        }
+    }
+    if (differ != 0) {
+        std::printf("%s and %s: %ld of %d pixels differ\n", first, second, differ,
+                    a.width() * a.height());
+    }
+    return differ == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--same") {
+        return Same(argv[2], argv[3]);
+    }
     std::string scene = "table";
     if (argc >= 2 && std::string(argv[1]).starts_with("--")) {
         scene = argv[1] + 2;

@@ -1,7 +1,7 @@
 #include "ui/dialogs/CardNameModel.h"
 
 #include "carddata/CardInfoDB.h"
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 
 namespace tabrillo {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CardDatabase.h"
+#include "core/table/CardDatabase.h"
 
 namespace tabrillo {
 

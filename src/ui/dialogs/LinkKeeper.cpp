@@ -1,6 +1,6 @@
 #include "ui/dialogs/LinkKeeper.h"
 
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 #include "ui/dialogs/dlgConnectNet.h"
 
 namespace tabrillo {

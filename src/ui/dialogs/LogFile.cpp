@@ -1,7 +1,7 @@
 #include "ui/dialogs/LogFile.h"
 
 #include "carddata/AtomicFile.h"
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 
 namespace tabrillo {
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/PortMappingSetting.h"
 
-#include "ui/Settings.h"
+#include "ui/common/Settings.h"
 
 namespace tabrillo {
 

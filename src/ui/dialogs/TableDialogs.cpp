@@ -10,7 +10,7 @@
 #include "comms/qt/frmModemComm.h"
 #include "comms/qt/frmNetComm.h"
 #include "net/qt/NetReach.h"
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 #include "ui/dialogs/LinkKeeper.h"
 #include "ui/dialogs/LogFile.h"
 #include "ui/dialogs/MessageBoxes.h"
@@ -21,7 +21,7 @@
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
 #include "ui/dialogs/frmCommMgr.h"
-#include "ui/frmArena.h"
+#include "ui/window/frmArena.h"
 
 namespace tabrillo {
 

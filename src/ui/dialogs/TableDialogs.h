@@ -9,7 +9,7 @@
 #include <string>
 
 #include "comms/Router.h"
-#include "core/CardDatabase.h"
+#include "core/table/CardDatabase.h"
 #include "net/PortMap.h"
 
 class QLabel;

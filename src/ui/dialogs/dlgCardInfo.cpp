@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "core/Tokenizer.h"
-#include "ui/ByteText.h"
+#include "core/table/Tokenizer.h"
+#include "ui/common/ByteText.h"
 #include "ui/dialogs/Twips.h"
 
 namespace tabrillo {

@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <string>
 
-#include "core/Card.h"
-#include "core/CardDatabase.h"
-#include "core/Table.h"
+#include "core/table/Card.h"
+#include "core/table/CardDatabase.h"
+#include "core/table/Table.h"
 
 class QLineEdit;
 class QPlainTextEdit;

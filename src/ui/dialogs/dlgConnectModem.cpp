@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "comms/qt/frmModemComm.h"
-#include "core/Tokenizer.h"
-#include "ui/ByteText.h"
-#include "ui/PromptDialogs.h"
-#include "ui/Settings.h"
+#include "core/table/Tokenizer.h"
+#include "ui/common/ByteText.h"
+#include "ui/common/PromptDialogs.h"
+#include "ui/common/Settings.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/Twips.h"
 

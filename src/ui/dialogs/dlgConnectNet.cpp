@@ -9,10 +9,10 @@
 #include <QRadioButton>
 
 #include "comms/qt/frmNetComm.h"
-#include "core/Tokenizer.h"
+#include "core/table/Tokenizer.h"
 #include "net/CallTarget.h"
-#include "ui/ByteText.h"
-#include "ui/Settings.h"
+#include "ui/common/ByteText.h"
+#include "ui/common/Settings.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ReachPanel.h"
 #include "ui/dialogs/Twips.h"

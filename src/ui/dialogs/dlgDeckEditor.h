@@ -7,8 +7,8 @@
 
 #include "carddata/Deck.h"
 #include "carddata/Result.h"
-#include "core/CardDatabase.h"
-#include "core/Types.h"
+#include "core/table/CardDatabase.h"
+#include "core/table/Types.h"
 #include "ui/dialogs/FileDialogs.h"
 #include "ui/dialogs/dlgImportReport.h"
 

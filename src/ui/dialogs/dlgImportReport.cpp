@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 
 namespace tabrillo {
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "ui/ArenaField.h"
-#include "ui/ByteText.h"
-#include "ui/LogBox.h"
+#include "ui/arena/ArenaField.h"
+#include "ui/common/ByteText.h"
+#include "ui/common/LogBox.h"
 #include "ui/replay/frmReplay.h"
 
 namespace tabrillo {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "core/RecordReplay.h"
+#include "core/record/RecordReplay.h"
 
 namespace tabrillo {
 

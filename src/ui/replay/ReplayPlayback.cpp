@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/ByteText.h"
+#include "ui/common/ByteText.h"
 #include "ui/replay/frmReplay.h"
 
 namespace tabrillo {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/CardDatabase.h"
+#include "core/table/CardDatabase.h"
 #include "ui/dialogs/FileDialogs.h"
 
 class QWidget;

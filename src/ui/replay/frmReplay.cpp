@@ -20,14 +20,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/Status.h"
-#include "ui/ArenaField.h"
-#include "ui/ByteText.h"
-#include "ui/CardListDelegate.h"
-#include "ui/CardListItems.h"
-#include "ui/CardPicture.h"
-#include "ui/LogBox.h"
-#include "ui/WidgetHelpers.h"
+#include "core/table/Status.h"
+#include "ui/arena/ArenaField.h"
+#include "ui/common/ByteText.h"
+#include "ui/arena/CardListDelegate.h"
+#include "ui/arena/CardListItems.h"
+#include "ui/arena/CardPicture.h"
+#include "ui/common/LogBox.h"
+#include "ui/common/WidgetHelpers.h"
 #include "ui/dialogs/LogFile.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/dlgCardInfo.h"

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/CardDatabase.h"
-#include "core/RecordFiles.h"
-#include "core/RecordReader.h"
-#include "core/RecordReplay.h"
-#include "ui/FieldHost.h"
+#include "core/table/CardDatabase.h"
+#include "core/record/RecordFiles.h"
+#include "core/record/RecordReader.h"
+#include "core/record/RecordReplay.h"
+#include "ui/arena/FieldHost.h"
 #include "ui/dialogs/FileDialogs.h"
 
 class QAction;

@@ -1,0 +1,181 @@
+// The command language: one line, a command word and its arguments, executed on the table.
+// A line that cannot be carried out changes nothing and says why in one log line, the same on
+// both tables, so two tables fed the same lines stay identical.
+
+#include <cmath>
+#include <string_view>
+
+#include "core/table/CommandArgs.h"
+#include "core/table/Narration.h"
+#include "core/table/Table.h"
+#include "core/table/Tokenizer.h"
+
+namespace tabrillo {
+
+namespace detail {
+
+std::optional<Int16> Args::Int() {
+    Token t = NextToken(rest_);
+    if (!t.IsNumber()) return std::nullopt;
+    return RoundToInt16(t.AsNumber());
+}
+
+std::optional<std::int64_t> Args::Int64() {
+    Token t = NextToken(rest_);
+    if (!t.IsNumber() || !std::isfinite(t.AsNumber())) return std::nullopt;
+    double r = t.AsNumber();
+    double fl = std::floor(r);
+    double diff = r - fl;
+    r = diff > 0.5 ? fl + 1 : diff < 0.5 ? fl : (std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1);
+    if (r < -9.2e18 || r > 9.2e18) return std::nullopt;
+    return static_cast<std::int64_t>(r);
+}
+
+namespace {
+
+// Long garbage from a peer is shown shortened in the log.
+std::string Shown(std::string_view line) {
+    constexpr size_t kMax = 200;
+    if (line.size() <= kMax) return std::string(line);
+    std::string s(line.substr(0, kMax));
+    s += "...";
+    return s;
+}
+
+}  // namespace
+
+void Command::Reject(const char* why) const {
+    std::string text = "Ignored command (";
+    text += why;
+    text += "): ";
+    text += Shown(line);
+    table.LogLine(text);
+}
+
+}  // namespace detail
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+void Table::ExecuteCommand(const std::string& rawLine) {
+    const std::string_view line = Trim(rawLine);
+    if (line.empty()) return;
+    const size_t space = line.find(' ');
+    const std::string_view word = line.substr(0, space);
+    const std::string_view argText =
+        space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    using namespace detail;
+    Command cmd{*this, line, Args(argText)};
+    Args& args = cmd.args;
+    auto reject = [&](const char* why) { cmd.Reject(why); };
+
+    auto playerName = [&](Int16 pid) -> const std::string& {
+        return Players[static_cast<size_t>(pid)].Name;
+    };
+
+    if (word == "movecard") {
+        auto cid = args.Int(), lid = args.Int(), x = args.Int(), y = args.Int();
+        if (!cid || !lid || !x || !y) return reject(kBadNumber);
+        if (!IsInGame(*cid)) return reject(kNoCard);
+        if (*lid < -1 || *lid > 6) return reject(kNoLocation);
+        Card& card = CardAt(*cid);
+        const Int16 oldLid = card.Location;
+        const bool wasFaceDown = card.FaceDown;
+        if (*lid >= 1 && *x >= 0) {
+            // Positions count from 1 in the list the card is inserted into, after it left.
+            size_t len = Locations[static_cast<size_t>(*lid)].size() - (oldLid == *lid ? 1 : 0);
+            if (*x < 1 || static_cast<size_t>(*x) > len + 1) return reject(kBadPosition);
+        }
+        MoveCard(*cid, *lid, *x, *y);
+        NarrateMove(*this, rawLine, card, oldLid, card.Location, wasFaceDown);
+    } else if (word == "drawcard") {
+        auto pid = args.Int();
+        if (!pid) return reject(kBadNumber);
+        if (!IsValidPid(*pid)) return reject(kNoPlayer);
+        const auto& deck = Locations[static_cast<size_t>(GetLID(*pid, kKindDeck))];
+        if (deck.empty()) {
+            LogLine(playerName(*pid) + " cannot draw a card: the deck is empty.");
+            return;
+        }
+        MoveCard(deck.back(), GetLID(*pid, kKindHand), -1, -1);
+        LogLine(playerName(*pid) + " draws a card.");
+    } else if (word == "tapcard" || word == "untapcard") {
+        auto cid = args.Int();
+        if (!cid) return reject(kBadNumber);
+        if (!IsInGame(*cid)) return reject(kNoCard);
+        Card& card = CardAt(*cid);
+        const bool tap = word == "tapcard";
+        card.Tapped = tap;
+        LogLine((tap ? "Taps " : "Untaps ") + CardNameInLog(card));
+        RedrawCard(card);
+    } else if (word == "setcardcontroller") {
+        auto cid = args.Int(), pid = args.Int();
+        if (!cid || !pid) return reject(kBadNumber);
+        if (!IsInGame(*cid)) return reject(kNoCard);
+        if (!IsValidPid(*pid)) return reject(kNoPlayer);
+        Card& card = CardAt(*cid);
+        card.ControllerPID = *pid;
+        LogLine(CardNameInLog(card, true) + "'s controller is now " + playerName(*pid));
+        RedrawCard(card);
+    } else if (word == "shuffledeck") {
+        auto pid = args.Int();
+        auto seed = args.Int64();
+        if (!pid || !seed) return reject(kBadNumber);
+        if (!IsValidPid(*pid)) return reject(kNoPlayer);
+        ShuffleDeck(*pid, *seed);
+        LogLine(playerName(*pid) + " shuffles deck.");
+    } else if (word == "nextturn") {
+        if (TurnNumber == -1) return;
+        if (TurnNumber == 32767) return reject(kTurnLimit);
+        ++TurnNumber;
+        LogLine("Next turn.");
+        UpdateTitle();
+    } else if (word == "tofront" || word == "asbigcard" || word == "assmallcard") {
+        auto cid = args.Int();
+        if (!cid) return reject(kBadNumber);
+        if (!IsInGame(*cid)) return reject(kNoCard);
+        Card& card = CardAt(*cid);
+        if (card.Location != kLidField) return reject(kNotOnField);
+        if (word == "tofront") {
+            Display().RaisePicture(card.Cid);
+        } else {
+            const PictureSize size = word == "asbigcard" ? BigCardSize : SmallCardSize;
+            Display().ResizePicture(card.Cid, size.width, size.height);
+            Display().PaintPicture(card);
+        }
+        LogLine("");
+    } else if (word == "setlife") {
+        auto pid = args.Int(), life = args.Int();
+        if (!pid || !life) return reject(kBadNumber);
+        if (!IsValidPid(*pid)) return reject(kNoPlayer);
+        Player& p = Players[static_cast<size_t>(*pid)];
+        const int change = *life - p.Life;
+        p.Life = *life;
+        LogLine(p.Name + " life is now " + std::to_string(*life) + " (" + std::to_string(change) +
+                ").");
+        UpdatePlayerStatus();
+    } else if (word == "say") {
+        auto pid = args.Int();
+        if (!pid) return reject(kBadNumber);
+        if (!IsValidPid(*pid)) return reject(kNoPlayer);
+        std::string text = playerName(*pid);
+        text += " says: '";
+        text += args.Rest();
+        text += "'";
+        LogLine(text);
+    } else if (word == "msg") {
+        LogLine(std::string(argText));
+    } else if (!ExecuteTableAction(word, cmd)) {
+        LogLine("Illegal command received.");
+    }
+}
+
+}  // namespace tabrillo

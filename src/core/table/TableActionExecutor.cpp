@@ -1,0 +1,469 @@
+// The table-action words. Each checks every argument before it changes anything, so a line that
+// cannot be carried out changes nothing and logs one "Ignored command" line, alike on both
+// tables. Random results arrive in the line; only their range is checked here.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/table/CommandArgs.h"
+#include "core/table/Narration.h"
+#include "core/table/Table.h"
+#include "core/table/TableActions.h"
+
+namespace tabrillo::detail {
+
+namespace {
+
+std::string N(int v) { return std::to_string(v); }
+
+const std::string& PlayerName(const Table& t, Int16 pid) {
+    return t.Players[static_cast<size_t>(pid)].Name;
+}
+
+// "no cards", "1 card", "3 cards"; what, when given, is singular ("charge counter").
+std::string CountOf(int n, const std::string& what = "card") {
+    if (n == 0) return "no " + what + "s";
+    return N(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+// A text argument that is non-empty, at most maxLength bytes and free of control characters.
+std::optional<std::string> PlainText(const Token& t, size_t maxLength) {
+    if (!t.IsText()) return std::nullopt;
+    const std::string& s = t.AsText();
+    if (s.empty() || s.size() > maxLength || HasControlCharacter(s)) return std::nullopt;
+    return s;
+}
+
+std::optional<std::string> CounterName(const Token& t) {
+    if (!t.IsText() || !IsValidCounterName(t.AsText())) return std::nullopt;
+    return t.AsText();
+}
+
+// Power or toughness: a number or a short text; "" means none.
+std::optional<std::string> TokenValue(const Token& t) {
+    if (t.IsNumber()) {
+        if (!std::isfinite(t.AsNumber())) return std::nullopt;
+        std::string s = FormatNumber(t.AsNumber());
+        if (s.size() > kMaxTokenValueLength) return std::nullopt;
+        return s;
+    }
+    if (t.IsText() && t.AsText().empty()) return std::string();
+    return PlainText(t, kMaxTokenValueLength);
+}
+
+std::string PowerToughness(const Card& card) {
+    if (IsNull(card.Power) && IsNull(card.Toughness)) return {};
+    return CardValueToText(card.Power) + "/" + CardValueToText(card.Toughness);
+}
+
+// "an 8-sided die", "an 11-sided die", "a 6-sided die": the article goes by how the number is
+// spoken ("eight", "eleven", "eighteen", "eighty", "eight hundred", "eleven thousand", ...).
+const char* ArticleFor(int n) {
+    const int lead = n >= 1000 ? n / 1000 : n;
+    const std::string digits = N(lead);
+    return digits[0] == '8' || lead == 11 || lead == 18 ? "an" : "a";
+}
+
+// ---- counters ----
+
+struct CounterChange {
+    Int16 before = 0;
+    Int16 after = 0;
+};
+
+// Applies op with count n to the named counter; the reason when it cannot be done, else nullptr.
+// Removing more than there are takes off what there is.
+const char* ChangeCounter(CounterSet& counters, CounterOp op, const std::string& name, Int16 n,
+                          CounterChange& change) {
+    change.before = counters.Get(name);
+    int after = n;
+    if (op == CounterOp::Add) {
+        after = change.before + n;
+        if (n < 1 || after > 32767) return kOutOfRange;
+    } else if (op == CounterOp::Remove) {
+        if (n < 1) return kOutOfRange;
+        if (change.before == 0) return kNoCounter;
+        after = change.before - std::min(change.before, n);
+    } else if (n < 0) {
+        return kOutOfRange;
+    }
+    change.after = static_cast<Int16>(after);
+    if (!counters.Set(name, change.after)) return kTooManyCounters;
+    return nullptr;
+}
+
+void CardCounter(Command& cmd, CounterOp op) {
+    Table& t = cmd.table;
+    auto cid = cmd.args.Int();
+    const Token nameToken = cmd.args.Next();
+    auto n = cmd.args.Int();
+    if (!cid || !n) return cmd.Reject(kBadNumber);
+    if (!t.IsInGame(*cid)) return cmd.Reject(kNoCard);
+    std::optional<std::string> name = CounterName(nameToken);
+    if (!name) return cmd.Reject(kBadName);
+    Card& card = t.CardAt(*cid);
+    if (card.Location != kLidField) return cmd.Reject(kNotOnField);
+    CounterChange ch;
+    if (const char* why = ChangeCounter(card.Counters, op, *name, *n, ch)) return cmd.Reject(why);
+    const std::string counter = *name + " counter";
+    const std::string now = " (now " + N(ch.after) + ").";
+    if (op == CounterOp::Add) {
+        t.LogLine(ControllerName(t, card) + " puts " + CountOf(ch.after - ch.before, counter) +
+                  " on " + CardNameInLog(card) + now);
+    } else if (op == CounterOp::Remove) {
+        t.LogLine(ControllerName(t, card) + " removes " + CountOf(ch.before - ch.after, counter) +
+                  " from " + CardNameInLog(card) + now);
+    } else {
+        t.LogLine(CardNameInLog(card, true) + "'s " + *name + " counters are now " + N(ch.after) +
+                  " (" + N(ch.after - ch.before) + ").");
+    }
+    t.RedrawCard(card);
+}
+
+void PlayerCounter(Command& cmd, CounterOp op) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int();
+    const Token nameToken = cmd.args.Next();
+    auto n = cmd.args.Int();
+    if (!pid || !n) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    std::optional<std::string> name = CounterName(nameToken);
+    if (!name) return cmd.Reject(kBadName);
+    Player& p = t.Players[static_cast<size_t>(*pid)];
+    CounterChange ch;
+    if (const char* why = ChangeCounter(p.Counters, op, *name, *n, ch)) return cmd.Reject(why);
+    const std::string counter = *name + " counter";
+    const std::string now = " (now " + N(ch.after) + ").";
+    if (op == CounterOp::Add) {
+        t.LogLine(p.Name + " gets " + CountOf(ch.after - ch.before, counter) + now);
+    } else if (op == CounterOp::Remove) {
+        t.LogLine(p.Name + " loses " + CountOf(ch.before - ch.after, counter) + now);
+    } else {
+        t.LogLine(p.Name + "'s " + *name + " counters are now " + N(ch.after) + " (" +
+                  N(ch.after - ch.before) + ").");
+    }
+    t.UpdatePlayerStatus();
+}
+
+// ---- tokens and face-down cards ----
+
+void CreateToken(Command& cmd) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int(), x = cmd.args.Int(), y = cmd.args.Int();
+    const Token nameToken = cmd.args.Next();
+    const Token powerToken = cmd.args.Next();
+    const Token toughnessToken = cmd.args.Next();
+    const Token textToken = cmd.args.Next();
+    if (!pid || !x || !y) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    std::optional<std::string> name = PlainText(nameToken, kMaxTokenNameLength);
+    if (!name) return cmd.Reject(kBadName);
+    TokenSpec spec{*name, {}, {}, {}};
+    if (!powerToken.IsEnd()) {
+        std::optional<std::string> power = TokenValue(powerToken);
+        std::optional<std::string> toughness = TokenValue(toughnessToken);
+        if (!power || !toughness) return cmd.Reject(kBadTokenText);
+        spec.power = *power;
+        spec.toughness = *toughness;
+        if (!textToken.IsEnd() && !(textToken.IsText() && textToken.AsText().empty())) {
+            std::optional<std::string> text = PlainText(textToken, kMaxTokenTextLength);
+            if (!text) return cmd.Reject(kBadTokenText);
+            spec.text = *text;
+        }
+    }
+    Card* card = t.CreateToken(spec, *pid);
+    if (card == nullptr) return cmd.Reject(kTooManyCards);
+    t.MoveCard(card->Cid, kLidField, *x, *y);
+    const std::string pt = PowerToughness(*card);
+    t.LogLine(PlayerName(t, *pid) + " creates the token " + card->Name +
+              (pt.empty() ? "" : " (" + pt + ")") + ".");
+}
+
+bool InAHand(const Card& card) {
+    return card.Location == GetLID(1, kKindHand) || card.Location == GetLID(2, kKindHand);
+}
+
+void PlayFaceDown(Command& cmd) {
+    Table& t = cmd.table;
+    auto cid = cmd.args.Int(), x = cmd.args.Int(), y = cmd.args.Int();
+    if (!cid || !x || !y) return cmd.Reject(kBadNumber);
+    if (!t.IsInGame(*cid)) return cmd.Reject(kNoCard);
+    Card& card = t.CardAt(*cid);
+    if (!InAHand(card)) return cmd.Reject(kNotInHand);
+    card.FaceDown = true;  // before the move, so the picture is never painted face up
+    t.MoveCard(*cid, kLidField, *x, *y);
+    t.LogLine(ControllerName(t, card) + " plays a card face down.");
+}
+
+void TurnFaceUp(Command& cmd) {
+    Table& t = cmd.table;
+    auto cid = cmd.args.Int();
+    if (!cid) return cmd.Reject(kBadNumber);
+    if (!t.IsInGame(*cid)) return cmd.Reject(kNoCard);
+    Card& card = t.CardAt(*cid);
+    if (card.Location != kLidField) return cmd.Reject(kNotOnField);
+    if (!card.FaceDown) return cmd.Reject(kNotFaceDown);
+    card.FaceDown = false;
+    t.LogLine(ControllerName(t, card) + " turns " + card.Name + " face up.");
+    t.RedrawCard(card);
+}
+
+// ---- the deck ----
+
+bool ShownToLooker(const Table& t, Int16 pid) {
+    return pid == t.LocalPID || t.GameMode == kModeSolitaire;
+}
+
+void LookAtTop(Command& cmd) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int(), n = cmd.args.Int();
+    if (!pid || !n) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    if (*n < 1) return cmd.Reject(kOutOfRange);
+    const auto& deck = t.Location(GetLID(*pid, kKindDeck));
+    if (deck.empty()) return cmd.Reject(kEmptyDeck);
+    const size_t k = std::min(deck.size(), static_cast<size_t>(*n));
+    t.LogLine(PlayerName(t, *pid) + " looks at the top " +
+              (k == 1 ? std::string("card") : N(static_cast<int>(k)) + " cards") +
+              " of the deck.");
+    if (ShownToLooker(t, *pid)) {
+        std::vector<Int16> top(deck.rbegin(), deck.rbegin() + static_cast<std::ptrdiff_t>(k));
+        t.Display().ShowTopCards(*pid, top);
+    }
+}
+
+void ArrangeTop(Command& cmd) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int(), ntop = cmd.args.Int(), nbottom = cmd.args.Int();
+    if (!pid || !ntop || !nbottom) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    auto& deck = t.Locations[static_cast<size_t>(GetLID(*pid, kKindDeck))];
+    const int k = *ntop + *nbottom;
+    if (*ntop < 0 || *nbottom < 0 || k < 1 || static_cast<size_t>(k) > deck.size())
+        return cmd.Reject(kOutOfRange);
+    std::vector<Int16> named;
+    named.reserve(static_cast<size_t>(k));
+    for (int i = 0; i < k; ++i) {
+        auto cid = cmd.args.Int();
+        if (!cid) return cmd.Reject(kBadNumber);
+        named.push_back(*cid);
+    }
+    // Each id must be one of the top k cards, and each named once: compare sorted copies.
+    std::vector<Int16> top(deck.end() - k, deck.end());
+    std::vector<Int16> sortedNamed = named;
+    std::sort(top.begin(), top.end());
+    std::sort(sortedNamed.begin(), sortedNamed.end());
+    if (std::adjacent_find(sortedNamed.begin(), sortedNamed.end()) != sortedNamed.end())
+        return cmd.Reject(kNamedTwice);
+    if (sortedNamed != top) return cmd.Reject(kNotOnTop);
+
+    // The deck list runs bottom to top: the bottom group (its last named card lowest), the cards
+    // below the ones looked at, then the top group (its first named card on top).
+    std::vector<Int16> result;
+    result.reserve(deck.size());
+    result.insert(result.end(), named.rbegin(), named.rbegin() + *nbottom);
+    result.insert(result.end(), deck.begin(), deck.end() - k);
+    result.insert(result.end(), named.rbegin() + *nbottom, named.rend());
+    deck = std::move(result);
+
+    std::string text = PlayerName(t, *pid) + " puts ";
+    if (*ntop > 0 && *nbottom > 0) {
+        text += CountOf(*ntop) + " on top of the deck and " + N(*nbottom) + " on the bottom.";
+    } else if (*ntop > 0) {
+        text += CountOf(*ntop) + " back on top of the deck.";
+    } else {
+        text += CountOf(*nbottom) + " on the bottom of the deck.";
+    }
+    t.LogLine(text);
+    t.Display().RefreshCardList();
+}
+
+void ToBottom(Command& cmd) {
+    Table& t = cmd.table;
+    auto cid = cmd.args.Int();
+    if (!cid) return cmd.Reject(kBadNumber);
+    if (!t.IsInGame(*cid)) return cmd.Reject(kNoCard);
+    Card& card = t.CardAt(*cid);
+    const Int16 oldLid = card.Location;
+    const bool wasFaceDown = card.FaceDown;
+    const LidParts from = SplitLID(oldLid);
+    const Int16 deckLid = GetLID(card.OwnerPID, kKindDeck);
+    t.MoveCard(*cid, deckLid, 1, -1);
+    if (card.Location != deckLid) {  // a token, gone from the game
+        t.LogLine(MoveNarrationText(t, card, oldLid, card.Location));
+        return;
+    }
+    // Named only when it came from a place both players see.
+    std::string shown = "a card";
+    if (oldLid == kLidField) {
+        shown = wasFaceDown ? kFaceDownCardText : card.Name;
+    } else if (from.kind == kKindGraveyard) {
+        shown = card.Name;
+    }
+    const std::string deck = card.OwnerPID == card.ControllerPID
+                                 ? std::string("the deck")
+                                 : PlayerName(t, card.OwnerPID) + "'s deck";
+    t.LogLine(ControllerName(t, card) + " puts " + shown + " on the bottom of " + deck + ".");
+}
+
+void Mulligan(Command& cmd) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int();
+    auto seed = cmd.args.Int64();
+    if (!pid || !seed) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    const Int16 handLid = GetLID(*pid, kKindHand), deckLid = GetLID(*pid, kKindDeck);
+    auto& hand = t.Locations[static_cast<size_t>(handLid)];
+    auto& deck = t.Locations[static_cast<size_t>(deckLid)];
+    if (hand.empty()) return cmd.Reject(kEmptyHand);
+    // Straight on the lists, with one refresh at the end: hand and deck cards have no pictures.
+    const size_t before = hand.size();
+    for (Int16 cid : hand) {
+        t.CardAt(cid).Location = deckLid;
+        deck.push_back(cid);
+    }
+    hand.clear();
+    t.ShuffleDeck(*pid, *seed);
+    for (size_t i = 0; i + 1 < before; ++i) {
+        const Int16 cid = deck.back();
+        deck.pop_back();
+        hand.push_back(cid);
+        t.CardAt(cid).Location = handLid;
+    }
+    t.LogLine(PlayerName(t, *pid) + " takes a mulligan and draws " +
+              CountOf(static_cast<int>(before) - 1) + ".");
+    t.UpdatePlayerStatus();
+    t.Display().RefreshCardList();
+}
+
+// ---- revealing ----
+
+void ShowReveal(Table& t, Int16 pid, RevealKind kind, const std::vector<Int16>& cids) {
+    if (pid != t.LocalPID && t.GameMode != kModeSolitaire)
+        t.Display().ShowRevealedCards(pid, kind, cids);
+}
+
+void RevealHand(Command& cmd) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int();
+    if (!pid) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    const std::vector<Int16> hand = t.Location(GetLID(*pid, kKindHand));
+    std::string text = PlayerName(t, *pid);
+    if (hand.empty()) {
+        text += " reveals an empty hand.";
+    } else {
+        text += " reveals the hand: ";
+        const size_t named = std::min(hand.size(), kMaxRevealNamesLogged);
+        for (size_t i = 0; i < named; ++i) {
+            if (i > 0) text += ", ";
+            text += t.CardAt(hand[i]).Name;
+        }
+        if (named < hand.size()) text += " and " + N(static_cast<int>(hand.size() - named)) + " more";
+        text += ".";
+    }
+    t.LogLine(text);
+    ShowReveal(t, *pid, RevealKind::Hand, hand);
+}
+
+void RevealRandom(Command& cmd) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int(), pos = cmd.args.Int();
+    if (!pid || !pos) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    const auto& hand = t.Location(GetLID(*pid, kKindHand));
+    if (hand.empty()) return cmd.Reject(kEmptyHand);
+    if (*pos < 1 || static_cast<size_t>(*pos) > hand.size()) return cmd.Reject(kBadPosition);
+    const Int16 cid = hand[static_cast<size_t>(*pos - 1)];
+    t.LogLine(PlayerName(t, *pid) + " reveals a random card from the hand: " + t.CardAt(cid).Name +
+              ".");
+    ShowReveal(t, *pid, RevealKind::RandomCard, {cid});
+}
+
+void RevealCard(Command& cmd) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int(), cid = cmd.args.Int();
+    if (!pid || !cid) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    if (!t.IsInGame(*cid)) return cmd.Reject(kNoCard);
+    const Card& card = t.CardAt(*cid);
+    const bool inHand = card.Location == GetLID(*pid, kKindHand);
+    const bool ownFaceDown =
+        card.Location == kLidField && card.FaceDown && card.ControllerPID == *pid;
+    if (!inHand && !ownFaceDown) return cmd.Reject(kNotInHand);
+    t.LogLine(PlayerName(t, *pid) + (inHand ? " reveals " : " reveals a face-down card: ") +
+              card.Name + ".");
+    ShowReveal(t, *pid, RevealKind::ChosenCard, {card.Cid});
+}
+
+// ---- chance ----
+
+void RollDie(Command& cmd) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int(), sides = cmd.args.Int(), result = cmd.args.Int();
+    if (!pid || !sides || !result) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    if (*sides < 2 || *sides > kMaxDieSides || *result < 1 || *result > *sides)
+        return cmd.Reject(kOutOfRange);
+    t.LogLine(PlayerName(t, *pid) + " rolls " + ArticleFor(*sides) + " " + N(*sides) +
+              "-sided die: " + N(*result) + ".");
+}
+
+void FlipCoin(Command& cmd) {
+    Table& t = cmd.table;
+    auto pid = cmd.args.Int(), result = cmd.args.Int();
+    if (!pid || !result) return cmd.Reject(kBadNumber);
+    if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
+    if (*result != 0 && *result != 1) return cmd.Reject(kOutOfRange);
+    t.LogLine(PlayerName(t, *pid) + " flips a coin: " + (*result == 0 ? "heads." : "tails."));
+}
+
+}  // namespace
+
+bool ExecuteTableAction(std::string_view word, Command& cmd) {
+    if (word == "addcounter") {
+        CardCounter(cmd, CounterOp::Add);
+    } else if (word == "removecounter") {
+        CardCounter(cmd, CounterOp::Remove);
+    } else if (word == "setcounter") {
+        CardCounter(cmd, CounterOp::Set);
+    } else if (word == "addplayercounter") {
+        PlayerCounter(cmd, CounterOp::Add);
+    } else if (word == "removeplayercounter") {
+        PlayerCounter(cmd, CounterOp::Remove);
+    } else if (word == "setplayercounter") {
+        PlayerCounter(cmd, CounterOp::Set);
+    } else if (word == "createtoken") {
+        CreateToken(cmd);
+    } else if (word == "playfacedown") {
+        PlayFaceDown(cmd);
+    } else if (word == "turnfaceup") {
+        TurnFaceUp(cmd);
+    } else if (word == "lookattop") {
+        LookAtTop(cmd);
+    } else if (word == "arrangetop") {
+        ArrangeTop(cmd);
+    } else if (word == "revealhand") {
+        RevealHand(cmd);
+    } else if (word == "revealrandom") {
+        RevealRandom(cmd);
+    } else if (word == "revealcard") {
+        RevealCard(cmd);
+    } else if (word == "tobottom") {
+        ToBottom(cmd);
+    } else if (word == "mulligan") {
+        Mulligan(cmd);
+    } else if (word == "rolldie") {
+        RollDie(cmd);
+    } else if (word == "flipcoin") {
+        FlipCoin(cmd);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tabrillo::detail

@@ -1,0 +1,58 @@
+#pragma once
+
+// The table actions beyond the thirteen words every peer speaks: counters, tokens, face-down
+// cards, looking at the top of the deck, revealing, the deck bottom, the mulligan, dice and the
+// coin. Both tables execute them like any other line. A peer that did not offer the
+// table-actions extension must never be sent one: it would log "Illegal command received."
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/table/Card.h"
+#include "core/table/Types.h"
+
+namespace tabrillo {
+
+class Table;
+
+// True for the command words of the table actions (compared exactly, like every word).
+bool IsTableActionWord(std::string_view word);
+// True when the line's command word (after leading spaces) is one of them.
+bool IsTableActionLine(std::string_view line);
+// The words, in the order doc/commands.md lists them.
+const std::vector<std::string_view>& TableActionWords();
+
+// Limits a line is checked against.
+inline constexpr size_t kMaxTokenNameLength = 64;
+inline constexpr size_t kMaxTokenValueLength = 8;   // power, toughness
+inline constexpr size_t kMaxTokenTextLength = 500;
+inline constexpr int kMaxDieSides = 32767;
+// revealhand names at most this many cards in the log; the window shows them all.
+inline constexpr size_t kMaxRevealNamesLogged = 30;
+
+// --- the lines the program builds (numbers plain decimal, texts quoted) ---
+
+enum class CounterOp { Add, Remove, Set };
+
+// "addcounter 17 "+1/+1" 2" and its remove/set forms.
+std::string CardCounterLine(CounterOp op, Int16 cid, std::string_view name, int n);
+// "addplayercounter 1 "poison" 1" and its remove/set forms.
+std::string PlayerCounterLine(CounterOp op, Int16 pid, std::string_view name, int n);
+// "createtoken PID X Y NAME [POWER TOUGHNESS [TEXT]]": power and toughness are left out when
+// both are empty, the text when it is empty.
+std::string CreateTokenLine(Int16 pid, int x, int y, const TokenSpec& spec);
+// "arrangetop PID NTOP NBOTTOM" followed by the top group (first listed becomes the top card)
+// and the bottom group (last listed becomes the bottom card).
+std::string ArrangeTopLine(Int16 pid, const std::vector<Int16>& top,
+                           const std::vector<Int16>& bottom);
+
+// Lines with a random choice: made from table's generator here, so the receiving table only
+// reads the number the line carries.
+std::string RollDieLine(Table& table, Int16 pid, int sides);
+std::string FlipCoinLine(Table& table, Int16 pid);
+// "" when pid's hand is empty.
+std::string RevealRandomLine(Table& table, Int16 pid);
+std::string MulliganLine(Table& table, Int16 pid);
+
+}  // namespace tabrillo

@@ -1,0 +1,422 @@
+#include "core/undo/UndoPlanner.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/table/Narration.h"
+#include "core/table/Table.h"
+#include "core/table/TableActions.h"
+#include "core/table/Tokenizer.h"
+
+namespace tabrillo {
+
+namespace detail {
+Token NextToken(std::string_view& text);
+}
+
+namespace {
+
+constexpr const char* kNothing = "There is nothing of yours to undo in this turn.";
+constexpr const char* kShuffle = "A shuffle cannot be undone.";
+constexpr const char* kChanged =
+    "That action can no longer be undone: the table has changed since.";
+constexpr const char* kNotRestored = "The action could not be undone.";
+
+std::string Num(int n) {
+    return std::to_string(n);
+}
+
+// The word and argument text as the executor splits them.
+std::string_view SplitWord(std::string_view line, std::string_view* args) {
+    const size_t b = line.find_first_not_of(' ');
+    if (b == std::string_view::npos) {
+        *args = {};
+        return {};
+    }
+    line.remove_prefix(b);
+    const size_t e = line.find_last_not_of(' ');
+    line = line.substr(0, e + 1);
+    const size_t space = line.find(' ');
+    *args = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    return line.substr(0, space);
+}
+
+std::optional<Int16> IntArg(std::string_view& args) {
+    Token t = detail::NextToken(args);
+    if (!t.IsNumber())
+        return std::nullopt;
+    return RoundToInt16(t.AsNumber());
+}
+
+// A message travels as one line: a line break in a name from the peer must not split it.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    }
+    return text;
+}
+
+bool IsCardWord(std::string_view w) {
+    return w == "movecard" || w == "tapcard" || w == "untapcard" || w == "setcardcontroller" ||
+           w == "tofront" || w == "asbigcard" || w == "assmallcard";
+}
+
+// Lines that change nothing a player would take back: a die, a coin, a look or a reveal leaves
+// the table as it was, so it does not stop the walk back either.
+bool IsViewWord(std::string_view w) {
+    return w.empty() || w == "tofront" || w == "asbigcard" || w == "assmallcard" || w == "say" ||
+           w == "msg" || w == "nextturn" || w == "rolldie" || w == "flipcoin" || w == "lookattop" ||
+           w == "revealhand" || w == "revealrandom" || w == "revealcard";
+}
+
+bool IsCardCounterWord(std::string_view w) {
+    return w == "addcounter" || w == "removecounter" || w == "setcounter";
+}
+
+bool IsPlayerCounterWord(std::string_view w) {
+    return w == "addplayercounter" || w == "removeplayercounter" || w == "setplayercounter";
+}
+
+}  // namespace
+
+UndoPlanner::UndoPlanner(const Table& table) : table_(table) {}
+
+void UndoPlanner::Reset() {
+    steps_.clear();
+    pending_ = {};
+    turn_ = table_.TurnNumber;
+    big_.clear();
+}
+
+std::string UndoPlanner::PlayerName(Int16 pid) const {
+    return Table::IsValidPid(pid) ? table_.Players[static_cast<size_t>(pid)].Name : std::string();
+}
+
+bool UndoPlanner::IsBig(Int16 cid) const {
+    return cid >= 0 && static_cast<size_t>(cid) < big_.size() && big_[static_cast<size_t>(cid)];
+}
+
+UndoPlanner::CardState UndoPlanner::Snapshot(Int16 cid) const {
+    const Card& c = table_.CardAt(cid);
+    CardState s;
+    s.cid = cid;
+    s.location = c.Location;
+    if (c.Location >= 1 && c.Location <= 6) {
+        const auto& list = table_.Location(c.Location);
+        const auto it = std::find(list.begin(), list.end(), cid);
+        s.listPos = it == list.end() ? 0 : static_cast<int>(it - list.begin()) + 1;
+    }
+    s.x = c.LocationX;
+    s.y = c.LocationY;
+    s.tapped = c.Tapped;
+    s.controller = c.ControllerPID;
+    s.big = c.Location == kLidField && IsBig(cid);
+    s.faceDown = c.FaceDown;
+    s.keepsMore = c.IsToken || !c.Counters.Empty();
+    return s;
+}
+
+void UndoPlanner::BeforeLine(const std::string& line, LineOrigin origin) {
+    pending_ = {};
+    std::string_view args;
+    const std::string_view word = SplitWord(line, &args);
+    pending_.word = std::string(word);
+    if (IsCardWord(word)) {
+        const std::optional<Int16> cid = IntArg(args);
+        if (cid && table_.IsValidCid(*cid))
+            pending_.card = Snapshot(*cid);
+    } else if (origin == LineOrigin::Peer) {
+        return;  // of the peer's lines only the card sizes matter here
+    } else if (word == "drawcard" || word == "setlife" || word == "shuffledeck") {
+        const std::optional<Int16> pid = IntArg(args);
+        if (!pid || !Table::IsValidPid(*pid))
+            return;
+        pending_.pid = *pid;
+        pending_.life = table_.Players[static_cast<size_t>(*pid)].Life;
+        const auto& deck = table_.Location(GetLID(*pid, kKindDeck));
+        if (word == "drawcard" && !deck.empty())
+            pending_.card = Snapshot(deck.back());
+        if (word == "shuffledeck")
+            pending_.deck = deck;
+    } else if (IsCardCounterWord(word)) {
+        const std::optional<Int16> cid = IntArg(args);
+        if (cid && table_.IsValidCid(*cid) && table_.CardAt(*cid).Location == kLidField) {
+            pending_.counterCid = *cid;
+            pending_.counters = table_.CardAt(*cid).Counters;
+        }
+    } else if (IsPlayerCounterWord(word)) {
+        const std::optional<Int16> pid = IntArg(args);
+        if (pid && Table::IsValidPid(*pid)) {
+            pending_.pid = *pid;
+            pending_.counters = table_.Players[static_cast<size_t>(*pid)].Counters;
+        }
+    }
+}
+
+const CounterSet* UndoPlanner::CountersOf(Int16 cid, Int16 pid) const {
+    if (cid == 0)
+        return Table::IsValidPid(pid) ? &table_.Players[static_cast<size_t>(pid)].Counters
+                                      : nullptr;
+    if (!table_.IsValidCid(cid) || table_.CardAt(cid).Location != kLidField)
+        return nullptr;
+    return &table_.CardAt(cid).Counters;
+}
+
+std::optional<UndoPlanner::Step> UndoPlanner::CounterStep(const Pending& p,
+                                                          const std::string& line) const {
+    if (!p.counters)
+        return std::nullopt;  // no such card or player: refused
+    const CounterSet* now = CountersOf(p.counterCid, p.pid);
+    if (now == nullptr || *now == *p.counters)
+        return std::nullopt;  // refused, or changed nothing
+    // One line changes one name: the first whose count differs, either way round.
+    Step step;
+    step.kind = Kind::Counter;
+    step.line = line;
+    step.cid = p.counterCid;
+    step.pid = p.pid;
+    for (const CounterSet* set : {now, &*p.counters}) {
+        for (const CounterSet::Entry& e : set->Entries()) {
+            if (now->Get(e.name) != p.counters->Get(e.name)) {
+                step.counter = e.name;
+                break;
+            }
+        }
+        if (!step.counter.empty())
+            break;
+    }
+    step.countBefore = p.counters->Get(step.counter);
+    step.countAfter = now->Get(step.counter);
+    std::string owner;
+    if (step.cid == 0) {
+        owner = PlayerName(step.pid);
+    } else {
+        const Card& card = table_.CardAt(step.cid);
+        owner = card.FaceDown ? std::string("a face-down card") : card.Name;
+    }
+    step.description = step.counter + " counters on " + owner + " from " + Num(step.countBefore) +
+                       " to " + Num(step.countAfter) + ".";
+    return step;
+}
+
+void UndoPlanner::TrackSize(const Pending& p) {
+    if (!p.card || !table_.IsValidCid(p.card->cid))
+        return;
+    const Int16 cid = p.card->cid;
+    const Card& c = table_.CardAt(cid);
+    if (static_cast<size_t>(cid) >= big_.size())
+        big_.resize(static_cast<size_t>(cid) + 1);
+    std::vector<bool>::reference big = big_[static_cast<size_t>(cid)];
+    if (c.Location != kLidField || p.card->location != kLidField) {
+        big = false;  // a card always arrives on the field small
+    } else if (p.word == "asbigcard") {
+        big = true;
+    } else if (p.word == "assmallcard") {
+        big = false;
+    }
+}
+
+void UndoPlanner::AfterLine(const std::string& line, LineOrigin origin) {
+    const Pending p = std::move(pending_);
+    pending_ = {};
+    TrackSize(p);
+    if (table_.TurnNumber != turn_) {
+        steps_.clear();  // only the current turn's actions are taken back
+        turn_ = table_.TurnNumber;
+    }
+    if (origin == LineOrigin::Peer || undoing_ || IsViewWord(p.word))
+        return;
+    std::optional<Step> step = StepFor(p, line);
+    if (!step)
+        return;
+    if (steps_.size() >= kMaxSteps)
+        steps_.pop_front();
+    steps_.push_back(std::move(*step));
+}
+
+std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
+                                                      const std::string& line) const {
+    Step step;
+    step.line = line;
+    const std::string& w = p.word;
+    if (w == "movecard" || w == "drawcard" || w == "tapcard" || w == "untapcard" ||
+        w == "setcardcontroller") {
+        // No such card: the line was refused.
+        if (!p.card || !table_.IsValidCid(p.card->cid))
+            return std::nullopt;
+        const CardState& b = *p.card;
+        const CardState a = Snapshot(b.cid);
+        if (a.location == b.location && a.listPos == b.listPos && a.x == b.x && a.y == b.y &&
+            a.tapped == b.tapped && a.controller == b.controller) {
+            return std::nullopt;  // refused, or changed nothing
+        }
+        step.kind = Kind::Card;
+        step.before = b;
+        step.after = a;
+        if (b.location == kLidField && a.location != kLidField && (b.faceDown || b.keepsMore)) {
+            // Its counters, its face-down side or the token itself are gone with the move.
+            step.kind = Kind::Unknown;
+            return step;
+        }
+        const Card& card = table_.CardAt(b.cid);
+        // The opponent reads the description: a face-down card keeps its name to itself.
+        const std::string name = a.faceDown ? std::string("A face-down card") : card.Name;
+        if (w == "drawcard") {
+            step.description = PlayerName(p.pid) + " draws a card.";
+        } else if (w == "tapcard" || w == "untapcard") {
+            step.description =
+                (a.tapped ? "Taps " : "Untaps ") + (a.faceDown ? "a face-down card" : card.Name);
+        } else if (w == "setcardcontroller") {
+            step.description = name + "'s controller is now " + PlayerName(a.controller);
+        } else if (a.faceDown) {
+            step.description = name + " moved on the playing field.";
+        } else {
+            step.description = MoveNarrationText(table_, card, b.location, a.location);
+            if (step.description.empty()) {
+                step.description =
+                    card.Name + (a.location == kLidField
+                                     ? " moved on the playing field."
+                                     : " moved within " + LocationName(table_, a.location) + ".");
+            }
+        }
+        return step;
+    }
+    if (w == "setlife") {
+        if (p.pid == 0)
+            return std::nullopt;
+        const Int16 now = table_.Players[static_cast<size_t>(p.pid)].Life;
+        if (now == p.life)
+            return std::nullopt;
+        step.kind = Kind::Life;
+        step.pid = p.pid;
+        step.lifeBefore = p.life;
+        step.lifeAfter = now;
+        step.description =
+            PlayerName(p.pid) + " life is now " + Num(now) + " (" + Num(now - p.life) + ").";
+        return step;
+    }
+    if (IsCardCounterWord(w) || IsPlayerCounterWord(w))
+        return CounterStep(p, line);
+    if (w == "shuffledeck") {
+        if (p.pid == 0 || table_.Location(GetLID(p.pid, kKindDeck)) == p.deck)
+            return std::nullopt;
+        step.kind = Kind::Shuffle;
+        return step;
+    }
+    // A word this planner does not know may have changed anything: it cannot be inverted.
+    step.kind = Kind::Unknown;
+    return step;
+}
+
+std::vector<std::string> UndoPlanner::InverseLines(const Step& s) const {
+    std::vector<std::string> out;
+    if (s.kind == Kind::Life) {
+        out.push_back("setlife " + Num(s.pid) + " " + Num(s.lifeBefore));
+        return out;
+    }
+    if (s.kind == Kind::Counter) {
+        out.push_back(s.cid == 0
+                          ? PlayerCounterLine(CounterOp::Set, s.pid, s.counter, s.countBefore)
+                          : CardCounterLine(CounterOp::Set, s.cid, s.counter, s.countBefore));
+        return out;
+    }
+    const CardState& b = s.before;
+    const CardState& a = s.after;
+    const std::string cid = Num(b.cid);
+    const bool moved =
+        a.location != b.location || a.listPos != b.listPos || a.x != b.x || a.y != b.y;
+    if (moved) {
+        if (b.location == kLidField) {
+            out.push_back("movecard " + cid + " 0 " + Num(b.x) + " " + Num(b.y));
+        } else if (b.location >= 1 && b.location <= 6) {
+            // Positions count in the list without the card; the last place is an append.
+            const auto& list = table_.Location(b.location);
+            const size_t others =
+                list.size() - static_cast<size_t>(std::count(list.begin(), list.end(), b.cid));
+            const bool last = static_cast<size_t>(b.listPos) > others;
+            out.push_back("movecard " + cid + " " + Num(b.location) + " " +
+                          (last ? std::string("-1") : Num(b.listPos)) + " -1");
+        } else {
+            out.push_back("movecard " + cid + " -1 -1 -1");
+        }
+    }
+    // Leaving the field untaps a card; the tapped flag is set again after the move.
+    const bool leavesField = moved && a.location == kLidField && b.location != kLidField;
+    const bool tappedThen = leavesField ? false : a.tapped;
+    if (tappedThen != b.tapped)
+        out.push_back((b.tapped ? "tapcard " : "untapcard ") + cid);
+    if (b.location == kLidField) {
+        const bool bigThen = a.location == kLidField && a.big;
+        if (bigThen != b.big)
+            out.push_back((b.big ? "asbigcard " : "assmallcard ") + cid);
+    }
+    if (a.controller != b.controller) {
+        out.push_back("setcardcontroller " + cid + " " + Num(b.controller));
+    }
+    return out;
+}
+
+bool UndoPlanner::Holds(const Step& s, bool afterAction) const {
+    if (s.kind == Kind::Life) {
+        return table_.Players[static_cast<size_t>(s.pid)].Life ==
+               (afterAction ? s.lifeAfter : s.lifeBefore);
+    }
+    if (s.kind == Kind::Counter) {
+        const CounterSet* now = CountersOf(s.cid, s.pid);
+        return now != nullptr &&
+               now->Get(s.counter) == (afterAction ? s.countAfter : s.countBefore);
+    }
+    const CardState& want = afterAction ? s.after : s.before;
+    if (!table_.IsValidCid(want.cid))
+        return false;
+    const CardState now = Snapshot(want.cid);
+    // Other cards may have come and gone around it in a list; where it lies on the field counts.
+    return now.location == want.location && now.tapped == want.tapped &&
+           now.controller == want.controller &&
+           (want.location != kLidField || (now.x == want.x && now.y == want.y));
+}
+
+UndoPlanner::Plan UndoPlanner::PlanUndo() const {
+    Plan plan;
+    if (steps_.empty() || !Table::IsValidPid(table_.LocalPID) || table_.GameMode == kModeNone) {
+        plan.refusal = kNothing;
+        return plan;
+    }
+    const Step& s = steps_.back();
+    if (s.kind == Kind::Shuffle) {
+        plan.refusal = kShuffle;
+        return plan;
+    }
+    if (s.kind == Kind::Unknown) {
+        constexpr size_t kShown = 60;
+        std::string shown = OneLine(s.line.substr(0, kShown));
+        if (s.line.size() > kShown)
+            shown += "...";
+        plan.refusal = "\"" + shown + "\" cannot be undone.";
+        return plan;
+    }
+    if (!Holds(s, true)) {
+        plan.refusal = kChanged;
+        return plan;
+    }
+    plan.lines.push_back(
+        OneLine("msg " + PlayerName(table_.LocalPID) + " takes back: " + s.description));
+    for (std::string& l : InverseLines(s)) plan.lines.push_back(std::move(l));
+    return plan;
+}
+
+std::string UndoPlanner::Undo(ICommandSender& sender) {
+    const Plan plan = PlanUndo();
+    if (plan.lines.empty())
+        return plan.refusal;
+    undoing_ = true;
+    for (const std::string& line : plan.lines) sender.SendCommand(line);
+    undoing_ = false;
+    if (steps_.empty() || !Holds(steps_.back(), false))
+        return kNotRestored;
+    steps_.pop_back();
+    return {};
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,300 @@
+// The playing field for assistive tools: the field is a list, each card on it an item with the
+// card's name, a description and its tapped state as "checked".
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+
+#include "core/table/Table.h"
+#include "ui/arena/ArenaField.h"
+#include "ui/common/ByteText.h"
+
+namespace tabrillo {
+
+namespace {
+
+class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    FieldCardAccessible(ArenaField* field, Int16 cid) : field_(field), cid_(cid) {}
+
+    bool isValid() const override { return field_ && field_->Picture(cid_) != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return field_ ? field_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return field_ ? QAccessible::queryAccessibleInterface(field_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) {
+            return {};
+        }
+        const CardPicture* pic = field_->Picture(cid_);
+        switch (t) {
+            case QAccessible::Name:
+                return pic->Face() ? FromBytes(pic->Face()->Name) : QString();
+            case QAccessible::Description:
+                return field_->Host().CardDescription(cid_);
+            default:
+                return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid()) {
+            return {};
+        }
+        const QRect view = field_->ViewRect(field_->Picture(cid_)->geometry());
+        return QRect(field_->viewport()->mapToGlobal(view.topLeft()), view.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const CardPicture* pic = field_->Picture(cid_);
+        s.focusable = true;
+        s.selectable = true;
+        s.checkable = true;
+        s.checked = pic->Face() && pic->Face()->Tapped;
+        const bool current = field_->CurrentCid() == cid_;
+        s.selected = current;
+        s.focused = current && field_->hasFocus();
+        s.active = s.focused;
+        s.offscreen = !field_->viewport()->rect().intersects(field_->ViewRect(pic->geometry()));
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (field_ && !field_->Host().CardsTakeActions()) {
+            return {showMenuAction(), setFocusAction()};
+        }
+        return {pressAction(), toggleAction(), showMenuAction(), setFocusAction()};
+    }
+    void doAction(const QString& name) override {
+        if (!isValid() || !actionNames().contains(name)) {
+            return;
+        }
+        FieldHost& host = field_->Host();
+        if (name == pressAction()) {
+            host.CardToFront(cid_);
+        } else if (name == toggleAction()) {
+            host.CardToggleTapped(cid_);
+        } else if (name == showMenuAction()) {
+            host.CardPopup(cid_);
+        } else if (name == setFocusAction()) {
+            field_->setFocus(Qt::OtherFocusReason);
+            field_->SetCurrentCid(cid_, true);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == toggleAction()) {
+            return {QStringLiteral("Space")};
+        }
+        if (name == pressAction()) {
+            return {QStringLiteral("Return")};
+        }
+        if (name == showMenuAction()) {
+            return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
+        }
+        return {};
+    }
+
+  private:
+    QPointer<ArenaField> field_;
+    Int16 cid_;
+};
+
+class FieldAccessible : public QAccessibleWidget {
+  public:
+    explicit FieldAccessible(ArenaField* field) : QAccessibleWidget(field, QAccessible::List) {}
+
+    ArenaField* field() const { return static_cast<ArenaField*>(widget()); }
+
+    int childCount() const override { return field()->Count(); }
+    QAccessibleInterface* child(int index) const override {
+        const auto& order = field()->Stacking();
+        if (index < 0 || static_cast<size_t>(index) >= order.size()) {
+            return nullptr;
+        }
+        return field()->CardInterface(order[static_cast<size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = field()->viewport()->mapFromGlobal(QPoint(x, y));
+        if (const CardPicture* pic = field()->PictureAt(field()->ToTable(QPointF(at)))) {
+            return field()->CardInterface(pic->Cid());
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (field()->hasFocus() && field()->Picture(field()->CurrentCid()) != nullptr) {
+            return field()->CardInterface(field()->CurrentCid());
+        }
+        return nullptr;
+    }
+};
+
+QAccessibleInterface* FieldFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("tabrillo::ArenaField") && object != nullptr &&
+        object->isWidgetType()) {
+        return new FieldAccessible(static_cast<ArenaField*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// "2 +1/+1, 1 charge".
+QString CounterText(const CounterSet& counters) {
+    QStringList parts;
+    for (const CounterSet::Entry& e : counters.Entries()) {
+        parts << QStringLiteral("%1 %2").arg(e.count).arg(FromBytes(e.name));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString DescribeFieldCard(const Table& table, const Card& card, const CardPicture& picture) {
+    QStringList parts;
+    if (card.FaceDown) {
+        parts << QStringLiteral("face down");
+    }
+    if (card.IsToken) {
+        parts << QStringLiteral("token");
+    }
+    if (!card.CardType.empty()) {
+        parts << FromBytes(card.CardType);
+    }
+    if (!IsNull(card.Power)) {
+        parts << FromBytes(CardValueToText(card.Power) + "/" + CardValueToText(card.Toughness));
+    }
+    const Int16 pid = card.ControllerPID;
+    if (Table::IsValidPid(pid)) {
+        const std::string& name = table.Players[static_cast<size_t>(pid)].Name;
+        parts << QStringLiteral("controlled by %1")
+                     .arg(name.empty() ? QStringLiteral("player %1").arg(pid) : FromBytes(name));
+    }
+    parts << QStringLiteral("at %1, %2").arg(picture.x()).arg(picture.y());
+    if (picture.width() != table.SmallCardSize.width) {
+        parts << QStringLiteral("big");
+    }
+    if (card.Tapped) {
+        parts << QStringLiteral("tapped");
+    }
+    if (!card.Counters.Empty()) {
+        parts << QStringLiteral("counters: ") + CounterText(card.Counters);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString FieldCardToolTip(const Card& card) {
+    QStringList lines{FromBytes(card.Name)};
+    if (card.IsToken) {
+        lines << QStringLiteral("Token");
+    }
+    if (!card.Counters.Empty()) {
+        lines << QStringLiteral("Counters: ") + CounterText(card.Counters);
+    }
+    if (card.Tapped) {
+        lines << QStringLiteral("Tapped");
+    }
+    // Inside <qt>, escaped: a name that looks like markup is shown as it is.
+    return QStringLiteral("<qt>") + lines.join(QLatin1Char('\n')).toHtmlEscaped().replace(
+                                        QLatin1Char('\n'), QStringLiteral("<br>")) +
+           QStringLiteral("</qt>");
+}
+
+void InstallFieldAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(FieldFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QAccessibleInterface* ArenaField::CardInterface(Int16 cid) {
+    if (Picture(cid) == nullptr) {
+        return nullptr;
+    }
+    if (static_cast<size_t>(cid) >= interfaces_.size()) {
+        interfaces_.resize(static_cast<size_t>(cid) + 1, 0);
+    }
+    unsigned& id = interfaces_[static_cast<size_t>(cid)];
+    if (id == 0) {
+        id = QAccessible::registerAccessibleInterface(new FieldCardAccessible(this, cid));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+int ArenaField::AccessibleIndex(Int16 cid) const {
+    const auto& order = Stacking();
+    const auto it = std::find(order.begin(), order.end(), cid);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+void ArenaField::ForgetInterface(Int16 cid) {
+    if (static_cast<size_t>(cid) < interfaces_.size() && interfaces_[static_cast<size_t>(cid)]) {
+        QAccessible::deleteAccessibleInterface(interfaces_[static_cast<size_t>(cid)]);
+        interfaces_[static_cast<size_t>(cid)] = 0;
+    }
+}
+
+void ArenaField::NotifyAccessible(Int16 cid, int type) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const auto event = static_cast<QAccessible::Event>(type);
+    switch (event) {
+        case QAccessible::ObjectCreated:
+        case QAccessible::ObjectDestroyed:
+        case QAccessible::ObjectReorder: {
+            QAccessibleEvent e(this, event);
+            if (event != QAccessible::ObjectReorder) {
+                e.setChild(AccessibleIndex(cid));
+            }
+            QAccessible::updateAccessibility(&e);
+            break;
+        }
+        case QAccessible::StateChanged: {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent e(CardInterface(cid), changed);
+            QAccessible::updateAccessibility(&e);
+            break;
+        }
+        default: {
+            if (QAccessibleInterface* iface = CardInterface(cid)) {
+                QAccessibleEvent e(iface, event);
+                QAccessible::updateAccessibility(&e);
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace tabrillo

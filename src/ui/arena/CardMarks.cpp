@@ -1,0 +1,170 @@
+#include "ui/arena/CardMarks.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ui/common/ByteText.h"
+#include "ui/arena/CardPainter.h"
+
+namespace tabrillo {
+
+namespace {
+
+constexpr int kSmallWidth = 40;
+// The badge text's size in the card's pixels, and the least it may have on the screen.
+constexpr int kBadgeFontPixels = 9;
+constexpr double kMinScreenFontPixels = 8;
+// The rules text area of a big card: badges stack upwards from its bottom, inside it.
+constexpr int kBigAreaTop = 14;
+constexpr int kBigAreaBottom = 80;
+constexpr int kBigAreaRight = 77;
+constexpr int kBigTokenTop = 81;
+
+const QColor kBadgeText(255, 255, 255);
+const QColor kBadgeEdge(240, 240, 240);
+const QColor kTokenFill(222, 184, 60);
+const QColor kTokenEdge(70, 50, 0);
+const QColor kTokenText(40, 28, 0);
+const QString kMore = QStringLiteral("...");
+
+// Bold, and large enough in card pixels to come out at least kMinScreenFontPixels on the screen.
+QFont MarkFont(double scale) {
+    QFont font = CardPainter::MakeCardFont();
+    font.setWeight(QFont::Bold);
+    const double wanted = kMinScreenFontPixels / std::max(scale, 0.01);
+    font.setPixelSize(std::max(kBadgeFontPixels, static_cast<int>(std::ceil(wanted))));
+    return font;
+}
+
+bool IsSmall(QSize size) {
+    return size.width() == kSmallWidth;
+}
+
+QString Elided(const QFontMetrics& fm, const QString& text, int width) {
+    return fm.elidedText(text, Qt::ElideRight, width);
+}
+
+}  // namespace
+
+QColor CounterColour(const std::string& name) {
+    if (name == "+1/+1")
+        return {34, 120, 52};
+    if (name == "-1/-1")
+        return {166, 40, 40};
+    static const std::array<QColor, 5> kOthers = {QColor(40, 80, 160), QColor(112, 52, 140),
+                                                  QColor(20, 110, 120), QColor(128, 84, 30),
+                                                  QColor(72, 72, 92)};
+    // A fixed hash, so a name has the same colour on every table and in every run.
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return kOthers[h % kOthers.size()];
+}
+
+std::vector<CounterBadge> CounterBadgeLayout(const CounterSet& counters, bool token, QSize size,
+                                             double scale) {
+    std::vector<CounterBadge> badges;
+    const auto& entries = counters.Entries();
+    if (entries.empty())
+        return badges;
+    const QFontMetrics fm(MarkFont(scale));
+    const int h = fm.height() + 1;
+    if (IsSmall(size)) {
+        // Counts along the bottom edge, from the right; the token mark keeps the left corner.
+        // The first count always shows; the others as far as they fit, and when some do not,
+        // a "..." badge says so if there is room for it.
+        const int left = token ? TokenMarkRect(size, scale).right() + 2 : 1;
+        const int top = size.height() - 1 - h;
+        const int wMore = std::max(h, fm.horizontalAdvance(kMore) + 4);
+        int right = size.width() - 1;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const QString text = QString::number(entries[i].count);
+            const int w = std::max(h, fm.horizontalAdvance(text) + 4);
+            const bool last = i + 1 == entries.size();
+            const bool fits = right - w + 1 >= left && (last || right - w - wMore >= left);
+            if (i > 0 && !fits) {
+                if (right - wMore + 1 >= left)
+                    badges.push_back({QRect(right - wMore + 1, top, wMore, h), kMore,
+                                      QColor(60, 60, 60)});
+                break;
+            }
+            const int width = std::min(w, size.width());
+            badges.push_back({QRect(std::max(0, right - w + 1), top, width, h), text,
+                              CounterColour(entries[i].name)});
+            right -= w + 1;
+        }
+        return badges;
+    }
+    // Big: "count name" rows stacking up from the bottom of the rules text area.
+    const int maxWidth = kBigAreaRight - 2;
+    int bottom = kBigAreaBottom;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const bool roomForMore = bottom - 2 * (h + 1) >= kBigAreaTop;
+        const bool last = i + 1 == entries.size();
+        QString text;
+        QColor fill = CounterColour(entries[i].name);
+        if (last || roomForMore) {
+            text = Elided(fm, QString::number(entries[i].count) + QLatin1Char(' ') +
+                                  FromBytes(entries[i].name),
+                          maxWidth - 4);
+        } else {
+            text = kMore + QStringLiteral(" %1 more").arg(entries.size() - i);
+            fill = QColor(60, 60, 60);
+        }
+        const int w = std::min(maxWidth, fm.horizontalAdvance(text) + 4);
+        badges.push_back({QRect(kBigAreaRight - w + 1, bottom - h + 1, w, h), text, fill});
+        if (!last && !roomForMore)
+            break;
+        bottom -= h + 1;
+    }
+    return badges;
+}
+
+QRect TokenMarkRect(QSize size, double scale) {
+    const QFontMetrics fm(MarkFont(scale));
+    if (IsSmall(size)) {
+        // A corner mark: the counts next to it matter more.
+        const int d = std::min(fm.height(), size.height() / 4);
+        return QRect(1, size.height() - 1 - d, d, d);
+    }
+    return QRect(3, kBigTokenTop, fm.horizontalAdvance(QStringLiteral("Token")) + 4,
+                 std::min(fm.height(), size.height() - kBigTokenTop));
+}
+
+void PaintCardMarks(const Card& card, QImage& picture) {
+    if (!card.IsToken && card.Counters.Empty())
+        return;
+    const double scale = picture.devicePixelRatio();
+    const QSize size = picture.deviceIndependentSize().toSize();
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QFont font = MarkFont(scale);
+    p.setFont(font);
+    if (card.IsToken) {
+        const QRectF r = QRectF(TokenMarkRect(size, scale)).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(kTokenEdge, 1));
+        p.setBrush(kTokenFill);
+        if (IsSmall(size)) {
+            p.drawEllipse(r);
+            p.setBrush(kTokenEdge);
+            p.drawEllipse(r.center(), r.width() / 6, r.height() / 6);
+        } else {
+            p.drawRoundedRect(r, 2, 2);
+            p.setPen(kTokenText);
+            p.drawText(r, Qt::AlignCenter, QStringLiteral("Token"));
+        }
+    }
+    for (const CounterBadge& b : CounterBadgeLayout(card.Counters, card.IsToken, size, scale)) {
+        const QRectF r = QRectF(b.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(kBadgeEdge, 1));
+        p.setBrush(b.fill);
+        p.drawRoundedRect(r, 2.5, 2.5);
+        p.setPen(kBadgeText);
+        p.drawText(r, Qt::AlignCenter, b.text);
+    }
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,143 @@
+#include "ui/common/Settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <memory>
+
+namespace tabrillo {
+
+namespace {
+
+std::unique_ptr<QSettings> store;
+bool writeWarned = false;
+
+void Warn(const QString& text) {
+    qWarning("tabrillo: %s", qPrintable(text));
+}
+
+QString Under(QStandardPaths::StandardLocation location, const QString& tail) {
+    return QStandardPaths::writableLocation(location) + QLatin1Char('/') + tail;
+}
+
+bool IsSettingsText(const QByteArray& bytes) {
+    if (bytes.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return !utf8.hasError();
+}
+
+// Moves a damaged file out of the way, kept for whoever wants to look at it, and starts afresh.
+void SetAside(const QString& path, const QString& fault) {
+    const QString aside = path + QStringLiteral(".bad");
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside)) {
+        Warn(QStringLiteral("the settings file %1 %2 and cannot be set aside; nothing is "
+                            "remembered this run")
+                 .arg(path, fault));
+        return;
+    }
+    Warn(QStringLiteral("the settings file %1 %2; it is kept as %3 and the settings start afresh")
+             .arg(path, fault, aside));
+    store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+}  // namespace
+
+QString Settings::DefaultPath() {
+    return Under(QStandardPaths::GenericConfigLocation,
+                 QStringLiteral("%1/%1.conf").arg(QLatin1String(kSettingsName)));
+}
+
+QString Settings::UserDataDir() {
+    return Under(QStandardPaths::GenericDataLocation, QLatin1String(kSettingsName));
+}
+
+void Settings::Open(const QString& path) {
+    Close();
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        // Someone else's file, or one we may not touch: leave it be.
+        QString problem;
+        QFile file(path);
+        if (!info.isFile())
+            problem = QStringLiteral("is not a regular file");
+        else if (!file.open(QIODevice::ReadOnly))
+            problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+        if (!problem.isEmpty()) {
+            Warn(QStringLiteral("the settings file %1 %2; nothing is remembered this run")
+                     .arg(path, problem));
+            return;
+        }
+        if (info.size() > kMaxFileBytes) {
+            SetAside(path, QStringLiteral("is larger than %1 KiB").arg(kMaxFileBytes / 1024));
+            return;
+        }
+        // QSettings takes most garbage for keys; what it writes is UTF-8 text without NULs.
+        if (!IsSettingsText(file.read(kMaxFileBytes + 1))) {
+            SetAside(path, QStringLiteral("is not a settings file"));
+            return;
+        }
+    }
+    store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (store->status() != QSettings::NoError) {
+        store.reset();
+        SetAside(path, QStringLiteral("is malformed"));
+    }
+}
+
+void Settings::Close() {
+    store.reset();
+    writeWarned = false;
+}
+
+bool Settings::IsOpen() {
+    return store != nullptr;
+}
+
+QString Settings::Text(const char* key, const QString& fallback, qsizetype maxLength) {
+    if (!store)
+        return fallback;
+    const QVariant value = store->value(QLatin1String(key));
+    if (value.typeId() != QMetaType::QString)
+        return fallback;
+    const QString text = value.toString();
+    return text.size() <= maxLength ? text : fallback;
+}
+
+int Settings::Number(const char* key, int fallback, int min, int max) {
+    if (!store)
+        return fallback;
+    const QVariant value = store->value(QLatin1String(key));
+    if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::Int)
+        return fallback;
+    bool ok = false;
+    const int n = value.toString().toInt(&ok);
+    return ok && n >= min && n <= max ? n : fallback;
+}
+
+QByteArray Settings::Bytes(const char* key, qsizetype maxLength) {
+    if (!store)
+        return {};
+    const QVariant value = store->value(QLatin1String(key));
+    if (value.typeId() != QMetaType::QByteArray)
+        return {};
+    const QByteArray bytes = value.toByteArray();
+    return bytes.size() <= maxLength ? bytes : QByteArray();
+}
+
+void Settings::Set(const char* key, const QVariant& value) {
+    if (!store)
+        return;
+    store->setValue(QLatin1String(key), value);
+    store->sync();
+    if (store->status() != QSettings::NoError && !writeWarned) {
+        writeWarned = true;
+        Warn(QStringLiteral("the settings cannot be saved to %1").arg(store->fileName()));
+    }
+}
+
+}  // namespace tabrillo

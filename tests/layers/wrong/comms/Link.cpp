@@ -1,0 +1,2 @@
+#include "comms/qt/Timer.h"
+#include "ui/window/Window.h"

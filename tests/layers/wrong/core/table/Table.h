@@ -1,0 +1,4 @@
+#pragma once
+#include <QString>
+#include "ui/common/Shared.h"
+#include "core/table/Table.h"

@@ -1,0 +1,2 @@
+#include "core/record/Record.h"
+#include <vector>

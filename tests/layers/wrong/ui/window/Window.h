@@ -1,0 +1,4 @@
+#pragma once
+#include <QWidget>
+#include "comms/qt/Timer.h"
+#include "ui/common/Shared.h"

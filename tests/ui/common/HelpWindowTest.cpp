@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+#include <QScrollBar>
+
+#include "ui/common/HelpWindow.h"
+#include "support/RuntimeDir.h"
+
+namespace tabrillo {
+namespace {
+
+QString RuntimeHelpFile() {
+    return RuntimeDir() + QStringLiteral("/tabr.html");
+}
+
+// Each topic the Help menu opens is an anchor of the installed help file, in reading order.
+TEST(HelpWindow, OpensEachTopicAtItsAnchor) {
+    HelpWindow w;
+    w.resize(320, 200);
+    w.show();
+    ASSERT_TRUE(w.ShowTopic(RuntimeHelpFile(), 1));
+    const int at1 = w.verticalScrollBar()->value();
+    EXPECT_LT(at1, 20) << "the contents are at the top";
+    EXPECT_EQ(w.source().fragment(), QStringLiteral("topic1"));
+
+    ASSERT_TRUE(w.ShowTopic(RuntimeHelpFile(), 200));
+    const int at200 = w.verticalScrollBar()->value();
+    EXPECT_GT(at200, at1 + 100);
+    EXPECT_EQ(w.source().fragment(), QStringLiteral("topic200"));
+
+    ASSERT_TRUE(w.ShowTopic(RuntimeHelpFile(), 300));
+    EXPECT_GT(w.verticalScrollBar()->value(), at200);
+
+    // Going back to an earlier topic of the loaded page scrolls back too.
+    ASSERT_TRUE(w.ShowTopic(RuntimeHelpFile(), 1));
+    EXPECT_EQ(w.verticalScrollBar()->value(), at1);
+}
+
+TEST(HelpWindow, MissingFileSaysWhichFile) {
+    HelpWindow w;
+    EXPECT_FALSE(w.ShowTopic(QStringLiteral("/nonexistent/tabr.html"), 200));
+    EXPECT_TRUE(w.toPlainText().contains(QStringLiteral("/nonexistent/tabr.html")));
+}
+
+}  // namespace
+}  // namespace tabrillo

@@ -1,0 +1,225 @@
+// The internet dialog's lower part: the router's port mapping, where to call, the invitation.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include "comms/qt/frmNetComm.h"
+#include "net/FakeRouter.h"
+#include "net/qt/NetReach.h"
+#include "ui/common/Settings.h"
+#include "ui/dialogs/PortMappingSetting.h"
+#include "ui/dialogs/ReachPanel.h"
+#include "ui/dialogs/dlgConnectNet.h"
+#include "ui/dialogs/DialogTestSupport.h"
+
+namespace tabrillo::testing {
+namespace {
+
+bool SpinUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) QTest::qWait(5);
+    return done();
+}
+
+// One program's internet side, with a router in memory unless told otherwise.
+struct ReachSide {
+    InMemoryCardDatabase db{DialogTestCards()};
+    NullDisplay display;
+    Table table{db, display};
+    Router router{table};
+    frmNetComm net{router};
+    FakeRouter::Shared home;
+    NetReach reach;
+    dlgConnectNet dlg{router, net};
+    std::vector<QString> messages;
+
+    explicit ReachSide(bool withRouter = true)
+        : reach(net, withRouter ? std::make_unique<FakeRouter>(home) : nullptr) {
+        reach.localAddresses = [] {
+            return std::vector<std::string>{"192.168.1.20", "fe80::1%eth0", "2001:db8::7"};
+        };
+        home.answer = FakeRouter::Opened(0, "203.0.113.7");
+        dlg.showMessage = [this](const QString& text) { messages.push_back(text); };
+        dlg.AttachReach(reach);
+        dlg.show();
+    }
+    ~ReachSide() { dlg.Command2_Click(); }
+    ReachPanel& panel() { return *dlg.reachPanel; }
+    quint16 Listen() {
+        EXPECT_EQ(dlg.StartServer(QStringLiteral("0")), QString());
+        return net.ListeningPort();
+    }
+    QString Where() { return panel().txtWhereToCall->toPlainText(); }
+    QString Line() { return panel().lblPortMapping->text(); }
+    std::vector<std::string> Calls() {
+        std::lock_guard lock(home.mutex);
+        return home.calls;
+    }
+    void Hold(bool on) {
+        {
+            std::lock_guard lock(home.mutex);
+            home.hold = on;
+        }
+        home.changed.notify_all();
+    }
+};
+
+TEST(ReachPanelTest, WaitingShowsWhereToCallAndTheRoutersAnswer) {
+    ReachSide side;
+    EXPECT_TRUE(side.panel().chkPortMapping->isChecked());
+    EXPECT_TRUE(side.panel().chkPortMapping->isEnabled());
+    EXPECT_EQ(side.Where(), "");
+    EXPECT_FALSE(side.panel().btnCopyInvitation->isEnabled());
+
+    side.Hold(true);  // the router takes its time; the window does not wait for it
+    const QString port = QString::number(side.Listen());
+    ASSERT_TRUE(SpinUntil([&] { return !side.Where().isEmpty(); }));
+    EXPECT_EQ(side.dlg.txtStatus->text(), "Listening...");
+    EXPECT_EQ(side.Line(), "Asking the router to open port " + port + "...");
+    EXPECT_EQ(side.Where(),
+              "2001:db8::7 port " + port + "\n192.168.1.20 port " + port + " (home network only)");
+    EXPECT_EQ(side.reach.Invitation(), "Call me in Tabrillo: 2001:db8::7 port " + port);
+
+    side.Hold(false);
+    ASSERT_TRUE(SpinUntil([&] { return side.Line().startsWith("The router opened"); }));
+    EXPECT_EQ(side.Line(), "The router opened port " + port + " at 203.0.113.7.");
+    EXPECT_EQ(side.Where(), "203.0.113.7 port " + port +
+                                " (through the router)\n2001:db8::7 port " + port +
+                                "\n192.168.1.20 port " + port + " (home network only)");
+    EXPECT_EQ(side.Calls(), std::vector<std::string>{"add " + port.toStdString() + " 3600"});
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(side.panel().btnCopyInvitation, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Call me in Tabrillo: 203.0.113.7 port " + port);
+    EXPECT_EQ(side.panel().btnCopyInvitation->text(), "Copied");
+
+    // Cancel ends the wait, and with it the mapping.
+    QTest::mouseClick(side.dlg.Command2, Qt::LeftButton);
+    ASSERT_TRUE(SpinUntil([&] { return side.Calls().size() == 2; }));
+    EXPECT_EQ(side.Calls()[1], "remove " + port.toStdString());
+    EXPECT_EQ(side.Where(), "");
+    EXPECT_EQ(side.Line(), "");
+    EXPECT_FALSE(side.panel().btnCopyInvitation->isEnabled());
+    EXPECT_EQ(side.panel().btnCopyInvitation->text(), "Copy &Invitation");
+}
+
+TEST(ReachPanelTest, ARefusalIsOneLineAndTheWaitGoesOn) {
+    ReachSide side;
+    side.home.answer = FakeRouter::Refused(MapFailure::NoPublicAddress);
+    side.Listen();
+    ASSERT_TRUE(SpinUntil([&] { return side.Line().startsWith("The router did not"); }));
+    EXPECT_EQ(side.Line(),
+              "The router did not open the port: it has no public internet address of its own "
+              "(it is behind another router or the provider's shared address).");
+    EXPECT_TRUE(side.net.IsListening());
+    EXPECT_TRUE(side.dlg.Connecting);
+    EXPECT_TRUE(side.messages.empty());
+    EXPECT_TRUE(side.Where().startsWith("2001:db8::7 port "));
+}
+
+TEST(ReachPanelTest, TheCheckboxIsRememberedAndTakesEffectDuringAWait) {
+    QTemporaryDir config;
+    const QString file = config.filePath(QStringLiteral("tabrillo.conf"));
+    Settings::Open(file);
+    const auto closeSettings = qScopeGuard([] { Settings::Close(); });
+    EXPECT_TRUE(LoadPortMappingWanted());  // on until the user turns it off
+    ReachSide side;
+    const std::string port = std::to_string(side.Listen());
+    ASSERT_TRUE(SpinUntil([&] { return side.Line().startsWith("The router opened"); }));
+    QTest::mouseClick(side.panel().chkPortMapping, Qt::LeftButton);
+    Settings::Close();  // the next run reads the file afresh
+    Settings::Open(file);
+    EXPECT_FALSE(LoadPortMappingWanted());
+    ASSERT_TRUE(SpinUntil([&] { return side.Calls().size() == 2; }));
+    EXPECT_EQ(side.Calls()[1], "remove " + port);
+    EXPECT_EQ(side.Line(), "");
+    EXPECT_TRUE(side.Where().startsWith("2001:db8::7 port "));  // the addresses stay
+    EXPECT_TRUE(side.net.IsListening());
+
+    QTest::mouseClick(side.panel().chkPortMapping, Qt::LeftButton);
+    EXPECT_TRUE(LoadPortMappingWanted());
+    ASSERT_TRUE(SpinUntil([&] { return side.Calls().size() == 3; }));
+    EXPECT_EQ(side.Calls()[2], "add " + port + " 3600");
+
+    // Only the waiting side uses it.
+    side.dlg.Command2_Click();
+    QTest::mouseClick(side.dlg.optClient, Qt::LeftButton);
+    EXPECT_FALSE(side.panel().chkPortMapping->isEnabled());
+    QTest::mouseClick(side.dlg.optServer, Qt::LeftButton);
+    EXPECT_TRUE(side.panel().chkPortMapping->isEnabled());
+}
+
+TEST(ReachPanelTest, TheMappingLastsWhileConnectedToTheCallerAndEndsWithTheCall) {
+    ReachSide side;
+    const quint16 port = side.Listen();
+    ASSERT_TRUE(SpinUntil([&] { return side.Line().startsWith("The router opened"); }));
+    QTcpSocket caller;
+    caller.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(SpinUntil([&] { return side.router.ConnectType() == kConnectInternet; }));
+    QTest::qWait(20);
+    EXPECT_EQ(side.Calls().size(), 1u);
+    EXPECT_TRUE(side.reach.Serving());
+    EXPECT_EQ(side.reach.Invitation(),
+              "Call me in Tabrillo: 203.0.113.7 port " + QString::number(port));
+
+    caller.disconnectFromHost();
+    ASSERT_TRUE(SpinUntil([&] { return side.Calls().size() == 2; }));
+    EXPECT_EQ(side.Calls()[1], "remove " + std::to_string(port));
+    EXPECT_FALSE(side.reach.Serving());
+}
+
+TEST(ReachPanelTest, WithoutARouterServiceTheAddressesStillShow) {
+    ReachSide side(false);
+    EXPECT_FALSE(side.panel().chkPortMapping->isEnabled());
+    EXPECT_FALSE(side.panel().chkPortMapping->isChecked());
+    const QString port = QString::number(side.Listen());
+    ASSERT_TRUE(SpinUntil([&] { return !side.Where().isEmpty(); }));
+    EXPECT_EQ(side.Line(), "");
+    EXPECT_EQ(side.reach.Invitation(), "Call me in Tabrillo: 2001:db8::7 port " + port);
+}
+
+TEST(ReachPanelTest, TheCallerTakesIpv6LiteralsPortsWithTheAddressAndPastedInvitations) {
+    struct Case {
+        QHostAddress listen;
+        QString address;  // %1: the port
+        QString portBox;
+    };
+    const Case cases[] = {
+        {QHostAddress::LocalHostIPv6, "[::1]:%1", "5555"},
+        {QHostAddress::LocalHostIPv6, "::1", "%1"},
+        {QHostAddress::LocalHost, "Call me in Tabrillo: 127.0.0.1 port %1", ""},
+        {QHostAddress::LocalHost, "127.0.0.1:%1", "1"},
+    };
+    for (const Case& c : cases) {
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(c.listen, 0));
+        const QString port = QString::number(server.serverPort());
+        const auto fill = [&](QString text) { return text.replace("%1", port); };
+        SCOPED_TRACE(fill(c.address).toStdString());
+        ReachSide side;
+        EXPECT_EQ(side.dlg.StartClient(fill(c.address), fill(c.portBox)), QString());
+        EXPECT_EQ(side.dlg.txtPort->text(), port);
+        ASSERT_TRUE(SpinUntil([&] { return side.router.ConnectType() == kConnectInternet; }));
+        // A caller never asks its router for anything.
+        EXPECT_FALSE(side.reach.Serving());
+        EXPECT_TRUE(side.Calls().empty());
+        EXPECT_EQ(side.Where(), "");
+        side.router.Disconnect();
+    }
+    ReachSide side;
+    EXPECT_EQ(side.dlg.StartClient("[2001:db8::7", "5555"),
+              "You have entered an invalid server address.");
+    EXPECT_EQ(side.dlg.StartClient("2001:db8::7:", "5555"),
+              "You have entered an invalid server address.");
+}
+
+}  // namespace
+}  // namespace tabrillo::testing
