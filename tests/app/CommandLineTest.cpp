@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/CommandLine.h"
+#include "support/Unprivileged.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -154,13 +155,21 @@ TEST_F(CommandLineTest, AFileThatCannotBeUsedEndsWithStatusOne) {
 }
 
 TEST_F(CommandLineTest, AnUnreadableFileEndsWithStatusOne) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
     const QString path = File("locked.dec", "4 Forest\r\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    const StartRequest r = Parse({path});
-    EXPECT_EQ(r.exitStatus, kExitFailure);
-    EXPECT_TRUE(r.error.contains("cannot be read")) << r.error.toStdString();
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
+    const std::optional<std::string> said = AsUnprivilegedUser(
+        [&] {
+            const StartRequest r = Parse({path});
+            return std::to_string(r.exitStatus.value_or(-1)) + " " + r.error.toStdString();
+        },
+        QFile::encodeName(dir.path()).toStdString());
+    if (!said)
+        GTEST_SKIP() << "cannot run as an unprivileged user here (setuid to nobody failed)";
+    EXPECT_EQ(*said, std::to_string(kExitFailure) + " tabrillo: " + path.toStdString() +
+                         ": cannot be read (Permission denied)\n");
 }
 
 }  // namespace

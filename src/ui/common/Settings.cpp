@@ -63,7 +63,10 @@ void Settings::Open(const QString& path) {
         // Someone else's file, or one we may not touch: leave it be.
         QString problem;
         QFile file(path);
-        if (!info.isFile())
+        // A link is never written through: the save would replace the file it points to.
+        if (info.isSymLink())
+            problem = QStringLiteral("is a symbolic link, which is left as it is");
+        else if (!info.isFile())
             problem = QStringLiteral("is not a regular file");
         else if (!file.open(QIODevice::ReadOnly))
             problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
@@ -132,6 +135,16 @@ QByteArray Settings::Bytes(const char* key, qsizetype maxLength) {
 void Settings::Set(const char* key, const QVariant& value) {
     if (!store)
         return;
+    // Made a link since it was opened: saving would write into the link's target.
+    if (QFileInfo(store->fileName()).isSymLink()) {
+        if (!writeWarned) {
+            writeWarned = true;
+            Warn(QStringLiteral("the settings file %1 has become a symbolic link; nothing more "
+                                "is saved this run")
+                     .arg(store->fileName()));
+        }
+        return;
+    }
     store->setValue(QLatin1String(key), value);
     store->sync();
     if (store->status() != QSettings::NoError && !writeWarned) {

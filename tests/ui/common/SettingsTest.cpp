@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "support/Unprivileged.h"
 #include "ui/common/Settings.h"
 
 namespace tabrillo::testing {
@@ -161,17 +162,78 @@ TEST_F(SettingsTest, SomethingElseInThePlaceOfTheFileIsLeftAloneAndNothingIsReme
     }
 }
 
-TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAlone) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
-    Write("[NewGame]\nPlayerName=Ann\n");
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+// Saving through a link would replace whatever it points to (a system file, when run as root).
+TEST_F(SettingsTest, ALinkInPlaceOfTheFileIsNeverWrittenThrough) {
+    const QString target = dir.filePath(QStringLiteral("elsewhere.conf"));
+    const QByteArray text("[NewGame]\nPlayerName=Ann\n");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    ASSERT_TRUE(QFile::setPermissions(target, {}));
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(QFile::link(target, path));
     WarningCatcher warnings;
     Settings::Open(path);
-    EXPECT_EQ(WarningCatcher::caught().size(), 1u);
     EXPECT_FALSE(Settings::IsOpen());
+    Settings::Set(setting::kPlayerName, QStringLiteral("Mallory"));
+    ASSERT_EQ(WarningCatcher::caught().size(), 1u);
+    EXPECT_TRUE(WarningCatcher::caught()[0].contains(QStringLiteral("symbolic link")))
+        << WarningCatcher::caught()[0].toStdString();
+    EXPECT_FALSE(WarningCatcher::caught()[0].contains(QStringLiteral("cannot be saved")));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0u);
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    EXPECT_EQ(Read(target), text);
+}
+
+// A link put in the file's place while the program runs is not written through either.
+TEST_F(SettingsTest, ALinkMadeAfterOpeningStopsTheSaving) {
+    const QString target = dir.filePath(QStringLiteral("elsewhere.conf"));
+    QFile(target).open(QIODevice::WriteOnly);
+    WarningCatcher warnings;
+    Settings::Open(path);
+    Settings::Set(setting::kPlayerName, QStringLiteral("Ann"));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(target, path));
+    Settings::Set(setting::kPlayerName, QStringLiteral("Bob"));
+    Settings::Set(setting::kModemPort, 2);
+    EXPECT_EQ(Read(target), QByteArray());
+    ASSERT_EQ(WarningCatcher::caught().size(), 1u);
+    EXPECT_TRUE(WarningCatcher::caught()[0].contains(QStringLiteral("symbolic link")));
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAlone) {
+    Write("[NewGame]\nPlayerName=Ann\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const std::string folder = QFile::encodeName(QFileInfo(path).path()).toStdString();
+    // The unprivileged user reaches the folder.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
+    const std::optional<std::string> said = AsUnprivilegedUser(
+        [&] {
+            WarningCatcher warnings;
+            Settings::Open(path);
+            Settings::Set(setting::kPlayerName, QStringLiteral("Bob"));
+            std::string out = Settings::IsOpen() ? "open" : "closed";
+            for (const QString& w : WarningCatcher::caught()) out += "\n" + w.toStdString();
+            Settings::Close();
+            return out;
+        },
+        folder);
+    if (!said)
+        GTEST_SKIP() << "cannot run as an unprivileged user here (setuid to nobody failed)";
+    EXPECT_EQ(said->rfind("closed\n", 0), 0u) << *said;
+    EXPECT_NE(said->find("cannot be read"), std::string::npos) << *said;
+    EXPECT_EQ(std::count(said->begin(), said->end(), '\n'), 1) << *said;
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(Read(path), QByteArray("[NewGame]\nPlayerName=Ann\n"));
+    EXPECT_FALSE(QFile::exists(path + ".bad"));
 }
 
 TEST_F(SettingsTest, AFailedSaveIsToldOnceAndTheProgramGoesOn) {
