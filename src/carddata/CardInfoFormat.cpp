@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "carddata/AtomicFile.h"
+#include "core/table/Printable.h"
 
 namespace tabrillo {
 namespace {
@@ -108,10 +109,8 @@ void EncodeCardRecord(const CardInfoRecord& rec, std::string& out) {
 
 std::string QuoteForMessage(std::string_view name) {
     constexpr std::size_t kShown = 60;
-    if (name.size() > kShown) {
-        return "\"" + std::string(name.substr(0, kShown)) + "...\"";
-    }
-    return "\"" + std::string(name) + "\"";
+    // A line break in a refused name would split the message's line.
+    return "\"" + PrintablePrefix(name, kShown) + "\"";
 }
 
 Result CheckCardRecord(const CardInfoRecord& rec) {

@@ -57,7 +57,7 @@ Result EncodeCardInfoFile(std::vector<CardInfoRecord> records, std::string* out)
 // EncodeCardInfoFile written to path through a temporary file; path is untouched on failure.
 Result WriteCardInfoFile(const std::string& path, std::vector<CardInfoRecord> records);
 
-// A name for messages: quoted, cut to a readable length.
+// A name for messages: quoted, cut to a readable length, control characters as escapes.
 std::string QuoteForMessage(std::string_view name);
 
 }  // namespace tabrillo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "carddata/TextEncoding.h"
+
 namespace tabrillo {
 namespace {
 
@@ -49,47 +51,6 @@ bool ParseSideboardLine(std::string_view line, DeckEntry* out) {
 
 bool HoldsLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
-}
-
-// Length of the UTF-8 sequence at s[i], or 0 when it is not one (overlong forms, surrogates
-// and values past U+10FFFF included).
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned c = b(i);
-    if (c < 0x80)
-        return 1;
-    std::size_t n = 0;
-    unsigned cp = 0;
-    unsigned min = 0;
-    if ((c & 0xE0) == 0xC0) {
-        n = 2, cp = c & 0x1F, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        n = 3, cp = c & 0x0F, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        n = 4, cp = c & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + n > s.size())
-        return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return n;
-}
-
-bool IsUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = Utf8Length(s, i);
-        if (n == 0)
-            return false;
-        i += n;
-    }
-    return true;
 }
 
 // XML 1.0 text: no control characters but tab and line ends, no U+FFFE or U+FFFF. Escapes the
@@ -204,7 +165,9 @@ std::optional<std::string> FormatCodDeck(const Deck& deck, std::string_view fall
         }
         if (i > 1)
             comments += '\n';
-        comments += split.comments[i];
+        // Without the blank a deck file keeps after "//": a .cod deck read back is trimmed,
+        // and a second export must give the same file.
+        comments += TrimSpaces(split.comments[i]);
     }
     auto fail = [&](const std::string& what) {
         if (error)

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "carddata/CardInfoDB.h"
+#include "carddata/TextEncoding.h"
 #include "core/table/Tokenizer.h"
 
 namespace tabrillo {
@@ -264,11 +265,20 @@ class ListReader {
     // False once past the entry limit.
     bool Line(std::string_view raw, int number) {
         std::string_view t = Trim(raw);
-        if (t.empty())
+        if (t.empty()) {
+            blankSinceCard_ = groups_ > 0;
             return true;
+        }
         if (t.substr(0, 2) == "//") {
-            out_->AddComment(t.substr(2));
+            comments_.push_back(t.substr(2));
             return true;
+        }
+        // A line meant as a card: the first after a blank line opens a group.
+        if (groups_ == 0 || blankSinceCard_) {
+            ++groups_;
+            if (groups_ == 2)
+                secondGroup_ = out_->entries.size();
+            blankSinceCard_ = false;
         }
         if (t.size() > kMaxLineBytes) {
             Bad(number, t, "longer than " + std::to_string(kMaxLineBytes) + " bytes");
@@ -280,16 +290,19 @@ class ListReader {
         }
         if (IsSideboardHeader(t)) {
             sideboard_ = true;
+            marked_ = true;
             return true;
         }
         if (IsMainHeader(t)) {
             sideboard_ = false;
+            marked_ = true;
             return true;
         }
         bool side = sideboard_;
         std::string_view rest = t;
         if (rest.size() >= 3 && SameCardName(rest.substr(0, 3), "sb:")) {
             side = true;
+            marked_ = true;
             rest = Trim(rest.substr(3));
         }
         const std::string unmarked = WithoutFoilMarks(rest);
@@ -305,12 +318,54 @@ class ListReader {
         if (prefixed && TakeSetPrefix(rest))
             sawSetMark_ = true;
         TakeSetSuffix(rest);
-        return AddImportedCard(out_, rest, digits, number, side, t);
+        const std::size_t before = out_->entries.size();
+        const bool more = AddImportedCard(out_, rest, digits, number, side, t);
+        if (out_->entries.size() == before || !digits)
+            unsplittable_ = true;
+        return more;
+    }
+
+    // A list exported with the main deck, a blank line and then the sideboard, with no heading:
+    // every line a count and a card, exactly two groups of lines, and the second the smaller.
+    // Lists grouped by kind (creatures, spells, lands) have more groups, or bare headings.
+    void Finish(bool mwDeck) {
+        TakeComments(mwDeck);
+        if (marked_ || unsplittable_ || groups_ != 2)
+            return;
+        auto& entries = out_->entries;
+        long main = 0;
+        long side = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            (i < secondGroup_ ? main : side) += entries[i].quantity;
+        if (side == 0 || side >= main)
+            return;
+        for (std::size_t i = secondGroup_; i < entries.size(); ++i) entries[i].sideboard = true;
     }
 
     bool SawSetMark() const { return sawSetMark_; }
 
   private:
+    // An .mwDeck names its deck in a comment "NAME : ..." below its writer's banner; the name
+    // goes first, where an export takes the deck's name from.
+    void TakeComments(bool mwDeck) {
+        std::size_t named = comments_.size();
+        for (std::size_t i = 0; mwDeck && i < comments_.size(); ++i) {
+            std::string_view c = Trim(comments_[i]);
+            if (c.size() < 4 || !SameCardName(c.substr(0, 4), "name"))
+                continue;
+            c = Trim(c.substr(4));
+            if (!c.empty() && c.front() == ':') {
+                out_->AddComment(Trim(c.substr(1)));
+                named = i;
+                break;
+            }
+        }
+        for (std::size_t i = 0; i < comments_.size(); ++i) {
+            if (i != named)
+                out_->AddComment(comments_[i]);
+        }
+    }
+
     void Bad(int number, std::string_view line, std::string reason) {
         out_->report.Add({DeckProblem::Kind::Unreadable, number, Shown(line), std::move(reason)});
     }
@@ -318,6 +373,13 @@ class ListReader {
     ImportedDeck* out_;
     bool sideboard_ = false;
     bool sawSetMark_ = false;
+    // For telling a sideboard that follows the main deck after a blank line.
+    int groups_ = 0;
+    bool blankSinceCard_ = false;
+    std::size_t secondGroup_ = 0;
+    std::vector<std::string_view> comments_;  // into the text being read
+    bool marked_ = false;        // a heading or an "SB:" line says where the sideboard is
+    bool unsplittable_ = false;  // a line gave no card, or a card without a count
 };
 
 }  // namespace
@@ -435,13 +497,15 @@ Result ReadTextDeckList(std::string_view content, ImportedDeck* out) {
     if (content.find('\0') != std::string_view::npos) {
         return Result::Error(
             "this is no text deck list: it holds zero bytes (a binary file, "
-            "or text that is not UTF-8 or Latin-1)");
+            "or text that is not UTF-8 or Windows-1252)");
     }
+    // Names are matched as UTF-8, as the card database holds them.
+    const std::string text = DecodeText(content);
     ListReader reader(out);
-    ForEachLine(StripByteOrderMark(content),
-                [&](std::string_view line, int number) { return reader.Line(line, number); });
+    ForEachLine(text, [&](std::string_view line, int number) { return reader.Line(line, number); });
     if (reader.SawSetMark() && out->format == DeckFormat::TextList)
         out->format = DeckFormat::MWDeck;
+    reader.Finish(out->format == DeckFormat::MWDeck);
     return out->CheckLimits();
 }
 

@@ -125,6 +125,26 @@ TEST(CardsXml, AFieldTooLongForTheDatabaseRefusesOnlyThatCard) {
         (std::vector<std::string>{"1 Wordy: the text is longer than the card database can hold"}));
 }
 
+// Some files give a card only its main type; that still says what the card is.
+TEST(CardsXml, AMainTypeStandsInForAMissingTypeLine) {
+    const std::string xml =
+        "<cockatrice_carddatabase version=\"4\"><cards>"
+        "<card><name>Bare Drake</name><prop><maintype>Creature</maintype><colors>R</colors>"
+        "<pt>2/2</pt></prop></card>"
+        "<card><name>Typed</name><prop><maintype>Creature</maintype><type>Instant</type>"
+        "</prop></card>"
+        "<card><name>Nothing</name><prop><maintype> </maintype></prop></card>"
+        "</cards></cockatrice_carddatabase>";
+    CardsXmlImport imported;
+    Result r = ReadText(xml, &imported);
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_EQ(imported.cards,
+              (std::vector<CardInfoRecord>{Rec("Bare Drake", 4, "Summon", {}, "2", "2", ""),
+                                           Rec("Typed", 8, "Instant", {}, {}, {}, "")}));
+    EXPECT_EQ(Refusals(imported),
+              (std::vector<std::string>{"1 Nothing: the card has no type line"}));
+}
+
 TEST(CardsXml, DocumentsThatAreRefusedWhole) {
     std::string deep = "<cockatrice_carddatabase version=\"4\"><cards><card>";
     for (int i = 0; i < 20; ++i) deep += "<prop>";
@@ -221,6 +241,24 @@ TEST(ImportCockatriceTool, WritesTheMappedCardsAndListsEveryRefusal) {
         EXPECT_EQ(db.Current(), card);
     }
     EXPECT_EQ(db.Count(), static_cast<int>(want.size()));
+}
+
+// A refused name's line break is shown as an escape, so each refusal stays one line.
+TEST(ImportCockatriceTool, ARefusedNameStaysOnItsLine) {
+    TempDir dir;
+    const std::string in = dir.File("cards.xml");
+    WriteBytes(in,
+               "<cockatrice_carddatabase version=\"4\"><cards>\n"
+               "<card><name>Two&#10;Lines</name><prop><type>Instant</type></prop></card>\n"
+               "<card><name>Fine</name><prop><type>Instant</type></prop></card>\n"
+               "</cards></cockatrice_carddatabase>\n");
+    ToolRun run = RunTool(Tool(), "import-cockatrice " + in + " " + dir.File("out.dat"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(in + ":2: card \"Two\\nLines\" not imported: the name holds a "
+                                   "line break\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << run.output;
 }
 
 TEST(ImportCockatriceTool, NeverWritesOverAFileByAccident) {

@@ -5,6 +5,7 @@
 
 #include "carddata/DeckExport.h"
 #include "carddata/ImportFixtures.h"
+#include "carddata/TextEncoding.h"
 #include "carddata/TestFiles.h"
 #include "core/table/Tokenizer.h"
 
@@ -144,8 +145,15 @@ TEST(TextDeckList, MwDeckSetMarksAndItsSideboardLines) {
                                                      {"Kiln Drake", 1, false, 6},
                                                      {"Swamp", 2, true, 7},
                                                      {"Fire // Ice", 1, true, 8}}));
-    EXPECT_EQ(deck.Comments(), " Deck file for Tides\r\n NAME : Tides\r\n CREATOR : Ann");
+    // The name line goes first, where an export takes the deck's name from; the writer's banner
+    // stays a comment.
+    EXPECT_EQ(deck.Comments(), "Tides\r\n Deck file for Tides\r\n CREATOR : Ann");
     EXPECT_TRUE(deck.report.Empty());
+    Deck filled;
+    FillDeck(deck, &filled);
+    const std::optional<std::string> cod = FormatCodDeck(filled, "tides");
+    ASSERT_TRUE(cod);
+    EXPECT_NE(cod->find("<deckname>Tides</deckname>"), std::string::npos) << *cod;
 
     // The set mark alone tells the form, whatever the file is called.
     ImportedDeck unnamed;
@@ -213,6 +221,74 @@ TEST(TextDeckList, HeadingsSwitchBetweenMainDeckAndSideboard) {
                                                      {"Swamp", 1, false, 6},
                                                      {"Mountain", 1, true, 8}}));
     EXPECT_TRUE(deck.report.Empty());
+}
+
+// The export of a popular online client: the main deck, a blank line, then the sideboard, with
+// no heading. Lists that group their cards otherwise keep them all in the main deck.
+TEST(TextDeckList, ASideboardAfterABlankLineWithoutAHeading) {
+    const std::string exported =
+        "4 Forest\r\n4 Island\r\n4 Kiln Drake\r\n4 Grove Keeper\r\n4 Tide Caller\r\n"
+        "4 Swamp\r\n4 Mountain\r\n\r\n2 Ember & Ash\r\n3 Fire // Ice\r\n";
+    const ImportedDeck deck = ReadList(exported);
+    long main = 0;
+    long side = 0;
+    for (const ImportEntry& e : deck.entries) (e.sideboard ? side : main) += e.quantity;
+    EXPECT_EQ(main, 28);
+    EXPECT_EQ(side, 5);
+    EXPECT_EQ(deck.entries.back().name, "Fire // Ice");
+    EXPECT_TRUE(deck.entries.back().sideboard);
+    EXPECT_TRUE(deck.report.Empty());
+
+    struct Case {
+        const char* what;
+        std::string text;
+        int sideboardCards;
+    };
+    const std::vector<Case> cases = {
+        {"LF line ends, blank lines around", "\n\n4 Forest\n4 Island\n\n\n1 Swamp\n\n", 1},
+        {"a comment between the groups", "4 Forest\n// side\n\n1 Swamp\n", 1},
+        {"three groups (creatures, spells, lands)", "4 Kiln Drake\n\n2 Ember & Ash\n\n1 Forest\n", 0},
+        {"a second group as large as the first", "4 Forest\n\n4 Island\n", 0},
+        {"bare headings", "Lands\n20 Forest\n\nCreatures\n4 Kiln Drake\n", 0},
+        {"a Sideboard heading decides", "4 Forest\n\n2 Island\nSideboard\n1 Swamp\n", 1},
+        {"SB: lines decide", "4 Forest\n\n2 Island\nSB: 1 Swamp\n", 1},
+        {"one group", "4 Forest\n1 Swamp\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int sideboard = 0;
+        for (const ImportEntry& e : ReadList(c.text).entries) sideboard += e.sideboard ? e.quantity : 0;
+        EXPECT_EQ(sideboard, c.sideboardCards);
+    }
+}
+
+// A list saved in a Windows code page: the names are read as Windows-1252 and match the card
+// database's UTF-8 names.
+TEST(TextDeckList, TextThatIsNotUtf8IsReadAsWindows1252) {
+    InMemoryCardDatabase db({CardInfoRecord{"J\xC3\xB6tun Grunt", 4, "Summon Giant", {}, {}, {}, "", ""},
+                             CardInfoRecord{"\xE2\x80\x9CMad\xE2\x80\x9D Ra\xC3\xAF"
+                                            "d \xE2\x82\xAC",
+                                            4, "Sorcery", {}, {}, {}, "", ""}});
+    for (const std::string& text :
+         {std::string("2 J\xF6tun Grunt\r\n1 \x93Mad\x94 Ra\xEF" "d \x80\r\n"),  // Windows-1252
+          std::string("2 J\xC3\xB6tun Grunt\r\n1 \xE2\x80\x9CMad\xE2\x80\x9D Ra\xC3\xAF"
+                      "d \xE2\x82\xAC\r\n")}) {  // UTF-8, taken as it is
+        ImportedDeck deck;
+        ASSERT_TRUE(ReadTextDeckList(text, &deck));
+        MatchCardNames(deck, CardNameIndex(db));
+        ASSERT_EQ(deck.entries.size(), 2u);
+        EXPECT_EQ(deck.entries[0].name, "J\xC3\xB6tun Grunt");
+        EXPECT_EQ(deck.entries[1].quantity, 1);
+        EXPECT_TRUE(deck.report.Empty()) << deck.report.Problems()[0].text;
+    }
+    // Known answers of the code page: the letters it adds to Latin-1, and the bytes it leaves
+    // unassigned.
+    EXPECT_EQ(DecodeText("\x80\x8A\x9F\xA0\xFF\x81"),
+              "\xE2\x82\xAC\xC5\xA0\xC5\xB8\xC2\xA0\xC3\xBF\xC2\x81");
+    EXPECT_EQ(DecodeText("\xEF\xBB\xBF" "caf\xC3\xA9"), "caf\xC3\xA9");
+    // Overlong and surrogate forms are no UTF-8.
+    EXPECT_EQ(DecodeText("\xC0\xAF"), "\xC3\x80\xC2\xAF");
+    EXPECT_EQ(DecodeText("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");
 }
 
 TEST(TextDeckList, ABomAndEveryLineEndAreTakenAndZeroBytesRefused) {

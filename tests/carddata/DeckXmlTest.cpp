@@ -83,6 +83,24 @@ TEST(DeckXml, ACodExportReadsBackIntoTheSameDeck) {
     EXPECT_TRUE(imported.report.Empty());
 }
 
+// A deck file's comments keep the blank after "//": the first export drops it, so that the
+// deck read back from the .cod gives the same file again.
+TEST(DeckXml, ASecondCodExportEqualsTheFirst) {
+    Deck deck;
+    deck.Comments = " Ember Rush\r\n Fast and red. \r\n  Mind the fliers.\r\nSB: 1 Island";
+    deck.AddCard("Mountain", 4);
+    const std::optional<std::string> first = FormatCodDeck(deck, "unused");
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->find("<comments>Fast and red.\nMind the fliers.</comments>"),
+              std::string::npos)
+        << *first;
+    ImportedDeck imported;
+    ASSERT_TRUE(ReadDeckXml(*first, &imported));
+    Deck back;
+    FillDeck(imported, &back);
+    EXPECT_EQ(FormatCodDeck(back, "unused"), first);
+}
+
 // Documents that must be refused whole, and the words that say why.
 TEST(DeckXml, HostileOrBrokenDocumentsAreRefused) {
     std::string deep = "<cockatrice_deck>";

@@ -74,6 +74,8 @@ class CardsReader {
             card.text = Field();
         } else if (name == u"type") {
             card.type = Field();
+        } else if (name == u"maintype") {
+            mainType_ = Field();
         } else if (name == u"manacost") {
             card.cost = Field();
         } else if (name == u"color" || name == u"colors") {
@@ -93,9 +95,13 @@ class CardsReader {
         const int line = xml_.Line();
         ForeignCard card;
         tooLong_.clear();
+        mainType_.clear();
         while (Child()) CardField(card);
         if (xml_.Failed())
             return;
+        // Some files give only the main type; it still tells what the card is.
+        if (QString::fromStdString(card.type).trimmed().isEmpty())
+            card.type = mainType_;
         const std::string name = QString::fromStdString(card.name).trimmed().toStdString();
         auto refuse = [&](std::string reason) {
             out_->refused.push_back({line, name, std::move(reason)});
@@ -121,6 +127,7 @@ class CardsReader {
     CardsXmlImport* out_;
     int seen_ = 0;
     std::string tooLong_;
+    std::string mainType_;
     std::unordered_map<std::string, int> firstLine_;
 };
 
