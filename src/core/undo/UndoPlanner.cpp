@@ -70,6 +70,24 @@ bool IsViewWord(std::string_view w) {
            w == "revealhand" || w == "revealrandom" || w == "revealcard";
 }
 
+// The table's own actions that cannot be taken back, in the game's words; "" for a word of no
+// table this one knows, whose line is then quoted.
+std::string RefusalFor(std::string_view w) {
+    if (w == "createtoken")
+        return "Making a token cannot be undone.";
+    if (w == "playfacedown")
+        return "Playing a card face down cannot be undone.";
+    if (w == "turnfaceup")
+        return "Turning a card face up cannot be undone.";
+    if (w == "tobottom")
+        return "Putting a card at the bottom of the deck cannot be undone.";
+    if (w == "arrangetop")
+        return "Putting the deck's top cards in order cannot be undone.";
+    if (w == "mulligan")
+        return "A mulligan cannot be undone.";
+    return {};
+}
+
 bool IsCardCounterWord(std::string_view w) {
     return w == "addcounter" || w == "removecounter" || w == "setcounter";
 }
@@ -257,6 +275,12 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
         if (b.location == kLidField && a.location != kLidField && (b.faceDown || b.keepsMore)) {
             // Its counters, its face-down side or the token itself are gone with the move.
             step.kind = Kind::Unknown;
+            step.refusal = b.faceDown ? "A face-down card that left the field cannot be "
+                                        "brought back face down."
+                           : table_.CardAt(b.cid).IsToken
+                               ? "A token that left the field is gone and cannot be brought back."
+                               : "A card that left the field has lost its counters and cannot be "
+                                 "brought back with them.";
             return step;
         }
         const Card& card = table_.CardAt(b.cid);
@@ -306,6 +330,7 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
     }
     // A word this planner does not know may have changed anything: it cannot be inverted.
     step.kind = Kind::Unknown;
+    step.refusal = RefusalFor(w);
     return step;
 }
 
@@ -386,6 +411,10 @@ UndoPlanner::Plan UndoPlanner::PlanUndo() const {
     const Step& s = steps_.back();
     if (s.kind == Kind::Shuffle) {
         plan.refusal = kShuffle;
+        return plan;
+    }
+    if (s.kind == Kind::Unknown && !s.refusal.empty()) {
+        plan.refusal = s.refusal;
         return plan;
     }
     if (s.kind == Kind::Unknown) {

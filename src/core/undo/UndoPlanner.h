@@ -70,6 +70,7 @@ class UndoPlanner {
         Kind kind = Kind::Unknown;
         std::string line;         // as executed
         std::string description;  // the action in the log's words
+        std::string refusal;      // Unknown: why it cannot be taken back, "" to quote the line
         CardState before;
         CardState after;
         Int16 pid = 0;

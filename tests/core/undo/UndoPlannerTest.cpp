@@ -288,23 +288,41 @@ TEST_F(UndoPair, AShuffleOrALineItDoesNotKnowStopsTheWalkBack) {
 TEST_F(UndoPair, WhatLeavingTheFieldLosesForGoodStopsTheUndo) {
     // Counters, the face-down side and a token are gone once the card has left the field: moving
     // it back would not give back the table, so such a move is not undone.
+    // The table's own actions that cannot be taken back are told in the game's words, never as
+    // the raw line.
     struct Case {
         const char* name;
         Lines before;
         const char* action;
+        const char* refusal;
     };
     const Case cases[] = {
         {"counters", {"drawcard 1", "movecard 6 0 10 20", "addcounter 6 charge 2"},
-         "movecard 6 1 -1 -1"},
-        {"face down", {"drawcard 1", "playfacedown 6 10 20"}, "movecard 6 2 -1 -1"},
-        {"token", {"createtoken 1 10 20 Goblin"}, "movecard 13 1 -1 -1"},
+         "movecard 6 1 -1 -1",
+         "A card that left the field has lost its counters and cannot be brought back with "
+         "them."},
+        {"face down", {"drawcard 1", "playfacedown 6 10 20"}, "movecard 6 2 -1 -1",
+         "A face-down card that left the field cannot be brought back face down."},
+        {"token", {"createtoken 1 10 20 Goblin"}, "movecard 13 1 -1 -1",
+         "A token that left the field is gone and cannot be brought back."},
+        {"token made", {}, "createtoken 1 500 100 \"Goblin\" \"1\" \"1\"",
+         "Making a token cannot be undone."},
+        {"played face down", {"drawcard 1"}, "playfacedown 6 10 20",
+         "Playing a card face down cannot be undone."},
+        {"turned face up", {"drawcard 1", "playfacedown 6 10 20", "nextturn", "nextturn"},
+         "turnfaceup 6", "Turning a card face up cannot be undone."},
+        {"to the bottom", {"drawcard 1"}, "tobottom 6",
+         "Putting a card at the bottom of the deck cannot be undone."},
+        {"top arranged", {}, "arrangetop 1 2 0 5 4",
+         "Putting the deck's top cards in order cannot be undone."},
+        {"mulligan", {"drawcard 1", "drawcard 1"}, "mulligan 1 3", "A mulligan cannot be undone."},
     };
     for (const Case& c : cases) {
         SetUpGame("Bob");
         for (const std::string& line : c.before) Local(line);
         Local(c.action);
         const std::string now = Dump();
-        EXPECT_EQ(Undo(), "\"" + std::string(c.action) + "\" cannot be undone.") << c.name;
+        EXPECT_EQ(Undo(), c.refusal) << c.name;
         EXPECT_TRUE(sent.empty()) << c.name;
         EXPECT_EQ(Dump(), now) << c.name;
     }
