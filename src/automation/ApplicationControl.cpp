@@ -48,7 +48,7 @@ void Application::Call(const QString& host, const QString& port) {
 
 void Application::CancelConnect() {
     if (HaveControl())
-        control_->CancelConnect();
+        FailIfSet(control_->CancelConnect());
 }
 
 void Application::OpenModem(qint16 port) {
@@ -107,7 +107,7 @@ void Application::CancelNewGame() {
 
 void Application::Disconnect() {
     if (control_ != nullptr) {
-        control_->Disconnect();
+        FailIfSet(control_->Disconnect());
     } else {
         router_.Disconnect();
     }

@@ -15,15 +15,16 @@ class IControlBackend {
 
     virtual QString Listen(const QString& port) = 0;
     virtual QString Call(const QString& host, const QString& port) = 0;
-    // Ends a call or wait that is under way; nothing when none is.
-    virtual void CancelConnect() = 0;
+    // Ends a call or wait that is under way; the message when none is.
+    virtual QString CancelConnect() = 0;
     // port is 1..4.
     virtual QString OpenModem(int port) = 0;
     virtual QString ModemConnected() = 0;
     virtual QString StartSolitaire(const QString& name, const QString& deckFile) = 0;
     virtual QString StartHeadToHead(const QString& name, const QString& deckFile) = 0;
     virtual void CancelNewGame() = 0;
-    virtual void Disconnect() = 0;
+    // Ends the connection; the message when there is none.
+    virtual QString Disconnect() = 0;
 
     // The internet dialog's status line ("Listening...", "Connecting...", "").
     virtual QString ConnectStatus() const = 0;

@@ -51,10 +51,12 @@ QString DialogControl::Call(const QString& host, const QString& port) {
     return dlg.StartClient(host, port);
 }
 
-void DialogControl::CancelConnect() {
+QString DialogControl::CancelConnect() {
     dlgConnectNet& dlg = dialogs_.ConnectNet();
-    if (dlg.Connecting)
-        dlg.Command2_Click();
+    if (!dlg.Connecting)
+        return QStringLiteral("No call or wait is under way: there is nothing to cancel.");
+    dlg.Command2_Click();
+    return QString();
 }
 
 QString DialogControl::OpenModem(int port) {
@@ -131,10 +133,14 @@ void DialogControl::CancelNewGame() {
         dlg.Command3_Click();
 }
 
-void DialogControl::Disconnect() {
+QString DialogControl::Disconnect() {
+    // A wait or a call under way is not a connection: Cancel ends it, not this.
+    if (router_.ConnectType() == kConnectNone)
+        return QStringLiteral("Not connected: there is nothing to disconnect.");
     // The Connection Manager's question is for the user at the screen; a caller has decided.
     router_.Disconnect();
     RefreshCommMgr();
+    return QString();
 }
 
 QString DialogControl::ConnectStatus() const {

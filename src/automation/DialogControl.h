@@ -26,13 +26,13 @@ class DialogControl : public QObject, public IControlBackend {
 
     QString Listen(const QString& port) override;
     QString Call(const QString& host, const QString& port) override;
-    void CancelConnect() override;
+    QString CancelConnect() override;
     QString OpenModem(int port) override;
     QString ModemConnected() override;
     QString StartSolitaire(const QString& name, const QString& deckFile) override;
     QString StartHeadToHead(const QString& name, const QString& deckFile) override;
     void CancelNewGame() override;
-    void Disconnect() override;
+    QString Disconnect() override;
 
     QString ConnectStatus() const override;
     int ListenPort() const override;

@@ -10,6 +10,8 @@ namespace tabrillo {
 namespace {
 
 constexpr std::size_t kMaxHostName = 253;
+// A pasted invitation with a code and a chat's text around it fits in this many bytes.
+constexpr std::size_t kMaxPastedText = 64 * 1024;
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -110,12 +112,76 @@ bool IsIpLiteral(std::string_view host) {
     return IsIpv6Literal(host);
 }
 
-std::optional<CallTarget> ParseCallTarget(std::string_view text) {
-    text = Trim(text);
-    // A pasted invitation: everything after its colon is "address port N".
+namespace {
+
+// Marks and punctuation a chat puts around an address: quotes, brackets, a full stop.
+bool IsWrapping(unsigned char c) {
+    return c == '"' || c == '\'' || c == '`' || c == '(' || c == ')' || c == '<' || c == '>' ||
+           c == '.' || c == ',' || c == ';' || c == '!' || c == '?' || c >= 0x80;
+}
+
+// The text without what wraps it; a leading '[' and a trailing ']' belong to an IPv6 literal.
+std::string_view Unwrap(std::string_view s) {
+    s = Trim(s);
+    while (!s.empty() && IsWrapping(static_cast<unsigned char>(s.front())) && s.front() != '.')
+        s.remove_prefix(1);
+    while (!s.empty() && IsWrapping(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return Trim(s);
+}
+
+// Where the first "Call me in Tabrillo:" (any case) starts, and whether a second one follows.
+std::size_t FindInvitation(std::string_view s, bool* second) {
     constexpr std::string_view kInvitation = "Call me in Tabrillo:";
-    if (StartsWithNoCase(text, kInvitation))
-        text = Trim(text.substr(kInvitation.size()));
+    std::size_t first = std::string_view::npos;
+    *second = false;
+    for (std::size_t i = 0; i + kInvitation.size() <= s.size(); ++i) {
+        if (!StartsWithNoCase(s.substr(i), kInvitation))
+            continue;
+        if (first != std::string_view::npos) {
+            *second = true;
+            break;
+        }
+        first = i;
+        i += kInvitation.size() - 1;
+    }
+    return first;
+}
+
+// "ADDRESS" or "ADDRESS port N" from the start of what follows an invitation's colon; what
+// comes after the number (a full stop, a greeting, the code) is left out. "" when the port
+// word is followed by no number.
+std::string_view InvitationAddress(std::string_view rest) {
+    rest = Trim(rest);
+    std::size_t end = 0;
+    while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end]))) ++end;
+    std::string_view after = Trim(rest.substr(end));
+    if (after.size() == 4 && StartsWithNoCase(after, "port"))
+        return {};
+    if (!StartsWithNoCase(after, "port "))
+        return rest.substr(0, end);
+    after = Trim(after.substr(5));
+    std::size_t digits = 0;
+    while (digits < after.size() && after[digits] >= '0' && after[digits] <= '9') ++digits;
+    if (digits == 0 || (digits < after.size() && IsAlnum(after[digits])))
+        return {};
+    return rest.substr(0, static_cast<std::size_t>(after.data() + digits - rest.data()));
+}
+
+}  // namespace
+
+std::optional<CallTarget> ParseCallTarget(std::string_view text) {
+    if (text.size() > kMaxPastedText)
+        return std::nullopt;
+    text = Trim(text);
+    // A pasted invitation, with whatever a chat put around it: everything after its colon
+    // starts with "address port N".
+    bool second = false;
+    if (const std::size_t at = FindInvitation(text, &second); at != std::string_view::npos) {
+        if (second)
+            return std::nullopt;  // two invitations: which one is meant?
+        text = InvitationAddress(text.substr(at + std::string_view("Call me in Tabrillo:").size()));
+    }
+    text = Unwrap(text);
     if (text.empty() || text.size() > kMaxHostName + 16)
         return std::nullopt;
 
@@ -125,7 +191,7 @@ std::optional<CallTarget> ParseCallTarget(std::string_view text) {
         target.port = ParsePort(text.substr(word + 6));
         if (!target.port)
             return std::nullopt;
-        host = Trim(text.substr(0, word));
+        host = Unwrap(text.substr(0, word));
     }
     if (!host.empty() && host.front() == '[') {
         const std::size_t close = host.find(']');

@@ -59,12 +59,16 @@ int ViaRank(const CallAddress& e) {
     switch (e.via) {
         case CallAddress::Via::Router:
             return 0;
+        case CallAddress::Via::Pinhole:
+            return 1;
         case CallAddress::Via::Direct:
-            return ipv6 ? 1 : 2;
+            return 2;
+        case CallAddress::Via::Filtered:
+            return 3;
         case CallAddress::Via::HomeNetwork:
-            return ipv6 ? 4 : 3;
+            return ipv6 ? 5 : 4;
     }
-    return 5;
+    return 6;
 }
 
 }  // namespace
@@ -99,7 +103,7 @@ bool IsPublicIpv4(std::string_view address) {
 
 std::vector<CallAddress> WhereToCall(const std::optional<RouterAddress>& router,
                                      const std::vector<std::string>& localAddresses,
-                                     std::uint16_t port) {
+                                     std::uint16_t port, const std::string& pinhole) {
     std::vector<CallAddress> out;
     auto add = [&](const std::string& address, std::uint16_t p, CallAddress::Via via) {
         const bool seen = std::any_of(out.begin(), out.end(),
@@ -109,10 +113,16 @@ std::vector<CallAddress> WhereToCall(const std::optional<RouterAddress>& router,
     };
     if (router && !router->address.empty())
         add(router->address, router->port, CallAddress::Via::Router);
+    if (!pinhole.empty())
+        add(pinhole, port, CallAddress::Via::Pinhole);
     for (const std::string& a : localAddresses) {
         switch (ClassifyAddress(a)) {
             case AddressScope::Global:
-                add(a, port, CallAddress::Via::Direct);
+                // Homes behind an IPv6 router are filtered: calls in are dropped unless a pinhole
+                // lets them through. A public IPv4 address on this computer has no router in front.
+                add(a, port,
+                    a.find(':') != std::string::npos ? CallAddress::Via::Filtered
+                                                     : CallAddress::Via::Direct);
                 break;
             case AddressScope::HomeOnly:
                 add(a, port, CallAddress::Via::HomeNetwork);
@@ -129,11 +139,20 @@ std::vector<CallAddress> WhereToCall(const std::optional<RouterAddress>& router,
     return out;
 }
 
+bool IsReachable(const CallAddress& entry) {
+    return entry.via == CallAddress::Via::Router || entry.via == CallAddress::Via::Pinhole ||
+           entry.via == CallAddress::Via::Direct;
+}
+
 std::string CallAddressText(const CallAddress& entry) {
     std::string text = entry.address + " port " + std::to_string(entry.port);
     switch (entry.via) {
         case CallAddress::Via::Router:
             return text + " (through the router)";
+        case CallAddress::Via::Pinhole:
+            return text + " (the router lets calls in)";
+        case CallAddress::Via::Filtered:
+            return text + " (only if your router lets calls in)";
         case CallAddress::Via::HomeNetwork:
             return text + " (home network only)";
         case CallAddress::Via::Direct:
@@ -143,10 +162,10 @@ std::string CallAddressText(const CallAddress& entry) {
 }
 
 std::string InvitationText(const std::vector<CallAddress>& addresses) {
-    if (addresses.empty())
+    const auto best = std::find_if(addresses.begin(), addresses.end(), IsReachable);
+    if (best == addresses.end())
         return {};
-    return "Call me in Tabrillo: " + addresses.front().address + " port " +
-           std::to_string(addresses.front().port);
+    return "Call me in Tabrillo: " + best->address + " port " + std::to_string(best->port);
 }
 
 }  // namespace tabrillo

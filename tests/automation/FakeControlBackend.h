@@ -13,7 +13,7 @@ class FakeBackend : public IControlBackend {
     QString Call(const QString& host, const QString& port) override {
         return Record("Call " + host + " " + port);
     }
-    void CancelConnect() override { Record("CancelConnect"); }
+    QString CancelConnect() override { return Record("CancelConnect"); }
     QString OpenModem(int port) override { return Record("OpenModem " + QString::number(port)); }
     QString ModemConnected() override { return Record("ModemConnected"); }
     QString StartSolitaire(const QString& name, const QString& deck) override {
@@ -23,7 +23,7 @@ class FakeBackend : public IControlBackend {
         return Record("StartHeadToHead " + name + " " + deck);
     }
     void CancelNewGame() override { Record("CancelNewGame"); }
-    void Disconnect() override { Record("Disconnect"); }
+    QString Disconnect() override { return Record("Disconnect"); }
     QString ConnectStatus() const override { return QStringLiteral("Listening..."); }
     int ListenPort() const override { return 41234; }
     QString SetupStatus() const override { return QStringLiteral("Handshaking..."); }

@@ -172,7 +172,8 @@ TEST_F(TabctlTest, ExecRunsSeveralLinesAndStandardInputInOrder) {
     router.SetConnection(kConnectInternet, &link);
     StartSolitaire({"Forest", "Island", "Swamp"});
     // A text with line breaks is several lines, whatever ends them; empty lines are skipped.
-    ToolRun run = Tool(Target({QStringLiteral("exec"), QStringLiteral("drawcard 1\r\n\nsetlife 1 7")}));
+    ToolRun run =
+        Tool(Target({QStringLiteral("exec"), QStringLiteral("drawcard 1\r\n\nsetlife 1 7")}));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(link.sent, (std::vector<std::string>{"drawcard 1", "setlife 1 7"}));
 
@@ -198,7 +199,8 @@ TEST_F(TabctlTest, ExecRefusesAStandardInputLineBeyondItsBound) {
     router.SetConnection(kConnectInternet, &link);
     StartSolitaire({"Forest"});
     const QByteArray input = "msg first\nmsg " + QByteArray(1024 * 1024 + 10, 'x') + "\n";
-    const ToolRun run = Tool(Target({QStringLiteral("exec"), QStringLiteral("-")}), QString(), input);
+    const ToolRun run =
+        Tool(Target({QStringLiteral("exec"), QStringLiteral("-")}), QString(), input);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, QStringLiteral("tabctl: line 2 of standard input is longer than 1 MiB\n"));
     EXPECT_TRUE(link.sent.empty()) << "nothing runs from a batch that held a line too long";
@@ -238,6 +240,21 @@ TEST_F(TabctlTest, ClearMessagesAndExitCodes) {
         EXPECT_TRUE(run.err.startsWith(QLatin1String(c.errStart)))
             << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
     }
+}
+
+// cancel ends a wait; disconnect while only waiting says there is nothing to disconnect, with
+// exit code 1, instead of doing nothing and succeeding.
+TEST_F(TabctlTest, CancelAndDisconnectSayWhenThereIsNothingToEnd) {
+    FakeBackend backend;
+    service->SetControlBackend(&backend);
+    ToolRun run = Tool(Target({"cancel"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    backend.answer = QStringLiteral("Not connected: there is nothing to disconnect.");
+    run = Tool(Target({"disconnect"}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "tabctl: Not connected: there is nothing to disconnect.\n");
+    EXPECT_EQ(backend.actions, QStringList({"CancelConnect", "Disconnect"}));
+    EXPECT_EQ(Tool(Target({"cancel", "now"})).exitCode, 2);
 }
 
 // A deck named relative to the caller's folder reaches the program as that file's absolute path.

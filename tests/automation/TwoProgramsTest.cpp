@@ -54,7 +54,19 @@ class TwoProgramsTest : public TwoProgramsFixture {
         // Port 0: the system picks a free port, and the control interface tells which.
         ExpectOk(a->Ctl("Listen", {QStringLiteral("0")}));
         EXPECT_EQ(a->Prop("ConnectStatus").toString(), QStringLiteral("Listening..."));
-        const int port = a->Prop("ListenPort").toInt();
+        int port = a->Prop("ListenPort").toInt();
+        ASSERT_GT(port, 0);
+        // A wait is no connection: Disconnect says so and leaves it; Cancel ends it.
+        EXPECT_EQ(a->Ctl("Disconnect").errorMessage(),
+                  QStringLiteral("Not connected: there is nothing to disconnect."));
+        EXPECT_EQ(a->Prop("ListenPort").toInt(), port);
+        ExpectOk(a->Ctl("CancelConnect"));
+        EXPECT_EQ(a->Prop("ListenPort").toInt(), 0);
+        EXPECT_EQ(a->Prop("ConnectStatus").toString(), QString());
+        EXPECT_EQ(a->Ctl("CancelConnect").errorMessage(),
+                  QStringLiteral("No call or wait is under way: there is nothing to cancel."));
+        ExpectOk(a->Ctl("Listen", {QStringLiteral("0")}));
+        port = a->Prop("ListenPort").toInt();
         ASSERT_GT(port, 0);
         // The dialog's own checks answer a wrong port.
         EXPECT_EQ(
@@ -248,9 +260,10 @@ TEST_F(TwoProgramsTest, WithTheActionsOffInOneProgramNoneIsSentEitherWay) {
             const QDBusMessage reply = a->Call(kApplicationInterface, "Execute", {line});
             EXPECT_EQ(reply.errorName(), QLatin1String(kErrorNotOffered)) << line.toStdString();
         }
-        EXPECT_EQ(b->Call(kApplicationInterface, "Execute", {QStringLiteral("rolldie %1 6 2").arg(bob)})
-                      .errorName(),
-                  QLatin1String(kErrorNotOffered));
+        EXPECT_EQ(
+            b->Call(kApplicationInterface, "Execute", {QStringLiteral("rolldie %1 6 2").arg(bob)})
+                .errorName(),
+            QLatin1String(kErrorNotOffered));
         // The plain line after them is all either table shows.
         PlayFrom(*a, {QStringLiteral("say %1 still here").arg(ann)});
         const QStringList told = {QStringLiteral("@ Ann says: 'still here'")};

@@ -61,13 +61,19 @@ TEST(ReachTest, WhereToCallPutsTheRouterFirstAndMarksHomeOnlyAddresses) {
                                             "fd00::5",      "127.0.0.1",    "2001:db8::7"};
     EXPECT_EQ(Texts(WhereToCall(RouterAddress{"203.0.113.7", 5555}, local, 5555)),
               (std::vector<std::string>{"203.0.113.7 port 5555 (through the router)",
-                                        "2001:db8::7 port 5555",
+                                        "2001:db8::7 port 5555 (only if your router lets calls in)",
                                         "192.168.1.20 port 5555 (home network only)",
                                         "fd00::5 port 5555 (home network only)"}));
-    // Without a mapping: the global IPv6 address first, a public IPv4 one next.
+    // Without a mapping: a public IPv4 address on this computer first, then a global IPv6 one
+    // behind the router's filter.
     EXPECT_EQ(Texts(WhereToCall(std::nullopt, {"10.0.0.2", "198.51.100.4", "2001:db8::9"}, 6000)),
-              (std::vector<std::string>{"2001:db8::9 port 6000", "198.51.100.4 port 6000",
+              (std::vector<std::string>{"198.51.100.4 port 6000",
+                                        "2001:db8::9 port 6000 (only if your router lets calls in)",
                                         "10.0.0.2 port 6000 (home network only)"}));
+    // A pinhole in the router makes that IPv6 address one to call.
+    EXPECT_EQ(Texts(WhereToCall(std::nullopt, {"192.168.1.2", "2001:db8::9"}, 5555, "2001:db8::9")),
+              (std::vector<std::string>{"2001:db8::9 port 5555 (the router lets calls in)",
+                                        "192.168.1.2 port 5555 (home network only)"}));
     // The router may map another outside port.
     EXPECT_EQ(Texts(WhereToCall(RouterAddress{"11.22.33.1", 40001}, {}, 5555)),
               (std::vector<std::string>{"11.22.33.1 port 40001 (through the router)"}));
@@ -77,14 +83,19 @@ TEST(ReachTest, WhereToCallPutsTheRouterFirstAndMarksHomeOnlyAddresses) {
     EXPECT_EQ(WhereToCall(std::nullopt, many, 5555).size(), kMaxCallAddresses);
 }
 
-TEST(ReachTest, InvitationNamesTheBestAddress) {
+// Only an address a friend on the internet can reach goes into the invitation: never a
+// home-network one, nor a global IPv6 one behind the router's usual filter.
+TEST(ReachTest, InvitationNamesOnlyAnAddressThatCanWork) {
     EXPECT_EQ(
         InvitationText(WhereToCall(RouterAddress{"203.0.113.7", 5555}, {"192.168.1.2"}, 5555)),
         "Call me in Tabrillo: 203.0.113.7 port 5555");
-    EXPECT_EQ(InvitationText(WhereToCall(std::nullopt, {"192.168.1.2", "2001:db8::7"}, 5555)),
+    EXPECT_EQ(InvitationText(
+                  WhereToCall(std::nullopt, {"192.168.1.2", "2001:db8::7"}, 5555, "2001:db8::7")),
               "Call me in Tabrillo: 2001:db8::7 port 5555");
-    EXPECT_EQ(InvitationText(WhereToCall(std::nullopt, {"192.168.1.2"}, 7)),
-              "Call me in Tabrillo: 192.168.1.2 port 7");
+    EXPECT_EQ(InvitationText(WhereToCall(std::nullopt, {"10.1.1.1", "198.51.100.4"}, 7)),
+              "Call me in Tabrillo: 198.51.100.4 port 7");
+    EXPECT_EQ(InvitationText(WhereToCall(std::nullopt, {"192.168.1.2", "2001:db8::7"}, 5555)), "");
+    EXPECT_EQ(InvitationText(WhereToCall(std::nullopt, {"192.168.1.2"}, 7)), "");
     EXPECT_EQ(InvitationText({}), "");
 }
 

@@ -34,6 +34,7 @@ const char kUsage[] =
     "  modem PORT               open modem port 1-4;  modem-connected: the modems are connected\n"
     "  solitaire NAME DECKFILE  start a solitaire game\n"
     "  headtohead NAME DECKFILE start a head-to-head game over the connection\n"
+    "  cancel                   end a call or a wait that is under way\n"
     "  disconnect               end the connection\n"
     "\n"
     "A relative DECKFILE is taken from the folder tabctl runs in.\n"
@@ -106,8 +107,8 @@ int ExecStandardInput(tabctl::Client& client) {
         }
         ++lineNumber;
         if (!raw.endsWith('\n') && !in.atEnd()) {
-            return Fail(QStringLiteral("line %1 of standard input is longer than 1 MiB")
-                            .arg(lineNumber));
+            return Fail(
+                QStringLiteral("line %1 of standard input is longer than 1 MiB").arg(lineNumber));
         }
         const QStringList lines = SplitLines(QString::fromUtf8(raw));
         for (const QString& line : lines) {
@@ -179,10 +180,10 @@ int Run(QStringList args) {
         return 0;
     }
 
-    static const QStringList kCommands = {"table",     "exec",       "card",
-                                          "log",       "state",      "listen",
-                                          "call",      "modem",      "modem-connected",
-                                          "solitaire", "headtohead", "disconnect"};
+    static const QStringList kCommands = {"table",           "exec",      "card",       "log",
+                                          "state",           "listen",    "call",       "modem",
+                                          "modem-connected", "solitaire", "headtohead", "cancel",
+                                          "disconnect"};
     if (!kCommands.contains(command))
         return Usage(QStringLiteral("unknown command ") + command);
 
@@ -239,10 +240,10 @@ int Run(QStringList args) {
     if (command == QLatin1String("state")) {
         if (!expect(0))
             return Usage(QStringLiteral("state takes no arguments"));
-        for (const char* name : {"ConnectType", "ConnectionText", "ConnectStatus", "ListenPort",
-                                 "Invitation", "PortMapping", "SetupBusy", "SetupStatus",
-                                 "LastMessage", "GameMode", "TurnNumber", "CardCount",
-                                 "CommErrorCount", "Held", "LinkStatus", "Peer", "Extensions"}) {
+        for (const char* name :
+             {"ConnectType", "ConnectionText", "ConnectStatus", "ListenPort", "Invitation",
+              "PortMapping", "SetupBusy", "SetupStatus", "LastMessage", "GameMode", "TurnNumber",
+              "CardCount", "CommErrorCount", "Held", "LinkStatus", "Peer", "Extensions"}) {
             Out() << name << ": " << client.Property(control, QLatin1String(name)).toString()
                   << "\n";
         }
@@ -292,6 +293,12 @@ int Run(QStringList args) {
                     command == QLatin1String("solitaire") ? QStringLiteral("StartSolitaire")
                                                           : QStringLiteral("StartHeadToHead"),
                     {args[0], deck});
+        return 0;
+    }
+    if (command == QLatin1String("cancel")) {
+        if (!expect(0))
+            return Usage(QStringLiteral("cancel takes no arguments"));
+        client.Call(control, QStringLiteral("CancelConnect"));
         return 0;
     }
     // disconnect

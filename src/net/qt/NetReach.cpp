@@ -108,4 +108,15 @@ QString NetReach::Invitation() const {
     return FromUtf8(InvitationText(Addresses(serving_, status_, addresses_, port_)));
 }
 
+QString NetReach::Advice() const {
+    if (!serving_ || !Invitation().isEmpty())
+        return QString();
+    // Asking the router may still open the port.
+    if (status_.state == PortMapPlan::Status::State::Asking)
+        return QString();
+    return QStringLiteral(
+        "No address of yours can be reached from the internet yet, so there is no invitation to "
+        "send. Let your friend wait for the call and you call.");
+}
+
 }  // namespace tabrillo

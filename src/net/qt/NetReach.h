@@ -38,8 +38,11 @@ class NetReach : public QObject {
     QString MappingLine() const;
     // One line per address, best first; empty while not serving.
     QStringList WhereToCall() const;
-    // "Call me in Tabrillo: 203.0.113.7 port 5555"; "" while not serving.
+    // "Call me in Tabrillo: 203.0.113.7 port 5555"; "" while not serving or when no address can
+    // be reached from the internet.
     QString Invitation() const;
+    // While serving: what the player can do when no address can be reached; "" otherwise.
+    QString Advice() const;
 
     // This computer's addresses; the system's by default. Tests give their own.
     std::function<std::vector<std::string>()> localAddresses;

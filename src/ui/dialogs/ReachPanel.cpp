@@ -3,13 +3,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "net/qt/NetReach.h"
 #include "ui/dialogs/PortMappingSetting.h"
+#include "ui/dialogs/TextFit.h"
 #include "ui/dialogs/Twips.h"
 
 namespace tabrillo {
@@ -23,29 +26,35 @@ ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reac
     setObjectName(QStringLiteral("ReachPanel"));
     chkPortMapping = new QCheckBox(QStringLiteral("Ask the &router to open the port"), this);
     chkPortMapping->setObjectName(QStringLiteral("chkPortMapping"));
-    chkPortMapping->setGeometry(TwRect(120, 0, 4695, 285));
-    lblPortMapping = new QLabel(this);
-    lblPortMapping->setObjectName(QStringLiteral("lblPortMapping"));
-    lblPortMapping->setGeometry(TwRect(120, 300, 4695, 480));
-    lblPortMapping->setTextFormat(Qt::PlainText);
-    lblPortMapping->setWordWrap(true);
-    lblPortMapping->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblWhereToCall = new QLabel(QStringLiteral("Your friend calls:"), this);
+    lblPortMapping = WrappedLabel(this, QStringLiteral("lblPortMapping"));
+    lblWhereToCall = new QLabel(QStringLiteral("Your friend can call you at:"), this);
     lblWhereToCall->setObjectName(QStringLiteral("lblWhereToCall"));
-    lblWhereToCall->setGeometry(TwRect(120, 810, 4695, 255));
-    txtWhereToCall = new QPlainTextEdit(this);
-    txtWhereToCall->setObjectName(QStringLiteral("txtWhereToCall"));
-    txtWhereToCall->setGeometry(TwRect(120, 1065, 4695, 1080));  // four lines
-    txtWhereToCall->setReadOnly(true);
+    txtWhereToCall = ReadOnlyBox(this, QStringLiteral("txtWhereToCall"));
     txtWhereToCall->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtWhereToCall->setTabChangesFocus(true);
+    lblInvitation = new QLabel(QStringLiteral("Send your friend this in&vitation:"), this);
+    lblInvitation->setObjectName(QStringLiteral("lblInvitation"));
+    txtInvitation = ReadOnlyBox(this, QStringLiteral("txtInvitation"));
+    lblInvitation->setBuddy(txtInvitation);
     btnCopyInvitation = new QPushButton(kCopy, this);
     btnCopyInvitation->setObjectName(QStringLiteral("btnCopyInvitation"));
     btnCopyInvitation->setAutoDefault(false);
-    // Right-aligned under the list, as wide as its caption needs.
-    const int buttonWidth = std::max(Tw(1335), btnCopyInvitation->sizeHint().width());
-    btnCopyInvitation->setGeometry(Tw(4815) - buttonWidth, Tw(2235), buttonWidth, Tw(405));
-    setFixedSize(Tw(4905), Tw(kHeightTwips));
+    btnCopyInvitation->setMinimumSize(std::max(Tw(1335), btnCopyInvitation->sizeHint().width()),
+                                      Tw(405));
+    lblAdvice = WrappedLabel(this, QStringLiteral("lblAdvice"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Tw(120), 0, Tw(90), Tw(120));
+    layout->setSpacing(Tw(60));
+    layout->addWidget(chkPortMapping, 0, Qt::AlignLeft);
+    layout->addWidget(lblPortMapping);
+    layout->addWidget(lblWhereToCall);
+    layout->addWidget(txtWhereToCall);
+    layout->addWidget(lblInvitation);
+    layout->addWidget(txtInvitation);
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblAdvice, 1);
+    row->addWidget(btnCopyInvitation, 0, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(row);
 
     if (!reach_.CanMap()) {
         chkPortMapping->setEnabled(false);
@@ -64,8 +73,16 @@ ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reac
     Refresh();
 }
 
+int ReachPanel::heightForWidth(int width) const {
+    // Without a wrapped text shown, the layout has no height for a width, only its size hint.
+    QLayout* l = layout();
+    l->activate();
+    return l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
+}
+
 void ReachPanel::SetServerMode(bool server) {
-    chkPortMapping->setEnabled(server && reach_.CanMap());
+    server_ = server;
+    Refresh();
 }
 
 void ReachPanel::btnCopyInvitation_Click() {
@@ -78,14 +95,25 @@ void ReachPanel::btnCopyInvitation_Click() {
 }
 
 void ReachPanel::Refresh() {
-    lblPortMapping->setText(reach_.MappingLine());
-    const QString where = reach_.WhereToCall().join(QLatin1Char('\n'));
-    if (txtWhereToCall->toPlainText() != where)
-        txtWhereToCall->setPlainText(where);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkPortMapping, lblWhereToCall, txtWhereToCall})
+        w->setVisible(server_);
+    chkPortMapping->setEnabled(reach_.CanMap());
+    const QString mapping = reach_.MappingLine();
+    SetShownText(lblPortMapping, server_ ? mapping : QString());
+    const QStringList where = reach_.WhereToCall();
+    SetBoxLines(txtWhereToCall, where.join(QLatin1Char('\n')), 2, 8);
     const QString invitation = reach_.Invitation();
+    const bool serving = server_ && reach_.Serving();
+    lblInvitation->setVisible(serving && !invitation.isEmpty());
+    txtInvitation->setVisible(serving && !invitation.isEmpty());
+    SetBoxLines(txtInvitation, invitation, 1, 8);
+    btnCopyInvitation->setVisible(server_);
     btnCopyInvitation->setEnabled(!invitation.isEmpty());
     // "Copied" until there is something new to copy.
     btnCopyInvitation->setText(!invitation.isEmpty() && invitation == copied_ ? kCopied : kCopy);
+    SetShownText(lblAdvice, serving ? reach_.Advice() : QString());
+    emit heightChanged();
 }
 
 }  // namespace tabrillo

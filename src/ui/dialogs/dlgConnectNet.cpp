@@ -30,6 +30,9 @@ const QString kServerMode = QStringLiteral("server");
 // A host name is at most 253 bytes; a pasted invitation or bracketed address with its port a
 // little more.
 constexpr qsizetype kMaxRememberedAddress = 300;
+// The longest invitation line: the address box shows a pasted one whole.
+const QString kLongestInvitation =
+    QStringLiteral("Call me in Tabrillo: 2001:db8:1234:5678:9abc:def0:1234:5678 port 65535");
 
 }  // namespace
 
@@ -37,7 +40,6 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     : QDialog(parent), router_(router), net_(net) {
     setObjectName(QStringLiteral("dlgConnectNet"));
     setWindowTitle(QStringLiteral("Establish Internet Connection"));
-    setFixedSize(Tw(4905), Tw(2430));
 
     Frame1 = new QGroupBox(QStringLiteral("Connect As"), this);
     Frame1->setGeometry(TwRect(120, 120, 3255, 1095));
@@ -63,19 +65,26 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     txtPort->setGeometry(TwRect(1680, 1680, 1695, 285));
     Label2->setBuddy(txtPort);
     FitLabel(Label2, txtPort);
+    // Wide enough for a pasted invitation: the dialog grows to the right, the buttons with it.
+    const int addressWidth =
+        txtServerAddress->fontMetrics().horizontalAdvance(kLongestInvitation) + Tw(180);
+    txtServerAddress->resize(std::max(txtServerAddress->width(), addressWidth),
+                             txtServerAddress->height());
+    width_ = std::max(Tw(4905), txtServerAddress->geometry().right() + 1 + Tw(120));
+    const int buttonsLeft = width_ - Tw(120 + 1215);
     btnConnect = new QPushButton(QStringLiteral("Connect"), this);
     btnConnect->setObjectName(QStringLiteral("btnConnect"));
-    btnConnect->setGeometry(TwRect(3600, 120, 1215, 495));
+    btnConnect->setGeometry(buttonsLeft, Tw(120), Tw(1215), Tw(495));
     btnConnect->setDefault(true);
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(TwRect(3600, 720, 1215, 495));
+    Command2->setGeometry(buttonsLeft, Tw(720), Tw(1215), Tw(495));
     Command2->setAutoDefault(false);
     // A failure's reason comes from the system and may run long: the line wraps and the dialog
     // grows to show it whole.
     txtStatus = new QLabel(this);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
-    txtStatus->setGeometry(TwRect(120, 2040, 4695, 285));
+    txtStatus->setGeometry(Tw(120), Tw(2040), width_ - Tw(240), Tw(285));
     txtStatus->setTextFormat(Qt::PlainText);
     txtStatus->setWordWrap(true);
     txtStatus->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -102,6 +111,7 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     if (port >= 0)
         txtPort->setText(QString::number(port));
     ModeChanged();
+    FitStatus();
     typeListener_ =
         router_.connectTypeChanged.Add([this](Int16 type) { ConnectionTypeChanged(type); });
 }
@@ -122,6 +132,7 @@ void dlgConnectNet::AttachReach(NetReach& reach) {
     if (reachPanel != nullptr)
         return;
     reachPanel = new ReachPanel(reach, this);
+    connect(reachPanel, &ReachPanel::heightChanged, this, &dlgConnectNet::FitStatus);
     FitStatus();
     setTabOrder(Command2, reachPanel);
     ModeChanged();
@@ -245,11 +256,12 @@ void dlgConnectNet::FitStatus() {
     const int extra = std::max(0, txtStatus->heightForWidth(txtStatus->width()) - Tw(285));
     txtStatus->resize(txtStatus->width(), Tw(285) + extra);
     if (reachPanel == nullptr) {
-        setFixedSize(Tw(4905), Tw(2430) + extra);
+        setFixedSize(width_, Tw(2430) + extra);
         return;
     }
-    reachPanel->move(0, Tw(2430) + extra);
-    setFixedSize(Tw(4905), Tw(2430 + ReachPanel::kHeightTwips) + extra);
+    const int panelHeight = reachPanel->heightForWidth(width_);
+    reachPanel->setGeometry(0, Tw(2430) + extra, width_, panelHeight);
+    setFixedSize(width_, Tw(2430) + extra + panelHeight);
 }
 
 void dlgConnectNet::EndAttempt(const QString& status) {
@@ -264,9 +276,8 @@ void dlgConnectNet::OnConnected() {
         return;
     lastConnection_ = attempt_;
     Connecting = false;
-    SetStatus(QStringLiteral("Connected to %1 port %2.")
-                           .arg(net_.PeerAddress())
-                           .arg(net_.PeerPort()));
+    SetStatus(
+        QStringLiteral("Connected to %1 port %2.").arg(net_.PeerAddress()).arg(net_.PeerPort()));
     router_.SetConnection(kConnectInternet, &net_);
     btnConnect->setEnabled(true);
     emit connectedToPeer();

@@ -66,8 +66,8 @@ class dlgConnectNet : public QDialog {
     // How the last connection was made: the same call or wait makes it again.
     struct Connection {
         bool client = false;
-        QString host;       // the address called
-        quint16 port = 0;   // the port called, or the one listened on (the real one for 0)
+        QString host;      // the address called
+        quint16 port = 0;  // the port called, or the one listened on (the real one for 0)
     };
     const std::optional<Connection>& LastConnection() const { return lastConnection_; }
 
@@ -96,6 +96,7 @@ class dlgConnectNet : public QDialog {
 
     Router& router_;
     frmNetComm& net_;
+    int width_ = 0;  // the dialog's fixed width
     QString lastFailure_;
     bool closedByBox_ = false;
     Connection attempt_;  // the call or wait under way

@@ -204,10 +204,11 @@ TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation)
     EXPECT_TRUE(Forwarded(5555)) << net->RouterForwards().toStdString();
     State state = StateOf(home);
     EXPECT_EQ(state["Invitation"], QStringLiteral("Call me in Tabrillo: 11.22.33.1 port 5555"));
-    EXPECT_EQ(state.whereToCall,
-              (QStringList{QStringLiteral("11.22.33.1 port 5555 (through the router)"),
-                           QStringLiteral("2001:db8:1::2 port 5555"),
-                           QStringLiteral("192.168.77.2 port 5555 (home network only)")}));
+    EXPECT_EQ(
+        state.whereToCall,
+        (QStringList{QStringLiteral("11.22.33.1 port 5555 (through the router)"),
+                     QStringLiteral("2001:db8:1::2 port 5555 (only if your router lets calls in)"),
+                     QStringLiteral("192.168.77.2 port 5555 (home network only)")}));
 
     // The friend pastes the invitation as the address.
     ExpectOk(friendOutside, {QStringLiteral("call"), state["Invitation"], QString()});
@@ -271,9 +272,12 @@ TEST_F(HomeRouterTest, ARouterBehindCarrierGradeNatCannotOpenThePortAndSaysSo) {
     const State state = StateOf(home);
     EXPECT_EQ(state["ConnectStatus"], QStringLiteral("Listening..."));
     EXPECT_EQ(state["ListenPort"], QStringLiteral("5555"));
-    EXPECT_EQ(state.whereToCall,
-              (QStringList{QStringLiteral("2001:db8:1::2 port 5555"),
-                           QStringLiteral("192.168.77.2 port 5555 (home network only)")}));
+    EXPECT_EQ(
+        state.whereToCall,
+        (QStringList{QStringLiteral("2001:db8:1::2 port 5555 (only if your router lets calls in)"),
+                     QStringLiteral("192.168.77.2 port 5555 (home network only)")}));
+    // Nothing a friend on the internet can reach: no invitation, and what to do instead.
+    EXPECT_EQ(state["Invitation"], QString());
     EXPECT_FALSE(Forwarded(5555));
 }
 

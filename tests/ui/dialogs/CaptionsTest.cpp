@@ -155,6 +155,7 @@ TEST_F(CaptionsTest, TheInternetStatusLineShowsAFailureWhole) {
     dlgConnectNet& dlg = program->dialogs->ConnectNet();
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const int design = dlg.txtStatus->height();
     dlg.txtPort->setText(QString::number(taken.serverPort()));
     dlg.btnConnect->click();
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -163,11 +164,11 @@ TEST_F(CaptionsTest, TheInternetStatusLineShowsAFailureWhole) {
     EXPECT_TRUE(Clipped(&dlg).isEmpty()) << Clipped(&dlg).join("\n").toStdString();
     EXPECT_TRUE(dlg.rect().contains(dlg.txtStatus->geometry()));
     // A short status gives the design size back.
-    const int grown = dlg.height();
+    EXPECT_GE(dlg.txtStatus->height(), design);
     dlg.txtPort->setText("0");
     dlg.btnConnect->click();
     EXPECT_EQ(dlg.txtStatus->text(), "Listening...");
-    EXPECT_LT(dlg.height(), grown);
+    EXPECT_EQ(dlg.txtStatus->height(), design);
     EXPECT_TRUE(Clipped(&dlg).isEmpty()) << Clipped(&dlg).join("\n").toStdString();
     dlg.Command2_Click();
     EXPECT_EQ(dlg.txtStatus->text(), "");

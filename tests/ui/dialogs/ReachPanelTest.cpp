@@ -18,58 +18,10 @@
 #include "ui/dialogs/PortMappingSetting.h"
 #include "ui/dialogs/ReachPanel.h"
 #include "ui/dialogs/dlgConnectNet.h"
-#include "ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/ReachSide.h"
 
 namespace tabrillo::testing {
 namespace {
-
-bool SpinUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) QTest::qWait(5);
-    return done();
-}
-
-// One program's internet side, with a router in memory unless told otherwise.
-struct ReachSide {
-    InMemoryCardDatabase db{DialogTestCards()};
-    NullDisplay display;
-    Table table{db, display};
-    Router router{table};
-    frmNetComm net{router};
-    FakeRouter::Shared home;
-    NetReach reach;
-    dlgConnectNet dlg{router, net};
-    std::vector<QString> messages;
-
-    explicit ReachSide(bool withRouter = true)
-        : reach(net, withRouter ? std::make_unique<FakeRouter>(home) : nullptr) {
-        reach.localAddresses = [] {
-            return std::vector<std::string>{"192.168.1.20", "fe80::1%eth0", "2001:db8::7"};
-        };
-        home.answer = FakeRouter::Opened(0, "203.0.113.7");
-        dlg.showMessage = [this](const QString& text) { messages.push_back(text); };
-        dlg.AttachReach(reach);
-        dlg.show();
-    }
-    ~ReachSide() { dlg.Command2_Click(); }
-    ReachPanel& panel() { return *dlg.reachPanel; }
-    quint16 Listen() {
-        EXPECT_EQ(dlg.StartServer(QStringLiteral("0")), QString());
-        return net.ListeningPort();
-    }
-    QString Where() { return panel().txtWhereToCall->toPlainText(); }
-    QString Line() { return panel().lblPortMapping->text(); }
-    std::vector<std::string> Calls() {
-        std::lock_guard lock(home.mutex);
-        return home.calls;
-    }
-    void Hold(bool on) {
-        {
-            std::lock_guard lock(home.mutex);
-            home.hold = on;
-        }
-        home.changed.notify_all();
-    }
-};
 
 TEST(ReachPanelTest, WaitingShowsWhereToCallAndTheRoutersAnswer) {
     ReachSide side;
@@ -83,16 +35,25 @@ TEST(ReachPanelTest, WaitingShowsWhereToCallAndTheRoutersAnswer) {
     ASSERT_TRUE(SpinUntil([&] { return !side.Where().isEmpty(); }));
     EXPECT_EQ(side.dlg.txtStatus->text(), "Listening...");
     EXPECT_EQ(side.Line(), "Asking the router to open port " + port + "...");
-    EXPECT_EQ(side.Where(),
-              "2001:db8::7 port " + port + "\n192.168.1.20 port " + port + " (home network only)");
-    EXPECT_EQ(side.reach.Invitation(), "Call me in Tabrillo: 2001:db8::7 port " + port);
+    EXPECT_EQ(side.Where(), "2001:db8::7 port " + port +
+                                " (only if your router lets calls in)\n192.168.1.20 port " + port +
+                                " (home network only)");
+    // Nothing here can be reached from the internet yet: no invitation.
+    EXPECT_EQ(side.reach.Invitation(), "");
+    EXPECT_TRUE(side.panel().txtInvitation->isHidden());
 
     side.Hold(false);
     ASSERT_TRUE(SpinUntil([&] { return side.Line().startsWith("The router opened"); }));
     EXPECT_EQ(side.Line(), "The router opened port " + port + " at 203.0.113.7.");
     EXPECT_EQ(side.Where(), "203.0.113.7 port " + port +
                                 " (through the router)\n2001:db8::7 port " + port +
-                                "\n192.168.1.20 port " + port + " (home network only)");
+                                " (only if your router lets calls in)\n192.168.1.20 port " + port +
+                                " (home network only)");
+    // The invitation itself shows in the dialog, not only behind the copy button.
+    EXPECT_FALSE(side.panel().txtInvitation->isHidden());
+    EXPECT_EQ(side.panel().txtInvitation->toPlainText(),
+              "Call me in Tabrillo: 203.0.113.7 port " + port);
+    EXPECT_EQ(side.panel().lblWhereToCall->text(), "Your friend can call you at:");
     EXPECT_EQ(side.Calls(), std::vector<std::string>{"add " + port.toStdString() + " 3600"});
 
     QGuiApplication::clipboard()->clear();
@@ -123,6 +84,12 @@ TEST(ReachPanelTest, ARefusalIsOneLineAndTheWaitGoesOn) {
     EXPECT_TRUE(side.dlg.Connecting);
     EXPECT_TRUE(side.messages.empty());
     EXPECT_TRUE(side.Where().startsWith("2001:db8::7 port "));
+    // No invitation to send: the dialog says what to do instead.
+    EXPECT_EQ(side.reach.Invitation(), "");
+    EXPECT_EQ(side.panel().lblAdvice->text(),
+              "No address of yours can be reached from the internet yet, so there is no "
+              "invitation to send. Let your friend wait for the call and you call.");
+    EXPECT_FALSE(side.panel().lblAdvice->isHidden());
 }
 
 TEST(ReachPanelTest, TheCheckboxIsRememberedAndTakesEffectDuringAWait) {
@@ -149,12 +116,17 @@ TEST(ReachPanelTest, TheCheckboxIsRememberedAndTakesEffectDuringAWait) {
     ASSERT_TRUE(SpinUntil([&] { return side.Calls().size() == 3; }));
     EXPECT_EQ(side.Calls()[2], "add " + port + " 3600");
 
-    // Only the waiting side uses it.
+    // Only the waiting side uses it, and the list: a caller sees neither.
     side.dlg.Command2_Click();
     QTest::mouseClick(side.dlg.optClient, Qt::LeftButton);
-    EXPECT_FALSE(side.panel().chkPortMapping->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             side.panel().chkPortMapping, side.panel().lblWhereToCall, side.panel().txtWhereToCall,
+             side.panel().txtInvitation, side.panel().btnCopyInvitation})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     QTest::mouseClick(side.dlg.optServer, Qt::LeftButton);
+    EXPECT_TRUE(side.panel().chkPortMapping->isVisible());
     EXPECT_TRUE(side.panel().chkPortMapping->isEnabled());
+    EXPECT_TRUE(side.panel().txtWhereToCall->isVisible());
 }
 
 TEST(ReachPanelTest, TheMappingLastsWhileConnectedToTheCallerAndEndsWithTheCall) {
@@ -183,7 +155,7 @@ TEST(ReachPanelTest, WithoutARouterServiceTheAddressesStillShow) {
     const QString port = QString::number(side.Listen());
     ASSERT_TRUE(SpinUntil([&] { return !side.Where().isEmpty(); }));
     EXPECT_EQ(side.Line(), "");
-    EXPECT_EQ(side.reach.Invitation(), "Call me in Tabrillo: 2001:db8::7 port " + port);
+    EXPECT_EQ(side.reach.Invitation(), "");
 }
 
 TEST(ReachPanelTest, TheCallerTakesIpv6LiteralsPortsWithTheAddressAndPastedInvitations) {

@@ -1,0 +1,68 @@
+#pragma once
+
+// One program's internet side for the dialog tests: a table, a router, the internet link, the
+// reach with a router in memory, and the internet dialog shown.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <functional>
+#include <mutex>
+
+#include "comms/qt/frmNetComm.h"
+#include "net/FakeRouter.h"
+#include "net/qt/NetReach.h"
+#include "ui/dialogs/ReachPanel.h"
+#include "ui/dialogs/dlgConnectNet.h"
+#include "ui/dialogs/DialogTestSupport.h"
+
+namespace tabrillo::testing {
+
+inline bool SpinUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) QTest::qWait(5);
+    return done();
+}
+
+// A router in memory unless told otherwise.
+struct ReachSide {
+    InMemoryCardDatabase db{DialogTestCards()};
+    NullDisplay display;
+    Table table{db, display};
+    Router router{table};
+    frmNetComm net{router};
+    FakeRouter::Shared home;
+    NetReach reach;
+    dlgConnectNet dlg{router, net};
+    std::vector<QString> messages;
+
+    explicit ReachSide(bool withRouter = true)
+        : reach(net, withRouter ? std::make_unique<FakeRouter>(home) : nullptr) {
+        reach.localAddresses = [] {
+            return std::vector<std::string>{"192.168.1.20", "fe80::1%eth0", "2001:db8::7"};
+        };
+        home.answer = FakeRouter::Opened(0, "203.0.113.7");
+        dlg.showMessage = [this](const QString& text) { messages.push_back(text); };
+        dlg.AttachReach(reach);
+        dlg.show();
+    }
+    ~ReachSide() { dlg.Command2_Click(); }
+    ReachPanel& panel() { return *dlg.reachPanel; }
+    quint16 Listen() {
+        EXPECT_EQ(dlg.StartServer(QStringLiteral("0")), QString());
+        return net.ListeningPort();
+    }
+    QString Where() { return panel().txtWhereToCall->toPlainText(); }
+    QString Line() { return panel().lblPortMapping->text(); }
+    std::vector<std::string> Calls() {
+        std::lock_guard lock(home.mutex);
+        return home.calls;
+    }
+    void Hold(bool on) {
+        {
+            std::lock_guard lock(home.mutex);
+            home.hold = on;
+        }
+        home.changed.notify_all();
+    }
+};
+
+}  // namespace tabrillo::testing
