@@ -44,6 +44,16 @@ QString HelpText(const QList<QCommandLineOption>& options) {
         text +=
             left.leftJustified(24) + QLatin1Char(' ') + option.description() + QLatin1Char('\n');
     }
+    text += QStringLiteral(
+        "\n"
+        "Environment:\n"
+        "  TABRILLO_EXTENSIONS=SPEC     as --extensions=SPEC, unless an option says otherwise\n"
+        "  TABRILLO_PORT_MAPPING=0      never ask the home router to open the listening port\n"
+        "  TABRILLO_COMM1..TABRILLO_COMM4  the devices of modem ports 1 to 4\n"
+        "                               (/dev/ttyS0../dev/ttyS3)\n"
+        "\n"
+        "Exit status: 0 when the window was closed, 1 when a file cannot be used, 2 when the\n"
+        "command line is wrong.\n");
     return text;
 }
 
@@ -91,7 +101,8 @@ StartRequest ForFile(const QString& path) {
 }  // namespace
 
 StartRequest ParseCommandLine(const QStringList& arguments) {
-    if (arguments.size() > kMaxArguments)
+    // The program's own name comes first and is no argument.
+    if (arguments.size() - 1 > kMaxArguments)
         return UsageError(QStringLiteral("too many arguments"));
     for (const QString& argument : arguments) {
         if (argument.size() > kMaxArgumentLength) {

@@ -24,7 +24,7 @@ struct StartRequest {
     QString recordFile;  // a game record to replay
 };
 
-// Bounds on what the command line may hold.
+// Bounds on what the command line may hold (the program's own name not counted).
 inline constexpr qsizetype kMaxArguments = 64;
 inline constexpr qsizetype kMaxArgumentLength = 4096;
 inline constexpr qint64 kMaxRecordFileBytes = 256 * 1024 * 1024;

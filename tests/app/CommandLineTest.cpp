@@ -51,7 +51,9 @@ TEST_F(CommandLineTest, HelpAndVersionEndAtOnce) {
 TEST_F(CommandLineTest, WrongUseEndsWithStatusTwoAndSaysWhy) {
     const QString deck = File("a.dec", "4 Forest\r\n");
     QStringList tooMany;
-    for (int i = 0; i < kMaxArguments; ++i) tooMany << deck;
+    for (int i = 0; i <= kMaxArguments; ++i) tooMany << deck;
+    // At the bound the count is no fault; the files are.
+    const QStringList atBound = tooMany.mid(1);
     const std::vector<std::pair<QStringList, QString>> cases = {
         {{"--frob"}, "tabrillo: Unknown option 'frob'."},
         {{"--help", "--frob"}, "tabrillo: Unknown option 'frob'."},
@@ -60,6 +62,7 @@ TEST_F(CommandLineTest, WrongUseEndsWithStatusTwoAndSaysWhy) {
         {{"--help=yes"}, "tabrillo: Unexpected value after '--help'."},
         {{deck, deck}, "tabrillo: one file at most, not 2"},
         {tooMany, "tabrillo: too many arguments"},
+        {atBound, "tabrillo: one file at most, not 64"},
         {{QString(kMaxArgumentLength + 1, 'a')},
          "tabrillo: an argument is longer than 4096 characters"},
     };

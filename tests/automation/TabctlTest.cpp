@@ -222,7 +222,7 @@ TEST_F(TabctlTest, ClearMessagesAndExitCodes) {
     };
     const std::vector<Case> cases = {
         {{}, 2, "tabctl: no command given"},
-        {{"frobnicate"}, 2, "tabctl: unknown command frobnicate"},
+        {{"frobnicate"}, 2, "tabctl: unknown command 'frobnicate'\nTry 'tabctl --help'"},
         {{"card"}, 2, "tabctl: card needs one card id"},
         {{"card", "x"}, 2, "tabctl: card needs one card id"},
         {{"card", "40000"}, 2, "tabctl: card needs one card id"},

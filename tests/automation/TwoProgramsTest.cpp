@@ -1,7 +1,6 @@
 // Two real programs on the offscreen platform, driven only through the automation interface.
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -301,8 +300,8 @@ QString RecordPath(const QTemporaryDir& data) {
     return records.size() == 1 ? games.filePath(records[0]) : QString();
 }
 
-// The record replayed by tabrillo-replay: its final table as the automation interface dumps it
-// (without the local view), or "" when it cannot be had.
+// The record replayed by tabrillo-replay: its final table, in the very form of the automation
+// interface's Dump, or "" when it cannot be had.
 QString ReplayedDump(const QTemporaryDir& data, int* exitCode) {
     const QString record = RecordPath(data);
     if (record.isEmpty())
@@ -318,9 +317,7 @@ QString ReplayedDump(const QTemporaryDir& data, int* exitCode) {
                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (out.isEmpty())
         return QString();
-    QString dump = out.last();
-    return dump.remove(
-        QRegularExpression(QStringLiteral(",\"localPid\":-?\\d+,\"remotePid\":-?\\d+")));
+    return out.last();
 }
 
 TEST_F(TwoProgramsTest, EachProgramsGameRecordReplaysToItsTableAlsoAfterAKill) {

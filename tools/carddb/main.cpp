@@ -16,26 +16,37 @@
 #include "carddata/CardInfoFormat.h"
 #include "carddata/CardSource.h"
 #include "carddata/qt/CardsXml.h"
+#include "common/ToolExit.h"
 #include "core/table/Tokenizer.h"
 
 namespace {
 
 using namespace tabrillo;
 
-constexpr int kBadInput = 1;
-constexpr int kUsage = 2;
+constexpr char kProgram[] = "tabrillo-carddb";
 
-int Usage() {
-    std::cerr << "usage: tabrillo-carddb build SOURCE.txt OUTPUT.dat\n"
-                 "       tabrillo-carddb import-json CARDS.json OUTPUT.dat\n"
-                 "       tabrillo-carddb import-cockatrice [--replace] CARDS.xml OUTPUT.dat\n"
-                 "       tabrillo-carddb dump DATABASE.dat\n";
-    return kUsage;
-}
+constexpr char kUsage[] =
+    "Usage: tabrillo-carddb build SOURCE.txt OUTPUT.dat\n"
+    "       tabrillo-carddb import-json CARDS.json OUTPUT.dat\n"
+    "       tabrillo-carddb import-cockatrice [--replace] CARDS.xml OUTPUT.dat\n"
+    "       tabrillo-carddb dump DATABASE.dat\n"
+    "Builds card database files and shows what they hold.\n"
+    "\n"
+    "  build              compile a card source text into a card database\n"
+    "  import-json        convert a JSON card list into a card database\n"
+    "  import-cockatrice  convert a cards.xml card database (version 3 or 4); every card that\n"
+    "                     cannot be stored is listed with its line and the reason\n"
+    "    --replace        write over OUTPUT.dat when it exists (never over the database that\n"
+    "                     comes with the program)\n"
+    "  dump               print a card database as card source text\n"
+    "  -h, --help         show this text\n"
+    "  --version          show the version\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a file cannot be read or written, 2 when the command\n"
+    "line is wrong.\n";
 
 int Fail(const std::string& message) {
-    std::cerr << "tabrillo-carddb: " << message << "\n";
-    return kBadInput;
+    return tool::Failure(kProgram, message);
 }
 
 int Build(const std::string& input, const std::string& output, bool json) {
@@ -108,7 +119,8 @@ int ImportCockatrice(const std::string& input, const std::string& output, bool r
         return Fail(input + ": " + r.message());
     }
     for (const CardRefusal& refusal : imported.refused) {
-        std::cerr << input << ":" << refusal.line << ": card " << QuoteForMessage(refusal.name)
+        std::cerr << kProgram << ": " << input << ":" << refusal.line << ": card "
+                  << QuoteForMessage(refusal.name)
                   << " not imported: " << refusal.reason << "\n";
     }
     const std::size_t count = imported.cards.size();
@@ -146,21 +158,30 @@ int Dump(const std::string& path) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "build") {
-        return Build(args[1], args[2], false);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << kUsage;
+        return 0;
     }
-    if (args.size() == 3 && args[0] == "import-json") {
-        return Build(args[1], args[2], true);
+    if (!args.empty() && args[0] == "--version")
+        return tool::Version(kProgram);
+    if (args.empty())
+        return tool::Misuse(kProgram, "no command given");
+    const std::string& command = args[0];
+    auto wrongCount = [&] {
+        return tool::Misuse(kProgram, "wrong number of arguments for " + command);
+    };
+    if (command == "build" || command == "import-json") {
+        return args.size() == 3 ? Build(args[1], args[2], command == "import-json") : wrongCount();
     }
-    if (!args.empty() && args[0] == "import-cockatrice") {
-        const bool replace = args.size() == 4 && args[1] == "--replace";
-        if (args.size() == 3 || replace) {
-            return ImportCockatrice(args[args.size() - 2], args[args.size() - 1], replace);
-        }
-        return Usage();
+    if (command == "import-cockatrice") {
+        const bool replace = args.size() > 1 && args[1] == "--replace";
+        if (args.size() != (replace ? 4u : 3u))
+            return wrongCount();
+        return ImportCockatrice(args[args.size() - 2], args[args.size() - 1], replace);
     }
-    if (args.size() == 2 && args[0] == "dump") {
-        return Dump(args[1]);
-    }
-    return Usage();
+    if (command == "dump")
+        return args.size() == 2 ? Dump(args[1]) : wrongCount();
+    return tool::Misuse(kProgram, (command.rfind('-', 0) == 0 ? "unknown option '"
+                                                             : "unknown command '") +
+                                      command + "'");
 }

@@ -19,6 +19,7 @@
 #include "core/table/Table.h"
 #include "core/table/TableDump.h"
 #include "core/table/Tokenizer.h"
+#include "common/ToolExit.h"
 #ifdef TABRILLO_HAVE_CARDDATA
 #include "carddata/CardInfoDB.h"
 #endif
@@ -26,6 +27,8 @@
 namespace {
 
 using namespace tabrillo;
+
+constexpr char kProgram[] = "tabrillo-replay";
 
 const char* const kUsage =
     "Usage: tabrillo-replay --record FILE [--db CARDINFO.DAT] [--dump]\n"
@@ -47,10 +50,16 @@ const char* const kUsage =
     "  --db FILE                card database; without it a record is replayed with the\n"
     "                           cardinfo.dat beside this program, and standard input with\n"
     "                           every card an unknown card\n"
-    "  --dump                   after the last line, print the table as one line of JSON\n"
-    "                           (players and their counters; every card with its place,\n"
-    "                           tapped and face-down flags, token data and counters)\n"
-    "  --help                   show this text\n";
+    "  --dump                   after the last line, print the table as one line of JSON,\n"
+    "                           as the automation interface's Dump gives it (players and\n"
+    "                           their counters; every card with its place, tapped and\n"
+    "                           face-down flags, token data and counters; face-down cards\n"
+    "                           unnamed)\n"
+    "  -h, --help               show this text\n"
+    "  --version                show the version\n"
+    "\n"
+    "Exit status: 0 when every line was executed; 1 when a file cannot be used or a record\n"
+    "stops before its end; 2 when the command line is wrong.\n";
 
 // Writes log lines to standard output; pictures and labels are not shown.
 class StdoutDisplay : public NullDisplay {
@@ -65,9 +74,11 @@ struct PlayerArg {
     std::string deck;
 };
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "tabrillo-replay: %s\n", message.c_str());
-    return 2;
+int Misuse(const std::string& why) {
+    return tool::Misuse(kProgram, why);
+}
+int Fail(const std::string& why) {
+    return tool::Failure(kProgram, why);
 }
 
 // The folder this program lies in, "" when unknown.
@@ -80,13 +91,14 @@ std::string OwnFolder() {
     return p.substr(0, p.rfind('/'));
 }
 
+// The automation interface's form, so a replayed record and the live table compare as they are.
 void PrintDump(const Table& table) {
-    std::string out = CanonicalDump(table);
+    std::string out = CanonicalDump(table, false, false);
     out += '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
-// Replays a game record; 0 when whole, 1 when it stopped early, 2 when it cannot be read.
+// Replays a game record; 0 when whole, 1 when it stopped early or cannot be read.
 int ReplayRecord(const std::string& path, ICardDatabase& db, bool dump) {
     std::string error;
     std::unique_ptr<IReadFile> file = OpenReadFile(path, &error);
@@ -106,7 +118,7 @@ int ReplayRecord(const std::string& path, ICardDatabase& db, bool dump) {
     while (done < reader.EntryCount()) {
         const size_t n = std::min(kSlice, reader.EntryCount() - done);
         if (!reader.ReadEntries(done, n, &entries, &error)) {
-            std::fprintf(stderr, "tabrillo-replay: %s: %s\n", path.c_str(), error.c_str());
+            Fail(path + ": " + error);
             status = 1;
             break;
         }
@@ -117,12 +129,9 @@ int ReplayRecord(const std::string& path, ICardDatabase& db, bool dump) {
         PrintDump(table);
     std::fflush(stdout);
     if (const auto& stop = reader.Stop()) {
-        std::fprintf(stderr,
-                     "tabrillo-replay: %s: replayed %zu lines; the record stops at line %llu: "
-                     "%s\n",
-                     path.c_str(), done, static_cast<unsigned long long>(stop->fileLine),
-                     stop->reason.c_str());
-        status = 1;
+        status = Fail(path + ": replayed " + std::to_string(done) +
+                      " lines; the record stops at line " + std::to_string(stop->fileLine) + ": " +
+                      stop->reason);
     }
     return status;
 }
@@ -141,39 +150,41 @@ int main(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        } else if (a == "--version") {
+            return tool::Version(kProgram);
         } else if (a == "--player1" || a == "--player2") {
             if (i + 2 >= argc)
-                return Fail(a + " needs a name and a deck file");
+                return Misuse(a + " needs a name and a deck file");
             PlayerArg p{argv[i + 1], argv[i + 2]};
             i += 2;
             (a == "--player1" ? p1 : p2) = p;
         } else if (a == "--local-pid") {
             if (i + 1 >= argc)
-                return Fail("--local-pid needs 1 or 2");
+                return Misuse("--local-pid needs 1 or 2");
             std::string v = argv[++i];
             if (v != "1" && v != "2")
-                return Fail("--local-pid must be 1 or 2, not " + v);
+                return Misuse("--local-pid must be 1 or 2, not " + v);
             localPid = static_cast<Int16>(v[0] - '0');
         } else if (a == "--record") {
             if (i + 1 >= argc)
-                return Fail("--record needs a file");
+                return Misuse("--record needs a file");
             record = argv[++i];
         } else if (a == "--db") {
             if (i + 1 >= argc)
-                return Fail("--db needs a file");
+                return Misuse("--db needs a file");
             dbFile = argv[++i];
         } else if (a == "--dump") {
             dump = true;
         } else {
-            return Fail("unknown argument " + a + " (see --help)");
+            return Misuse("unknown argument '" + a + "'");
         }
     }
     if (record && (p1 || p2))
-        return Fail("--record replays the decks it holds (see --help)");
+        return Misuse("--record replays the decks it holds");
     if (!record && !p1)
-        return Fail("--player1 NAME DECKFILE or --record FILE is required (see --help)");
+        return Misuse("--player1 NAME DECKFILE or --record FILE is required");
     if (!p2 && localPid != 1)
-        return Fail("a solitaire game is played by player 1");
+        return Misuse("a solitaire game is played by player 1");
 
     std::unique_ptr<ICardDatabase> db;
     if (dbFile.empty() && record) {
@@ -206,12 +217,12 @@ int main(int argc, char** argv) {
     };
     std::optional<std::string> t1 = deckText(*p1);
     if (!t1)
-        return Fail("cannot read deck file " + p1->deck);
+        return Fail(p1->deck + ": cannot read the deck file");
     std::optional<std::string> t2;
     if (p2) {
         t2 = deckText(*p2);
         if (!t2)
-            return Fail("cannot read deck file " + p2->deck);
+            return Fail(p2->deck + ": cannot read the deck file");
     }
 
     StdoutDisplay display;

@@ -10,16 +10,17 @@
 
 #include "TabctlClient.h"
 #include "automation/BusNames.h"
+#include "common/ToolExit.h"
 
 namespace {
 
 using namespace tabrillo::automation;
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
+constexpr char kProgram[] = "tabctl";
 
 const char kUsage[] =
-    "usage: tabctl [--name BUSNAME | --pid PID] COMMAND [ARGUMENTS]\n"
+    "Usage: tabctl [--name BUSNAME | --pid PID] COMMAND [ARGUMENTS]\n"
+    "Reads and drives a running Tabrillo program over the D-Bus session bus.\n"
     "\n"
     "  list                     the running programs (* marks the one reached by default)\n"
     "  table [--json]           players, life, turn and every location's cards\n"
@@ -31,16 +32,26 @@ const char kUsage[] =
     "  state                    connection and game state\n"
     "  listen PORT              wait for an internet call on PORT (0: any free port)\n"
     "  call HOST PORT           call HOST on PORT\n"
-    "  modem PORT               open modem port 1-4;  modem-connected: the modems are connected\n"
+    "  modem PORT               open modem port 1-4\n"
+    "  modem-connected          the modems are connected\n"
     "  solitaire NAME DECKFILE  start a solitaire game\n"
     "  headtohead NAME DECKFILE start a head-to-head game over the connection\n"
     "  cancel                   end a call or a wait that is under way\n"
     "  disconnect               end the connection\n"
     "\n"
+    "  --name BUSNAME           talk to the program of that bus name\n"
+    "  --pid PID                talk to the program of that process id\n"
+    "  -h, --help               show this text\n"
+    "  --version                show the version\n"
+    "\n"
     "A relative DECKFILE is taken from the folder tabctl runs in.\n"
     "Without --name or --pid, tabctl talks to "
     "org.tabrillo.Tabrillo"
-    ".\n";
+    ".\n"
+    "\n"
+    "Exit status: 0 on success; 1 when no program answers or a call fails (a deck file that\n"
+    "cannot be read among them); 2 when the command line is wrong (told before the bus is\n"
+    "reached).\n";
 
 QTextStream& Out() {
     static QTextStream out(stdout);
@@ -48,16 +59,11 @@ QTextStream& Out() {
 }
 
 int Usage(const QString& why) {
-    QTextStream err(stderr);
-    if (!why.isEmpty())
-        err << "tabctl: " << why << "\n\n";
-    err << kUsage;
-    return kExitUsage;
+    return tabrillo::tool::Misuse(kProgram, why.toStdString());
 }
 
 int Fail(const QString& why) {
-    QTextStream(stderr) << "tabctl: " << why << "\n";
-    return kExitFailure;
+    return tabrillo::tool::Failure(kProgram, why.toStdString());
 }
 
 // Standard input goes to the program in batches of at most this many lines and characters,
@@ -132,36 +138,86 @@ bool ParseInt16(const QString& text, int* value) {
     return true;
 }
 
+// Why the command and its arguments are wrong, or "" when they are right; nothing is read or
+// reached for it.
+QString Misuse(const QString& command, const QStringList& args) {
+    auto count = [&](qsizetype n, const char* why) {
+        return args.size() == n ? QString() : QString::fromUtf8(why);
+    };
+    int number = 0;
+    if (command == QLatin1String("list"))
+        return count(0, "list takes no arguments");
+    if (command == QLatin1String("table")) {
+        return args.isEmpty() || (args.size() == 1 && args[0] == QLatin1String("--json"))
+                   ? QString()
+                   : QStringLiteral("table takes only --json");
+    }
+    if (command == QLatin1String("exec")) {
+        return args.isEmpty() ? QStringLiteral("exec needs a command line, or - for standard input")
+                              : QString();
+    }
+    if (command == QLatin1String("card")) {
+        return args.size() == 1 && ParseInt16(args[0], &number)
+                   ? QString()
+                   : QStringLiteral("card needs one card id (a 16-bit number)");
+    }
+    if (command == QLatin1String("log"))
+        return count(0, "log takes no arguments");
+    if (command == QLatin1String("state"))
+        return count(0, "state takes no arguments");
+    if (command == QLatin1String("listen"))
+        return count(1, "listen needs a port");
+    if (command == QLatin1String("call"))
+        return count(2, "call needs a host and a port");
+    if (command == QLatin1String("modem")) {
+        return args.size() == 1 && ParseInt16(args[0], &number)
+                   ? QString()
+                   : QStringLiteral("modem needs a port number 1-4");
+    }
+    if (command == QLatin1String("modem-connected"))
+        return count(0, "modem-connected takes no arguments");
+    if (command == QLatin1String("solitaire") || command == QLatin1String("headtohead")) {
+        return args.size() == 2 ? QString() : command + QStringLiteral(" needs a name and a deck file");
+    }
+    if (command == QLatin1String("cancel"))
+        return count(0, "cancel takes no arguments");
+    if (command == QLatin1String("disconnect"))
+        return count(0, "disconnect takes no arguments");
+    return QStringLiteral("unknown command '") + command + QLatin1Char('\'');
+}
+
 int Run(QStringList args) {
     QString service = QLatin1String(kServiceName);
     bool chosen = false;
-    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+    while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
         const QString option = args.takeFirst();
-        if (option == QLatin1String("--help")) {
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             Out() << kUsage;
             return 0;
         }
+        if (option == QLatin1String("--version"))
+            return tabrillo::tool::Version(kProgram);
+        if (option != QLatin1String("--name") && option != QLatin1String("--pid"))
+            return Usage(QStringLiteral("unknown option '") + option + QLatin1Char('\''));
         if (args.isEmpty())
             return Usage(option + QStringLiteral(" needs a value"));
         const QString value = args.takeFirst();
         if (option == QLatin1String("--name")) {
             service = value;
-        } else if (option == QLatin1String("--pid")) {
+        } else {
             bool ok = false;
             const uint pid = value.toUInt(&ok);
             if (!ok || pid == 0)
                 return Usage(QStringLiteral("not a process id: ") + value);
             service = QLatin1String(kServicePrefix) + QStringLiteral("p%1").arg(pid);
-        } else {
-            return Usage(QStringLiteral("unknown option ") + option);
         }
         chosen = true;
     }
     if (args.isEmpty())
         return Usage(QStringLiteral("no command given"));
     const QString command = args.takeFirst();
-    auto expect = [&](qsizetype count) { return args.size() == count; };
-
+    if (const QString why = Misuse(command, args); !why.isEmpty())
+        return Usage(why);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return Fail(QStringLiteral("cannot reach the D-Bus session bus (") +
@@ -169,8 +225,6 @@ int Run(QStringList args) {
     }
 
     if (command == QLatin1String("list")) {
-        if (!expect(0))
-            return Usage(QStringLiteral("list takes no arguments"));
         const auto programs = tabctl::ListPrograms(bus);
         if (programs.isEmpty())
             return Fail(QStringLiteral("no Tabrillo program is running"));
@@ -179,13 +233,6 @@ int Run(QStringList args) {
         }
         return 0;
     }
-
-    static const QStringList kCommands = {"table",           "exec",      "card",       "log",
-                                          "state",           "listen",    "call",       "modem",
-                                          "modem-connected", "solitaire", "headtohead", "cancel",
-                                          "disconnect"};
-    if (!kCommands.contains(command))
-        return Usage(QStringLiteral("unknown command ") + command);
 
     if (!bus.interface()->isServiceRegistered(service).value()) {
         return Fail(chosen ? QStringLiteral("no Tabrillo program answers as ") + service
@@ -196,17 +243,13 @@ int Run(QStringList args) {
     const QString control = QLatin1String(kControlInterface);
 
     if (command == QLatin1String("table")) {
-        const bool json = expect(1) && args.first() == QLatin1String("--json");
-        if (!expect(0) && !json)
-            return Usage(QStringLiteral("table takes only --json"));
+        const bool json = !args.isEmpty();
         const QJsonObject table = client.Table();
         Out() << (json ? QString::fromUtf8(QJsonDocument(table).toJson(QJsonDocument::Indented))
                        : tabctl::TableText(table));
         return 0;
     }
     if (command == QLatin1String("exec")) {
-        if (args.isEmpty())
-            return Usage(QStringLiteral("exec needs a command line, or - for standard input"));
         if (args.size() == 1 && args.first() == QLatin1String("-"))
             return ExecStandardInput(client);
         ExecLines(client, SplitLines(args.join(QLatin1Char(' '))));
@@ -214,9 +257,7 @@ int Run(QStringList args) {
     }
     if (command == QLatin1String("card")) {
         int cid = 0;
-        if (!expect(1) || !ParseInt16(args.first(), &cid)) {
-            return Usage(QStringLiteral("card needs one card id (a 16-bit number)"));
-        }
+        ParseInt16(args.first(), &cid);
         const auto name = client.CardName(cid);
         if (!name)
             return Fail(QStringLiteral("no card with id %1").arg(cid));
@@ -229,8 +270,6 @@ int Run(QStringList args) {
         return 0;
     }
     if (command == QLatin1String("log")) {
-        if (!expect(0))
-            return Usage(QStringLiteral("log takes no arguments"));
         QString log = client.Call(control, QStringLiteral("Log")).toString();
         if (!log.isEmpty() && !log.endsWith(QLatin1Char('\n')))
             log += QLatin1Char('\n');
@@ -238,12 +277,10 @@ int Run(QStringList args) {
         return 0;
     }
     if (command == QLatin1String("state")) {
-        if (!expect(0))
-            return Usage(QStringLiteral("state takes no arguments"));
-        for (const char* name :
-             {"ConnectType", "ConnectionText", "ConnectStatus", "ListenPort", "Invitation",
-              "PortMapping", "SetupBusy", "SetupStatus", "LastMessage", "GameMode", "TurnNumber",
-              "CardCount", "CommErrorCount", "Held", "LinkStatus", "Peer", "Extensions"}) {
+        for (const char* name : {"ConnectType", "ConnectionText", "ConnectStatus", "ListenPort",
+                                 "Invitation", "PortMapping", "SetupBusy", "SetupStatus",
+                                 "LastMessage", "GameMode", "TurnNumber", "CardCount",
+                                 "CommErrorCount", "Held", "LinkStatus", "Peer", "Extensions"}) {
             Out() << name << ": " << client.Property(control, QLatin1String(name)).toString()
                   << "\n";
         }
@@ -256,37 +293,27 @@ int Run(QStringList args) {
         return 0;
     }
     if (command == QLatin1String("listen")) {
-        if (!expect(1))
-            return Usage(QStringLiteral("listen needs a port"));
         client.Call(control, QStringLiteral("Listen"), {args[0]});
         Out() << "listening on port "
               << client.Property(control, QStringLiteral("ListenPort")).toInt() << "\n";
         return 0;
     }
     if (command == QLatin1String("call")) {
-        if (!expect(2))
-            return Usage(QStringLiteral("call needs a host and a port"));
         client.Call(control, QStringLiteral("Call"), {args[0], args[1]});
         return 0;
     }
     if (command == QLatin1String("modem")) {
         int port = 0;
-        if (!expect(1) || !ParseInt16(args.first(), &port)) {
-            return Usage(QStringLiteral("modem needs a port number 1-4"));
-        }
+        ParseInt16(args.first(), &port);
         client.Call(control, QStringLiteral("OpenModem"),
                     {QVariant::fromValue(static_cast<qint16>(port))});
         return 0;
     }
     if (command == QLatin1String("modem-connected")) {
-        if (!expect(0))
-            return Usage(QStringLiteral("modem-connected takes no arguments"));
         client.Call(control, QStringLiteral("ModemConnected"));
         return 0;
     }
     if (command == QLatin1String("solitaire") || command == QLatin1String("headtohead")) {
-        if (!expect(2))
-            return Usage(command + QStringLiteral(" needs a name and a deck file"));
         // The program resolves nothing against its own folder: the path goes absolute, from here.
         const QString deck = args[1].isEmpty() ? args[1] : QFileInfo(args[1]).absoluteFilePath();
         client.Call(control,
@@ -296,14 +323,10 @@ int Run(QStringList args) {
         return 0;
     }
     if (command == QLatin1String("cancel")) {
-        if (!expect(0))
-            return Usage(QStringLiteral("cancel takes no arguments"));
         client.Call(control, QStringLiteral("CancelConnect"));
         return 0;
     }
     // disconnect
-    if (!expect(0))
-        return Usage(QStringLiteral("disconnect takes no arguments"));
     client.Call(control, QStringLiteral("Disconnect"));
     return 0;
 }

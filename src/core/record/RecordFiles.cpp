@@ -141,7 +141,8 @@ std::unique_ptr<IAppendFile> PosixRecordFolder::CreateNew(const std::string& ste
 }
 
 std::unique_ptr<IReadFile> OpenReadFile(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         *error = Reason(path, errno);
         return nullptr;
@@ -158,6 +159,7 @@ std::unique_ptr<IReadFile> OpenReadFile(const std::string& path, std::string* er
         ::close(fd);
         return nullptr;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return std::make_unique<PosixReadFile>(fd, path);
 }
 
