@@ -7,27 +7,29 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSplitter>
-#include <QStyle>
 #include <QTime>
 
-#include "core/table/Tokenizer.h"
 #include "ui/arena/ArenaField.h"
-#include "ui/common/ByteText.h"
 #include "ui/arena/CardListDelegate.h"
-#include "ui/arena/CardPainter.h"
 #include "ui/arena/CardPicture.h"
 #include "ui/common/HelpWindow.h"
 #include "ui/common/LogBox.h"
 #include "ui/common/PromptDialogs.h"
-#include "ui/common/Settings.h"
 #include "ui/common/WidgetHelpers.h"
+#include "ui/window/Announcer.h"
+#include "ui/window/ArenaContext.h"
+#include "ui/window/ArenaMenus.h"
+#include "ui/window/ArenaView.h"
+#include "ui/window/CardCommands.h"
+#include "ui/window/FieldInput.h"
+#include "ui/window/GameCommands.h"
+#include "ui/window/StatusLines.h"
+#include "ui/window/TableActionCommands.h"
 
 namespace tabrillo {
 
@@ -42,34 +44,6 @@ constexpr int kLogBottomGapTwips = 100;
 // The log keeps at least this many lines; older ones are dropped so a long game never exhausts
 // memory.
 constexpr int kLogMaxLines = 20000;
-
-void AddSeparator(QMenu* menu, const char* name) {
-    QAction* s = menu->addSeparator();
-    s->setObjectName(QString::fromLatin1(name));
-}
-
-// A status line longer than its label ends in "..." where it is cut, so a count is never shown
-// without what it counts; the tool tip and assistive tools have the whole line.
-class StatusLabel : public QLabel {
-  public:
-    StatusLabel(QWidget* parent, const char* name, const QString& text) : QLabel(text, parent) {
-        setObjectName(QString::fromLatin1(name));
-        setTextFormat(Qt::PlainText);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect area = contentsRect();
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-        style()->drawItemText(&p, area, QStyle::visualAlignment(layoutDirection(), alignment()),
-                              palette(), isEnabled(), shown, foregroundRole());
-    }
-};
-
-std::string Num(int n) {
-    return std::to_string(n);
-}
 
 // Two overlapping cards, drawn rather than shipped as a file.
 QIcon WindowIcon() {
@@ -91,11 +65,7 @@ QIcon WindowIcon() {
 
 frmArena::frmArena(Table& table, ICommandSender& sender, const CardPainter& painter,
                    QString helpFile, QWidget* parent)
-    : QMainWindow(parent),
-      table_(table),
-      sender_(sender),
-      painter_(painter),
-      helpFile_(std::move(helpFile)) {
+    : QMainWindow(parent), table_(table), painter_(painter), helpFile_(std::move(helpFile)) {
     setObjectName(QStringLiteral("frmArena"));
     setWindowTitle(QStringLiteral("Tabrillo"));
     setWindowIcon(WindowIcon());
@@ -105,18 +75,36 @@ frmArena::frmArena(Table& table, ICommandSender& sender, const CardPainter& pain
     };
     showHelpTopic = [](const QString& file, int topic) { ShowHelpTopic(file, topic); };
     secondsSinceMidnight = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };
-
+    // The hooks as they are when used: tests put scripted ones in after construction.
+    context_ = std::make_unique<ArenaContext>(
+        table, sender,
+        ArenaContext::Prompts{[this](const QString& text) {
+                                  if (showMessage) {
+                                      showMessage(text);
+                                  }
+                              },
+                              [this](const QString& prompt, const QString& def) {
+                                  return inputPrompt ? inputPrompt(prompt, def) : QString();
+                              }});
+    input_ = std::make_unique<FieldInput>(
+        *context_,
+        FieldInput::Hooks{[this](QPoint at) { menus_->OpenCardPopup(at); },
+                          [this](Int16 lid, QPoint at) { menus_->OpenListPopup(lid, at); },
+                          [this](Int16 cid) { ViewCard(cid); }, [this] { return CardListLID(); },
+                          [this] { return LineHeight(); }});
     BuildControls();
-    BuildMenus();
-    BuildViewMenu();
-    BuildPopups();
-    BuildActionMenus();
+    BuildParts();
+    announcer_ = new Announcer(centralWidget());
+    announcer_->lower();
+    view_->announce = [this](const QString& text) { announcer_->Announce(text); };
+    status_->announce = view_->announce;
+    status_->popupRequested = [this](int index, QPoint at) { menus_->OpenPlayerPopup(index, at); };
     Load();
-    qApp->installEventFilter(this);
 }
 
 frmArena::~frmArena() {
-    qApp->removeEventFilter(this);
+    // The field calls its host, the input, to the end: it goes first.
+    delete centralWidget();
 }
 
 void frmArena::BuildControls() {
@@ -130,7 +118,7 @@ void frmArena::BuildControls() {
     split_->setObjectName(QStringLiteral("split"));
     split_->setChildrenCollapsible(false);
 
-    pbArena = new ArenaField(*this, painter_, table_.SmallCardSize.width, split_);
+    pbArena = new ArenaField(*input_, painter_, table_.SmallCardSize.width, split_);
     pbArena->setObjectName(QStringLiteral("pbArena"));
     pbArena->setAccessibleName(QStringLiteral("Playing field"));
     pbArena->setMinimumWidth(Twips(1500));
@@ -148,13 +136,22 @@ void frmArena::BuildControls() {
     pbToolbar->setObjectName(QStringLiteral("pbToolbar"));
     pbToolbar->setAutoFillBackground(true);
     pbToolbar->setMinimumWidth(Twips(1800));
+    pbToolbar->installEventFilter(this);
     split_->addWidget(pbArena);
     split_->addWidget(pbToolbar);
     split_->setStretchFactor(0, 1);
     split_->setStretchFactor(1, 0);
-    connect(split_, &QSplitter::splitterMoved, this,
-            [this] { Settings::Set(setting::kArenaPanelState, split_->saveState()); });
+    view_ = std::make_unique<ArenaView>(*this, *split_, *pbArena);
 
+    BuildPanel();
+    input_->Attach(*pbArena, *lbCardList, *client);
+
+    // Design client area 6735 x 4590 twips is too small for big cards; start roomier, as far as
+    // the screen allows.
+    view_->FitFirstWindow(Twips(kToolbarWidthTwips));
+}
+
+void frmArena::BuildPanel() {
     cmbCardListView = new QComboBox(pbToolbar);
     cmbCardListView->setObjectName(QStringLiteral("cmbCardListView"));
     cmbCardListView->setAccessibleName(QStringLiteral("Card list shows"));
@@ -171,19 +168,17 @@ void frmArena::BuildControls() {
     lbCardList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbCardList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     lbCardList->setItemDelegate(new CardListDelegate(LineHeight(), lbCardList));
-    lbCardList->viewport()->installEventFilter(this);
     connect(lbCardList, &QListWidget::itemDoubleClicked, this, [this] {
-        const Int16 cid = SelectedListCid();
+        const Int16 cid = input_->SelectedListCid();
         if (cid != 0) {
             ViewCard(cid);
         }
     });
 
-    lblPlayerStatus[1] =
-        new StatusLabel(pbToolbar, "lblPlayerStatus1", QStringLiteral("lblPlayerStatus(1)"));
+    status_ = std::make_unique<StatusLines>(table_, *pbToolbar);
+    lblPlayerStatus[1] = status_->Label(1);
     lblPlayerStatus[1]->setGeometry(Twips(120), Twips(3120), Twips(2055), Twips(255));
-    lblPlayerStatus[2] =
-        new StatusLabel(pbToolbar, "lblPlayerStatus2", QStringLiteral("lblPlayerStatus(2)"));
+    lblPlayerStatus[2] = status_->Label(2);
     lblPlayerStatus[2]->setGeometry(Twips(120), Twips(3360), Twips(2055), Twips(255));
     lblLog = NewPlainLabel(pbToolbar, "lblLog", QStringLiteral("Log:"));
     lblLog->setGeometry(Twips(120), Twips(3720), Twips(855), Twips(255));
@@ -201,105 +196,16 @@ void frmArena::BuildControls() {
     setTabOrder(pbArena, cmbCardListView);
     setTabOrder(cmbCardListView, lbCardList);
     setTabOrder(lbCardList, txtLog);
-
-    outline_ = new DragOutline(client);
-
-    // Design client area 6735 x 4590 twips is too small for big cards; start roomier, as far as
-    // the screen allows.
-    FitToScreen();
-    const int panel = FirstPanelWidth(width(), Twips(kToolbarWidthTwips));
-    split_->setSizes({width() - panel, panel});
 }
 
-void frmArena::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    menuFile = bar->addMenu(QStringLiteral("&File"));
-    menuFile->setObjectName(QStringLiteral("menuFile"));
-    menuNewGame = NewAction(menuFile, "menuNewGame", QStringLiteral("&New Game..."));
-    menuSaveLog = NewAction(menuFile, "menuSaveLog", QStringLiteral("Save &Log As..."));
-    menuOpenGameRecord = NewAction(menuFile, "menuOpenGameRecord",
-                                   QStringLiteral("Open Game &Record..."),
-                                   QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddSeparator(menuFile, "menuSeparator21");
-    menuQuit = NewAction(menuFile, "menuQuit", QStringLiteral("E&xit"));
-
-    menuGame = bar->addMenu(QStringLiteral("&Game"));
-    menuGame->setObjectName(QStringLiteral("menuGame"));
-    menuDrawCard = NewAction(menuGame, "menuDrawCard", QStringLiteral("&Draw Card"),
-                             QKeySequence(Qt::CTRL | Qt::Key_D));
-    menuNextTurn = NewAction(menuGame, "menuNextTurn", QStringLiteral("&Next Turn"),
-                             QKeySequence(Qt::CTRL | Qt::Key_T));
-    menuUntapPerms = NewAction(menuGame, "menuUntapPerms", QStringLiteral("&Untap Your Permanents"),
-                               QKeySequence(Qt::CTRL | Qt::Key_U));
-    menuSetLife = NewAction(menuGame, "menuSetLife", QStringLiteral("Set &Life..."),
-                            QKeySequence(Qt::CTRL | Qt::Key_L));
-    AddSeparator(menuGame, "menuSeparator1234");
-    menuPlayRandomCard =
-        NewAction(menuGame, "menuPlayRandomCard", QStringLiteral("Play &Random Card"));
-    menuShuffleDeck = NewAction(menuGame, "menuShuffleDeck", QStringLiteral("Shuffle Dec&k"));
-    AddSeparator(menuGame, "menuSeparator8645");
-    menuSendMsg = NewAction(menuGame, "menuSendMsg", QStringLiteral("Send &Message..."),
-                            QKeySequence(Qt::CTRL | Qt::Key_M));
-    menuSendInterrupt = NewAction(menuGame, "menuSendInterrupt", QStringLiteral("&Interrupt"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_I));
-    AddSeparator(menuGame, "menuSeparatorUndo");
-    menuUndo = NewAction(menuGame, "menuUndo", QStringLiteral("Und&o"), QKeySequence::Undo);
-
-    menuTools = bar->addMenu(QStringLiteral("&Tools"));
-    menuTools->setObjectName(QStringLiteral("menuTools"));
-    menuToolsCnxMgr =
-        NewAction(menuTools, "menuToolsCnxMgr", QStringLiteral("&Connection Manager..."),
-                  QKeySequence(Qt::CTRL | Qt::Key_C));
-    menuToolsDeckEditor =
-        NewAction(menuTools, "menuToolsDeckEditor", QStringLiteral("&Deck Editor..."));
-
-    menuHelp = bar->addMenu(QStringLiteral("&Help"));
-    menuHelp->setObjectName(QStringLiteral("menuHelp"));
-    menuHelpContents = NewAction(menuHelp, "menuHelpContents", QStringLiteral("&Contents..."));
-    menuHelpStartGame =
-        NewAction(menuHelp, "menuHelpStartGame", QStringLiteral("&Starting a Game..."));
-    menuHelpPlayGame =
-        NewAction(menuHelp, "menuHelpPlayGame", QStringLiteral("&Playing the Game..."));
-    AddSeparator(menuHelp, "menuSeparator8491");
-    menuHelpAbout = NewAction(menuHelp, "menuHelpAbout", QStringLiteral("&About Tabrillo..."));
-
-    connect(menuNewGame, &QAction::triggered, this, [this] { menuNewGame_Click(); });
-    // The hook as it is when the item is chosen; unset, the item does nothing.
-    const auto callHook = [](const std::function<void()>& hook) {
-        return [&hook] {
-            if (hook) {
-                hook();
-            }
-        };
-    };
-    connect(menuSaveLog, &QAction::triggered, this, callHook(onSaveLog));
-    connect(menuOpenGameRecord, &QAction::triggered, this, callHook(onOpenGameRecord));
-    connect(menuUndo, &QAction::triggered, this, callHook(onUndo));
-    connect(menuQuit, &QAction::triggered, this, [this] { close(); });
-    connect(menuGame, &QMenu::aboutToShow, this, [this] { menuGame_AboutToShow(); });
-    connect(menuDrawCard, &QAction::triggered, this, [this] { menuDrawCard_Click(); });
-    connect(menuNextTurn, &QAction::triggered, this, [this] { menuNextTurn_Click(); });
-    connect(menuUntapPerms, &QAction::triggered, this, [this] { menuUntapPerms_Click(); });
-    connect(menuSetLife, &QAction::triggered, this, [this] { menuSetLife_Click(); });
-    connect(menuPlayRandomCard, &QAction::triggered, this, [this] { menuPlayRandomCard_Click(); });
-    connect(menuShuffleDeck, &QAction::triggered, this, [this] { menuShuffleDeck_Click(); });
-    connect(menuSendMsg, &QAction::triggered, this, [this] { menuSendMsg_Click(); });
-    connect(menuSendInterrupt, &QAction::triggered, this, [this] { menuSendInterrupt_Click(); });
-    connect(menuToolsCnxMgr, &QAction::triggered, this, [this] {
-        if (onConnectionManager) {
-            onConnectionManager();
-        }
-    });
-    connect(menuToolsDeckEditor, &QAction::triggered, this, [this] {
-        if (onDeckEditor) {
-            onDeckEditor();
-        }
-    });
-    connect(menuHelpContents, &QAction::triggered, this, [this] { OpenHelp(1); });
-    connect(menuHelpStartGame, &QAction::triggered, this, [this] { OpenHelp(200); });
-    connect(menuHelpPlayGame, &QAction::triggered, this, [this] { OpenHelp(300); });
-    connect(menuHelpAbout, &QAction::triggered, this,
-            [this] { Message(QStringLiteral("Tabrillo version 0.08")); });
+void frmArena::BuildParts() {
+    game_ = std::make_unique<GameCommands>(*context_, secondsSinceMidnight);
+    cards_ = std::make_unique<CardCommands>(*context_, *pbArena, ShowCardInfo);
+    actions_ =
+        std::make_unique<TableActionCommands>(*context_, *pbArena, painter_, *this, ShowCardInfo);
+    menus_ = std::make_unique<ArenaMenus>(
+        *this, ArenaMenus::Parts{*context_, *game_, *cards_, *actions_, *input_, *view_});
+    view_->zoomChanged = [this] { menus_->RefreshView(); };
 }
 
 void frmArena::Load() {
@@ -330,7 +236,7 @@ int frmArena::LineHeight() const {
 void frmArena::LayoutClient() {
     QWidget* client = centralWidget();
     split_->setGeometry(0, 0, client->width(), client->height());
-    outline_->raise();
+    input_->Outline().raise();
 }
 
 void frmArena::LayoutToolbar() {
@@ -351,96 +257,22 @@ void frmArena::LayoutToolbar() {
 }
 
 bool frmArena::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            auto* ke = static_cast<QKeyEvent*>(event);
-            const bool down = event->type() == QEvent::KeyPress;
-            if (ke->key() == Qt::Key_T) {
-                keysHeld_[0] = down;
-            } else if (ke->key() == Qt::Key_U) {
-                keysHeld_[1] = down;
-            }
-            if (down && watched == lbCardList && ListKeyPress(ke)) {
-                return true;
-            }
-            break;
+    if (event->type() == QEvent::Resize) {
+        if (watched == centralWidget()) {
+            LayoutClient();
+        } else if (watched == pbToolbar) {
+            LayoutToolbar();
         }
-        case QEvent::ShortcutOverride: {
-            // The log would take Ctrl+C as Copy; the menus' keys come first in this window, and
-            // the log's context menu still copies.
-            auto* child = qobject_cast<QWidget*>(watched);
-            if (child != nullptr && child != this && child->window() == this &&
-                IsMenuShortcut(*static_cast<QKeyEvent*>(event))) {
-                return true;
-            }
-            break;
-        }
-        case QEvent::ApplicationDeactivate:
-            // A key released while another program had the focus never reaches us.
-            keysHeld_ = {};
-            break;
-        case QEvent::Resize:
-            if (watched == centralWidget()) {
-                LayoutClient();
-            } else if (watched == pbToolbar) {
-                LayoutToolbar();
-            }
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            if (watched == lbCardList->viewport()) {
-                auto* me = static_cast<QMouseEvent*>(event);
-                if (event->type() == QEvent::MouseButtonPress) {
-                    return false;  // the press selects the item as usual
-                }
-                if (event->type() == QEvent::MouseMove) {
-                    return ListMouseMove(me);
-                }
-                return ListMouseRelease(me);
-            }
-            break;
-        default:
-            break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool frmArena::IsMenuShortcut(const QKeyEvent& event) const {
-    return IsWindowShortcut(*this, event);
-}
-
-bool frmArena::IsKeyHeld(int key) const {
-    if (key == Qt::Key_T) {
-        return keysHeld_[0];
-    }
-    if (key == Qt::Key_U) {
-        return keysHeld_[1];
-    }
-    return false;
-}
-
 void frmArena::closeEvent(QCloseEvent* event) {
-    SaveLayout();
+    view_->Save();
     event->accept();
     // Ends every event loop, also that of a modal dialog, so the whole program ends at once.
     dlgInputBox::Instance().AllowClose(true);
     QCoreApplication::exit(0);
-}
-
-void frmArena::Send(const std::string& line) {
-    sender_.SendCommand(line);
-}
-
-void frmArena::Message(const QString& text) {
-    if (showMessage) {
-        showMessage(text);
-    }
-}
-
-QString frmArena::Prompt(const QString& prompt, const QString& def) {
-    return inputPrompt ? inputPrompt(prompt, def) : QString();
 }
 
 void frmArena::OpenHelp(int topic) {
@@ -455,158 +287,32 @@ void frmArena::AppendLog(const QString& line) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     log_->Append(text);
-    Announce(text.trimmed());
+    announcer_->Announce(text.trimmed());
 }
 
 void frmArena::SetPlayerStatus(int index, const QString& text) {
-    if (index != 1 && index != 2) {
-        return;
-    }
-    QLabel* label = lblPlayerStatus[static_cast<size_t>(index)];
-    label->setText(text);
-    // A player's counters make the line longer than the label; the tool tip shows it whole.
-    // Escaped inside <qt>, since a tool tip would take a name that looks like markup as such.
-    label->setToolTip(text.isEmpty() ? QString()
-                                     : QStringLiteral("<qt>") + text.toHtmlEscaped() +
-                                           QStringLiteral("</qt>"));
-    // A change of life is told to assistive tools; card counts change too often to be.
-    const Player& player = table_.Players[static_cast<size_t>(index)];
-    std::optional<int>& last = lastLife_[static_cast<size_t>(index)];
-    const std::optional<int> life =
-        player.Name.empty() ? std::nullopt : std::optional<int>(player.Life);
-    if (life != last) {
-        last = life;
-        if (life && !text.isEmpty()) {
-            Announce(text);
-        }
-    }
+    status_->Set(index, text);
 }
 
-// --- menu commands ---
-
-void frmArena::menuGame_AboutToShow() {
-    // While a lost link holds the game, nothing may change the table the peer cannot see.
-    const bool on = table_.GameMode != kModeNone && !sender_.CommandsHeld();
-    for (QAction* a : {menuDrawCard, menuNextTurn, menuUntapPerms, menuSetLife, menuPlayRandomCard,
-                       menuShuffleDeck, menuSendMsg, menuSendInterrupt, menuUndo}) {
-        a->setEnabled(on);
-    }
-    // The table actions also need a peer that takes them, and what they act on.
-    const bool actions = TableActionsOn();
-    const Int16 pid = table_.LocalPID;
-    const bool hand = actions && !table_.Location(GetLID(pid, kKindHand)).empty();
-    const bool deck = actions && !table_.Location(GetLID(pid, kKindDeck)).empty();
-    for (QAction* a : {menuCreateToken, menuPlayerCounters, menuRevealHand, menuRollDie,
-                       menuFlipCoin}) {
-        a->setEnabled(actions);
-    }
-    menuRevealRandom->setEnabled(hand);
-    menuMulligan->setEnabled(hand);
-    menuLookAtTop->setEnabled(deck);
+void frmArena::RestoreLayout() {
+    view_->Restore();
 }
 
-void frmArena::menuNewGame_Click() {
-    if (onNewGame) {
-        onNewGame();
-    }
+void frmArena::UpdateListAccessibleName() {
+    lbCardList->setAccessibleName(cmbCardListView->currentText());
 }
 
-// Before a game is set up there is no local player: the commands that name one do nothing.
-void frmArena::menuDrawCard_Click() {
-    if (!Table::IsValidPid(table_.LocalPID)) {
-        return;
-    }
-    Send("drawcard " + Num(table_.LocalPID));
+Int16 frmArena::CardListLID() const {
+    return CardListLocation(table_, cmbCardListView->currentIndex());
 }
 
-void frmArena::menuNextTurn_Click() {
-    if (table_.IsMyTurn()) {
-        Send("nextturn");
-    } else {
-        Message(QStringLiteral("You may advance to the next turn only when it's your turn."));
-    }
-}
-
-void frmArena::menuUntapPerms_Click() {
-    for (int cid = 1; cid <= table_.CardCount(); ++cid) {
-        const Card& c = table_.CardAt(cid);
-        if (c.ControllerPID == table_.LocalPID && c.Location == kLidField && c.Tapped) {
-            Send("untapcard " + Num(cid));
-        }
-    }
-}
-
-void frmArena::menuSetLife_Click() {
-    const Int16 pid = table_.LocalPID;
-    if (!Table::IsValidPid(pid)) {
+void frmArena::UpdateCardList() {
+    const Int16 lid = CardListLID();
+    if (lid == kLidNowhere) {
+        lbCardList->clear();
         return;
     }
-    const QString text = Prompt(QStringLiteral("Enter new life points."),
-                                QString::number(table_.Players[static_cast<size_t>(pid)].Life));
-    if (text.isEmpty()) {
-        return;
-    }
-    for (QChar ch : text) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
-            return;
-        }
-    }
-    // A value beyond the 16-bit life total would make the line invalid on both tables: void.
-    qsizetype first = 0;
-    while (first < text.size() - 1 && text[first] == QLatin1Char('0')) {
-        ++first;
-    }
-    const QString digits = text.mid(first);
-    if (digits.size() > 5 || digits.toInt() > 32767) {
-        return;
-    }
-    Send("setlife " + Num(pid) + " " + Num(digits.toInt()));
-}
-
-void frmArena::menuPlayRandomCard_Click() {
-    const Int16 pid = table_.LocalPID;
-    if (!Table::IsValidPid(pid)) {
-        return;
-    }
-    const auto& hand = table_.Location(GetLID(pid, kKindHand));
-    const int n = static_cast<int>(hand.size());
-    if (n == 0) {
-        return;
-    }
-    const Int16 cid = hand[static_cast<size_t>(table_.RandomBelow(n))];
-    Send("msg " + table_.Players[static_cast<size_t>(pid)].Name + " plays a random card.");
-    const int x = table_.RandomBelow(100);
-    const int y = table_.RandomBelow(100);
-    Send("movecard " + Num(cid) + " 0 " + Num(x) + " " + Num(y));
-}
-
-void frmArena::menuShuffleDeck_Click() {
-    if (!Table::IsValidPid(table_.LocalPID)) {
-        return;
-    }
-    const int seed = secondsSinceMidnight ? secondsSinceMidnight() : 0;
-    Send("shuffledeck " + Num(table_.LocalPID) + " " + Num(seed));
-}
-
-void frmArena::menuSendMsg_Click() {
-    if (!Table::IsValidPid(table_.LocalPID)) {
-        return;
-    }
-    QString text = Prompt(QStringLiteral("Enter message to be sent to opponent."), QString());
-    if (text.isEmpty()) {
-        return;
-    }
-    // A line break would end the command line on the wire and start another one at the peer.
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    Send("say " + Num(table_.LocalPID) + " " + ToBytes(text));
-}
-
-void frmArena::menuSendInterrupt_Click() {
-    if (!Table::IsValidPid(table_.LocalPID)) {
-        return;
-    }
-    Send("say " + Num(table_.LocalPID) + " INTERRUPT!");
+    FillCardList(*lbCardList, table_, lid, lid == GetLID(table_.LocalPID, kKindHand));
 }
 
 // --- card pictures ---
@@ -639,19 +345,12 @@ void frmArena::DestroyCardPicture(Int16 cid) {
     if (pbCards(cid) == nullptr) {
         return;
     }
-    if (cardDragging_ && DragCid == cid) {
-        // The dragged card left the field (say, by a line from the peer): end the drag.
-        cardDragging_ = false;
-        outline_->hide();
-    }
+    input_->PictureLeaving(cid);
     pbArena->Destroy(cid);
 }
 
 void frmArena::DestroyAllCardPictures() {
-    if (cardDragging_) {
-        cardDragging_ = false;
-        outline_->hide();
-    }
+    input_->AllPicturesLeaving();
     pbArena->DestroyAll();
 }
 

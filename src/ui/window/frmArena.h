@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,12 @@
 #include "core/table/TableActions.h"
 #include "core/table/Types.h"
 #include "ui/arena/CardListItems.h"
-#include "ui/arena/FieldHost.h"
+#include "ui/window/ArenaMenus.h"
+#include "ui/window/ArenaView.h"
+#include "ui/window/CardCommands.h"
+#include "ui/window/FieldInput.h"
+#include "ui/window/GameCommands.h"
+#include "ui/window/TableActionCommands.h"
 
 class QAction;
 class QComboBox;
@@ -31,20 +34,22 @@ class QSplitter;
 namespace tabrillo {
 
 class Announcer;
+class ArenaContext;
 class ArenaField;
 class CardPainter;
 class CardPicture;
-class DragOutline;
 class LogBox;
-class dlgCounters;
-class dlgCreateToken;
+class StatusLines;
 class frmLookAtTop;
 class frmReveal;
 
 // The table window: the playing field with its card pictures, the side panel with the card list,
-// the status lines and the log, and the menus. It never changes the table itself: every action
-// becomes a command line handed to the sender. table, sender and painter must outlive it.
-class frmArena : public QMainWindow, public FieldHost {
+// the status lines and the log, and the menus. It lays the controls out and wires together the
+// parts that do the work: the menus (ArenaMenus), the field's input (FieldInput), the view's
+// zoom and layout (ArenaView), the status lines (StatusLines) and the commands they send. It
+// never changes the table itself: every action becomes a command line handed to the sender.
+// table, sender and painter must outlive it.
+class frmArena : public QMainWindow {
     Q_OBJECT
   public:
     frmArena(Table& table, ICommandSender& sender, const CardPainter& painter, QString helpFile,
@@ -85,6 +90,7 @@ class frmArena : public QMainWindow, public FieldHost {
     QPlainTextEdit* txtLog = nullptr;
     QPushButton* cmdUpdateCardList = nullptr;
 
+    // --- menus, made by ArenaMenus ---
     QMenu* menuFile = nullptr;
     QAction* menuNewGame = nullptr;
     QAction* menuSaveLog = nullptr;
@@ -155,15 +161,20 @@ class frmArena : public QMainWindow, public FieldHost {
     QMenu* popupPlayerStatus = nullptr;
     QAction* menuPlayerStatusCounters = nullptr;
 
-    // --- window variables of the mouse work ---
-    Int16 PopupCid = 0;
-    bool DragActive = false;
-    Int16 DragCid = 0;
-    int DragGrabX = 0;
-    int DragGrabY = 0;
-    bool PressedOnCard = false;
-    int PressX = 0;
-    int PressY = 0;
+    // --- the parts the window is made of ---
+    ArenaMenus& Menus() const { return *menus_; }
+    FieldInput& Input() const { return *input_; }
+    ArenaView& View() const { return *view_; }
+    StatusLines& Status() const { return *status_; }
+    TableActionCommands& TableActions() const { return *actions_; }
+
+    // --- window variables of the mouse work, kept by the field's input ---
+    Int16 PopupCid() const { return input_->Work().PopupCid; }
+    bool DragActive() const { return input_->Work().DragActive; }
+    Int16 DragCid() const { return input_->Work().DragCid; }
+    int DragGrabX() const { return input_->Work().DragGrabX; }
+    int DragGrabY() const { return input_->Work().DragGrabY; }
+    bool PressedOnCard() const { return input_->Work().PressedOnCard; }
 
     // --- card pictures, keyed by card id ---
     CardPicture* pbCards(Int16 cid) const;
@@ -180,89 +191,63 @@ class frmArena : public QMainWindow, public FieldHost {
     void AppendLog(const QString& line);
     void SetPlayerStatus(int index, const QString& text);
     const Table& GameTable() const { return table_; }
-
-    // --- view ---
-    // One step up or down the zoom ladder (50 % .. 400 %), or back to 100 %.
-    void ZoomIn();
-    void ZoomOut();
-    void ZoomActualSize();
-    double Zoom() const;
-    int ZoomPercent() const;
-
-    // --- mouse work on the playing field ---
-    bool IsController(Int16 cid, bool showMessage = true);
-    void ArenaDrop(int x, int y);
-    // pos is in the picture's own pixels (table pixels), globalPos on the screen.
-    void CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPointF pos) override;
-    void CardMouseMove(CardPicture& picture, Qt::MouseButtons buttons, QPointF pos,
-                       QPoint globalPos) override;
-    void CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF pos,
-                     QPoint globalPos) override;
-    // --- the keyboard on the field and in the card list; true when the key was used ---
-    bool FieldKeyPress(QKeyEvent* event) override;
-    bool ListKeyPress(QKeyEvent* event);
-    // The card's actions for the keyboard and assistive tools: bring to front, tap or untap,
-    // open its popup menu at the card.
-    void CardToFront(Int16 cid) override;
-    void CardToggleTapped(Int16 cid) override;
-    void CardPopup(Int16 cid) override;
-    // Plays the selected list card to a free place on the field, as a drop there would.
-    void PlaySelectedListCard();
-    // What an assistive tool reads for a field card: type, power/toughness, controller,
-    // position and tapped state.
-    QString CardDescription(Int16 cid) const override;
-    // What the field card's tool tip says: its name (or that it lies face down), token,
-    // counters, tapped.
-    QString CardToolTip(Int16 cid) const;
-    // Whether the letter key (Qt::Key_T, Qt::Key_U) is held down right now.
-    bool IsKeyHeld(int key) const;
+    void ShowTopCards(Int16 pid, const std::vector<Int16>& cids) {
+        actions_->ShowTopCards(pid, cids);
+    }
+    void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids) {
+        actions_->ShowRevealedCards(pid, kind, cids);
+    }
 
     // --- card list view ---
     Int16 CardListLID() const;
     void UpdateCardList();
-    // y is the distance from the top of the list's item area.
-    void SelectListItemAt(QListWidget* list, double x, double y);
     // Height of "M" in the window's font: one card list line.
     int LineHeight() const;
 
-    // --- menu commands ---
-    void menuNewGame_Click();
-    void menuDrawCard_Click();
-    void menuNextTurn_Click();
-    void menuUntapPerms_Click();
-    void menuSetLife_Click();
-    void menuPlayRandomCard_Click();
-    void menuShuffleDeck_Click();
-    void menuSendMsg_Click();
-    void menuSendInterrupt_Click();
-    void menuGame_AboutToShow();
-
-    // --- table actions ---
-    void menuCreateToken_Click();
+    // --- the handlers a test or the bus reaches by name, kept by the parts ---
+    void ZoomIn() { view_->ZoomIn(); }
+    void ZoomOut() { view_->ZoomOut(); }
+    void ZoomActualSize() { view_->ZoomActualSize(); }
+    double Zoom() const { return view_->Zoom(); }
+    void CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPointF pos) {
+        input_->CardMouseDown(picture, button, pos);
+    }
+    void CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF pos, QPoint at) {
+        input_->CardMouseUp(picture, button, pos, at);
+    }
+    void CardPopup(Int16 cid) { input_->CardPopup(cid); }
+    QString CardDescription(Int16 cid) const { return input_->CardDescription(cid); }
+    QString CardToolTip(Int16 cid) const { return input_->CardToolTip(cid); }
+    void SelectListItemAt(QListWidget* list, double x, double y) {
+        input_->SelectListItemAt(list, x, y);
+    }
+    void menuDrawCard_Click() { game_->DrawCard(); }
+    void menuNextTurn_Click() { game_->NextTurn(); }
+    void menuPlayRandomCard_Click() { game_->PlayRandomCard(); }
+    void menuSetLife_Click() { game_->SetLife(); }
+    void menuSendInterrupt_Click() { game_->SendInterrupt(); }
+    void menuGame_AboutToShow() { menus_->PrepareGameMenu(); }
+    void menuCreateToken_Click() { actions_->CreateToken(); }
     // The counters of player pid (the local player when 0).
-    void menuPlayerCounters_Click(Int16 pid = 0);
-    void menuLookAtTop_Click();
-    void menuRevealHand_Click();
-    void menuRevealRandom_Click();
-    void menuMulligan_Click();
-    void menuRollDie_Click();
-    void menuFlipCoin_Click();
-    // The counter dialog for a field card the local player controls, set to op.
-    void CardCounters(Int16 cid, CounterOp op);
+    void menuPlayerCounters_Click(Int16 pid = 0) { actions_->PlayerCounters(pid); }
+    void menuLookAtTop_Click() { actions_->LookAtTop(); }
+    void menuRevealHand_Click() { actions_->RevealHand(); }
+    void menuRevealRandom_Click() { actions_->RevealRandom(); }
+    void menuMulligan_Click() { actions_->Mulligan(); }
+    void menuRollDie_Click() { actions_->RollDie(); }
+    void menuFlipCoin_Click() { actions_->FlipCoin(); }
+    void CardCounters(Int16 cid, CounterOp op) { actions_->CardCounters(cid, op); }
     // View Card...: the card as this table shows it. Peek: an own face-down card's face.
-    void ViewCard(Int16 cid);
-    void PeekCard(Int16 cid);
+    void ViewCard(Int16 cid) { cards_->ViewCard(cid); }
+    void PeekCard(Int16 cid) { cards_->PeekCard(cid); }
     // Enables the actions as the game, the hold and the peer's offer allow; the program calls
     // it when any of them changes.
-    void RefreshActionStates();
-    // The windows of looking and revealing (what the core's display shows).
-    void ShowTopCards(Int16 pid, const std::vector<Int16>& cids);
-    void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids);
-    // The table actions' windows, created on first use.
-    dlgCounters& CounterDialog();
-    dlgCreateToken& TokenDialog();
-    frmLookAtTop& LookAtTopWindow();
-    frmReveal& RevealWindow();
+    void RefreshActionStates() { menus_->Refresh(); }
+    frmLookAtTop& LookAtTopWindow() { return actions_->LookAtTopWindow(); }
+    frmReveal& RevealWindow() { return actions_->RevealWindow(); }
+
+    // Opens the help file at a topic.
+    void OpenHelp(int topic);
 
     // Twips to pixels: 15 twips are one pixel.
     static int Twips(int twips) { return (twips + 7) / 15; }
@@ -273,61 +258,28 @@ class frmArena : public QMainWindow, public FieldHost {
 
   private:
     void BuildControls();
-    void BuildMenus();
-    void BuildViewMenu();
-    void BuildPopups();
-    void BuildActionMenus();
-    // A game is on, not held, and the peer (if any) takes table actions.
-    bool TableActionsOn() const;
-    void PrepareCounterMenu();
-    void CounterMenuAction(QAction* action);
-    void PreparePlayerStatusPopup(int index, QPoint globalPos);
-    void EnableListPopupItems();
+    void BuildPanel();
+    void BuildParts();
     void Load();
     void LayoutClient();
     void LayoutToolbar();
-    void FitToScreen();
-    void SaveLayout();
-    void SetZoomStep(double zoom);
     void UpdateListAccessibleName();
-    // A short text an assistive tool speaks at once: a new log line or a life change.
-    void Announce(const QString& text);
-    void Send(const std::string& line);
-    void Message(const QString& text);
-    QString Prompt(const QString& prompt, const QString& def);
-    void OpenHelp(int topic);
-
-    // Drag feedback shared by cards from the field and from the list.
-    void ShowDragOutline(QPoint globalPos);
-    void EndDrag(QPoint globalPos);
-    bool IsMenuShortcut(const QKeyEvent& event) const;
-    void PreparePopup();
-    void PopupArenaCardAction(QAction* action);
-    bool ListMouseMove(QMouseEvent* event);
-    bool ListMouseRelease(QMouseEvent* event);
-    void ListPopupAction(QAction* action);
-    Int16 SelectedListCid() const;
 
     Table& table_;
-    ICommandSender& sender_;
     const CardPainter& painter_;
     QString helpFile_;
+    std::unique_ptr<ArenaContext> context_;
+    std::unique_ptr<FieldInput> input_;
+    std::unique_ptr<ArenaView> view_;
+    std::unique_ptr<StatusLines> status_;
+    std::unique_ptr<GameCommands> game_;
+    std::unique_ptr<CardCommands> cards_;
+    std::unique_ptr<TableActionCommands> actions_;
+    std::unique_ptr<ArenaMenus> menus_;
     QSplitter* split_ = nullptr;  // field | side panel
     LogBox* log_ = nullptr;
     Announcer* announcer_ = nullptr;
     std::unique_ptr<QPushButton> updateButton_;  // cmdUpdateCardList, outside the window's tree
-    std::array<std::optional<int>, 3> lastLife_;  // per player, for announcing a change
-    DragOutline* outline_ = nullptr;
-    bool listDragging_ = false;       // the list's drag icon is following the pointer
-    bool cardDragging_ = false;       // a card picture's outline is following the pointer
-    std::array<bool, 2> keysHeld_{};  // T, U
-    QPointer<dlgCounters> counterDialog_;
-    QPointer<dlgCreateToken> tokenDialog_;
-    QPointer<frmLookAtTop> lookAtTop_;
-    QPointer<frmReveal> reveal_;
-    int lastDieSides_ = 6;
-    int lastLookCount_ = 3;
-    Int16 statusPopupPid_ = 0;
 };
 
 }  // namespace tabrillo

@@ -64,6 +64,15 @@ inline std::vector<CardInfoRecord> TestCards() {
     return {forest, alpha, plain};
 }
 
+// A deck file's text: the player's name, then the cards.
+inline std::string DeckText(const std::string& player, const std::vector<std::string>& cards) {
+    std::string text = QuoteText(player);
+    for (const auto& c : cards) {
+        text += " " + QuoteText(c);
+    }
+    return text;
+}
+
 // One table window on a table with a small card database; the prompts are scripted.
 class ArenaTest : public ::testing::Test {
   protected:
@@ -107,14 +116,6 @@ class ArenaTest : public ::testing::Test {
         table.SetDisplay(noDisplay);
         display.reset();
         arena.reset();
-    }
-
-    static std::string DeckText(const std::string& player, const std::vector<std::string>& cards) {
-        std::string text = QuoteText(player);
-        for (const auto& c : cards) {
-            text += " " + QuoteText(c);
-        }
-        return text;
     }
 
     // A game on turn 1 without shuffling or drawing, so card ids sit where the test puts them.

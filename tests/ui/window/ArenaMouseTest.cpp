@@ -1,5 +1,5 @@
-// Mouse work on the playing field: clicks, T/U clicks, the drag arithmetic, the card popup.
-#include <QMouseEvent>
+// The card popup on the field in the whole window: its items enabled and captioned, the line
+// each sends; the pictures as the window shows them. Clicks and drags: FieldInputTest.
 #include <QScreen>
 
 #include "ArenaFixture.h"
@@ -15,25 +15,6 @@ class ArenaMouseTest : public ArenaTest {
     void SetUpConnected(Int16 local = 1) {
         SetUpGame(kModeConnected, local, Many("Forest", 20), Many("Forest", 3));
     }
-    // A move with the left button held, as a plain event (QTest moves to the centre when given
-    // (0, 0)).
-    static void MoveWithLeftDown(QWidget* w, QPoint pos) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(w->mapToGlobal(pos)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
-    void HoldKeyAndClick(Qt::Key key, Int16 cid) {
-        QTest::keyPress(arena.get(), key);
-        QTest::mouseClick(Field(), Qt::LeftButton, {}, At(cid, QPoint(5, 5)));
-        QTest::keyRelease(arena.get(), key);
-    }
-    // Presses at press, moves to grab (which starts the drag), then releases at the arena point.
-    void Drag(Int16 cid, QPoint press, QPoint grab, QPoint dropArena) {
-        QTest::mousePress(Field(), Qt::LeftButton, {}, At(cid, press));
-        MoveWithLeftDown(Field(), At(cid, grab));
-        MoveWithLeftDown(Field(), OnField(dropArena));
-        QTest::mouseRelease(Field(), Qt::LeftButton, {}, OnField(dropArena));
-    }
     void RightClick(Int16 cid) {
         QTest::mouseClick(Field(), Qt::RightButton, {}, At(cid, QPoint(5, 5)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return arena->popupArenaCard->isVisible(); }, 2000));
@@ -43,111 +24,6 @@ class ArenaMouseTest : public ArenaTest {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !arena->popupArenaCard->isVisible(); }, 2000));
     }
 };
-
-TEST_F(ArenaMouseTest, PlainClickBringsOnlyOwnCardsToFront) {
-    SetUpConnected();
-    Run("movecard 17 0 100 50");
-    Run("movecard 21 0 200 50");
-    QTest::mouseClick(Field(), Qt::LeftButton, {}, At(17, QPoint(5, 5)));
-    EXPECT_EQ(sender.lines, Lines{"tofront 17"});
-    sender.lines.clear();
-    QTest::mouseClick(Field(), Qt::LeftButton, {}, At(21, QPoint(5, 5)));
-    EXPECT_EQ(sender.lines, Lines{});
-    EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(ArenaMouseTest, TAndUHeldTapAndUntapWithoutToggling) {
-    SetUpConnected();
-    Run("movecard 17 0 100 50");
-    HoldKeyAndClick(Qt::Key_T, 17);
-    HoldKeyAndClick(Qt::Key_T, 17);  // already tapped: tapped again
-    HoldKeyAndClick(Qt::Key_U, 17);
-    EXPECT_EQ(sender.lines, (Lines{"tapcard 17", "tapcard 17", "untapcard 17"}));
-    // Released keys count no more: a plain click again.
-    sender.lines.clear();
-    QTest::mouseClick(Field(), Qt::LeftButton, {}, At(17, QPoint(5, 5)));
-    EXPECT_EQ(sender.lines, Lines{"tofront 17"});
-}
-
-TEST_F(ArenaMouseTest, TOnTheOpponentsCardShowsTheControllerMessage) {
-    SetUpConnected();
-    Run("movecard 21 0 100 50");
-    HoldKeyAndClick(Qt::Key_T, 21);
-    HoldKeyAndClick(Qt::Key_U, 21);
-    EXPECT_EQ(sender.lines, Lines{});
-    EXPECT_EQ(messages, std::vector<QString>(
-                            2, "You are not the card's controller. You may not manipulate it."));
-}
-
-TEST_F(ArenaMouseTest, DropOnTheArenaPlacesTheCardAtTheOutlinesCorner) {
-    SetUpConnected();
-    Run("movecard 17 0 100 50");
-    Drag(17, QPoint(10, 4), QPoint(10, 5), QPoint(200, 120));
-    EXPECT_EQ(sender.lines, (Lines{"tofront 17", "movecard 17 0 190 115"}));
-    EXPECT_EQ(Pic(17)->pos(), QPoint(190, 115));
-    EXPECT_EQ(std::make_tuple(arena->DragActive, arena->DragCid, arena->DragGrabX, arena->DragGrabY,
-                              arena->PressedOnCard),
-              std::make_tuple(true, Int16{17}, 10, 5, false));
-}
-
-TEST_F(ArenaMouseTest, DropOnAnotherCardUsesThatPicturesPosition) {
-    SetUpConnected();
-    Run("movecard 17 0 100 150");
-    Run("movecard 18 0 300 40");
-    Drag(17, QPoint(1, 0), QPoint(0, 0), QPoint(312, 48));
-    EXPECT_EQ(sender.lines.back(), "movecard 17 0 312 48");
-}
-
-TEST_F(ArenaMouseTest, DropBeyondTheTopLeftGivesNegativeCoordinates) {
-    SetUpConnected();
-    Run("movecard 17 0 10 10");
-    Drag(17, QPoint(30, 30), QPoint(30, 31), QPoint(5, 2));
-    EXPECT_EQ(sender.lines.back(), "movecard 17 0 -25 -29");
-}
-
-TEST_F(ArenaMouseTest, DropOnTheSidePanelSendsNothing) {
-    SetUpConnected();
-    Run("movecard 17 0 100 50");
-    const QPoint panel = arena->pbToolbar->geometry().center();
-    Drag(17, QPoint(10, 4), QPoint(10, 5), panel);
-    EXPECT_EQ(sender.lines, Lines{"tofront 17"});
-    EXPECT_FALSE(arena->findChild<DragOutline*>()->isVisible());
-}
-
-TEST_F(ArenaMouseTest, OutlineFollowsThePointerAtTheGrabOffset) {
-    SetUpConnected();
-    Run("movecard 17 0 100 50");
-    Run("asbigcard 17");
-    QTest::mousePress(Field(), Qt::LeftButton, {}, At(17, QPoint(20, 30)));
-    MoveWithLeftDown(Field(), At(17, QPoint(21, 30)));
-    MoveWithLeftDown(Field(), OnField(QPoint(250, 200)));
-    auto* outline = arena->findChild<DragOutline*>();
-    ASSERT_TRUE(outline->isVisible());
-    EXPECT_EQ(outline->geometry(), QRect(QPoint(250 - 21, 200 - 30), QSize(80, 93)));
-    QTest::mouseRelease(Field(), Qt::LeftButton, {}, OnField(QPoint(250, 200)));
-    EXPECT_FALSE(outline->isVisible());
-}
-
-TEST_F(ArenaMouseTest, TheOpponentsCardCannotBeDragged) {
-    SetUpConnected();
-    Run("movecard 21 0 100 50");
-    Drag(21, QPoint(10, 4), QPoint(10, 5), QPoint(200, 120));
-    EXPECT_EQ(sender.lines, Lines{});
-    EXPECT_FALSE(arena->DragActive);
-    EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(ArenaMouseTest, AMoveWithoutChangeOfPositionStartsNoDrag) {
-    SetUpConnected();
-    Run("movecard 17 0 100 50");
-    QTest::mousePress(Field(), Qt::LeftButton, {}, At(17, QPoint(10, 5)));
-    MoveWithLeftDown(Field(), At(17, QPoint(10, 5)));
-    EXPECT_FALSE(arena->DragActive);
-    EXPECT_TRUE(arena->PressedOnCard);
-    QTest::mouseRelease(Field(), Qt::LeftButton, {}, At(17, QPoint(10, 5)));
-    EXPECT_FALSE(arena->PressedOnCard);
-    EXPECT_EQ(sender.lines, Lines{"tofront 17"});
-}
 
 struct PopupCase {
     const char* name;
@@ -169,7 +45,7 @@ TEST_P(PopupEnablingTest, EnablesByControlAndCaptionsByTappedState) {
         Run("tapcard " + std::to_string(c.cid));
     }
     RightClick(c.cid);
-    EXPECT_EQ(arena->PopupCid, c.cid);
+    EXPECT_EQ(arena->PopupCid(), c.cid);
     EXPECT_EQ(arena->menuArenaCardTap->text(), c.caption);
     for (QAction* a :
          {arena->menuArenaCardTap, arena->menuArenaCardBury, arena->menuArenaCardToHand,

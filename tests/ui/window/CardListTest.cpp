@@ -84,7 +84,7 @@ TEST_F(CardListTest, ARefillClearsTheSelectionAndPopupItemsThenDoNothing) {
     View(1);
     RightClickAt(Row(1));
     ASSERT_TRUE(WaitShown(arena->popupCLVSelfGrave));
-    EXPECT_EQ(arena->PopupCid, 2);
+    EXPECT_EQ(arena->PopupCid(), 2);
     Run("drawcard 1");  // refills the graveyard view, unchanged
     EXPECT_EQ(Texts(), (std::vector<QString>{"Forest", "Forest"}));
     EXPECT_TRUE(List()->selectedItems().isEmpty());
@@ -99,7 +99,7 @@ TEST_F(CardListTest, DragFromTheHandPutsTheCardAtTheDropPoint) {
     }
     DragRowTo(3, QPoint(50, 60));
     EXPECT_EQ(sender.lines, Lines{"movecard 17 0 50 60"});
-    EXPECT_EQ(std::make_tuple(arena->DragCid, arena->DragGrabX, arena->DragGrabY),
+    EXPECT_EQ(std::make_tuple(arena->DragCid(), arena->DragGrabX(), arena->DragGrabY()),
               std::make_tuple(Int16{17}, 0, 0));
     ASSERT_NE(Pic(17), nullptr);
     EXPECT_EQ(Pic(17)->pos(), QPoint(50, 60));
@@ -146,7 +146,7 @@ TEST_F(CardListTest, DragToTheSidePanelSendsNothing) {
     QTest::mouseMove(Viewport(), combo);
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, combo);
     EXPECT_EQ(sender.lines, Lines{});
-    EXPECT_TRUE(arena->DragActive);
+    EXPECT_TRUE(arena->DragActive());
 }
 
 TEST_F(CardListTest, TheOpponentsGraveyardAllowsOnlyViewing) {
@@ -155,7 +155,7 @@ TEST_F(CardListTest, TheOpponentsGraveyardAllowsOnlyViewing) {
     View(2);
     ASSERT_EQ(List()->count(), 1);
     DragRowTo(0, QPoint(50, 60));
-    EXPECT_FALSE(arena->DragActive);
+    EXPECT_FALSE(arena->DragActive());
     RightClickAt(Row(0));
     QTest::qWait(50);
     EXPECT_FALSE(arena->popupCLVHand->isVisible());
@@ -224,7 +224,7 @@ TEST_P(ListPopupTest, SendsExactly) {
     RightClickAt(Row(0));
     QMenu* menu = (*arena).*c.menu;
     ASSERT_TRUE(WaitShown(menu));
-    EXPECT_EQ(arena->PopupCid, cid);
+    EXPECT_EQ(arena->PopupCid(), cid);
     ChoosePopup(menu, (*arena).*c.item);
     Lines expected = c.expected;
     for (auto& l : expected) {

@@ -298,7 +298,7 @@ TEST_F(FieldTest, TheWholeGameFromTheKeyboard) {
     EXPECT_EQ(cardInfos, std::vector<std::string>{"Forest"});
     Key(Qt::Key_Menu);
     ASSERT_TRUE(QTest::qWaitFor([&] { return arena->popupArenaCard->isVisible(); }, 2000));
-    EXPECT_EQ(arena->PopupCid, 17);
+    EXPECT_EQ(arena->PopupCid(), 17);
     QTest::keyClick(arena->popupArenaCard, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !arena->popupArenaCard->isVisible(); }, 2000));
 
@@ -324,7 +324,7 @@ TEST_F(FieldTest, TheHandListsKeysOpenItsPopupAndViewTheCard) {
     EXPECT_EQ(cardInfos, std::vector<std::string>{"Alpha"});
     Key(Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return arena->popupCLVHand->isVisible(); }, 2000));
-    EXPECT_EQ(arena->PopupCid, 2);
+    EXPECT_EQ(arena->PopupCid(), 2);
     QTest::keyClick(arena->popupCLVHand, Qt::Key_Escape);
 }
 

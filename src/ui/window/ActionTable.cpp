@@ -1,0 +1,42 @@
+#include "ui/window/ActionTable.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tabrillo {
+
+void ActionTable::Add(QMenu* menu, const std::vector<Row>& rows, QAction* before) {
+    for (const Row& row : rows) {
+        if (row.item == nullptr) {
+            QAction* separator = menu->insertSeparator(before);
+            separator->setObjectName(QString::fromLatin1(row.name));
+            continue;
+        }
+        auto* a = new QAction(row.caption, menu);
+        a->setObjectName(QString::fromLatin1(row.name));
+        if (!row.shortcuts.isEmpty()) {
+            a->setShortcuts(row.shortcuts);
+        }
+        menu->insertAction(before, a);
+        *row.item = a;
+        Keep(menu, a, row.enabled, row.handler);
+    }
+}
+
+void ActionTable::Keep(const QMenu* menu, QAction* item, When enabled,
+                       std::function<void()> handler) {
+    if (handler) {
+        QObject::connect(item, &QAction::triggered, item, std::move(handler));
+    }
+    entries_.push_back({item, menu, enabled});
+}
+
+void ActionTable::Refresh(const QMenu* menu) const {
+    for (const Entry& e : entries_) {
+        if (e.menu == menu) {
+            e.action->setEnabled(holds_(e.enabled));
+        }
+    }
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,405 @@
+// The table window's menus as one table of rows: each item's name, caption, shortcut, when it
+// may be chosen and what it does.
+#include "ui/window/ArenaMenus.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/common/ByteText.h"
+#include "ui/common/WidgetHelpers.h"
+#include "ui/window/ArenaContext.h"
+#include "ui/window/ArenaView.h"
+#include "ui/window/CardCommands.h"
+#include "ui/window/FieldInput.h"
+#include "ui/window/GameCommands.h"
+#include "ui/window/TableActionCommands.h"
+#include "ui/window/frmArena.h"
+
+namespace tabrillo {
+
+namespace {
+
+using Row = ActionTable::Row;
+using Item = CardCommands::Item;
+
+constexpr const char* kCounterName = "counterName";
+constexpr const char* kCounterStep = "counterStep";
+
+// A name from a line shown in a menu item: "&" there marks an access key.
+QString MenuText(const std::string& bytes) {
+    return FromBytes(bytes).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+const QList<QKeySequence> kNoKey;
+
+QList<QKeySequence> Key(const QKeySequence& key) {
+    return {key};
+}
+
+// A separator row.
+Row Separator(const char* name = "") {
+    return Row{nullptr, name, {}, kNoKey, When::Always, {}};
+}
+
+// A window hook as it is when the item is chosen; unset, the item does nothing.
+std::function<void()> CallHook(const std::function<void()>& hook) {
+    return [&hook] {
+        if (hook) {
+            hook();
+        }
+    };
+}
+
+QMenu* NewPopup(QWidget* parent, const char* name) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+}  // namespace
+
+ArenaMenus::ArenaMenus(frmArena& window, Parts parts)
+    : w_(window), p_(parts), table_([this](When when) { return Holds(when); }) {
+    BuildFileMenu();
+    BuildGameMenu();
+    BuildToolsAndHelp();
+    BuildViewMenu();
+    BuildCardPopup();
+    BuildListPopups();
+    w_.popupPlayerStatus = NewPopup(&w_, "popupPlayerStatus");
+    table_.Add(w_.popupPlayerStatus, {{&w_.menuPlayerStatusCounters, "menuPlayerStatusCounters",
+                                       QStringLiteral("Player &Counters..."), kNoKey, When::Actions,
+                                       [this] { p_.actions.PlayerCounters(statusPopupPid_); }}});
+    qApp->installEventFilter(this);
+}
+
+ArenaMenus::~ArenaMenus() {
+    qApp->removeEventFilter(this);
+}
+
+bool ArenaMenus::Holds(When when) const {
+    return tabrillo::Holds(when, MenuState{p_.context, p_.input.Work().PopupCid, p_.view.Zoom()});
+}
+
+void ArenaMenus::BuildFileMenu() {
+    w_.menuFile = w_.menuBar()->addMenu(QStringLiteral("&File"));
+    w_.menuFile->setObjectName(QStringLiteral("menuFile"));
+    table_.Add(w_.menuFile, {{&w_.menuNewGame, "menuNewGame", QStringLiteral("&New Game..."),
+                              kNoKey, When::Always, CallHook(w_.onNewGame)},
+                             {&w_.menuSaveLog, "menuSaveLog", QStringLiteral("Save &Log As..."),
+                              kNoKey, When::Always, CallHook(w_.onSaveLog)},
+                             {&w_.menuOpenGameRecord, "menuOpenGameRecord",
+                              QStringLiteral("Open Game &Record..."), Key(Qt::CTRL | Qt::Key_O),
+                              When::Always, CallHook(w_.onOpenGameRecord)},
+                             Separator("menuSeparator21"),
+                             {&w_.menuQuit, "menuQuit", QStringLiteral("E&xit"), kNoKey,
+                              When::Always, [this] { w_.close(); }}});
+}
+
+void ArenaMenus::BuildGameMenu() {
+    QMenu* game = w_.menuGame = w_.menuBar()->addMenu(QStringLiteral("&Game"));
+    game->setObjectName(QStringLiteral("menuGame"));
+    GameCommands& g = p_.game;
+    table_.Add(
+        game,
+        {
+            {&w_.menuDrawCard, "menuDrawCard", QStringLiteral("&Draw Card"),
+             Key(Qt::CTRL | Qt::Key_D), When::Game, [&g] { g.DrawCard(); }},
+            {&w_.menuNextTurn, "menuNextTurn", QStringLiteral("&Next Turn"),
+             Key(Qt::CTRL | Qt::Key_T), When::Game, [&g] { g.NextTurn(); }},
+            {&w_.menuUntapPerms, "menuUntapPerms", QStringLiteral("&Untap Your Permanents"),
+             Key(Qt::CTRL | Qt::Key_U), When::Game, [&g] { g.UntapPermanents(); }},
+            {&w_.menuSetLife, "menuSetLife", QStringLiteral("Set &Life..."),
+             Key(Qt::CTRL | Qt::Key_L), When::Game, [&g] { g.SetLife(); }},
+            Separator("menuSeparator1234"),
+            {&w_.menuPlayRandomCard, "menuPlayRandomCard", QStringLiteral("Play &Random Card"),
+             kNoKey, When::Game, [&g] { g.PlayRandomCard(); }},
+            {&w_.menuShuffleDeck, "menuShuffleDeck", QStringLiteral("Shuffle Dec&k"), kNoKey,
+             When::Game, [&g] { g.ShuffleDeck(); }},
+            Separator("menuSeparator8645"),
+            {&w_.menuSendMsg, "menuSendMsg", QStringLiteral("Send &Message..."),
+             Key(Qt::CTRL | Qt::Key_M), When::Game, [&g] { g.SendMessage(); }},
+            {&w_.menuSendInterrupt, "menuSendInterrupt", QStringLiteral("&Interrupt"),
+             Key(Qt::CTRL | Qt::Key_I), When::Game, [&g] { g.SendInterrupt(); }},
+            Separator("menuSeparatorUndo"),
+            {&w_.menuUndo, "menuUndo", QStringLiteral("Und&o"), Key(QKeySequence::Undo), When::Game,
+             CallHook(w_.onUndo)},
+        });
+    // The table actions: a group of their own after the deck's actions.
+    QAction* before = game->findChild<QAction*>(QStringLiteral("menuSeparator8645"));
+    TableActionCommands& t = p_.actions;
+    table_.Add(
+        game,
+        {
+            Separator("menuSeparatorActions"),
+            {&w_.menuCreateToken, "menuCreateToken", QStringLiteral("Create &Token..."), kNoKey,
+             When::Actions, [&t] { t.CreateToken(); }},
+            {&w_.menuPlayerCounters, "menuPlayerCounters", QStringLiteral("&Player Counters..."),
+             kNoKey, When::Actions, [&t] { t.PlayerCounters(); }},
+            {&w_.menuLookAtTop, "menuLookAtTop", QStringLiteral("Look at Top &Cards..."), kNoKey,
+             When::ActionsWithDeck, [&t] { t.LookAtTop(); }},
+            {&w_.menuRevealHand, "menuRevealHand", QStringLiteral("Re&veal Hand"), kNoKey,
+             When::Actions, [&t] { t.RevealHand(); }},
+            {&w_.menuRevealRandom, "menuRevealRandom", QStringLiteral("Reveal R&andom Card"),
+             kNoKey, When::ActionsWithHand, [&t] { t.RevealRandom(); }},
+            {&w_.menuMulligan, "menuMulligan", QStringLiteral("Mulli&gan"), kNoKey,
+             When::ActionsWithHand, [&t] { t.Mulligan(); }},
+            {&w_.menuRollDie, "menuRollDie", QStringLiteral("Roll Di&e..."), kNoKey, When::Actions,
+             [&t] { t.RollDie(); }},
+            {&w_.menuFlipCoin, "menuFlipCoin", QStringLiteral("&Flip Coin"), kNoKey, When::Actions,
+             [&t] { t.FlipCoin(); }},
+        },
+        before);
+    connect(game, &QMenu::aboutToShow, this, [this] { PrepareGameMenu(); });
+}
+
+void ArenaMenus::BuildToolsAndHelp() {
+    w_.menuTools = w_.menuBar()->addMenu(QStringLiteral("&Tools"));
+    w_.menuTools->setObjectName(QStringLiteral("menuTools"));
+    table_.Add(w_.menuTools,
+               {{&w_.menuToolsCnxMgr, "menuToolsCnxMgr", QStringLiteral("&Connection Manager..."),
+                 Key(Qt::CTRL | Qt::Key_C), When::Always, CallHook(w_.onConnectionManager)},
+                {&w_.menuToolsDeckEditor, "menuToolsDeckEditor", QStringLiteral("&Deck Editor..."),
+                 kNoKey, When::Always, CallHook(w_.onDeckEditor)}});
+    w_.menuHelp = w_.menuBar()->addMenu(QStringLiteral("&Help"));
+    w_.menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    const auto help = [this](int topic) { return [this, topic] { w_.OpenHelp(topic); }; };
+    table_.Add(
+        w_.menuHelp,
+        {{&w_.menuHelpContents, "menuHelpContents", QStringLiteral("&Contents..."), kNoKey,
+          When::Always, help(1)},
+         {&w_.menuHelpStartGame, "menuHelpStartGame", QStringLiteral("&Starting a Game..."), kNoKey,
+          When::Always, help(200)},
+         {&w_.menuHelpPlayGame, "menuHelpPlayGame", QStringLiteral("&Playing the Game..."), kNoKey,
+          When::Always, help(300)},
+         Separator("menuSeparator8491"),
+         {&w_.menuHelpAbout, "menuHelpAbout", QStringLiteral("&About Tabrillo..."), kNoKey,
+          When::Always, [this] { p_.context.Message(QStringLiteral("Tabrillo version 0.08")); }}});
+}
+
+void ArenaMenus::BuildViewMenu() {
+    QMenu* view = w_.menuView = new QMenu(QStringLiteral("&View"), &w_);
+    view->setObjectName(QStringLiteral("menuView"));
+    w_.menuBar()->insertMenu(w_.menuTools->menuAction(), view);
+    // The items every window that shows the field has, with their keys.
+    AddZoomItems(view, &w_.menuViewZoomIn, &w_.menuViewZoomOut, &w_.menuViewActualSize);
+    ArenaView& v = p_.view;
+    table_.Keep(view, w_.menuViewZoomIn, When::ZoomIn, [&v] { v.ZoomIn(); });
+    table_.Keep(view, w_.menuViewZoomOut, When::ZoomOut, [&v] { v.ZoomOut(); });
+    table_.Keep(view, w_.menuViewActualSize, When::Always, [&v] { v.ZoomActualSize(); });
+}
+
+void ArenaMenus::BuildCardPopup() {
+    // Defined with the menu bar but never shown in it: opened only at the pointer.
+    QMenu* popup = w_.popupArenaCard = NewPopup(&w_, "popupArenaCard");
+    const auto card = [this](Item item) {
+        return [this, item] { p_.cards.OnFieldCard(p_.input.Work().PopupCid, item); };
+    };
+    table_.Add(
+        popup,
+        {
+            {&w_.menuArenaCardTap, "menuArenaCardTap", QStringLiteral("&Tap"), kNoKey,
+             When::Controls, card(Item::Tap)},
+            {&w_.menuArenaCardSwitchController, "menuArenaCardSwitchController",
+             QStringLiteral("&Switch controller"), kNoKey, When::ControlsOnline,
+             card(Item::SwitchController)},
+            Separator(),
+            {&w_.menuArenaCardBury, "menuArenaCardBury", QStringLiteral("&Bury"), kNoKey,
+             When::Controls, card(Item::Bury)},
+            {&w_.menuArenaCardToHand, "menuArenaCardToHand", QStringLiteral("Return to &Hand"),
+             kNoKey, When::Controls, card(Item::ToHand)},
+            {&w_.menuArenaCardToDeckTop, "menuArenaCardToDeckTop",
+             QStringLiteral("Return to Top Of &Deck"), kNoKey, When::Controls,
+             card(Item::ToDeckTop)},
+            Separator(),
+            {&w_.menuArenaCardViewCard, "menuArenaCardViewCard", QStringLiteral("&View Card..."),
+             kNoKey, When::Always, card(Item::View)},
+            {&w_.menuArenaCardChangeCardSize, "menuArenaCardChangeCardSize",
+             QStringLiteral("Switch &Card Size"), kNoKey, When::Controls, card(Item::SwitchSize)},
+            Separator(),
+        });
+    // The table actions, after the items every peer knows.
+    QMenu* counters = w_.popupArenaCardCounters = new QMenu(QStringLiteral("C&ounters"), popup);
+    counters->setObjectName(QStringLiteral("popupArenaCardCounters"));
+    w_.menuArenaCardCounters = popup->addMenu(counters);
+    w_.menuArenaCardCounters->setObjectName(QStringLiteral("menuArenaCardCounters"));
+    table_.Keep(popup, w_.menuArenaCardCounters, When::ControlsActions, {});
+    const auto ask = [this](CounterOp op) {
+        return [this, op] { p_.actions.CardCounters(p_.input.Work().PopupCid, op); };
+    };
+    table_.Add(counters,
+               {
+                   {&w_.menuArenaCardAddCounter, "menuArenaCardAddCounter",
+                    QStringLiteral("&Add Counter..."), kNoKey, When::Always, ask(CounterOp::Add)},
+                   {&w_.menuArenaCardRemoveCounter, "menuArenaCardRemoveCounter",
+                    QStringLiteral("&Remove Counter..."), kNoKey, When::HasCounters,
+                    ask(CounterOp::Remove)},
+                   {&w_.menuArenaCardSetCounter, "menuArenaCardSetCounter",
+                    QStringLiteral("&Set Counter..."), kNoKey, When::Always, ask(CounterOp::Set)},
+                   Separator(),
+               });
+    table_.Add(
+        popup,
+        {
+            {&w_.menuArenaCardTurnFaceUp, "menuArenaCardTurnFaceUp",
+             QStringLiteral("Turn &Face Up"), kNoKey, When::ControlsFaceDown,
+             card(Item::TurnFaceUp)},
+            {&w_.menuArenaCardPeek, "menuArenaCardPeek", QStringLiteral("&Peek at Card..."), kNoKey,
+             When::OwnFaceDown, card(Item::Peek)},
+            {&w_.menuArenaCardReveal, "menuArenaCardReveal", QStringLiteral("&Reveal to Opponent"),
+             kNoKey, When::ControlsFaceDown, card(Item::Reveal)},
+            {&w_.menuArenaCardToDeckBottom, "menuArenaCardToDeckBottom",
+             QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::ControlsActions,
+             card(Item::ToBottom)},
+        });
+    connect(counters, &QMenu::aboutToShow, this, [this] { PrepareCounterMenu(); });
+}
+
+void ArenaMenus::BuildListPopups() {
+    const auto card = [this](Item item) {
+        // Acts on the selection of the moment: a refill since the popup opened leaves none.
+        return [this, item] { p_.cards.OnListCard(p_.input.SelectedListCid(), item); };
+    };
+    QMenu* hand = w_.popupCLVHand = NewPopup(&w_, "popupCLVHand");
+    table_.Add(
+        hand,
+        {
+            {&w_.menuCLVHandBury, "menuCLVHandBury", QStringLiteral("&Bury"), kNoKey, When::NotHeld,
+             card(Item::Bury)},
+            {&w_.menuCLVHandToDeckTop, "menuCLVHandToDeckTop",
+             QStringLiteral("Return to Top Of &Deck"), kNoKey, When::NotHeld,
+             card(Item::ToDeckTop)},
+            Separator(),
+            {&w_.menuCLVHandViewCard, "menuCLVHandViewCard", QStringLiteral("&View Card..."),
+             kNoKey, When::Always, card(Item::View)},
+            Separator(),
+            {&w_.menuCLVHandPlayFaceDown, "menuCLVHandPlayFaceDown",
+             QStringLiteral("Play &Face Down"), kNoKey, When::Actions, card(Item::PlayFaceDown)},
+            {&w_.menuCLVHandReveal, "menuCLVHandReveal", QStringLiteral("&Reveal to Opponent"),
+             kNoKey, When::Actions, card(Item::Reveal)},
+            {&w_.menuCLVHandToDeckBottom, "menuCLVHandToDeckBottom",
+             QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::Actions,
+             card(Item::ToBottom)},
+        });
+    QMenu* grave = w_.popupCLVSelfGrave = NewPopup(&w_, "popupCLVSelfGrave");
+    table_.Add(grave,
+               {
+                   {&w_.menuCLVSelfGraveToHand, "menuCLVSelfGraveToHand",
+                    QStringLiteral("Return to &Hand"), kNoKey, When::NotHeld, card(Item::ToHand)},
+                   {&w_.menuCLVSelfGraveToDeckTop, "menuCLVSelfGraveToDeckTop",
+                    QStringLiteral("Return to Top Of &Deck"), kNoKey, When::NotHeld,
+                    card(Item::ToDeckTop)},
+                   Separator(),
+                   {&w_.menuCLVSelfGraveViewCard, "menuCLVSelfGraveViewCard",
+                    QStringLiteral("&View Card..."), kNoKey, When::Always, card(Item::View)},
+                   Separator(),
+                   {&w_.menuCLVSelfGraveToDeckBottom, "menuCLVSelfGraveToDeckBottom",
+                    QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::Actions,
+                    card(Item::ToBottom)},
+               });
+}
+
+// --- enabled states ---
+
+void ArenaMenus::PrepareGameMenu() {
+    table_.Refresh(w_.menuGame);
+}
+
+void ArenaMenus::RefreshView() {
+    table_.Refresh(w_.menuView);
+}
+
+void ArenaMenus::Refresh() {
+    PrepareGameMenu();
+    if (w_.popupArenaCard->isVisible())
+        PrepareCardPopup();
+    if (w_.popupCLVHand->isVisible() || w_.popupCLVSelfGrave->isVisible())
+        PrepareListPopups();
+    if (w_.popupPlayerStatus->isVisible())
+        table_.Refresh(w_.popupPlayerStatus);
+}
+
+void ArenaMenus::PrepareCardPopup() {
+    table_.Refresh(w_.popupArenaCard);
+    const Table& table = p_.context.table();
+    const Int16 cid = p_.input.Work().PopupCid;
+    const bool tapped = table.IsValidCid(cid) && table.CardAt(cid).Tapped;
+    w_.menuArenaCardTap->setText(tapped ? QStringLiteral("&Untap") : QStringLiteral("&Tap"));
+}
+
+void ArenaMenus::PrepareListPopups() {
+    table_.Refresh(w_.popupCLVHand);
+    table_.Refresh(w_.popupCLVSelfGrave);
+}
+
+void ArenaMenus::PrepareCounterMenu() {
+    // The quick items follow the counters the card holds now.
+    QMenu* menu = w_.popupArenaCardCounters;
+    for (QAction* a : menu->actions()) {
+        if (a->property(kCounterName).isValid()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    }
+    table_.Refresh(menu);
+    if (!Holds(When::HasCounters)) {
+        return;
+    }
+    const Int16 cid = p_.input.Work().PopupCid;
+    for (const CounterSet::Entry& e : p_.context.table().CardAt(cid).Counters.Entries()) {
+        for (int step : {+1, -1}) {
+            const QString name = MenuText(e.name);
+            const QString text =
+                step > 0 ? QStringLiteral("Add a %1 Counter (now %2)").arg(name).arg(e.count)
+                         : QStringLiteral("Remove a %1 Counter").arg(name);
+            QAction* a = menu->addAction(text);
+            a->setProperty(kCounterName, FromBytes(e.name));
+            a->setProperty(kCounterStep, step);
+            connect(a, &QAction::triggered, this, [this, name = e.name, step] {
+                p_.actions.StepCardCounter(p_.input.Work().PopupCid, name, step);
+            });
+        }
+    }
+}
+
+// --- opening the popups ---
+
+void ArenaMenus::OpenCardPopup(QPoint globalPos) {
+    PrepareCardPopup();
+    w_.popupArenaCard->popup(globalPos);
+}
+
+void ArenaMenus::OpenListPopup(Int16 lid, QPoint globalPos) {
+    PrepareListPopups();
+    const Int16 local = p_.context.table().LocalPID;
+    if (lid == GetLID(local, kKindHand)) {
+        w_.popupCLVHand->popup(globalPos);
+    } else if (lid == GetLID(local, kKindGraveyard)) {
+        w_.popupCLVSelfGrave->popup(globalPos);
+    }
+}
+
+void ArenaMenus::OpenPlayerPopup(int index, QPoint globalPos) {
+    if (p_.context.table().Players[static_cast<size_t>(index)].Name.empty())
+        return;
+    statusPopupPid_ = static_cast<Int16>(index);
+    table_.Refresh(w_.popupPlayerStatus);
+    w_.popupPlayerStatus->popup(globalPos);
+}
+
+bool ArenaMenus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The log would take Ctrl+C as Copy; the menus' keys come first in this window, and
+        // the log's context menu still copies.
+        auto* child = qobject_cast<QWidget*>(watched);
+        if (child != nullptr && child != &w_ && child->window() == &w_ &&
+            IsWindowShortcut(w_, *static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tabrillo

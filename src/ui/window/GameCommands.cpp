@@ -1,0 +1,119 @@
+#include "ui/window/GameCommands.h"
+
+#include "ui/common/ByteText.h"
+
+namespace tabrillo {
+
+namespace {
+
+std::string Num(int n) {
+    return std::to_string(n);
+}
+
+}  // namespace
+
+void GameCommands::DrawCard() const {
+    const Table& table = c_.table();
+    if (!Table::IsValidPid(table.LocalPID)) {
+        return;
+    }
+    c_.Send("drawcard " + Num(table.LocalPID));
+}
+
+void GameCommands::NextTurn() const {
+    if (c_.table().IsMyTurn()) {
+        c_.Send("nextturn");
+    } else {
+        c_.Message(QStringLiteral("You may advance to the next turn only when it's your turn."));
+    }
+}
+
+void GameCommands::UntapPermanents() const {
+    const Table& table = c_.table();
+    for (int cid = 1; cid <= table.CardCount(); ++cid) {
+        const Card& card = table.CardAt(cid);
+        if (card.ControllerPID == table.LocalPID && card.Location == kLidField && card.Tapped) {
+            c_.Send("untapcard " + Num(cid));
+        }
+    }
+}
+
+void GameCommands::SetLife() const {
+    const Table& table = c_.table();
+    const Int16 pid = table.LocalPID;
+    if (!Table::IsValidPid(pid)) {
+        return;
+    }
+    const QString text = c_.Prompt(QStringLiteral("Enter new life points."),
+                                   QString::number(table.Players[static_cast<size_t>(pid)].Life));
+    if (text.isEmpty()) {
+        return;
+    }
+    for (QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
+            return;
+        }
+    }
+    // A value beyond the 16-bit life total would make the line invalid on both tables: void.
+    qsizetype first = 0;
+    while (first < text.size() - 1 && text[first] == QLatin1Char('0')) {
+        ++first;
+    }
+    const QString digits = text.mid(first);
+    if (digits.size() > 5 || digits.toInt() > 32767) {
+        return;
+    }
+    c_.Send("setlife " + Num(pid) + " " + Num(digits.toInt()));
+}
+
+void GameCommands::PlayRandomCard() const {
+    Table& table = c_.table();
+    const Int16 pid = table.LocalPID;
+    if (!Table::IsValidPid(pid)) {
+        return;
+    }
+    const auto& hand = table.Location(GetLID(pid, kKindHand));
+    const int n = static_cast<int>(hand.size());
+    if (n == 0) {
+        return;
+    }
+    const Int16 cid = hand[static_cast<size_t>(table.RandomBelow(n))];
+    c_.Send("msg " + table.Players[static_cast<size_t>(pid)].Name + " plays a random card.");
+    const int x = table.RandomBelow(100);
+    const int y = table.RandomBelow(100);
+    c_.Send("movecard " + Num(cid) + " 0 " + Num(x) + " " + Num(y));
+}
+
+void GameCommands::ShuffleDeck() const {
+    const Int16 pid = c_.table().LocalPID;
+    if (!Table::IsValidPid(pid)) {
+        return;
+    }
+    const int seed = clock_ ? clock_() : 0;
+    c_.Send("shuffledeck " + Num(pid) + " " + Num(seed));
+}
+
+void GameCommands::SendMessage() const {
+    const Int16 pid = c_.table().LocalPID;
+    if (!Table::IsValidPid(pid)) {
+        return;
+    }
+    QString text = c_.Prompt(QStringLiteral("Enter message to be sent to opponent."), QString());
+    if (text.isEmpty()) {
+        return;
+    }
+    // A line break would end the command line on the wire and start another one at the peer.
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    c_.Send("say " + Num(pid) + " " + ToBytes(text));
+}
+
+void GameCommands::SendInterrupt() const {
+    const Int16 pid = c_.table().LocalPID;
+    if (!Table::IsValidPid(pid)) {
+        return;
+    }
+    c_.Send("say " + Num(pid) + " INTERRUPT!");
+}
+
+}  // namespace tabrillo
