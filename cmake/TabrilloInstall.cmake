@@ -33,6 +33,30 @@ install(FILES ${generated_dir}/org.tabrillo.Tabrillo.metainfo.xml DESTINATION ${
 install(FILES ${desktop_dir}/org.tabrillo.Tabrillo.mime.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME org.tabrillo.Tabrillo.xml)
 install(DIRECTORY ${TABRILLO_BUILD_ICONDIR}/ DESTINATION ${TABRILLO_INSTALL_ICONDIR})
+# A desktop knows the file types only from the MIME database built from share/mime/packages/ (and
+# which program opens them from share/applications/mimeinfo.cache). Debian's triggers build them
+# for a package; an install into a prefix of its own builds them here. A staging area (DESTDIR, or
+# CPack's) is left alone: its caches would end up in the package.
+install(CODE [[
+    if("$ENV{DESTDIR}" STREQUAL "" AND NOT CMAKE_INSTALL_PREFIX MATCHES "/_CPack_Packages/")
+        foreach(tool_and_dir "update-mime-database;mime" "update-desktop-database;applications")
+            list(GET tool_and_dir 0 tool)
+            list(GET tool_and_dir 1 dir)
+            find_program(tool_path ${tool})
+            if(tool_path)
+                message(STATUS "Updating: ${CMAKE_INSTALL_PREFIX}/share/${dir}")
+                execute_process(COMMAND ${tool_path} "${CMAKE_INSTALL_PREFIX}/share/${dir}"
+                                RESULT_VARIABLE failed)
+                if(failed)
+                    message(WARNING "${tool} ${CMAKE_INSTALL_PREFIX}/share/${dir} failed")
+                endif()
+            else()
+                message(STATUS "${tool} is missing: run it on ${CMAKE_INSTALL_PREFIX}/share/${dir}")
+            endif()
+            unset(tool_path CACHE)
+        endforeach()
+    endif()
+]])
 
 # Manual pages and the changelog, compressed as Debian wants them (no name or time stamp inside,
 # so the package is the same on every build).

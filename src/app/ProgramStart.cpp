@@ -5,6 +5,7 @@
 
 #include "net/RouterPortMapper.h"
 #include "ui/common/ByteText.h"
+#include "ui/common/Settings.h"
 
 namespace tabrillo {
 
@@ -26,6 +27,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
                                       ExtensionSet extensions) {
     auto program = std::make_unique<Program>();
     const QString& dir = files.dataDir;
+    // Deck dialogs open there until the player has a deck folder of their own.
+    Settings::SetSampleDeckFolder(dir);
 
     // 1. The help file, which the arena window takes over when it loads.
     const QString helpFile = dir + QLatin1Char('/') + QLatin1String(kHelpFileName);

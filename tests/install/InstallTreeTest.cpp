@@ -38,8 +38,18 @@ QByteArray Gunzip(const QString& path) {
     return RunProgram(QStringLiteral("gzip"), {QStringLiteral("-dc"), path}).out;
 }
 
+// Files the install builds from what it put there: the desktop's MIME database and its list of
+// which program opens which type.
+bool BuiltByTheInstall(const QString& file) {
+    return (file.startsWith(QLatin1String("share/mime/")) &&
+            !file.startsWith(QLatin1String("share/mime/packages/"))) ||
+           file == QLatin1String("share/applications/mimeinfo.cache");
+}
+
 TEST_F(InstallTreeTest, HoldsEveryFile) {
-    EXPECT_EQ(FilesBelow(tree.prefix()), InstalledFiles());
+    QStringList files = FilesBelow(tree.prefix());
+    files.removeIf(BuiltByTheInstall);
+    EXPECT_EQ(files, InstalledFiles());
     for (const char* tool : {"tabrillo", "tabctl", "tabrillo-replay", "tabrillo-carddb"})
         EXPECT_TRUE(QFileInfo(tree / QStringLiteral("bin/%1").arg(tool)).isExecutable()) << tool;
     for (const int size : kIconSizes) {
@@ -56,6 +66,34 @@ TEST_F(InstallTreeTest, HoldsEveryFile) {
     }
     EXPECT_TRUE(Gunzip(tree / QStringLiteral("share/doc/tabrillo/changelog.gz"))
                     .startsWith("tabrillo (" TABRILLO_VERSION ") "));
+}
+
+// Installed into a prefix, a deck and a game record are of their own types at once, as the
+// desktop reads them, and open with the program: no command is left for the user to run.
+TEST_F(InstallTreeTest, FileTypesWorkRightAfterAPrefixInstall) {
+    QFile globs(tree / QStringLiteral("share/mime/globs2"));
+    ASSERT_TRUE(globs.open(QIODevice::ReadOnly)) << tree.log().toStdString();
+    const QByteArray patterns = globs.readAll();
+    EXPECT_TRUE(patterns.contains(":application/x-tabrillo-deck:*.dec\n")) << patterns.data();
+    EXPECT_TRUE(patterns.contains(":application/x-tabrillo-record:*.tabrec\n")) << patterns.data();
+    EXPECT_TRUE(QFileInfo(tree / QStringLiteral("share/mime/mime.cache")).isFile());
+    QFile opens(tree / QStringLiteral("share/applications/mimeinfo.cache"));
+    ASSERT_TRUE(opens.open(QIODevice::ReadOnly));
+    const QByteArray handlers = opens.readAll();
+    EXPECT_TRUE(handlers.contains("\napplication/x-tabrillo-deck=org.tabrillo.Tabrillo.desktop;"))
+        << handlers.data();
+
+    // As GLib's desktops see a file, when its tool is there.
+    if (!HasProgram(QStringLiteral("gio")))
+        return;
+    const QString deck = tree.Scratch(QStringLiteral("files")) + QStringLiteral("/red.dec");
+    Write(deck, "// red\r\n4 Mountain\r\n");
+    const Ran info = RunProgram(
+        QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"),
+                                QStringLiteral("standard::content-type"), deck},
+        {"XDG_DATA_DIRS=" + tree / QStringLiteral("share"), "XDG_DATA_HOME=" + home + "/data"});
+    EXPECT_TRUE(info.out.contains("standard::content-type: application/x-tabrillo-deck"))
+        << info.Text().toStdString();
 }
 
 TEST_F(InstallTreeTest, ManualPagesReadWithoutWarnings) {

@@ -13,6 +13,7 @@ namespace {
 
 std::unique_ptr<QSettings> store;
 bool writeWarned = false;
+QString sampleDeckFolder;
 
 void Warn(const QString& text) {
     qWarning("tabrillo: %s", qPrintable(text));
@@ -151,6 +152,22 @@ void Settings::Set(const char* key, const QVariant& value) {
         writeWarned = true;
         Warn(QStringLiteral("the settings cannot be saved to %1").arg(store->fileName()));
     }
+}
+
+QString Settings::DeckFolder() {
+    const QString remembered = Text(setting::kDeckEditorFolder);
+    // A folder since removed would open the dialog somewhere arbitrary.
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    return sampleDeckFolder;
+}
+
+void Settings::RememberDeckFolder(const QString& deckFile) {
+    Set(setting::kDeckEditorFolder, QFileInfo(deckFile).absolutePath());
+}
+
+void Settings::SetSampleDeckFolder(const QString& folder) {
+    sampleDeckFolder = folder;
 }
 
 }  // namespace tabrillo

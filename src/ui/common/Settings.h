@@ -64,6 +64,14 @@ class Settings {
     // Stores value and writes the file.
     static void Set(const char* key, const QVariant& value);
 
+    // Where deck file dialogs start: the folder of the deck last opened or saved in the deck
+    // editor, or, until there is one, the folder of the sample decks ("" when not set: the
+    // current folder).
+    static QString DeckFolder();
+    static void RememberDeckFolder(const QString& deckFile);
+    // Set once at start-up to the folder the program's sample decks lie in.
+    static void SetSampleDeckFolder(const QString& folder);
+
     Settings() = delete;
 };
 

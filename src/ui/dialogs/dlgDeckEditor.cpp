@@ -51,15 +51,6 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent, QRec
     return button;
 }
 
-// The folder of the deck last opened or saved in an editor, where its file dialogs start.
-QString DeckEditorFolder() {
-    return Settings::Text(setting::kDeckEditorFolder);
-}
-
-void RememberDeckEditorFolder(const QString& deckFile) {
-    Settings::Set(setting::kDeckEditorFolder, QFileInfo(deckFile).absolutePath());
-}
-
 }  // namespace
 
 dlgDeckEditor::dlgDeckEditor(ICardDatabase& db, QWidget* parent)
@@ -376,7 +367,7 @@ void dlgDeckEditor::menuNewDeck_Click() {
 void dlgDeckEditor::menuFileOpen_Click() {
     const QString path = fileDialog(
         this, {QStringLiteral("Open Deck"), QStringLiteral("dec"),
-               FiltersFromPairs(QString::fromLatin1(kDeckFilters)), false, DeckEditorFolder()});
+               FiltersFromPairs(QString::fromLatin1(kDeckFilters)), false, Settings::DeckFolder()});
     if (path.isEmpty())
         return;
     OpenDeck(path);
@@ -393,7 +384,7 @@ Result dlgDeckEditor::OpenDeck(const QString& path) {
     RefreshDeckList();
     txtComments->setPlainText(FromBytes(ReplaceAll(deck.Comments, "\r\n", "\n")));
     setWindowTitle(read.format == DeckFormat::Native ? TitleFor(path) : ImportTitleFor(path));
-    RememberDeckEditorFolder(path);
+    Settings::RememberDeckFolder(path);
     ShowImportReport(this, path, read, showImportReport);
     return result;
 }
@@ -411,7 +402,7 @@ void dlgDeckEditor::Save(bool askName) {
     if (askName) {
         path = fileDialog(
             this, {QStringLiteral("Save Deck As"), QStringLiteral("dec"),
-                   FiltersFromPairs(QString::fromLatin1(kDeckFilters)), true, DeckEditorFolder()});
+                   FiltersFromPairs(QString::fromLatin1(kDeckFilters)), true, Settings::DeckFolder()});
         if (path.isEmpty())
             return;
     }
@@ -436,7 +427,7 @@ Result dlgDeckEditor::SaveDeckAs(const QString& path) {
         setWindowTitle(oldTitle);
         ShowError(QStringLiteral("The deck could not be saved.\n") + FromBytes(result.message()));
     } else {
-        RememberDeckEditorFolder(path);
+        Settings::RememberDeckFolder(path);
     }
     return result;
 }
@@ -455,7 +446,7 @@ void dlgDeckEditor::Export(DeckFormat format) {
         this, {cod ? QStringLiteral("Export Deck as .cod") : QStringLiteral("Export Deck as Text"),
                cod ? QStringLiteral("cod") : QStringLiteral("txt"),
                FiltersFromPairs(QString::fromLatin1(cod ? kCodFilters : kTextListFilters)), true,
-               DeckEditorFolder()});
+               Settings::DeckFolder()});
     if (path.isEmpty())
         return;
     ExportDeck(path, format);

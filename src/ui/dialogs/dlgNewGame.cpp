@@ -1,6 +1,7 @@
 #include "ui/dialogs/dlgNewGame.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +24,11 @@ namespace {
 
 const QString kOpenDeckFirst = QStringLiteral("Open a deck first.");
 const QString kConnectFirst = QStringLiteral("Establish a connection first.");
+
+// One line, for the box and for a bus caller alike; the reason names the file.
+QString DeckRefusal(const Result& r) {
+    return QStringLiteral("The deck could not be read: ") + FromBytes(r.message());
+}
 
 }  // namespace
 
@@ -133,40 +139,51 @@ void dlgNewGame::Activate() {
 }
 
 void dlgNewGame::Command1_Click() {
+    // Beside the deck already chosen, else where decks were last opened, else the sample decks.
+    const QFileInfo chosen(txtDeckFilename->text());
+    const QString folder = !txtDeckFilename->text().isEmpty() && chosen.dir().exists()
+                               ? chosen.absolutePath()
+                               : Settings::DeckFolder();
     const QString path = fileDialog(
         this,
         {QStringLiteral("Open deck"), QStringLiteral("dec"),
-         FiltersFromPairs(QStringLiteral("Deck files (*.dec)|*.dec| All files (*.*)|*.*")), false});
+         FiltersFromPairs(QStringLiteral("Deck files (*.dec)|*.dec| All files (*.*)|*.*")), false,
+         folder});
     if (path.isEmpty())
         return;
     txtDeckFilename->setText(path);
     // Another program's deck is read now, so what it cannot take is seen before the game.
     DeckFileRead read;
     if (Result r = ReadAnyDeckFile(PathBytes(path), router_.table().CardDB(), &read); !r) {
-        Message(QStringLiteral("The deck could not be read.\n") + FromBytes(r.message()));
+        Message(DeckRefusal(r));
     } else {
         ShowImportReport(this, path, read, showImportReport);
     }
 }
 
 std::optional<std::string> dlgNewGame::LocalDeckText(const QString& playerName,
-                                                     const QString& deckFile) {
+                                                     const QString& deckFile, QString* refusal) {
     const std::string path = PathBytes(deckFile);
+    *refusal = kOpenDeckFirst;
     // A folder is no deck file, though the system lets it be opened.
     if (path.empty() || !FileExists(path) || !QFileInfo(deckFile).isFile())
         return std::nullopt;
     DeckFileRead read;
-    if (!ReadAnyDeckFile(path, router_.table().CardDB(), &read))
+    // A deck refused for what it holds says why, here as on the command line.
+    if (Result r = ReadAnyDeckFile(path, router_.table().CardDB(), &read); !r) {
+        *refusal = DeckRefusal(r);
         return std::nullopt;
+    }
     return QuoteText(ToBytes(playerName)) + " " + DeckCards(read);
 }
 
 QString dlgNewGame::StartSolitaire(const QString& playerName, const QString& deckFile) {
     if (SetupBusy())
         return QString();
-    const std::optional<std::string> deckText = LocalDeckText(playerName, deckFile);
+    QString refusal;
+    const std::optional<std::string> deckText = LocalDeckText(playerName, deckFile, &refusal);
     if (!deckText)
-        return kOpenDeckFirst;
+        return refusal;
     Table& table = router_.table();
     // A head-to-head game waiting for its link is given up for this one.
     router_.EndGame();
@@ -180,9 +197,10 @@ QString dlgNewGame::StartHeadToHead(const QString& playerName, const QString& de
     if (SetupBusy())
         return QString();
     // The deck text is read once, here: later edits of the file do not matter.
-    const std::optional<std::string> deckText = LocalDeckText(playerName, deckFile);
+    QString refusal;
+    const std::optional<std::string> deckText = LocalDeckText(playerName, deckFile, &refusal);
     if (!deckText)
-        return kOpenDeckFirst;
+        return refusal;
     if (router_.ConnectType() == kConnectNone)
         return kConnectFirst;
     if (!handshake_->DeckFits(*deckText)) {

@@ -75,9 +75,10 @@ class dlgNewGame : public QDialog {
     QString StartHeadToHead(const QString& playerName, const QString& deckFile);
 
     // The local player's deck text: quoted name, then one quoted name per card of the main
-    // deck (of a deck file or another program's deck); nullopt when it cannot be read.
-    std::optional<std::string> LocalDeckText(const QString& playerName,
-                                             const QString& deckFile);
+    // deck (of a deck file or another program's deck); nullopt when it cannot be read, and
+    // *refusal says why.
+    std::optional<std::string> LocalDeckText(const QString& playerName, const QString& deckFile,
+                                             QString* refusal);
 
     // True once closed (Cancel while idle, the close box): the next opening starts afresh.
     bool Closed() const { return closed_; }

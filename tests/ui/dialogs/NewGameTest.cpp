@@ -127,6 +127,43 @@ TEST_F(NewGameTest, OkNeedsAReadableDeck) {
     }
 }
 
+// A deck refused for what it holds says why, through OK and through the bus's calls alike.
+TEST_F(NewGameTest, ARefusedDeckSaysWhy) {
+    Connect();
+    Open();
+    auto write = [&](const QString& name, const QByteArray& bytes, qint64 size = -1) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        if (size >= 0)
+            f.resize(size);  // sparse: no disk is used
+        return f.fileName();
+    };
+    QByteArray lines;
+    for (int i = 0; i <= 10000; ++i) lines += "1 Forest\n";
+    const std::vector<std::pair<QString, QString>> cases = {
+        {write("big.dec", "4 Forest\r\n", 8 * 1024 * 1024 + 1), "larger than 8 MiB"},
+        {write("long.txt", lines), "holds more than 10000 card lines"},
+        {write("dtd.cod", "<!DOCTYPE x [<!ENTITY a \"b\">]><cockatrice_deck/>"),
+         "document type declaration"},
+    };
+    for (const auto& [path, why] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        for (const QString& said :
+             {dlg->StartSolitaire("Ann", path), dlg->StartHeadToHead("Ann", path)}) {
+            EXPECT_TRUE(said.startsWith("The deck could not be read: " + path + ": "))
+                << said.toStdString();
+            EXPECT_TRUE(said.contains(why)) << said.toStdString();
+        }
+        messages.clear();
+        dlg->txtDeckFilename->setText(path);
+        QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains(why)) << messages[0].toStdString();
+        EXPECT_EQ(table.GameMode, kModeNone);
+    }
+}
+
 TEST_F(NewGameTest, LoadDeckAsksForAnExistingDeckFile) {
     Open();
     nextPath = deckPath;
@@ -333,12 +370,13 @@ TEST_F(NewGameTest, ADeckFileGivesNoReportAndABrokenImportSaysWhy) {
     EXPECT_TRUE(messages.empty());
     LoadDeck("broken.cod", "<cockatrice_deck><zone name=\"main\">");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].startsWith("The deck could not be read.\n"));
+    EXPECT_TRUE(messages[0].startsWith("The deck could not be read: "));
     EXPECT_TRUE(messages[0].contains("Premature end of document")) << messages[0].toStdString();
-    // OK then refuses it as any unreadable deck.
+    // OK then refuses it for the same reason.
+    const std::vector<QString> loaded = messages;
     messages.clear();
     QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
-    EXPECT_EQ(messages, std::vector<QString>{"Open a deck first."});
+    EXPECT_EQ(messages, loaded);
 }
 
 // A link that drops during the setup ends it as a cancel does, and the next New Game runs.

@@ -123,6 +123,43 @@ TEST_F(RememberedSettingsTest, DeckEditorDialogsStartInTheFolderOfTheLastDeck) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+// Started from the desktop's menu the current folder is the home folder: until a deck folder is
+// remembered, the deck dialogs open where the sample decks lie.
+TEST_F(RememberedSettingsTest, DeckDialogsStartAtTheSampleDecksUntilADeckFolderIsRemembered) {
+    const QString samples = dir.filePath(QStringLiteral("share"));
+    QDir().mkpath(samples);
+    Settings::SetSampleDeckFolder(samples);
+    std::vector<FileDialogRequest> requests;
+    auto record = [&](QWidget*, const FileDialogRequest& request) {
+        requests.push_back(request);
+        return QString();
+    };
+    std::vector<QString> messages;
+    auto newGame = NewGame(router, &messages);
+    newGame->fileDialog = record;
+    QTest::mouseClick(newGame->Command1, Qt::LeftButton);
+    auto editor = std::make_unique<dlgDeckEditor>(db);
+    editor->fileDialog = record;
+    editor->menuFileOpen_Click();
+    // Once the editor opened a deck, both start in its folder; New Game beside its own deck.
+    const QString opened = Deck(QStringLiteral("mine/ten.dec"));
+    ASSERT_TRUE(editor->OpenDeck(opened));
+    editor->menuFileOpen_Click();
+    QTest::mouseClick(newGame->Command1, Qt::LeftButton);
+    newGame->txtDeckFilename->setText(Deck(QStringLiteral("other/five.dec")));
+    QTest::mouseClick(newGame->Command1, Qt::LeftButton);
+    // A remembered folder since removed counts as none.
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("mine"))).removeRecursively());
+    editor->menuFileOpen_Click();
+    Settings::SetSampleDeckFolder(QString());
+
+    std::vector<QString> folders;
+    for (const FileDialogRequest& r : requests) folders.push_back(r.directory);
+    EXPECT_EQ(folders, (std::vector<QString>{samples, samples, dir.filePath(QStringLiteral("mine")),
+                                             dir.filePath(QStringLiteral("mine")),
+                                             dir.filePath(QStringLiteral("other")), samples}));
+}
+
 TEST_F(RememberedSettingsTest, TheRealFileDialogOpensInTheFolderAsked) {
     const QString folder = QFileInfo(Deck(QStringLiteral("start/here.dec"))).path();
     QString shown;
