@@ -8,6 +8,7 @@
 #   share/icons/hicolor/          scalable icon and PNGs from 16 to 256 px
 #   share/man/man1/               manual pages
 #   share/doc/tabrillo/           copyright and changelog
+#   share/lintian/overrides/      why the help file lies outside share/doc
 
 set(TABRILLO_HOMEPAGE "https://tabrillo.org" CACHE STRING "The project's home page, for AppStream and the package")
 set(TABRILLO_MAINTAINER "Tabrillo developers <maintainers@tabrillo.org>" CACHE STRING "The package's maintainer")
@@ -77,6 +78,9 @@ endforeach()
 tabrillo_compressed(${desktop_dir}/changelog ${generated_dir}/changelog.gz)
 add_custom_target(tabrillo_install_files ALL DEPENDS ${compressed})
 install(FILES ${desktop_dir}/copyright ${generated_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tabrillo)
+# Why the package holds what Debian's checker would otherwise question.
+install(FILES ${desktop_dir}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME tabrillo)
 
 # The Debian package: `cpack -G DEB` in the build tree.
 set(CPACK_GENERATOR DEB)
@@ -106,4 +110,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Directories the package shares with the system are not its own.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Every time stamp in the package is SOURCE_DATE_EPOCH, by default the date of the changelog's
+# latest entry (as Debian's own package builds take it), so two builds give the same bytes.
+file(STRINGS ${desktop_dir}/changelog signature REGEX "^ -- .*  " LIMIT_COUNT 1)
+string(REGEX REPLACE "^ -- .*  " "" changelog_date "${signature}")
+execute_process(COMMAND date -u -d "${changelog_date}" +%s
+    OUTPUT_VARIABLE TABRILLO_CHANGELOG_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/TabrilloCPackOptions.cmake.in
+    ${CMAKE_BINARY_DIR}/TabrilloCPackOptions.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/TabrilloCPackOptions.cmake)
 include(CPack)

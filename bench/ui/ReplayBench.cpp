@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QString>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,7 +132,7 @@ class LongRecord {
     }
     ~LongRecord() {
         if (!folder_.empty())
-            std::system(("rm -rf '" + folder_ + "'").c_str());
+            std::filesystem::remove_all(folder_);
     }
     const std::string& path() const { return path_; }
 

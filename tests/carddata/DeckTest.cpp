@@ -283,7 +283,9 @@ TEST(Deck, SavingOntoAFileTheUserMayNotWriteFailsWithTheReason) {
     const std::string path = dir.File("locked.dec");
     WriteBytes(path, "//keep\r\n1 Swamp\r\n");
     ::chmod(path.c_str(), 0444);
-    ::chown(path.c_str(), 65534, 65534);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
     const std::optional<std::string> said = AsUnprivilegedUser(
         [&] {
             Deck deck;

@@ -218,6 +218,7 @@ inline QStringList InstalledFiles() {
         "share/man/man1/tabrillo-carddb.1.gz",
         "share/doc/tabrillo/copyright",
         "share/doc/tabrillo/changelog.gz",
+        "share/lintian/overrides/tabrillo",
     };
     for (int i = 0; i <= 5; ++i) {
         files << QStringLiteral("share/tabrillo/bord%1.bmp").arg(i)

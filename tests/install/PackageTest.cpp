@@ -2,6 +2,7 @@
 // started from PATH once the package is unpacked, and once it is installed on a fresh Debian.
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -24,7 +25,7 @@ class PackageTest : public ::testing::Test {
             QStringLiteral(TABRILLO_CPACK),
             {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out,
              QStringLiteral("--config"), QStringLiteral(TABRILLO_BUILD_DIR "/CPackConfig.cmake")},
-            {}, 5 * kMinutes);
+            {QStringLiteral("SOURCE_DATE_EPOCH=")}, 5 * kMinutes);
         const QString deb =
             out + QStringLiteral("/tabrillo_" TABRILLO_VERSION "_") + Architecture() + ".deb";
         EXPECT_EQ(r.status, 0) << r.Text().toStdString();
@@ -115,11 +116,15 @@ TEST_F(PackageTest, PackageHoldsTheInstallPassesLintianAndRunsUnpacked) {
     listed.sort();
     EXPECT_EQ(listed, PackagedFiles());
 
-    const Ran lint =
-        RunProgram(QStringLiteral("lintian"),
-                   {QStringLiteral("--fail-on"), QStringLiteral("error"), deb}, {}, 5 * kMinutes);
+    const Ran lint = RunProgram(QStringLiteral("lintian"),
+                                {QStringLiteral("--fail-on"), QStringLiteral("error"),
+                                 QStringLiteral("--display-info"), deb},
+                                {}, 5 * kMinutes);
     EXPECT_EQ(lint.status, 0) << lint.Text().toStdString();
     EXPECT_FALSE(lint.out.contains("\nE: ") || lint.out.startsWith("E: ")) << lint.out.data();
+    // Built with Debian's hardening flags, and the help file's place explained by an override.
+    EXPECT_FALSE(lint.out.contains("hardening-")) << lint.out.data();
+    EXPECT_FALSE(lint.out.contains("documentation-outside-usr-share-doc")) << lint.out.data();
 
     // Unpacked into a folder, started by name from PATH, on a display of its own.
     const QString root = dir.filePath(QStringLiteral("unpacked"));
@@ -134,6 +139,34 @@ TEST_F(PackageTest, PackageHoldsTheInstallPassesLintianAndRunsUnpacked) {
                      "XDG_CONFIG_HOME=" + home + "/config", "XDG_DATA_HOME=" + home + "/data"});
     EXPECT_TRUE(Until([&] { return !display.Windows(kTableWindowTitle).isEmpty(); }))
         << program.Text().toStdString();
+}
+
+// Two packages of one build, with every file made again in between, are the same bytes: every
+// time stamp is SOURCE_DATE_EPOCH, by default the changelog's date.
+TEST_F(PackageTest, TwoPackagesOfTheSameSourcesAreTheSame) {
+    const QString first = MakePackage();
+    ASSERT_FALSE(first.isEmpty());
+    QFile kept(first);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray bytes = kept.readAll();
+    // Later mtimes on what goes into the package, as a second build gives them.
+    const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
+    for (const QString& file : QStringList{QStringLiteral(TABRILLO_BUILD_DIR "/bin/tabr.html"),
+                                           QStringLiteral(TABRILLO_BUILD_DIR "/bin/tabctl")}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(later, QFileDevice::FileModificationTime));
+    }
+    QFile::remove(first);
+    const QString second = MakePackage();
+    ASSERT_FALSE(second.isEmpty());
+    QFile again(second);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(again.readAll() == bytes);
+    const QString listing =
+        QString::fromUtf8(RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), second}).out);
+    EXPECT_TRUE(listing.contains(QStringLiteral(" 2026-12-21 12:00 ./usr/bin/tabrillo\n")))
+        << listing.toStdString();
 }
 
 // A fresh Debian 12 made by debootstrap: the package goes in with apt-get, the program starts

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -238,7 +239,11 @@ TEST(RecordFiles, RealFilesAreMadePrivateNeverReusedAndFailuresNameThePath) {
     EXPECT_EQ(error, root + ": not a regular file");
     EXPECT_FALSE(OpenReadFile(root + "/missing.tabrec", &error));
     EXPECT_EQ(error, root + "/missing.tabrec: No such file or directory");
-    std::system(("rm -rf '" + root + "'").c_str());
+    // Refused without waiting for a writer that never comes.
+    ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(OpenReadFile(root + "/fifo", &error));
+    EXPECT_EQ(error, root + "/fifo: not a regular file");
+    std::filesystem::remove_all(root);
 }
 
 class RecorderTest : public ::testing::Test {
