@@ -110,6 +110,8 @@ class Router : public ICommandSender {
     // Bounds on waiting replies: per slot, and over all slots.
     static constexpr std::size_t kMaxRepliesPerSlot = 4;
     static constexpr std::size_t kMaxReplyBytes = 2 * LineBuffer::kMaxLine;
+    // Bytes of the replies waiting now, counted against kMaxReplyBytes.
+    std::size_t SetupReplyBytes() const { return reply_bytes_; }
 
     // --- the game's lines ---
     // The setup built a new head-to-head table: our numbering starts now.

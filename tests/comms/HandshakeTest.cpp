@@ -97,6 +97,28 @@ TEST(Handshake, TheSecondToPressFindsTheAnnouncementAndDrawsAtOnce) {
     ExpectSameGame(p.a, p.b);
 }
 
+// Every reply taken gives its bytes back to the cap on waiting replies: after each setup nothing
+// is counted, and setups go on completing long after their decks add up to more than the cap.
+TEST(Handshake, TakenRepliesGiveTheirBytesBackToTheCap) {
+    StreamPair p;
+    std::string cards;
+    for (int i = 0; i < 1500; ++i) cards += QuoteText(std::string(400, 'x')) + " ";
+    // Four decks of about 600 KB each way: past the cap by the fourth.
+    ASSERT_GT(4 * cards.size(), Router::kMaxReplyBytes);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        p.a.finished.clear();
+        p.b.finished.clear();
+        ASSERT_TRUE(p.a.hs.Start(QuoteText("Ann") + " " + cards));
+        ASSERT_TRUE(p.b.hs.Start(QuoteText("Bob") + " " + cards));
+        p.clock.RunUntil([&] { return p.clock.Idle(); });
+        ASSERT_EQ(p.a.finished.size(), 1u);
+        ASSERT_EQ(p.b.finished.size(), 1u);
+        EXPECT_EQ(p.a.st.router.SetupReplyBytes(), 0u);
+        EXPECT_EQ(p.b.st.router.SetupReplyBytes(), 0u);
+    }
+}
+
 TEST(Handshake, DefaultLotsComeFromTheReseededGenerator) {
     StreamPair p;
     ASSERT_TRUE(p.a.hs.Start(DeckText("Ann", 8)));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommsFixtures.h"
+#include "comms/Checksums.h"
 #include "comms/ModemLink.h"
 
 namespace tabrillo {
@@ -364,6 +365,29 @@ TEST_F(ModemLinkTest, ChecksumsCatchWhatTheLengthCannot) {
     third.insert(third.find(" Card"), 1, ' ');
     port.Receive(third);
     EXPECT_EQ(testing::LogLinesWith(s.display, "Quote Me\"  Card").size(), 1u);
+}
+
+// Known answers worked out apart from this code. Both sides of every other test run the same
+// build, so a wrong polynomial or a check value without its "+1" would pass them all, yet could
+// not exchange one frame with a correct program.
+TEST_F(ModemLinkTest, TheCheckValueMatchesKnownAnswers) {
+    EXPECT_EQ(Crc13("123456789"), 0x04FA);
+    EXPECT_EQ(Crc13(""), 0);
+    s.router.SetLocalExtensions(CheckedOnly());
+    link.txtSend("drawcard 1");
+    EXPECT_EQ(port.written, std::vector<std::string>{"d124500230001drawcard 1\r\n"});
+    // A frame whose CRC is 0 carries 0001: 0000 would say it is not checked.
+    EXPECT_EQ(ModemLink::BuildDataFrame("say 3043", 7, true), "d000100210007say 3043\r\n");
+
+    // Received: the right value is taken, the value without its "+1" refused.
+    port.written.clear();
+    port.Receive("d576400290001msg known answer\r\n");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().rfind("Invalid check: ", 0), 0u) << reports.back();
+    EXPECT_TRUE(port.written.empty());
+    port.Receive("d576500290001msg known answer\r\n");
+    EXPECT_EQ(port.written, std::vector<std::string>{"a0001\r\n"});
+    EXPECT_EQ(testing::LogLinesWith(s.display, "known answer").size(), 1u);
 }
 
 // Comm errors count every time but reach the log only at 1, 10, 100, ... or a minute after the

@@ -62,6 +62,41 @@ TEST(QtTcpFlood, ABurstRunsInSlicesWhileTheEventLoopTurns) {
     }
 }
 
+// The line bound alone, on a clock that stands still: a burst of exactly 100 lines is handled in
+// one event-loop turn, and 101 lines take two.
+TEST(SliceBound, AHundredLinesRunInOneTurnAndTheHundredAndFirstInTheNext) {
+    App();
+    struct NoSocket : IStreamSocket {
+        bool Write(std::string_view) override { return true; }
+        void Close() override {}
+    };
+    for (const int lines : {Slices::kSliceLines, Slices::kSliceLines + 1}) {
+        SCOPED_TRACE(lines);
+        Stack s;
+        NoSocket socket;
+        LineLink link(s.router, socket);
+        s.router.SetConnection(kConnectInternet, &link);
+        int turns = 0;
+        Slices slices(
+            [&] {
+                ++turns;
+                slices.Begin();
+                link.Pump();
+            },
+            nullptr, [] { return std::int64_t{0}; });
+        link.SetSlicing([&] { return slices.GoesOn(); }, [&] { slices.Later(); });
+        std::string burst;
+        for (int i = 0; i < lines; ++i) burst += "msg " + std::to_string(i) + "\r\n";
+        slices.Begin();
+        link.OnReceived(burst);
+        EXPECT_EQ(s.display.log.size(), static_cast<size_t>(std::min(lines, Slices::kSliceLines)));
+        EXPECT_EQ(slices.Scheduled(), lines > Slices::kSliceLines);
+        ASSERT_TRUE(RunUntil([&] { return link.Idle() && !slices.Scheduled(); }));
+        EXPECT_EQ(turns, lines > Slices::kSliceLines ? 1 : 0);
+        EXPECT_EQ(s.display.log.size(), static_cast<size_t>(lines));
+    }
+}
+
 // Drops, garbles and repeats bytes with the given chance each, from its own generator.
 struct NoisyLine {
     explicit NoisyLine(std::int64_t seed, int oneIn) : oneIn(oneIn) { rng.Seed(seed); }

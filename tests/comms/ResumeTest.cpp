@@ -152,6 +152,7 @@ TEST(Resume, WhenItCannotBeResumedItSaysWhyAndLetsGo) {
         const char* textA;
         const char* textB;
         const char* firstLineOfB = nullptr;  // sent by B as soon as it is connected again
+        std::function<void(CutPair&)> justBeforeTheCut = nullptr;
     };
     // B was started again without extensions: it holds nothing and speaks plain lines.
     auto plain = [](CutPair& p) {
@@ -173,6 +174,13 @@ TEST(Resume, WhenItCannotBeResumedItSaysWhyAndLetsGo) {
          [](CutPair& p) { p.b.st.router.HandleIncoming("msg forged"); },
          "Some lines of the game were lost on the way; the game cannot be resumed.",
          "The opponent's program cannot resume this game."},
+        // A's line is lost in the cut and B ran another in its place: the counts agree, the
+        // lines do not, and each side must see it (the tables alone are equal).
+        {"B ran another line than the one A sent",
+         [](CutPair& p) { p.b.st.router.HandleIncoming("msg forged"); },
+         "The lines the two sides ran differ; the game cannot be resumed.",
+         "The lines the two sides ran differ; the game cannot be resumed.", nullptr,
+         [](CutPair& p) { p.a.st.router.SendCommand("msg lost"); }},
         {"B's life differs",
          [](CutPair& p) { p.b.st.table.Players[2].Life = 3; },
          "The two tables differ, first in player 2; the game cannot be resumed.",
@@ -186,6 +194,8 @@ TEST(Resume, WhenItCannotBeResumedItSaysWhyAndLetsGo) {
         std::vector<std::string> failedA, failedB;
         p.a.st.router.resumeFailed.Add([&](const std::string& why) { failedA.push_back(why); });
         p.b.st.router.resumeFailed.Add([&](const std::string& why) { failedB.push_back(why); });
+        if (c.justBeforeTheCut)
+            c.justBeforeTheCut(p);
         p.Cut();
         p.Settle();
         c.whileDown(p);

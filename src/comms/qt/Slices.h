@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
+#include <cstdint>
 #include <functional>
 
 namespace tabrillo {
@@ -16,11 +16,16 @@ class Slices : public QObject {
     static constexpr int kSliceMs = 8;
     static constexpr int kSliceLines = 100;
 
+    // Milliseconds on a monotonic clock; a test gives one that stands still, so that only the
+    // line bound ends a slice.
+    using Clock = std::function<std::int64_t()>;
+
     // run does the next slice's work; it calls Begin first.
-    explicit Slices(std::function<void()> run, QObject* parent = nullptr);
+    explicit Slices(std::function<void()> run, QObject* parent = nullptr, Clock clock = {});
 
     void Begin() {
-        clock_.start();
+        begun_ = clock_();
+        started_ = true;
         lines_ = 0;
     }
     // Asked once before each line.
@@ -30,7 +35,7 @@ class Slices : public QObject {
     }
     // The slice is used up (asking does not count as a line).
     bool Over() const {
-        return clock_.isValid() && (lines_ > kSliceLines || clock_.elapsed() >= kSliceMs);
+        return started_ && (lines_ > kSliceLines || clock_() - begun_ >= kSliceMs);
     }
     // Runs run from the next event-loop turn (once, however often asked).
     void Later();
@@ -38,7 +43,9 @@ class Slices : public QObject {
 
   private:
     std::function<void()> run_;
-    QElapsedTimer clock_;
+    Clock clock_;
+    std::int64_t begun_ = 0;
+    bool started_ = false;
     int lines_ = 0;
     bool scheduled_ = false;
 };
