@@ -16,6 +16,7 @@ enum class Extension : std::uint8_t {
     Resume,   // pick a game up again after a lost link
     Checked,  // a checksum in every modem data frame's check field
     Actions,  // the table-action command words (counters, tokens, face-down cards, ...)
+    Sync,     // one order for both tables, table checks, keep-alive, the game's secret
 };
 
 struct ExtensionInfo {
@@ -28,6 +29,7 @@ inline constexpr ExtensionInfo kExtensions[] = {
     {Extension::Resume, "resume", true},
     {Extension::Checked, "checked", false},
     {Extension::Actions, "actions", true},
+    {Extension::Sync, "sync", true},
 };
 
 std::optional<Extension> ExtensionNamed(std::string_view name);

@@ -12,7 +12,8 @@ GameHistory::GameHistory(Table& table, Router& router, IRecordFolder& folder)
       previous_set_up_(table.onDecksLoaded),
       previous_started_(table.onGameStarted),
       previous_executing_(router.onLineExecuting),
-      previous_executed_(router.onLineExecuted) {
+      previous_executed_(router.onLineExecuted),
+      previous_agreed_(router.onLineAgreed) {
     now = [] { return std::chrono::system_clock::now(); };
     // Shown only here: the record is this program's own business, not the peer's.
     recorder_.onProblem = [this](const std::string& message) { table_.LogLine(message); };
@@ -36,7 +37,16 @@ GameHistory::GameHistory(Table& table, Router& router, IRecordFolder& folder)
         if (previous_executed_)
             previous_executed_(line, origin);
         planner_.AfterLine(line, origin);
+    };
+    // The record keeps the order both tables agree on, which both records share.
+    router_.onLineAgreed = [this](const std::string& line, LineOrigin origin) {
+        if (previous_agreed_)
+            previous_agreed_(line, origin);
         recorder_.Line(line, origin);
+    };
+    router_.saveLineState = [this] { return planner_.SaveMemory(); };
+    router_.restoreLineState = [this](const std::shared_ptr<const void>& memory) {
+        planner_.RestoreMemory(memory);
     };
 }
 
@@ -45,6 +55,9 @@ GameHistory::~GameHistory() {
     table_.onGameStarted = previous_started_;
     router_.onLineExecuting = previous_executing_;
     router_.onLineExecuted = previous_executed_;
+    router_.onLineAgreed = previous_agreed_;
+    router_.saveLineState = nullptr;
+    router_.restoreLineState = nullptr;
     // The window may be gone by now.
     recorder_.onProblem = [](const std::string& message) {
         std::fprintf(stderr, "tabrillo: %s\n", message.c_str());

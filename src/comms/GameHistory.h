@@ -43,6 +43,7 @@ class GameHistory {
     std::function<void()> previous_started_;
     std::function<void(const std::string&, LineOrigin)> previous_executing_;
     std::function<void(const std::string&, LineOrigin)> previous_executed_;
+    std::function<void(const std::string&, LineOrigin)> previous_agreed_;
 };
 
 }  // namespace tabrillo

@@ -39,15 +39,15 @@ void GameStream::PeerStarted() {
     received_digest_ = Fnv1a64("");
 }
 
-void GameStream::Sent(const std::string& line) {
+void GameStream::Sent(const std::string& line, std::uint64_t seen) {
     if (!active_)
         return;
     ++sent_;
     sent_digest_ = Chain(sent_digest_, line);
-    kept_.push_back(line);
+    kept_.push_back({line, seen});
     kept_bytes_ += line.size();
     while (kept_.size() > kMaxKeptLines || (kept_bytes_ > kMaxKeptBytes && kept_.size() > 1)) {
-        kept_bytes_ -= kept_.front().size();
+        kept_bytes_ -= kept_.front().line.size();
         kept_.pop_front();
     }
 }
@@ -59,15 +59,16 @@ void GameStream::Received(const std::string& line) {
     received_digest_ = Chain(received_digest_, line);
 }
 
-bool GameStream::VisitSentAfter(std::uint64_t count,
-                                const std::function<void(const std::string&)>& visit) const {
+bool GameStream::VisitSentAfter(
+    std::uint64_t count,
+    const std::function<void(const std::string&, std::uint64_t seen)>& visit) const {
     if (count > sent_)
         return false;
     const std::uint64_t wanted = sent_ - count;
     if (wanted > kept_.size())
         return false;
     for (std::size_t i = kept_.size() - static_cast<std::size_t>(wanted); i < kept_.size(); ++i)
-        visit(kept_[i]);
+        visit(kept_[i].line, kept_[i].seen);
     return true;
 }
 

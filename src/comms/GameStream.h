@@ -30,7 +30,9 @@ class GameStream {
     void PeerStarted();
     bool PeerCounting() const { return active_ && peer_counting_; }
 
-    void Sent(const std::string& line);
+    // seen: how many of the peer's lines had run here when the line was made (the leader's
+    // count of the line order, sent again with it on a resume).
+    void Sent(const std::string& line, std::uint64_t seen = 0);
     void Received(const std::string& line);
     std::uint64_t SentCount() const { return sent_; }
     std::uint64_t ReceivedCount() const { return received_; }
@@ -39,10 +41,12 @@ class GameStream {
     std::uint64_t SentDigest() const { return sent_digest_; }
     std::uint64_t ReceivedDigest() const { return received_digest_; }
 
-    // Calls visit with each sent line after the first `count`, in order; false (visiting
-    // nothing) when count is beyond what was sent or some of those lines are no longer kept.
+    // Calls visit with each sent line after the first `count` and its seen count, in order;
+    // false (visiting nothing) when count is beyond what was sent or some of those lines are no
+    // longer kept.
     bool VisitSentAfter(std::uint64_t count,
-                        const std::function<void(const std::string&)>& visit) const;
+                        const std::function<void(const std::string&, std::uint64_t seen)>& visit)
+        const;
 
   private:
     bool active_ = false;
@@ -52,7 +56,11 @@ class GameStream {
     std::uint64_t received_ = 0;
     std::uint64_t sent_digest_ = 0;
     std::uint64_t received_digest_ = 0;
-    std::deque<std::string> kept_;  // the last sent lines; kept_.back() is line sent_
+    struct Kept {
+        std::string line;
+        std::uint64_t seen = 0;
+    };
+    std::deque<Kept> kept_;  // the last sent lines; kept_.back() is line sent_
     std::size_t kept_bytes_ = 0;
 };
 

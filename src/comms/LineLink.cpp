@@ -13,6 +13,10 @@ void LineLink::txtSend(const std::string& line) {
         router_.table().LogLine("Not sent: the line holds a line break.");
         return;
     }
+    if (line.size() > LineBuffer::kMaxLine) {
+        router_.table().LogLine("Not sent: the line is longer than 1 MiB.");
+        return;
+    }
     if (!socket_.Write(line + "\r\n"))
         Lost("Sending failed; the connection is closed.");
 }
@@ -52,6 +56,7 @@ bool LineLink::Pump() {
     {
         DisplayBatch batch(router_.table().Display());
         done = in_.Drain([this](std::string& line) { router_.HandleIncoming(line); });
+        router_.IncomingDrained();
     }
     if (done && closing_) {
         closing_ = false;

@@ -147,16 +147,21 @@ void ModemLink::Feed(const std::string& chars) {
 
 bool ModemLink::Pump() {
     DisplayBatch batch(router_.table().Display());
+    bool done = true;
     while (true) {
-        if (!in_.Drain([this](std::string& frame) { ProcessInMsg(frame); }))
-            return false;
+        if (!in_.Drain([this](std::string& frame) { ProcessInMsg(frame); })) {
+            done = false;
+            break;
+        }
         if (router_.ConnectType() != kConnectModem)
-            return true;
+            break;
         const std::string chars = port_.ReadAll();
         if (chars.empty())
-            return true;
+            break;
         Feed(chars);
     }
+    router_.IncomingDrained();
+    return done;
 }
 
 void ModemLink::ProcessInMsg(const std::string& frame) {

@@ -167,8 +167,8 @@ void Resume::OnResume(std::string_view args) {
         Fail("The opponent's program holds a different game; it cannot be resumed.", true);
         return;
     }
-    const bool kept = stream.VisitSentAfter(got, [&](const std::string& line) {
-        router_.SendToPeer(line);
+    const bool kept = stream.VisitSentAfter(got, [&](const std::string& line, std::uint64_t seen) {
+        router_.sequencer_.Resend(line, seen);
     });
     if (!kept) {
         Fail(kLinesLostText, true);

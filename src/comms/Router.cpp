@@ -47,13 +47,34 @@ void Router::SendCommand(const std::string& line, LineOrigin origin) {
         table_.LogLine(kActionsNotOffered);
         return;
     }
-    Execute(line, origin);
-    if (connect_type_ == kConnectNone || comm_form_ == nullptr)
+    const bool connected = connect_type_ != kConnectNone && comm_form_ != nullptr;
+    if (connected && !line.empty() && !CanCarry(line)) {
+        comm_form_->txtSend(line);  // the link says why it cannot
         return;
+    }
+    if (sequencer_.Active()) {
+        sequencer_.OwnLine(line, origin);
+        return;
+    }
+    Execute(line, origin);
+    if (connected && !line.empty())
+        Transmit(line, stream_.ReceivedCount());
+    Agreed(line, origin);
+}
+
+bool Router::CanCarry(const std::string& line) const {
+    return comm_form_ != nullptr && !HoldsLineBreak(line) &&
+           line.size() <= comm_form_->MaxLineLength();
+}
+
+void Router::Transmit(const std::string& line, std::uint64_t seen) {
     comm_form_->txtSend(line);
-    // A line the link refuses never reaches the peer, so it is not one of the game's lines.
-    if (!line.empty() && !HoldsLineBreak(line) && line.size() <= comm_form_->MaxLineLength())
-        stream_.Sent(line);
+    stream_.Sent(line, seen);
+}
+
+void Router::Agreed(const std::string& line, LineOrigin origin) {
+    if (onLineAgreed)
+        onLineAgreed(line, origin);
 }
 
 void Router::Execute(const std::string& line, LineOrigin origin) {
@@ -101,8 +122,13 @@ void Router::RunPeerLine(const std::string& line) {
         stream_.Received(line);
         return;
     }
+    if (sequencer_.Active()) {
+        sequencer_.PeerLine(line);
+        return;
+    }
     Execute(line, LineOrigin::Peer);
     stream_.Received(line);
+    Agreed(line, LineOrigin::Peer);
 }
 
 void Router::StoreSetupReply(std::string_view rest) {
@@ -146,6 +172,10 @@ void Router::StoreSetupReply(std::string_view rest) {
         reply_bytes_ += text.size();
     }
     oppMsgStored(*slot);
+}
+
+void Router::IncomingDrained() {
+    sequencer_.IncomingDrained();
 }
 
 void Router::Disconnect() {
@@ -202,6 +232,7 @@ void Router::StartConnection() {
         SendToPeer("oppmsg ext offer " + Hex32(static_cast<std::uint32_t>(nonce_rng_.NextU64())) +
                    " " + offered.Names());
     }
+    sequencer_.ConnectionStarted();
     resume_->ConnectionStarted();
 }
 
@@ -263,6 +294,11 @@ void Router::HandleExtensionLine(std::string_view rest) {
     // Every other message belongs to an extension both sides offered.
     if (!peer_offer_)
         return;
+    if (verb == "seen") {
+        if (ExtensionActive(Extension::Sync))
+            sequencer_.OnSeen(rest);
+        return;
+    }
     resume_->OnMessage(verb, rest);
 }
 
@@ -332,6 +368,12 @@ void Router::LogDiscardedReplies() {
 // --- the game's lines ---
 
 void Router::BeginGame() {
+    if (&table_.Display() != &keeper_) {
+        keeper_.SetTarget(&table_.Display());
+        keeper_.Layout().Clear();
+        table_.SetDisplay(keeper_);
+    }
+    sequencer_.Reset();
     stream_.Begin(Fnv1a64(CanonicalDump(table_, false)));
     resume_->GameBegun();
 }
@@ -341,6 +383,7 @@ void Router::PeerGameStarted() {
 }
 
 void Router::EndGame() {
+    sequencer_.Reset();
     stream_.End();
     resume_->GameEnded();
 }

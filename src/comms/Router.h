@@ -18,6 +18,8 @@
 #include "core/table/Sender.h"
 #include "core/table/Table.h"
 #include "core/table/Types.h"
+#include "comms/Sequencer.h"
+#include "core/table/FieldLayout.h"
 
 namespace tabrillo {
 
@@ -36,6 +38,8 @@ class ILink {
     virtual void OnConnectionMade() {}
     // The longest line the link can hand to the peer.
     virtual std::size_t MaxLineLength() const { return LineBuffer::kMaxLine; }
+    // The peer can no longer be heard (it went silent): end the connection as a broken one.
+    virtual void Drop(const std::string& /*why*/) { cmdDisconnect(); }
 };
 
 inline constexpr Int16 kConnectNone = 0;
@@ -57,12 +61,15 @@ class Router : public ICommandSender {
 
     // --- routing ---
     void SendCommand(const std::string& line) override { SendCommand(line, LineOrigin::Local); }
-    // Refused, with one log line, while CommandsHeld(), and for a table-action line while
-    // !TableActionsAvailable().
-    void SendCommand(const std::string& line, LineOrigin origin);
+    // Refused, with one log line, while CommandsHeld(), for a table-action line while
+    // !TableActionsAvailable(), and for a line the link cannot carry: a line that runs here
+    // must run on the peer's table too.
+    void SendCommand(const std::string& line, LineOrigin origin) override;
     void SendToPeer(const std::string& line);
     // A complete line from the peer, without CR LF.
     void HandleIncoming(const std::string& line);
+    // The lines received so far have all been handed over (the end of a slice).
+    void IncomingDrained();
     void Disconnect();
     // Table-changing lines are held back: a game that can be resumed lost its link.
     bool CommandsHeld() const override;
@@ -139,15 +146,28 @@ class Router : public ICommandSender {
     // A lost game could not be resumed; the text says why. The program offers a new game.
     Notifier<const std::string&> resumeFailed;
     // Just before and just after the table executes a line (local or from the peer; never a
-    // setup reply), with where the line came from: the game record and undo.
+    // setup reply), with where the line came from: undo. When lines are ordered a line may run
+    // again after the table was set back (see Sequencer); saveLineState and restoreLineState
+    // then keep the listener's memory in step with the table.
     std::function<void(const std::string& line, LineOrigin origin)> onLineExecuting;
     std::function<void(const std::string& line, LineOrigin origin)> onLineExecuted;
+    std::function<std::shared_ptr<const void>()> saveLineState;
+    std::function<void(const std::shared_ptr<const void>&)> restoreLineState;
+    // Each line once, in the order both sides agree on (the order the game record keeps): at
+    // once, or for an own line the peer has not yet seen, once its place is certain.
+    std::function<void(const std::string& line, LineOrigin origin)> onLineAgreed;
 
     Table& table() { return table_; }
+    const Sequencer& sequencer() const { return sequencer_; }
 
   private:
     friend class Resume;
+    friend class Sequencer;
     void Execute(const std::string& line, LineOrigin origin);
+    // Hands a game line that CanCarry to the link and counts it as sent.
+    void Transmit(const std::string& line, std::uint64_t seen);
+    bool CanCarry(const std::string& line) const;
+    void Agreed(const std::string& line, LineOrigin origin);
     void StoreSetupReply(std::string_view rest);
     void HandleExtensionLine(std::string_view rest);
     void HandleOffer(std::string_view args);
@@ -171,6 +191,9 @@ class Router : public ICommandSender {
     std::uint64_t discarded_replies_ = 0;
 
     GameStream stream_;
+    // Between the table and its display from the first game on, so a reorder knows the field.
+    LayoutKeepingDisplay keeper_;
+    Sequencer sequencer_{*this};
     std::unique_ptr<Resume> resume_;
 };
 

@@ -28,20 +28,22 @@ TEST(Extensions, SwitchValues) {
         {"all", all, {}},
         {"none", ExtensionSet::None(), {}},
         {"resume", Set({Extension::Resume}), {}},
-        {"-resume", Set({Extension::Checked, Extension::Actions}), {}},
-        {"-checked", Set({Extension::Resume, Extension::Actions}), {}},
-        {"-actions", Set({Extension::Resume, Extension::Checked}), {}},
+        {"-resume", Set({Extension::Checked, Extension::Actions, Extension::Sync}), {}},
+        {"-checked", Set({Extension::Resume, Extension::Actions, Extension::Sync}), {}},
+        {"-actions", Set({Extension::Resume, Extension::Checked, Extension::Sync}), {}},
+        {"sync", Set({Extension::Sync}), {}},
+        {"-sync", Set({Extension::Resume, Extension::Checked, Extension::Actions}), {}},
         {"actions", Set({Extension::Actions}), {}},
-        {"resume,checked,actions", all, {}},
-        {"resume checked actions", all, {}},
+        {"resume,checked,actions,sync", all, {}},
+        {"resume checked actions sync", all, {}},
         {"resume,checked", Set({Extension::Resume, Extension::Checked}), {}},
         {"none,checked", Set({Extension::Checked}), {}},
         {"-resume,resume", all, {}},
-        {"-resume,-checked", Set({Extension::Actions}), {}},
-        {"-resume,-checked,-actions", ExtensionSet::None(), {}},
-        {"all,-resume", Set({Extension::Checked, Extension::Actions}), {}},
+        {"-resume,-checked", Set({Extension::Actions, Extension::Sync}), {}},
+        {"-resume,-checked,-actions,-sync", ExtensionSet::None(), {}},
+        {"all,-resume", Set({Extension::Checked, Extension::Actions, Extension::Sync}), {}},
         {"bogus", ExtensionSet::None(), {"bogus"}},
-        {"-bogus,-resume", Set({Extension::Checked, Extension::Actions}), {"bogus"}},
+        {"-bogus,-resume", Set({Extension::Checked, Extension::Actions, Extension::Sync}), {"bogus"}},
         {",,", ExtensionSet::None(), {}},
     };
     for (const Case& c : cases) {
@@ -50,9 +52,9 @@ TEST(Extensions, SwitchValues) {
         EXPECT_EQ(ParseExtensionSwitch(c.spec, &unknown), c.want);
         EXPECT_EQ(unknown, c.unknown);
     }
-    EXPECT_EQ(all.Names(), "resume checked actions");
+    EXPECT_EQ(all.Names(), "resume checked actions sync");
     // The checksum needs no offer.
-    EXPECT_EQ(all.Offered(), Set({Extension::Resume, Extension::Actions}));
+    EXPECT_EQ(all.Offered(), Set({Extension::Resume, Extension::Actions, Extension::Sync}));
 }
 
 TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
@@ -66,12 +68,12 @@ TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
         {{"tabrillo"}, nullptr, all},
         {{"tabrillo"}, "", all},  // set but empty
         {{"tabrillo"}, "none", ExtensionSet::None()},
-        {{"tabrillo"}, "-resume", Set({Extension::Checked, Extension::Actions})},
+        {{"tabrillo"}, "-resume", Set({Extension::Checked, Extension::Actions, Extension::Sync})},
         {{"tabrillo", "--no-extensions"}, nullptr, ExtensionSet::None()},
         {{"tabrillo", "--no-extensions"}, "all", ExtensionSet::None()},
         {{"tabrillo", "--extensions=resume"}, "none", Set({Extension::Resume})},
         {{"tabrillo", "--extensions", "-resume"}, nullptr,
-         Set({Extension::Checked, Extension::Actions})},
+         Set({Extension::Checked, Extension::Actions, Extension::Sync})},
         {{"tabrillo", "--no-extensions", "--extensions=checked"}, nullptr,
          Set({Extension::Checked})},
     };
@@ -86,7 +88,7 @@ TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
               ExtensionSet::None());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0],
-              "unknown extension \"resum\" in --extensions (known: resume checked actions)");
+              "unknown extension \"resum\" in --extensions (known: resume checked actions sync)");
 }
 
 TEST(Notifier, ListenersMayComeAndGoWhileBeingNotified) {
@@ -234,14 +236,19 @@ TEST(LineStream, CountsAndKeepsTheLinesOfOneGame) {
     stream.Received("msg early");  // the peer's numbering has not started yet
     EXPECT_EQ(stream.ReceivedCount(), 0u);
     stream.PeerStarted();
-    for (int i = 1; i <= 5; ++i) stream.Sent("line " + std::to_string(i));
+    for (int i = 1; i <= 5; ++i) stream.Sent("line " + std::to_string(i), 10u + i);
     stream.Received("line 1");
     EXPECT_EQ(stream.SentCount(), 5u);
     EXPECT_EQ(stream.ReceivedCount(), 1u);
     std::vector<std::string> again;
-    auto collect = [&](const std::string& l) { again.push_back(l); };
+    std::vector<std::uint64_t> seen;
+    auto collect = [&](const std::string& l, std::uint64_t s) {
+        again.push_back(l);
+        seen.push_back(s);
+    };
     EXPECT_TRUE(stream.VisitSentAfter(3, collect));
     EXPECT_EQ(again, (std::vector<std::string>{"line 4", "line 5"}));
+    EXPECT_EQ(seen, (std::vector<std::uint64_t>{14, 15}));  // each with its own count
     again.clear();
     EXPECT_TRUE(stream.VisitSentAfter(5, collect));
     EXPECT_TRUE(again.empty());

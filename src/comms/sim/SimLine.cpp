@@ -100,12 +100,16 @@ class SimStreamPair::End : public IStreamSocket {
     End* peer = nullptr;
     std::function<void(std::string_view)> on_data;
     std::function<void()> on_closed;
+    std::function<VirtualClock::Time()> next_delay;
 
     bool Write(std::string_view data) override {
         if (!open_ || !peer->open_)
             return false;
         End* to = peer;
-        clock_.After(delay_, [to, d = std::string(data)] {
+        // A stream keeps its order whatever each write's delay.
+        const VirtualClock::Time delay = next_delay ? next_delay() : delay_;
+        last_arrival_ = std::max(last_arrival_, clock_.Now() + delay);
+        clock_.At(last_arrival_, [to, d = std::string(data)] {
             if (to->open_ && to->on_data)
                 to->on_data(d);
         });
@@ -128,6 +132,7 @@ class SimStreamPair::End : public IStreamSocket {
   private:
     VirtualClock& clock_;
     VirtualClock::Time delay_;
+    VirtualClock::Time last_arrival_ = 0;
     bool open_ = true;
 };
 
@@ -143,6 +148,10 @@ IStreamSocket& SimStreamPair::A() {
 }
 IStreamSocket& SimStreamPair::B() {
     return *b_;
+}
+
+void SimStreamPair::SetDelays(int end, std::function<VirtualClock::Time()> nextDelayUs) {
+    (end == 0 ? *a_ : *b_).next_delay = std::move(nextDelayUs);
 }
 
 void SimStreamPair::Attach(int end, std::function<void(std::string_view)> onData,

@@ -69,6 +69,9 @@ class SimStreamPair {
     ~SimStreamPair();
     IStreamSocket& A();
     IStreamSocket& B();
+    // The delay of each write from end, drawn anew per write; what one end wrote still arrives
+    // in order.
+    void SetDelays(int end, std::function<VirtualClock::Time()> nextDelayUs);
     // Where each end delivers what arrives and its peer's close.
     void Attach(int end, std::function<void(std::string_view)> onData,
                 std::function<void()> onClosed);

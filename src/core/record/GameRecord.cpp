@@ -125,6 +125,7 @@ char OriginLetter(LineOrigin origin) {
         case LineOrigin::Automation:
             return 'A';
         case LineOrigin::Local:
+        case LineOrigin::Undo:  // the record tells only whose the line is
             break;
     }
     return 'L';

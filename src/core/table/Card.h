@@ -58,6 +58,8 @@ struct Card {
     // Fills the card from the database record of cardName; the caller assigns Cid and registers
     // the card (Table::CreateCard does both).
     void Init(ICardDatabase& db, const std::string& cardName, Int16 ownpid);
+
+    bool operator==(const Card&) const = default;
 };
 
 // The name windows give a face-down card in place of its own.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/table/Card.h"
+#include "core/table/Table.h"
+
 namespace tabrillo {
 
 FieldLayout::Slot* FieldLayout::Find(Int16 cid) {
@@ -69,7 +72,71 @@ std::vector<FieldLayout::Picture> FieldLayout::BackToFront() const {
     return out;
 }
 
+void ShowLayoutChange(const FieldLayout& shown, const FieldLayout& wanted, const Table& table,
+                      const std::function<bool(Int16 cid)>& repaint, IDisplay& display) {
+    const std::vector<FieldLayout::Picture> before = shown.BackToFront();
+    const std::vector<FieldLayout::Picture> after = wanted.BackToFront();
+    std::vector<const FieldLayout::Picture*> byCid;
+    auto index = [&](Int16 cid) -> const FieldLayout::Picture*& {
+        if (static_cast<std::size_t>(cid) >= byCid.size())
+            byCid.resize(static_cast<std::size_t>(cid) + 1, nullptr);
+        return byCid[static_cast<std::size_t>(cid)];
+    };
+    for (const FieldLayout::Picture& p : before) index(p.cid) = &p;
+    std::vector<bool> kept(byCid.size(), false);
+    for (const FieldLayout::Picture& p : after) {
+        if (static_cast<std::size_t>(p.cid) < kept.size() && byCid[static_cast<std::size_t>(p.cid)])
+            kept[static_cast<std::size_t>(p.cid)] = true;
+    }
+    // The stacking the display has once the gone ones went and the new ones came on top.
+    std::vector<Int16> stack;
+    for (const FieldLayout::Picture& p : before) {
+        if (!kept[static_cast<std::size_t>(p.cid)]) {
+            display.DestroyPicture(p.cid);
+        } else {
+            stack.push_back(p.cid);
+        }
+    }
+    for (const FieldLayout::Picture& p : after) {
+        const FieldLayout::Picture* old = index(p.cid);
+        const Card& card = table.CardAt(p.cid);
+        if (old == nullptr) {
+            display.CreatePicture(p.cid, p.x, p.y, p.width, p.height);
+            display.PaintPicture(card);
+            stack.push_back(p.cid);
+            continue;
+        }
+        if (old->x != p.x || old->y != p.y)
+            display.MovePicture(p.cid, p.x, p.y);
+        const bool resized = old->width != p.width || old->height != p.height;
+        if (resized)
+            display.ResizePicture(p.cid, p.width, p.height);
+        if (resized || repaint(p.cid))
+            display.PaintPicture(card);
+    }
+    std::size_t same = 0;
+    while (same < stack.size() && same < after.size() && stack[same] == after[same].cid) ++same;
+    for (std::size_t i = same; i < after.size(); ++i) display.RaisePicture(after[i].cid);
+}
+
+void LayoutKeepingDisplay::BeginBatch() {
+    batches_.push_back(target_);
+    if (target_ != nullptr)
+        target_->BeginBatch();
+}
+
+void LayoutKeepingDisplay::EndBatch() {
+    if (batches_.empty())
+        return;
+    IDisplay* began = batches_.back();
+    batches_.pop_back();
+    if (began != nullptr)
+        began->EndBatch();
+}
+
 void LayoutKeepingDisplay::AppendLog(const std::string& line) {
+    if (capture_ != nullptr)
+        *capture_ += line;
     if (target_ == nullptr)
         return;
     ++logLines_;

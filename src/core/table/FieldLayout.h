@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/table/Display.h"
@@ -49,15 +51,27 @@ class FieldLayout {
     std::size_t count_ = 0;
 };
 
+class Table;
+
+// Shows on display what changed on the field from shown to wanted: pictures gone, made, moved,
+// resized and restacked, and each remaining picture repainted from table when repaint(cid) says
+// so (a new one always is). display must show exactly shown when called.
+void ShowLayoutChange(const FieldLayout& shown, const FieldLayout& wanted, const Table& table,
+                      const std::function<bool(Int16 cid)>& repaint, IDisplay& display);
+
 // A display that keeps the field's layout and passes every call on to another display, or to
-// none while it is unset. target must outlive its use here.
+// none while it is unset. target must outlive its use here. Every call of IDisplay is passed on,
+// so a new member there needs its override here too.
 class LayoutKeepingDisplay : public IDisplay {
   public:
     FieldLayout& Layout() { return layout_; }
     const FieldLayout& Layout() const { return layout_; }
     void SetTarget(IDisplay* target) { target_ = target; }
+    IDisplay* Target() const { return target_; }
     // AppendLog calls passed on so far.
     std::size_t LogLinesPassed() const { return logLines_; }
+    // While set, every log line's text is appended to *into as well, passed on or not.
+    void CaptureLog(std::string* into) { capture_ = into; }
 
     void AppendLog(const std::string& line) override;
     void Beep() override;
@@ -73,11 +87,16 @@ class LayoutKeepingDisplay : public IDisplay {
     void DestroyAllPictures() override;
     void ShowTopCards(Int16 pid, const std::vector<Int16>& cids) override;
     void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids) override;
+    // A batch ends at the display it began at, though the target changed in between.
+    void BeginBatch() override;
+    void EndBatch() override;
 
   private:
     FieldLayout layout_;
     IDisplay* target_ = nullptr;
     std::size_t logLines_ = 0;
+    std::string* capture_ = nullptr;
+    std::vector<IDisplay*> batches_;
 };
 
 }  // namespace tabrillo

@@ -2,8 +2,9 @@
 
 namespace tabrillo {
 
-// Where an executed command line came from: the player at this table, the peer, or another
-// program through the automation interface (which acts for the local player).
-enum class LineOrigin { Local, Peer, Automation };
+// Where an executed command line came from: the player at this table, the peer, another program
+// through the automation interface (which acts for the local player), or the local player's
+// Undo taking an action back (the lines its plan made).
+enum class LineOrigin { Local, Peer, Automation, Undo };
 
 }  // namespace tabrillo

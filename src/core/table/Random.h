@@ -22,6 +22,8 @@ public:
     // Integer part of r * n: 0..n-1 for n >= 1, 0 for n <= 0.
     int Below(int n);
 
+    bool operator==(const Random&) const = default;
+
 private:
     std::uint64_t state_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/table/LineOrigin.h"
+
 namespace tabrillo {
 
 // Where the core hands the command lines it makes itself (StartGame): executed locally, then
@@ -10,6 +12,8 @@ class ICommandSender {
 public:
     virtual ~ICommandSender() = default;
     virtual void SendCommand(const std::string& line) = 0;
+    // The same, telling where the line comes from.
+    virtual void SendCommand(const std::string& line, LineOrigin /*origin*/) { SendCommand(line); }
     // True while lines would be refused (a head-to-head game waits for its lost link); the
     // table window disables its actions then.
     virtual bool CommandsHeld() const { return false; }

@@ -72,9 +72,16 @@ void Table::Restore(const Snapshot& s) {
     Locations = s.locations;
     BigCardSize = s.bigCardSize;
     SmallCardSize = s.smallCardSize;
-    cards_.clear();
-    cards_.reserve(s.cards.size());
-    for (const Card& card : s.cards) cards_.push_back(std::make_unique<Card>(card));
+    // Cards that exist in both keep their objects, so views holding one stay valid.
+    if (cards_.size() > s.cards.size())
+        cards_.resize(s.cards.size());
+    for (std::size_t i = 0; i < s.cards.size(); ++i) {
+        if (i < cards_.size()) {
+            *cards_[i] = s.cards[i];
+        } else {
+            cards_.push_back(std::make_unique<Card>(s.cards[i]));
+        }
+    }
     rng_ = s.rng;
 }
 

@@ -100,6 +100,27 @@ bool IsPlayerCounterWord(std::string_view w) {
 
 UndoPlanner::UndoPlanner(const Table& table) : table_(table) {}
 
+struct UndoPlanner::Memory {
+    std::deque<Step> steps;
+    Pending pending;
+    Int16 turn = -1;
+    std::vector<bool> big;
+};
+
+std::shared_ptr<const void> UndoPlanner::SaveMemory() const {
+    return std::make_shared<const Memory>(Memory{steps_, pending_, turn_, big_});
+}
+
+void UndoPlanner::RestoreMemory(const std::shared_ptr<const void>& memory) {
+    if (!memory)
+        return;
+    const auto& m = *static_cast<const Memory*>(memory.get());
+    steps_ = m.steps;
+    pending_ = m.pending;
+    turn_ = m.turn;
+    big_ = m.big;
+}
+
 void UndoPlanner::Reset() {
     steps_.clear();
     pending_ = {};
@@ -243,7 +264,14 @@ void UndoPlanner::AfterLine(const std::string& line, LineOrigin origin) {
         steps_.clear();  // only the current turn's actions are taken back
         turn_ = table_.TurnNumber;
     }
-    if (origin == LineOrigin::Peer || undoing_ || IsViewWord(p.word))
+    // An Undo's plan opens with its message: the action it takes back is gone from then on,
+    // however often the lines run again.
+    if (origin == LineOrigin::Undo) {
+        if (p.word == "msg" && !steps_.empty())
+            steps_.pop_back();
+        return;
+    }
+    if (origin == LineOrigin::Peer || IsViewWord(p.word))
         return;
     std::optional<Step> step = StepFor(p, line);
     if (!step)
@@ -439,12 +467,10 @@ std::string UndoPlanner::Undo(ICommandSender& sender) {
     const Plan plan = PlanUndo();
     if (plan.lines.empty())
         return plan.refusal;
-    undoing_ = true;
-    for (const std::string& line : plan.lines) sender.SendCommand(line);
-    undoing_ = false;
-    if (steps_.empty() || !Holds(steps_.back(), false))
+    const Step taken = steps_.back();
+    for (const std::string& line : plan.lines) sender.SendCommand(line, LineOrigin::Undo);
+    if (!Holds(taken, false))
         return kNotRestored;
-    steps_.pop_back();
     return {};
 }
 

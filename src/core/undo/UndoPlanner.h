@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ class UndoPlanner {
 
     // Actions of this turn that are kept, the last one first in line for Undo.
     std::size_t StepCount() const { return steps_.size(); }
+
+    // Everything the planner remembers, to be set back together with the table when lines run
+    // again in another order.
+    std::shared_ptr<const void> SaveMemory() const;
+    void RestoreMemory(const std::shared_ptr<const void>& memory);
 
     // At most this many actions are kept in one turn; the oldest go first.
     static constexpr std::size_t kMaxSteps = 1000;
@@ -104,12 +110,13 @@ class UndoPlanner {
     bool Holds(const Step& step, bool afterAction) const;
     std::string PlayerName(Int16 pid) const;
 
+    struct Memory;
+
     const Table& table_;
     std::deque<Step> steps_;
     Pending pending_;
     Int16 turn_ = -1;
     std::vector<bool> big_;  // by card id: shown big on the playing field
-    bool undoing_ = false;   // the lines seen are Undo's own
 };
 
 }  // namespace tabrillo

@@ -43,6 +43,7 @@ class UndoPair : public ::testing::Test, public ICommandSender {
 
     // A line of Ann's: executed at a, then at b.
     void SendCommand(const std::string& line) override { Local(line); }
+    void SendCommand(const std::string& line, LineOrigin origin) override { Local(line, origin); }
     void Local(const std::string& line, LineOrigin origin = LineOrigin::Local) {
         sent.push_back(line);
         planner.BeforeLine(line, origin);

@@ -1,0 +1,327 @@
+#include "comms/Sequencer.h"
+
+#include <charconv>
+
+#include "comms/Checksums.h"
+#include "comms/Router.h"
+#include "comms/Words.h"
+#include "core/table/TableDump.h"
+
+namespace tabrillo {
+
+namespace {
+
+// What a line shows besides the field while it runs out of sight: kept to be shown after.
+class HeldBackDisplay : public NullDisplay {
+  public:
+    void AppendLog(const std::string& line) override { calls_.push_back({Kind::Log, line, 0, RevealKind::Hand, {}}); }
+    void Beep() override { calls_.push_back({Kind::Beep, {}, 0, RevealKind::Hand, {}}); }
+    void ShowTopCards(Int16 pid, const std::vector<Int16>& cids) override {
+        calls_.push_back({Kind::Top, {}, pid, RevealKind::Hand, cids});
+    }
+    void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids) override {
+        calls_.push_back({Kind::Revealed, {}, pid, kind, cids});
+    }
+    void ShowOn(IDisplay& display) const {
+        for (const Call& c : calls_) {
+            switch (c.kind) {
+                case Kind::Log:
+                    display.AppendLog(c.text);
+                    break;
+                case Kind::Beep:
+                    display.Beep();
+                    break;
+                case Kind::Top:
+                    display.ShowTopCards(c.pid, c.cids);
+                    break;
+                case Kind::Revealed:
+                    display.ShowRevealedCards(c.pid, c.reveal, c.cids);
+                    break;
+            }
+        }
+    }
+
+  private:
+    enum class Kind { Log, Beep, Top, Revealed };
+    struct Call {
+        Kind kind;
+        std::string text;
+        Int16 pid = 0;
+        RevealKind reveal = RevealKind::Hand;
+        std::vector<Int16> cids;
+    };
+    std::vector<Call> calls_;
+};
+
+// The sentence of a log line as the display got it ("@ " + text + CR LF).
+std::string Sentence(const std::string& logged) {
+    std::string text = logged;
+    const std::size_t end = text.find("\r\n");
+    if (end != std::string::npos)
+        text.resize(end);
+    if (text.rfind("@ ", 0) == 0)
+        text.erase(0, 2);
+    return text;
+}
+
+NullDisplay gNoDisplay;
+
+}  // namespace
+
+Sequencer::Sequencer(Router& router) : router_(router) {}
+
+Sequencer::~Sequencer() = default;
+
+bool Sequencer::Active() const {
+    return router_.ExtensionActive(Extension::Sync) && router_.stream_.Active() &&
+           router_.table_.GameMode == kModeConnected && router_.connect_type_ != kConnectNone &&
+           router_.comm_form_ != nullptr;
+}
+
+bool Sequencer::Leader() const {
+    return router_.table_.LocalPID == 1;
+}
+
+std::string Sequencer::AfterText(const std::string& opponent) {
+    return opponent + " acted at the same moment and went first; your action came after it.";
+}
+
+std::string Sequencer::IgnoredText(const std::string& opponent, const std::string& sentence) {
+    return opponent + " acted at the same moment and went first; your action was then ignored: " +
+           sentence;
+}
+
+void Sequencer::Reset() {
+    seen_sent_ = 0;
+    seen_sent_valid_ = false;
+    peer_seen_ = 0;
+    journal_.clear();
+    journal_first_ = 0;
+    agreed_ = 0;
+    checkpoints_.clear();
+}
+
+void Sequencer::ConnectionStarted() {
+    seen_sent_valid_ = false;
+}
+
+void Sequencer::SendSeenIfChanged() {
+    const std::uint64_t seen = router_.stream_.ReceivedCount();
+    if (seen_sent_valid_ && seen == seen_sent_)
+        return;
+    router_.SendExtensionMessage("seen", std::to_string(seen));
+    seen_sent_ = seen;
+    seen_sent_valid_ = true;
+}
+
+bool Sequencer::OwnLine(const std::string& line, LineOrigin origin) {
+    GameStream& stream = router_.stream_;
+    if (Leader()) {
+        SendSeenIfChanged();
+        router_.Execute(line, origin);
+        router_.Transmit(line, stream.ReceivedCount());
+        router_.Agreed(line, origin);
+        return true;
+    }
+    if (stream.SentCount() - peer_seen_ >= kMaxUnconfirmed) {
+        router_.table_.LogLine("Held back: the opponent's program has not caught up yet.");
+        return false;
+    }
+    if (checkpoints_.empty() || JournalEnd() - checkpoints_.back().at >= kCheckpointEvery)
+        TakeCheckpoint();
+    std::string log;
+    router_.keeper_.CaptureLog(&log);
+    router_.Execute(line, origin);
+    router_.keeper_.CaptureLog(nullptr);
+    router_.Transmit(line, 0);
+    journal_.push_back({line, origin, true, stream.SentCount(), Fnv1a64(log)});
+    return true;
+}
+
+void Sequencer::PeerLine(const std::string& line) {
+    GameStream& stream = router_.stream_;
+    if (Leader()) {
+        router_.Execute(line, LineOrigin::Peer);
+        stream.Received(line);
+        router_.Agreed(line, LineOrigin::Peer);
+        return;
+    }
+    if (stream.SentCount() > peer_seen_) {
+        Reorder(line);
+        return;
+    }
+    // Nothing of ours waits: the line's place is here.
+    router_.Execute(line, LineOrigin::Peer);
+    stream.Received(line);
+    if (journal_.empty()) {
+        router_.Agreed(line, LineOrigin::Peer);
+        journal_first_ = agreed_ = JournalEnd();
+        return;
+    }
+    journal_.push_back({line, LineOrigin::Peer, false, 0, 0});
+    Settle();
+}
+
+void Sequencer::OnSeen(std::string_view args) {
+    if (Leader())
+        return;
+    const std::string_view word = TakeWord(args);
+    std::uint64_t seen = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), seen);
+    // A count that goes back or names lines never sent is no count of ours.
+    if (ec != std::errc() || end != word.data() + word.size() || word.size() > 20 ||
+        seen < peer_seen_ || seen > router_.stream_.SentCount())
+        return;
+    peer_seen_ = seen;
+    Settle();
+}
+
+void Sequencer::IncomingDrained() {
+    if (Active() && Leader() && router_.stream_.PeerCounting())
+        SendSeenIfChanged();
+}
+
+void Sequencer::Resend(const std::string& line, std::uint64_t seen) {
+    if (Leader() && (!seen_sent_valid_ || seen != seen_sent_)) {
+        router_.SendExtensionMessage("seen", std::to_string(seen));
+        seen_sent_ = seen;
+        seen_sent_valid_ = true;
+    }
+    router_.SendToPeer(line);
+}
+
+bool Sequencer::AtAgreedPoint() const {
+    return Leader() || router_.stream_.SentCount() == peer_seen_;
+}
+
+std::uint64_t Sequencer::FirstUnconfirmed() const {
+    // Own entries are numbered without gaps, so the first one the leader has not seen lies
+    // (SentCount - peer_seen) own entries from the end; only peer lines of the past stand
+    // between own entries.
+    std::uint64_t waiting = router_.stream_.SentCount() - peer_seen_;
+    if (waiting == 0)
+        return JournalEnd();
+    for (std::size_t i = journal_.size(); i-- > 0;) {
+        if (journal_[i].own && --waiting == 0)
+            return journal_first_ + i;
+    }
+    return journal_first_;
+}
+
+void Sequencer::TakeCheckpoint() {
+    Checkpoint c;
+    c.at = JournalEnd();
+    c.table = router_.table_.Save();
+    c.layout = router_.keeper_.Layout();
+    if (router_.saveLineState)
+        c.observers = router_.saveLineState();
+    checkpoints_.push_back(std::move(c));
+}
+
+void Sequencer::Settle() {
+    const std::uint64_t first = FirstUnconfirmed();
+    for (; agreed_ < first; ++agreed_) {
+        const Entry& e = At(agreed_);
+        router_.Agreed(e.line, e.origin);
+    }
+    if (first == JournalEnd()) {
+        journal_first_ = agreed_ = JournalEnd();
+        journal_.clear();
+        checkpoints_.clear();
+        return;
+    }
+    while (checkpoints_.size() >= 2 && checkpoints_[1].at <= first) checkpoints_.pop_front();
+    while (!checkpoints_.empty() && journal_first_ < checkpoints_.front().at) {
+        journal_.pop_front();
+        ++journal_first_;
+    }
+}
+
+void Sequencer::RunQuietly(Entry& entry, std::string* log) {
+    router_.keeper_.CaptureLog(log);
+    router_.Execute(entry.line, entry.origin);
+    router_.keeper_.CaptureLog(nullptr);
+}
+
+void Sequencer::Reorder(const std::string& line) {
+    ++reorders_;
+    Table& table = router_.table_;
+    LayoutKeepingDisplay& keeper = router_.keeper_;
+    const std::uint64_t r = FirstUnconfirmed();
+    std::size_t ci = checkpoints_.size();
+    while (ci > 0 && checkpoints_[ci - 1].at > r) --ci;
+    if (ci == 0) {
+        // Cannot happen: every own line is run after a kept point. Keep the tables going.
+        router_.Execute(line, LineOrigin::Peer);
+        router_.stream_.Received(line);
+        return;
+    }
+    --ci;
+
+    IDisplay* shown = keeper.Target();
+    const Table::Snapshot before = table.Save();
+    const FieldLayout shownLayout = keeper.Layout();
+    const Random liveRng = table.Rng();
+    // The table as it would look had the line simply come last: the player saw that coming.
+    if (!scratch_)
+        scratch_ = std::make_unique<Table>(table.CardDB(), gNoDisplay);
+    scratch_->Restore(before);
+    scratch_->ExecuteCommand(line);
+    const std::string lastDump = CanonicalDump(*scratch_, false);
+
+    keeper.SetTarget(nullptr);
+    const Checkpoint& c = checkpoints_[ci];
+    table.Restore(c.table);
+    keeper.Layout() = c.layout;
+    if (router_.restoreLineState)
+        router_.restoreLineState(c.observers);
+    for (std::uint64_t i = c.at; i < r; ++i) RunQuietly(At(i), nullptr);
+
+    HeldBackDisplay heldBack;
+    keeper.SetTarget(&heldBack);
+    router_.Execute(line, LineOrigin::Peer);
+    keeper.SetTarget(nullptr);
+    router_.stream_.Received(line);
+    journal_.insert(journal_.begin() + static_cast<std::ptrdiff_t>(r - journal_first_),
+                    Entry{line, LineOrigin::Peer, false, 0, 0});
+    checkpoints_.resize(ci + 1);
+    TakeCheckpoint();
+    checkpoints_.back().at = r + 1;
+
+    std::string ignored;
+    for (std::uint64_t i = r + 1; i < JournalEnd(); ++i) {
+        Entry& e = At(i);
+        std::string log;
+        RunQuietly(e, &log);
+        const std::uint64_t digest = Fnv1a64(log);
+        if (digest != e.logDigest && ignored.empty() && log.find("@ Ignored command") != std::string::npos)
+            ignored = Sentence(log.substr(log.find("@ Ignored command")));
+        e.logDigest = digest;
+    }
+    table.Rng() = liveRng;
+    Settle();
+
+    keeper.SetTarget(shown);
+    if (shown == nullptr)
+        return;
+    ShowLayoutChange(
+        shownLayout, keeper.Layout(), table,
+        [&](Int16 cid) {
+            return static_cast<std::size_t>(cid) > before.cards.size() ||
+                   !(before.cards[static_cast<std::size_t>(cid - 1)] == table.CardAt(cid));
+        },
+        *shown);
+    table.RefreshStatus();
+    shown->RefreshCardList();
+    heldBack.ShowOn(*shown);
+    // Said when the player would otherwise be misled: an action of theirs that the log showed
+    // did nothing after all, or a table other than the one the opponent's line alone would give.
+    if (!ignored.empty() || CanonicalDump(table, false) != lastDump) {
+        const Int16 remote = table.RemotePID;
+        const std::string opponent =
+            Table::IsValidPid(remote) ? table.Players[static_cast<std::size_t>(remote)].Name : "";
+        table.LogLine(ignored.empty() ? AfterText(opponent) : IgnoredText(opponent, ignored));
+    }
+}
+
+}  // namespace tabrillo
