@@ -62,6 +62,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     program->router->SetLocalExtensions(extensions);
     program->resumeTimer = std::make_unique<QtAckTimer>();
     program->router->SetTimer(*program->resumeTimer);
+    program->tickTimer = std::make_unique<QtAckTimer>();
+    program->router->SetTickTimer(*program->tickTimer);
 
     // 7. Reset the table; its first display call is the arena window's first use.
     program->arena = std::make_unique<frmArena>(*program->table, *program->router,

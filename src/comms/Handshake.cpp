@@ -1,5 +1,7 @@
 #include "comms/Handshake.h"
 
+#include "core/table/SystemRandom.h"
+
 #include <chrono>
 
 namespace tabrillo {
@@ -66,9 +68,13 @@ bool Handshake::Start(const std::string& localDeckText) {
     critical_ = false;
     local_deck_ = localDeckText;
     if (!drawLot) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        router_.table().Rng().Seed(
-            std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+        // From the system's random source, not the clock: two programs that start in the same
+        // microsecond would otherwise draw the same lots, tie after tie.
+        std::uint8_t seed[8];
+        SystemRandomBytes(seed, sizeof seed);
+        std::int64_t value = 0;
+        for (std::uint8_t b : seed) value = (value << 8) | b;
+        router_.table().Rng().Seed(value);
     }
     // Slot 4 is kept: an announcement the peer made before we pressed OK still counts.
     for (int slot = 1; slot <= 3; ++slot) router_.ClearOppMsg(slot);

@@ -44,8 +44,8 @@ class Handshake {
     std::function<void(Int16 localPid)> onFinished;
     // The setup was cancelled, here or by the peer; critical as CriticalPhase() was then.
     std::function<void(bool critical)> onCancelled;
-    // Draws this program's lot, 1 or 2. The default reseeds the table's generator from the clock
-    // at Start and draws RandomBelow(2) + 1.
+    // Draws this program's lot, 1 or 2. The default reseeds the table's generator from the
+    // system's random source at Start and draws RandomBelow(2) + 1.
     std::function<int()> drawLot;
 
   private:

@@ -72,10 +72,19 @@ void LineLink::OnPeerClosed() {
     Pump();
 }
 
+void LineLink::Drop(const std::string& why) {
+    if (!open_)
+        return;
+    in_.Reset();
+    closing_ = false;
+    Lost(why);
+}
+
 void LineLink::Lost(const std::string& why) {
     open_ = false;
     socket_.Close();
-    router_.table().LogLine(why);
+    if (!why.empty())
+        router_.table().LogLine(why);
     if (router_.ConnectType() == kConnectInternet)
         router_.SetConnectType(kConnectNone);
 }

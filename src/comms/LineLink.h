@@ -33,6 +33,8 @@ class LineLink : public ILink {
     void cmdDisconnect() override;
     // A new connection: nothing received on an earlier one carries over.
     void OnConnectionMade() override { OnConnected(); }
+    // Closes the socket; nothing received and not yet handled runs any more.
+    void Drop(const std::string& why) override;
 
     // A new connection is up on the socket.
     void OnConnected();

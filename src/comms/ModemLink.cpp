@@ -266,6 +266,15 @@ void ModemLink::cmdDisconnect() {
         router_.SetConnectType(kConnectNone);
 }
 
+void ModemLink::Drop(const std::string& why) {
+    if (router_.ConnectType() != kConnectModem)
+        return;
+    in_.Reset();
+    if (!why.empty())
+        router_.table().LogLine(why);
+    router_.SetConnectType(kConnectNone);
+}
+
 void ModemLink::OnCarrierLost() {
     if (router_.ConnectType() != kConnectModem)
         return;

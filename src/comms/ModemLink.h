@@ -39,6 +39,9 @@ class ModemLink : public ILink {
     void txtSend(const std::string& line) override;
     // Hangs up (DTR pulse), closes the port, leaves queue, buffer and counters as they are.
     void cmdDisconnect() override;
+    // The link is taken for down (the port stays open, so the user can dial again); nothing
+    // received and not yet handled runs any more.
+    void Drop(const std::string& why) override;
     // Declared connected: both sides start numbering afresh, nothing of before is kept.
     void OnConnectionMade() override;
     std::size_t MaxLineLength() const override { return kMaxPayload; }

@@ -39,8 +39,13 @@ void Resume::SetTimer(ITimer& timer) {
     timer_->SetInterval(kTimeLimitMs);
     timer_->SetOnTimer([this] {
         timer_->Stop();
-        if (state_ == State::AwaitOffer || state_ == State::Exchange)
+        // A connection that never proved itself is not the opponent: it cannot end the game.
+        if (Unproven() && router_.secret_.Agreed()) {
+            Refuse();
+        } else if (state_ == State::AwaitOffer || state_ == State::Exchange ||
+                   state_ == State::Verifying) {
             Fail("The opponent did not answer in time; the game cannot be resumed.", true);
+        }
     });
 }
 
@@ -55,14 +60,15 @@ void Resume::Progress() {
 }
 
 void Resume::ResetExchange() {
+    challenge_.clear();
+    answered_ = false;
     resent_ = false;
     have_mine_ = false;
     mine_ = TableDigest();
     have_peer_digest_ = false;
     peer_digest_ = 0;
     comparing_ = false;
-    peer_items_total_.reset();
-    peer_items_.clear();
+    peer_items_.Clear();
     if (timer_ != nullptr)
         timer_->Stop();
 }
@@ -96,10 +102,26 @@ void Resume::ConnectionEnded(bool resumeWasActive) {
 void Resume::PeerOffered(bool resumeActive) {
     if (state_ != State::AwaitOffer)
         return;
+    if (router_.secret_.Agreed()) {
+        // Only the program that shared the game's secret can pick it up.
+        if (!resumeActive || !router_.ExtensionActive(Extension::Sync)) {
+            Refuse();
+            return;
+        }
+        state_ = State::Verifying;
+        challenge_ = NewChallenge();
+        Progress();
+        router_.SendExtensionMessage("challenge", challenge_);
+        return;
+    }
     if (!resumeActive) {
         Fail(kCannotText, false);
         return;
     }
+    StartExchange();
+}
+
+void Resume::StartExchange() {
     state_ = State::Exchange;
     Progress();
     const GameStream& stream = router_.stream_;
@@ -107,9 +129,55 @@ void Resume::PeerOffered(bool resumeActive) {
         "resume", Hex64(stream.GameId()) + " " + std::to_string(stream.ReceivedCount()));
 }
 
+void Resume::OnChallenge(std::string_view args) {
+    if (state_ == State::Idle && router_.ExtensionActive(Extension::Resume)) {
+        // The peer holds a game this program does not: it must not wait in vain.
+        router_.SendExtensionMessage("noresume", "");
+        router_.PeerLinesBelongToNoGame();
+        return;
+    }
+    if ((state_ != State::Verifying && state_ != State::Exchange) || answered_ ||
+        !router_.secret_.Agreed())
+        return;
+    const std::string_view challenge = TakeWord(args);
+    if (!IsSecretHex(challenge))
+        return;
+    answered_ = true;
+    router_.SendExtensionMessage(
+        "proof", router_.secret_.Proof(challenge, router_.own_session_, router_.peer_session_));
+}
+
+void Resume::OnProof(std::string_view args) {
+    if (state_ != State::Verifying)
+        return;
+    if (!router_.secret_.Verify(TakeWord(args), challenge_, router_.peer_session_,
+                                router_.own_session_)) {
+        Refuse();
+        return;
+    }
+    StartExchange();
+}
+
+void Resume::Refuse() {
+    if (!told_refused_) {
+        told_refused_ = true;
+        router_.table().LogLine(kRefusedText);
+    }
+    ResetExchange();
+    state_ = State::Lost;
+    SetStatus(kLostText);
+    if (router_.ConnectType() != kConnectNone && router_.CommForm() != nullptr)
+        router_.CommForm()->Drop("");
+}
+
 void Resume::PeerLineBeforeOffer() {
-    if (state_ == State::AwaitOffer)
+    if (state_ != State::AwaitOffer)
+        return;
+    if (router_.secret_.Agreed()) {
+        Refuse();
+    } else {
         Fail(kCannotText, false);
+    }
 }
 
 void Resume::GameBegun() {
@@ -123,6 +191,7 @@ void Resume::GameEnded() {
 void Resume::Release(const std::string& status) {
     const bool changed = state_ != State::Idle || status_ != status;
     ResetExchange();
+    told_refused_ = false;
     state_ = State::Idle;
     status_ = status;
     if (changed)
@@ -130,11 +199,19 @@ void Resume::Release(const std::string& status) {
 }
 
 void Resume::OnMessage(std::string_view verb, std::string_view args) {
-    if (verb == "resume") {
+    if (verb == "challenge") {
+        OnChallenge(args);
+    } else if (verb == "proof") {
+        OnProof(args);
+    } else if (verb == "resume") {
         OnResume(args);
     } else if (verb == "noresume") {
-        if (state_ == State::Exchange || state_ == State::AwaitOffer)
+        // Only a connection that proved itself may give the game up.
+        if (Unproven() && router_.secret_.Agreed()) {
+            Refuse();
+        } else if (state_ == State::Exchange || state_ == State::AwaitOffer) {
             Fail(kCannotText, false);
+        }
     } else if (verb == "resent") {
         OnResent(args);
     } else if (verb == "digest") {
@@ -149,9 +226,11 @@ void Resume::OnResume(std::string_view args) {
     if (!router_.ExtensionActive(Extension::Resume))
         return;
     if (state_ != State::Exchange) {
-        // Nothing held here: the peer waits in vain unless told.
-        if (state_ == State::Idle)
+        // Nothing held here: the peer waits in vain unless told, and its lines are not ours.
+        if (state_ == State::Idle) {
             router_.SendExtensionMessage("noresume", "");
+            router_.PeerLinesBelongToNoGame();
+        }
         return;
     }
     if (resent_)
@@ -227,52 +306,27 @@ void Resume::Compare() {
         return;
     }
     comparing_ = true;
-    const std::size_t count = mine_.items.size();
-    std::size_t first = 0;
-    do {
-        std::string args = std::to_string(count) + " " + std::to_string(first);
-        for (std::size_t i = first; i < count && i < first + kItemsPerLine; ++i)
-            args += " " + Hex32(mine_.items[i]);
-        router_.SendExtensionMessage("items", args);
-        first += kItemsPerLine;
-    } while (first < count);
-    if (peer_items_total_ && peer_items_.size() == *peer_items_total_)
+    for (const std::string& args : PartDigestLines(mine_)) router_.SendExtensionMessage("items", args);
+    if (peer_items_.Complete())
         NameDifference();
 }
 
 void Resume::OnItems(std::string_view args) {
     if (state_ != State::Exchange)
         return;
-    std::size_t total = 0;
-    std::size_t first = 0;
-    if (!ReadNumber(TakeWord(args), &total) || !ReadNumber(TakeWord(args), &first) || total > kMaxItems ||
-        first != peer_items_.size() || (peer_items_total_ && total != *peer_items_total_)) {
+    if (!peer_items_.Take(args)) {
         Fail("The opponent's table could not be compared; the game cannot be resumed.", true);
         return;
     }
-    peer_items_total_ = total;
-    for (std::size_t i = 0; i < kItemsPerLine && peer_items_.size() < total; ++i) {
-        std::uint32_t item = 0;
-        if (!ReadNumber(TakeWord(args), &item, 16))
-            break;
-        peer_items_.push_back(item);
-    }
     Progress();
-    if (comparing_ && peer_items_.size() == total)
+    if (comparing_ && peer_items_.Complete())
         NameDifference();
 }
 
 void Resume::NameDifference() {
-    const std::size_t common = std::min(mine_.items.size(), peer_items_.size());
-    std::size_t at = 0;
-    while (at < common && mine_.items[at] == peer_items_[at]) ++at;
-    std::string where;
-    if (at < mine_.labels.size()) {
-        where = DescribeDumpItem(router_.table(), mine_.labels[at]);
-    } else {
-        where = "the number of their parts";
-    }
-    Fail("The two tables differ, first in " + where + "; the game cannot be resumed.", false);
+    Fail("The two tables differ, first in " + FirstDifference(router_.table(), mine_, peer_items_.Items()) +
+             "; the game cannot be resumed.",
+         false);
 }
 
 void Resume::Succeed() {
@@ -285,8 +339,9 @@ void Resume::Fail(const std::string& why, bool tellPeer) {
         router_.ExtensionActive(Extension::Resume)) {
         router_.SendExtensionMessage("noresume", "");
     }
-    // The numbering no longer matches the peer's: this game cannot be picked up again.
-    router_.stream_.End();
+    // The numbering no longer matches the peer's: this game cannot be picked up again, and no
+    // line of it may run on a table that holds something else.
+    router_.EndGameOnLink();
     Release(why);
     router_.table().LogLine(why);
     router_.resumeFailed(why);

@@ -4,6 +4,7 @@
 
 #include "comms/Checksums.h"
 #include "comms/Resume.h"
+#include "comms/Timer.h"
 #include "comms/Words.h"
 #include "core/table/TableActions.h"
 #include "core/table/TableDump.h"
@@ -29,17 +30,33 @@ constexpr std::string_view kExtWord = "ext";
 
 }  // namespace
 
-Router::Router(Table& table) : table_(table), resume_(std::make_unique<Resume>(*this)) {
+Router::Router(Table& table)
+    : table_(table),
+      resume_(std::make_unique<Resume>(*this)),
+      check_(std::make_unique<TableCheck>(*this)) {
     nonce_rng_.Seed(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-Router::~Router() = default;
+Router::~Router() {
+    if (tick_ != nullptr) {
+        tick_->Stop();
+        tick_->SetOnTimer(nullptr);
+    }
+}
 
 // --- routing ---
 
 void Router::SendCommand(const std::string& line, LineOrigin origin) {
+    if (check_->Held()) {
+        table_.LogLine("Held back until you and the opponent choose how to go on.");
+        return;
+    }
     if (CommandsHeld()) {
         table_.LogLine("Held back until the game is resumed.");
+        return;
+    }
+    if (game_ended_on_link_ && table_.GameMode == kModeConnected) {
+        table_.LogLine(kGameEndedText);
         return;
     }
     // A line the peer cannot execute must not run here either, or the tables drift apart.
@@ -68,8 +85,13 @@ bool Router::CanCarry(const std::string& line) const {
 }
 
 void Router::Transmit(const std::string& line, std::uint64_t seen) {
-    comm_form_->txtSend(line);
+    ToLink(line);
     stream_.Sent(line, seen);
+}
+
+void Router::ToLink(const std::string& line) {
+    last_sent_ = ticks_;
+    comm_form_->txtSend(line);
 }
 
 void Router::Agreed(const std::string& line, LineOrigin origin) {
@@ -78,6 +100,7 @@ void Router::Agreed(const std::string& line, LineOrigin origin) {
 }
 
 void Router::Execute(const std::string& line, LineOrigin origin) {
+    last_run_ = ticks_;
     if (onLineExecuting)
         onLineExecuting(line, origin);
     // The executor gets its own copy, so the peer sees the line exactly as given.
@@ -89,11 +112,11 @@ void Router::Execute(const std::string& line, LineOrigin origin) {
 void Router::SendToPeer(const std::string& line) {
     if (connect_type_ == kConnectNone || comm_form_ == nullptr)
         return;
-    comm_form_->txtSend(line);
+    ToLink(line);
 }
 
 bool Router::CommandsHeld() const {
-    return resume_->Held();
+    return resume_->Held() || check_->Held();
 }
 
 bool Router::TableActionsAvailable() const {
@@ -102,6 +125,7 @@ bool Router::TableActionsAvailable() const {
 }
 
 void Router::HandleIncoming(const std::string& line) {
+    last_heard_ = ticks_;
     if (line.compare(0, 6, "oppmsg") != 0) {
         RunPeerLine(line);
         return;
@@ -115,6 +139,18 @@ void Router::RunPeerLine(const std::string& line) {
     // A peer that can resume sends its offer first; any other line first means it cannot.
     if (!peer_offer_)
         resume_->PeerLineBeforeOffer();
+    // Nothing from a connection that has not proved it belongs to the held game runs here (the
+    // check above may just have closed it).
+    if (!resume_->AcceptsPeerLines())
+        return;
+    if (peer_game_gone_) {
+        // A line of a game that has ended here must not change whatever this table holds now.
+        if (!told_ended_ && ExtensionActive(Extension::Sync)) {
+            told_ended_ = true;
+            SendExtensionMessage("nogame", "");
+        }
+        return;
+    }
     if (!local_.Has(Extension::Actions) && IsTableActionLine(line)) {
         // With the table actions off this program answers them as a plain one does; the line
         // is no table change, so the record and undo never see it.
@@ -226,13 +262,18 @@ void Router::ConnectionRestarted() {
 void Router::StartConnection() {
     for (int slot = 1; slot <= 4; ++slot) ClearOppMsg(slot);
     peer_offer_.reset();
+    peer_session_.clear();
+    own_session_ = Hex32(static_cast<std::uint32_t>(nonce_rng_.NextU64()));
     const ExtensionSet offered = local_.Offered();
     if (!offered.Empty()) {
         // The first line of every connection; a plain peer ignores it ("ext" is no slot).
-        SendToPeer("oppmsg ext offer " + Hex32(static_cast<std::uint32_t>(nonce_rng_.NextU64())) +
-                   " " + offered.Names());
+        SendToPeer("oppmsg ext offer " + own_session_ + " " + offered.Names());
     }
     sequencer_.ConnectionStarted();
+    told_ended_ = false;
+    game_ended_on_link_ = false;
+    peer_game_gone_ = false;
+    last_heard_ = last_sent_ = ticks_;
     resume_->ConnectionStarted();
 }
 
@@ -244,6 +285,10 @@ void Router::EndConnection() {
     peer_offer_.reset();
     if (hadOffer)
         extensionsChanged();
+    if (tick_ != nullptr)
+        tick_->Stop();
+    // A comparison cannot go on over another connection; the resume compares again.
+    check_->Reset();
     // A setup running on this connection ends first, so only a game that was under way is kept.
     connectionEnded();
     resume_->ConnectionEnded(resumeWasActive);
@@ -294,10 +339,32 @@ void Router::HandleExtensionLine(std::string_view rest) {
     // Every other message belongs to an extension both sides offered.
     if (!peer_offer_)
         return;
-    if (verb == "seen") {
-        if (ExtensionActive(Extension::Sync))
+    if (ExtensionActive(Extension::Sync)) {
+        if (verb == "seen") {
             sequencer_.OnSeen(rest);
-        return;
+            return;
+        }
+        if (verb == "ping")
+            return;  // heard: that is all it is for
+        if (verb == "secret") {
+            // Only while a setup runs: a held game's secret cannot be set by whoever calls.
+            if (setup_running_) {
+                secret_.PeerContribution(TakeWord(rest));
+                if (stream_.Active())
+                    secret_.Settle(table_.LocalPID);
+            }
+            return;
+        }
+        if (verb == "nogame") {
+            if (!told_ended_) {
+                told_ended_ = true;
+                table_.LogLine(
+                    "The opponent's program no longer holds this game; your lines are not run there.");
+            }
+            return;
+        }
+        if (check_->OnMessage(verb, rest))
+            return;
     }
     resume_->OnMessage(verb, rest);
 }
@@ -305,7 +372,8 @@ void Router::HandleExtensionLine(std::string_view rest) {
 void Router::HandleOffer(std::string_view args) {
     if (peer_offer_)
         return;  // one offer per connection
-    TakeWord(args);  // the session: only the modem link needs it, to tell a restart from a repeat
+    // The session: a restarted modem link's first frame from a repeat, and a proof's binding.
+    peer_session_ = std::string(TakeWord(args).substr(0, 16));
     ExtensionSet offered;
     // Names this program does not know are extensions of a later version: passed over.
     for (int i = 0; i < 64 && !args.empty(); ++i) {
@@ -314,6 +382,7 @@ void Router::HandleOffer(std::string_view args) {
     }
     peer_offer_ = offered;
     extensionsChanged();
+    StartTicking();
     resume_->PeerOffered(ExtensionActive(Extension::Resume));
 }
 
@@ -350,8 +419,10 @@ void Router::ClearOppMsg(int slot) {
 }
 
 void Router::SetSetupRunning(bool running) {
-    if (running && !setup_running_)
+    if (running && !setup_running_) {
         LogDiscardedReplies();
+        secret_.Reset();
+    }
     setup_running_ = running;
 }
 
@@ -374,7 +445,16 @@ void Router::BeginGame() {
         table_.SetDisplay(keeper_);
     }
     sequencer_.Reset();
+    check_->Reset();
+    game_ended_on_link_ = false;
+    peer_game_gone_ = false;
     stream_.Begin(Fnv1a64(CanonicalDump(table_, false)));
+    // Each side's share of the game's secret goes before its "setupok", so both have both by
+    // the time the game starts.
+    if (ExtensionActive(Extension::Sync) && setup_running_) {
+        SendExtensionMessage("secret", secret_.OwnContribution());
+        secret_.Settle(table_.LocalPID);
+    }
     resume_->GameBegun();
 }
 
@@ -383,13 +463,85 @@ void Router::PeerGameStarted() {
 }
 
 void Router::EndGame() {
+    secret_.Reset();
     sequencer_.Reset();
+    check_->Reset();
+    game_ended_on_link_ = false;
     stream_.End();
     resume_->GameEnded();
 }
 
 const std::string& Router::LinkStatus() const {
-    return resume_->Status();
+    return check_->Held() ? check_->Status() : resume_->Status();
+}
+
+void Router::SetTickTimer(ITimer& timer) {
+    tick_ = &timer;
+    tick_->SetInterval(kTickMs);
+    tick_->SetOnTimer([this] { Tick(); });
+}
+
+void Router::StartTicking() {
+    if (tick_ != nullptr && ExtensionActive(Extension::Sync) && !tick_->IsRunning())
+        tick_->Start();
+}
+
+void Router::Tick() {
+    ++ticks_;
+    if (connect_type_ == kConnectNone || comm_form_ == nullptr ||
+        !ExtensionActive(Extension::Sync)) {
+        tick_->Stop();
+        return;
+    }
+    constexpr std::uint64_t kPing = kPingAfterMs / kTickMs;
+    constexpr std::uint64_t kSilent = kSilentAfterMs / kTickMs;
+    if (ticks_ - last_heard_ >= kSilent) {
+        comm_form_->Drop("Nothing was heard from the opponent's program for " +
+                         std::to_string(kSilentAfterMs / 1000) + " s; the connection is closed.");
+        return;
+    }
+    if (ticks_ - last_sent_ >= kPing)
+        SendExtensionMessage("ping", "");
+    if (ticks_ - last_run_ >= 1)
+        check_->Quiet();
+}
+
+void Router::ShowWholeTable(const FieldLayout& shown) {
+    FieldLayout wanted;
+    std::vector<bool> placed(static_cast<std::size_t>(table_.CardCount()) + 1, false);
+    // Cards still on the field keep their size and stacking; the others come small, on top.
+    for (const FieldLayout::Picture& p : shown.BackToFront()) {
+        if (!table_.IsValidCid(p.cid) || table_.CardAt(p.cid).Location != kLidField)
+            continue;
+        const Card& c = table_.CardAt(p.cid);
+        wanted.Create(p.cid, c.LocationX, c.LocationY, p.width, p.height);
+        placed[static_cast<std::size_t>(p.cid)] = true;
+    }
+    for (int cid = 1; cid <= table_.CardCount(); ++cid) {
+        const Card& c = table_.CardAt(cid);
+        if (c.Location == kLidField && !placed[static_cast<std::size_t>(cid)])
+            wanted.Create(c.Cid, c.LocationX, c.LocationY, table_.SmallCardSize.width,
+                          table_.SmallCardSize.height);
+    }
+    keeper_.Layout() = wanted;
+    if (IDisplay* shownOn = keeper_.Target()) {
+        ShowLayoutChange(shown, wanted, table_, [](Int16) { return true; }, *shownOn);
+        table_.RefreshStatus();
+        shownOn->RefreshCardList();
+    }
+}
+
+void Router::TableTaken(const std::string& dump) {
+    sequencer_.Rebase();
+    if (onTableTaken)
+        onTableTaken(dump);
+}
+
+void Router::EndGameOnLink() {
+    game_ended_on_link_ = true;
+    peer_game_gone_ = true;
+    stream_.End();
+    sequencer_.Reset();
 }
 
 void Router::SetTimer(ITimer& timer) {

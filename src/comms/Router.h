@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "comms/Extensions.h"
+#include "comms/GameSecret.h"
 #include "comms/GameStream.h"
 #include "comms/LineBuffer.h"
 #include "comms/Notifier.h"
@@ -20,6 +21,7 @@
 #include "core/table/Types.h"
 #include "comms/Sequencer.h"
 #include "core/table/FieldLayout.h"
+#include "comms/TableCheck.h"
 
 namespace tabrillo {
 
@@ -38,7 +40,8 @@ class ILink {
     virtual void OnConnectionMade() {}
     // The longest line the link can hand to the peer.
     virtual std::size_t MaxLineLength() const { return LineBuffer::kMaxLine; }
-    // The peer can no longer be heard (it went silent): end the connection as a broken one.
+    // Ends the connection as a broken one (the peer went silent, or could not prove it belongs to
+    // the game), logging why unless why is "". The user did not ask for it.
     virtual void Drop(const std::string& /*why*/) { cmdDisconnect(); }
 };
 
@@ -133,6 +136,29 @@ class Router : public ICommandSender {
     const std::string& LinkStatus() const;
     // Runs the resume time limit; timer must outlive the router. Without it there is none.
     void SetTimer(ITimer& timer);
+    // A repeating timer for the keep-alive and the table checks (kTickMs); timer must outlive the
+    // router. Without it there are none.
+    void SetTickTimer(ITimer& timer);
+    static constexpr int kTickMs = 500;
+    // Nothing sent for this long: a ping goes out. Nothing heard for this long: the link is
+    // taken for lost (so a silent link is noticed within 15 s).
+    static constexpr int kPingAfterMs = 4000;
+    static constexpr int kSilentAfterMs = 12000;
+
+    // The tables differ (TableCheck): how the game goes on.
+    const TableCheck& Check() const { return *check_; }
+    void OfferOwnTable() { check_->OfferOwnTable(); }
+    void TakeOfferedTable() { check_->TakeOfferedTable(); }
+    void RefuseOfferedTable() { check_->RefuseOfferedTable(); }
+    void GiveUpDifferingGame() { check_->GiveUp(); }
+    // The game of this connection has ended for good (a failed resume, a game given up): its
+    // lines are no longer made here nor run when the peer sends them, until a new game.
+    bool GameEndedOnLink() const { return game_ended_on_link_; }
+    // The peer's lines belong to a game this table does not hold: they are not run, until a new
+    // head-to-head game or connection.
+    bool PeerGameGone() const { return peer_game_gone_; }
+    static constexpr const char* kGameEndedText =
+        "This game has ended; start a new game with File > New Game.";
 
     // Counted link errors (modem link); only grows.
     int CommErrorCount = 0;
@@ -156,18 +182,34 @@ class Router : public ICommandSender {
     // Each line once, in the order both sides agree on (the order the game record keeps): at
     // once, or for an own line the peer has not yet seen, once its place is certain.
     std::function<void(const std::string& line, LineOrigin origin)> onLineAgreed;
+    // The table became the one in dump (both sides took one table when they differed).
+    std::function<void(const std::string& dump)> onTableTaken;
 
     Table& table() { return table_; }
     const Sequencer& sequencer() const { return sequencer_; }
+    // The game's secret, once the setup agreed one with a peer that offered "sync".
+    const GameSecret& Secret() const { return secret_; }
+    // The sessions of this connection's two offers ("" before the offer).
+    const std::string& OwnSession() const { return own_session_; }
+    const std::string& PeerSession() const { return peer_session_; }
 
   private:
     friend class Resume;
     friend class Sequencer;
+    friend class TableCheck;
     void Execute(const std::string& line, LineOrigin origin);
     // Hands a game line that CanCarry to the link and counts it as sent.
     void Transmit(const std::string& line, std::uint64_t seen);
     bool CanCarry(const std::string& line) const;
     void Agreed(const std::string& line, LineOrigin origin);
+    void ToLink(const std::string& line);
+    void Tick();
+    void StartTicking();
+    // The table was set to another one: the field shown anew from what shown was.
+    void ShowWholeTable(const FieldLayout& shown);
+    void TableTaken(const std::string& dump);
+    void EndGameOnLink();
+    void PeerLinesBelongToNoGame() { peer_game_gone_ = true; }
     void StoreSetupReply(std::string_view rest);
     void HandleExtensionLine(std::string_view rest);
     void HandleOffer(std::string_view args);
@@ -184,6 +226,9 @@ class Router : public ICommandSender {
     ExtensionSet local_;
     std::optional<ExtensionSet> peer_offer_;  // what the peer offered on this connection
     Random nonce_rng_;
+    std::string own_session_;
+    std::string peer_session_;
+    GameSecret secret_;
 
     std::array<std::deque<std::string>, 5> opp_msg_{};  // 1..4
     std::size_t reply_bytes_ = 0;
@@ -195,6 +240,16 @@ class Router : public ICommandSender {
     LayoutKeepingDisplay keeper_;
     Sequencer sequencer_{*this};
     std::unique_ptr<Resume> resume_;
+    std::unique_ptr<TableCheck> check_;
+    bool game_ended_on_link_ = false;
+    bool peer_game_gone_ = false;
+    bool told_ended_ = false;  // the peer was told once that its lines are not run
+
+    ITimer* tick_ = nullptr;
+    std::uint64_t ticks_ = 0;
+    std::uint64_t last_heard_ = 0;
+    std::uint64_t last_sent_ = 0;
+    std::uint64_t last_run_ = 0;
 };
 
 }  // namespace tabrillo

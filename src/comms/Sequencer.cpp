@@ -101,6 +101,14 @@ void Sequencer::Reset() {
     checkpoints_.clear();
 }
 
+void Sequencer::Rebase() {
+    journal_first_ = agreed_ = JournalEnd();
+    journal_.clear();
+    checkpoints_.clear();
+    peer_seen_ = router_.stream_.SentCount();
+    seen_sent_valid_ = false;
+}
+
 void Sequencer::ConnectionStarted() {
     seen_sent_valid_ = false;
 }

@@ -42,6 +42,9 @@ class Sequencer {
 
     // A game begins or ends: nothing of the last one is kept.
     void Reset();
+    // The table was set to one both sides agree on: nothing kept can be run again, and every
+    // line of ours sent so far counts as seen.
+    void Rebase();
     // A new connection: the next leader's line is preceded by its count again.
     void ConnectionStarted();
 

@@ -1,15 +1,24 @@
 #include "comms/TableDigest.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "comms/Checksums.h"
 #include "core/table/Narration.h"
 #include "core/table/Table.h"
 #include "core/table/TableDump.h"
+#include "comms/Words.h"
 
 namespace tabrillo {
 
 namespace {
+
+bool ReadDecimal(std::string_view word, std::size_t* value) {
+    if (word.empty() || word.size() > 19)
+        return false;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), *value);
+    return ec == std::errc() && end == word.data() + word.size();
+}
 
 size_t SkipBlanks(std::string_view s, size_t i) {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) ++i;
@@ -137,11 +146,61 @@ std::string DescribeDumpItem(const Table& table, const std::string& label) {
     if (key == "cards") {
         const int cid = index + 1;
         std::string text = "card " + std::to_string(cid);
-        if (table.IsValidCid(cid))
-            text += " (" + table.CardAt(cid).Name + ")";
+        if (table.IsValidCid(cid)) {
+            const Card& card = table.CardAt(cid);
+            text += " (" + (table.IsFaceHidden(card) ? std::string("a face-down card") : card.Name) +
+                    ")";
+        }
         return text;
     }
     return label;
+}
+
+std::vector<std::string> PartDigestLines(const TableDigest& digest) {
+    std::vector<std::string> lines;
+    const std::size_t count = digest.items.size();
+    std::size_t first = 0;
+    do {
+        std::string args = std::to_string(count) + " " + std::to_string(first);
+        for (std::size_t i = first; i < count && i < first + kPartsPerLine; ++i)
+            args += " " + Hex32(digest.items[i]);
+        lines.push_back(std::move(args));
+        first += kPartsPerLine;
+    } while (first < count);
+    return lines;
+}
+
+bool PartDigestsIn::Take(std::string_view args) {
+    std::size_t total = 0;
+    std::size_t first = 0;
+    if (!ReadDecimal(TakeWord(args), &total) || !ReadDecimal(TakeWord(args), &first) ||
+        total > kMaxParts || first != items_.size() || (total_ && total != *total_))
+        return false;
+    total_ = total;
+    for (std::size_t i = 0; i < kPartsPerLine && items_.size() < total; ++i) {
+        const std::string_view word = TakeWord(args);
+        std::uint32_t item = 0;
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), item, 16);
+        if (word.empty() || ec != std::errc() || end != word.data() + word.size())
+            break;
+        items_.push_back(item);
+    }
+    return true;
+}
+
+void PartDigestsIn::Clear() {
+    total_.reset();
+    items_.clear();
+}
+
+std::string FirstDifference(const Table& table, const TableDigest& mine,
+                            const std::vector<std::uint32_t>& theirs) {
+    const std::size_t common = std::min(mine.items.size(), theirs.size());
+    std::size_t at = 0;
+    while (at < common && mine.items[at] == theirs[at]) ++at;
+    if (at < mine.labels.size())
+        return DescribeDumpItem(table, mine.labels[at]);
+    return "the number of their parts";
 }
 
 }  // namespace tabrillo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +33,31 @@ TableDigest DigestTable(const Table& table);
 
 // The part in words, for the user: "card 17 (Forest)", "player 2", "Ann's hand", "the turn".
 std::string DescribeDumpItem(const Table& table, const std::string& label);
+
+// The part digests as they travel: lines whose arguments are "COUNT FIRST HEX ...", at most
+// kPartsPerLine digests each, FIRST the index of the first one.
+inline constexpr std::size_t kPartsPerLine = 400;
+inline constexpr std::size_t kMaxParts = 70'000;
+std::vector<std::string> PartDigestLines(const TableDigest& digest);
+
+// Part digests received line by line, in order, bounded by kMaxParts.
+class PartDigestsIn {
+  public:
+    // False when the line does not continue the list (a count that changes or is too large, an
+    // index out of turn).
+    bool Take(std::string_view args);
+    bool Complete() const { return total_ && items_.size() == *total_; }
+    const std::vector<std::uint32_t>& Items() const { return items_; }
+    void Clear();
+
+  private:
+    std::optional<std::size_t> total_;
+    std::vector<std::uint32_t> items_;
+};
+
+// Where two tables first differ, in words ("card 17 (Forest)"), from the parts of ours and the
+// digests of theirs.
+std::string FirstDifference(const Table& table, const TableDigest& mine,
+                            const std::vector<std::uint32_t>& theirs);
 
 }  // namespace tabrillo

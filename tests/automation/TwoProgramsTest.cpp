@@ -334,9 +334,9 @@ TEST_F(TwoProgramsTest, EachProgramsGameRecordReplaysToItsTableAlsoAfterAKill) {
 
     // Written as the game goes: both records replay to the live tables while the game is on.
     int status = -1;
-    EXPECT_EQ(ReplayedDump(dataA, &status), a->Dump());
+    EXPECT_TRUE(Program::Until([&] { return ReplayedDump(dataA, &status) == a->Dump(); }));
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(ReplayedDump(dataB, &status), b->Dump());
+    EXPECT_TRUE(Program::Until([&] { return ReplayedDump(dataB, &status) == b->Dump(); }));
     EXPECT_EQ(status, 0);
     // Each side's own lines came through the automation interface, the other's over the link,
     // the opening shuffle and hand from the program itself.
@@ -345,15 +345,19 @@ TEST_F(TwoProgramsTest, EachProgramsGameRecordReplaysToItsTableAlsoAfterAKill) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         EXPECT_TRUE(text.contains("\nA ") && text.contains("\nP ") &&
-                    text.contains("\nL 0 shuffledeck"));
+                    QString::fromUtf8(text).contains(
+                        QRegularExpression(QStringLiteral("\nL \\d+ shuffledeck"))));
     }
 
     // A few more lines, then Ann's program is killed outright: her record keeps every line.
     for (const char* line : {"drawcard 1", "drawcard 2", "setlife 1 3", "nextturn"})
         a->Execute(QString::fromLatin1(line));
     const QString lastA = a->Dump();
-    // Bob has them all before the kill: lines still in Ann's send buffer die with her.
+    // Bob has them all before the kill: lines still in Ann's send buffer die with her. Ann's
+    // record has them too once their place in the order both sides keep is certain (the
+    // player 1 program confirms the other's lines within a round trip).
     ASSERT_TRUE(Program::Until([&] { return b->Dump() == lastA; }));
+    ASSERT_TRUE(Program::Until([&] { return ReplayedDump(dataA, &status) == lastA; }));
     const qint64 pid = a->name().section(QLatin1Char('p'), -1).toLongLong();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);

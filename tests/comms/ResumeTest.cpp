@@ -144,10 +144,18 @@ TEST(Resume, WhileTheLinkIsDownTheTableIsHeldAndSaysSo) {
     EXPECT_EQ(p.a.st.router.LinkStatus(), "");
 }
 
-// What goes wrong is said plainly, the table is released and a new game offered.
+ExtensionSet WithoutSync() {
+    ExtensionSet set = kAll;
+    set.Remove(Extension::Sync);
+    return set;
+}
+
+// What goes wrong is said plainly, the table is released and a new game offered. A game set up
+// without "sync" has no secret, so a program that comes back without it is heard as before.
 TEST(Resume, WhenItCannotBeResumedItSaysWhyAndLetsGo) {
     struct Case {
         const char* name;
+        ExtensionSet ext;
         std::function<void(CutPair&)> whileDown;
         const char* textA;
         const char* textB;
@@ -160,35 +168,36 @@ TEST(Resume, WhenItCannotBeResumedItSaysWhyAndLetsGo) {
         p.b.st.router.SetLocalExtensions(ExtensionSet::None());
     };
     const std::vector<Case> cases = {
-        {"B comes back without extensions and plays", plain,
+        {"B comes back without extensions and plays", WithoutSync(), plain,
          "The opponent's program cannot resume this game.", nullptr, "msg hello"},
-        {"B comes back without extensions and waits", plain,
+        {"B comes back without extensions and waits", WithoutSync(), plain,
          "The opponent did not answer in time; the game cannot be resumed.", nullptr},
-        {"B gave the game up", [](CutPair& p) { p.b.st.router.EndGame(); },
+        {"B gave the game up", WithoutSync(), [](CutPair& p) { p.b.st.router.EndGame(); },
          "The opponent's program cannot resume this game.", nullptr},
-        {"B's table was changed",
+        {"B's table was changed", kAll,
          [](CutPair& p) { p.b.st.table.CardAt(3).Tapped = !p.b.st.table.CardAt(3).Tapped; },
          "The two tables differ, first in card 3 (Swamp); the game cannot be resumed.",
          "The two tables differ, first in card 3 (Swamp); the game cannot be resumed."},
-        {"B ran a line A never sent",
-         [](CutPair& p) { p.b.st.router.HandleIncoming("msg forged"); },
+        {"B ran a line A never sent", kAll, [](CutPair&) {},
          "Some lines of the game were lost on the way; the game cannot be resumed.",
-         "The opponent's program cannot resume this game."},
+         "The opponent's program cannot resume this game.", nullptr,
+         [](CutPair& p) { p.b.st.router.HandleIncoming("msg forged"); }},
         // A's line is lost in the cut and B ran another in its place: the counts agree, the
         // lines do not, and each side must see it (the tables alone are equal).
-        {"B ran another line than the one A sent",
-         [](CutPair& p) { p.b.st.router.HandleIncoming("msg forged"); },
+        {"B ran another line than the one A sent", kAll, [](CutPair&) {},
          "The lines the two sides ran differ; the game cannot be resumed.",
          "The lines the two sides ran differ; the game cannot be resumed.", nullptr,
-         [](CutPair& p) { p.a.st.router.SendCommand("msg lost"); }},
-        {"B's life differs",
-         [](CutPair& p) { p.b.st.table.Players[2].Life = 3; },
+         [](CutPair& p) {
+             p.a.st.router.SendCommand("msg lost");
+             p.b.st.router.HandleIncoming("msg forged");
+         }},
+        {"B's life differs", kAll, [](CutPair& p) { p.b.st.table.Players[2].Life = 3; },
          "The two tables differ, first in player 2; the game cannot be resumed.",
          "The two tables differ, first in player 2; the game cannot be resumed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CutPair p(kAll, kAll, 5);
+        CutPair p(c.ext, c.ext, 5);
         p.Connect();
         SetUpGame(p.a, p.b, [&] { p.Settle(); });
         std::vector<std::string> failedA, failedB;
@@ -205,8 +214,9 @@ TEST(Resume, WhenItCannotBeResumedItSaysWhyAndLetsGo) {
         p.Settle();
         EXPECT_EQ(failedA, std::vector<std::string>{c.textA});
         const auto& logA = p.a.st.display.log;
-        EXPECT_EQ(logA.back(), c.firstLineOfB != nullptr ? "hello" : c.textA);
         EXPECT_NE(std::find(logA.begin(), logA.end(), c.textA), logA.end());
+        // The ended game's table runs none of the other program's lines.
+        EXPECT_TRUE(LogLinesWith(p.a.st.display, "hello").empty());
         EXPECT_FALSE(p.a.st.router.CommandsHeld());
         EXPECT_FALSE(p.a.st.router.Stream().Active());
         if (c.textB != nullptr) {
@@ -215,10 +225,63 @@ TEST(Resume, WhenItCannotBeResumedItSaysWhyAndLetsGo) {
             EXPECT_TRUE(failedB.empty());
         }
         EXPECT_FALSE(p.b.st.router.CommandsHeld());
+        // Neither side runs a line of the ended game on whatever its table holds now.
+        const std::string dumpA = CanonicalDump(p.a.st.table);
+        p.a.st.router.SendCommand("setlife 1 3");
+        EXPECT_EQ(CanonicalDump(p.a.st.table), dumpA);
+        EXPECT_EQ(p.a.st.display.log.back(), Router::kGameEndedText);
         // The next loss is a plain one: nothing is held any more.
         p.Cut();
         p.Settle();
         EXPECT_FALSE(p.a.st.router.CommandsHeld());
+    }
+}
+
+// With the game's secret, a program that cannot prove it holds the game cannot end it either:
+// its connection is closed, the log says so once, and the game stays held for the real peer.
+TEST(Resume, AProgramThatCannotProveItHoldsTheGameIsRefusedAndTheGameStaysHeld) {
+    struct Case {
+        const char* name;
+        std::function<void(CutPair&)> whileDown;
+        const char* firstLineOfB = nullptr;
+    };
+    auto plain = [](CutPair& p) {
+        p.b.st.router.EndGame();
+        p.b.st.router.SetLocalExtensions(ExtensionSet::None());
+    };
+    const std::vector<Case> cases = {
+        {"B comes back without extensions and plays", plain, "setlife 1 3"},
+        {"B comes back without extensions and waits", plain},
+        {"B gave the game up", [](CutPair& p) { p.b.st.router.EndGame(); }},
+        {"B comes back without sync", [](CutPair& p) {
+             p.b.st.router.EndGame();
+             p.b.st.router.SetLocalExtensions(WithoutSync());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CutPair p(kAll, kAll, 11);
+        p.Connect();
+        SetUpGame(p.a, p.b, [&] { p.Settle(); });
+        ASSERT_TRUE(p.a.st.router.Secret().Agreed());
+        std::vector<std::string> failedA;
+        p.a.st.router.resumeFailed.Add([&](const std::string& why) { failedA.push_back(why); });
+        const std::string held = CanonicalDump(p.a.st.table);
+        p.Cut();
+        p.Settle();
+        c.whileDown(p);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            p.Connect();
+            if (c.firstLineOfB != nullptr)
+                p.b.st.router.SendCommand(c.firstLineOfB);
+            p.Settle();
+            EXPECT_EQ(p.a.st.router.ConnectType(), kConnectNone);
+        }
+        EXPECT_TRUE(failedA.empty());
+        EXPECT_TRUE(p.a.st.router.CommandsHeld());
+        EXPECT_TRUE(p.a.st.router.Stream().Active());
+        EXPECT_EQ(CanonicalDump(p.a.st.table), held);
+        EXPECT_EQ(LogLinesWith(p.a.st.display, Resume::kRefusedText).size(), 1u);
     }
 }
 

@@ -26,6 +26,7 @@ class frmModemComm : public QObject, public ILink {
     void cmdDisconnect() override { link_.cmdDisconnect(); }
     void OnConnectionMade() override;
     std::size_t MaxLineLength() const override { return link_.MaxLineLength(); }
+    void Drop(const std::string& why) override { link_.Drop(why); }
 
     QtSerialPort& ModemComm() { return port_; }
     QtAckTimer& AckTimer() { return timer_; }

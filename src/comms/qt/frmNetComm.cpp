@@ -113,6 +113,11 @@ void frmNetComm::DropSocket() {
     emit linkStateChanged();
 }
 
+void frmNetComm::Drop(const std::string& why) {
+    link_.Drop(why);
+    emit linkStateChanged();
+}
+
 void frmNetComm::cmdDisconnect() {
     server_.close();
     link_.cmdDisconnect();

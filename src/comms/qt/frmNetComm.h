@@ -32,6 +32,7 @@ class frmNetComm : public QObject, public ILink {
     void cmdDisconnect() override;
     void OnConnectionMade() override { link_.OnConnectionMade(); }
     std::size_t MaxLineLength() const override { return link_.MaxLineLength(); }
+    void Drop(const std::string& why) override;
 
     // Starts a call; connected() or failed() follows.
     void Call(const QString& host, quint16 port);

@@ -80,4 +80,7 @@ struct TokenSpec {
 // The type line every token carries.
 inline constexpr const char* kTokenCardType = "Token";
 
+// A token card as a line makes it, for owner ownpid; the caller gives it its Cid.
+Card MakeToken(const TokenSpec& spec, Int16 ownpid);
+
 }  // namespace tabrillo

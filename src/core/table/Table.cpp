@@ -32,19 +32,24 @@ Card* Table::CreateCard(const std::string& name, Int16 ownpid) {
 
 Card* Table::CreateToken(const TokenSpec& spec, Int16 ownpid) {
     if (CardCount() >= kMaxCards) return nullptr;
-    auto card = std::make_unique<Card>();
+    auto card = std::make_unique<Card>(MakeToken(spec, ownpid));
     card->Cid = static_cast<Int16>(CardCount() + 1);
-    card->Name = spec.name;
-    card->Border = 0;
-    card->CardType = kTokenCardType;
-    card->Power = CardValueFromText(spec.power.empty() ? NullableText() : spec.power);
-    card->Toughness = CardValueFromText(spec.toughness.empty() ? NullableText() : spec.toughness);
-    if (!spec.text.empty()) card->Text = spec.text + "\r\n";  // card texts end lines in CR LF
-    card->Class = ClassifyCardType(card->CardType);
-    card->OwnerPID = card->ControllerPID = ownpid;
-    card->IsToken = true;
     cards_.push_back(std::move(card));
     return cards_.back().get();
+}
+
+Card MakeToken(const TokenSpec& spec, Int16 ownpid) {
+    Card card;
+    card.Name = spec.name;
+    card.Border = 0;
+    card.CardType = kTokenCardType;
+    card.Power = CardValueFromText(spec.power.empty() ? NullableText() : spec.power);
+    card.Toughness = CardValueFromText(spec.toughness.empty() ? NullableText() : spec.toughness);
+    if (!spec.text.empty()) card.Text = spec.text + "\r\n";  // card texts end lines in CR LF
+    card.Class = ClassifyCardType(card.CardType);
+    card.OwnerPID = card.ControllerPID = ownpid;
+    card.IsToken = true;
+    return card;
 }
 
 Table::Snapshot Table::Save() const {

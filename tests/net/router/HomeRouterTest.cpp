@@ -234,7 +234,10 @@ TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation)
     EXPECT_EQ(StateOf(home)["Invitation"], QString());
 
     // IPv6 needs no mapping: the friend calls the home's own address, by literal and by a name
-    // that has only an IPv6 address.
+    // that has only an IPv6 address. Both give the held game up first: a held game refuses a
+    // caller that cannot show it holds the game too.
+    for (QProcess* p : {home, friendOutside})
+        ExpectOk(p, {QStringLiteral("solitaire"), QStringLiteral("Ann"), decks + "/Emberfall.dec"});
     ASSERT_TRUE(net->AddOutsideHostName(QStringLiteral("ann.home.test"), HomeNetwork::HomeIpv6()));
     QProcess* byName = StartProgram(HomeNetwork::kOutside, QStringLiteral("carl"), false);
     for (const auto& [caller, address] :

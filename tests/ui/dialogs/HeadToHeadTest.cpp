@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 
 #include "app/ProgramStart.h"
+#include "comms/Resume.h"
 #include "comms/qt/frmNetComm.h"
 #include "core/table/TableDump.h"
 #include "ui/dialogs/TableDialogs.h"
@@ -100,7 +101,9 @@ TEST(HeadToHeadTest, ALostConnectionHoldsTheGameUntilItResumes) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return b.LogLines().back().endsWith("INTERRUPT!'"); }));
 }
 
-// A game the peer gave up cannot be resumed: the program says so and offers a new game.
+// A program that gave the game up cannot take it over: it cannot prove it holds the game, so
+// the held game stays and the log says what to do. A resume that fails between the two real
+// programs (their tables differ) says why and offers a new game.
 TEST(HeadToHeadTest, AGameThatCannotResumeOffersANewOne) {
     Side a, b;
     ASSERT_TRUE(a.program && b.program);
@@ -108,8 +111,8 @@ TEST(HeadToHeadTest, AGameThatCannotResumeOffersANewOne) {
     SetUpAndPlay(a, b);
     BreakTheConnection(a);
     ASSERT_TRUE(QTest::qWaitFor([&] { return b.router().CommandsHeld(); }));
-    b.dialogs->NewGame().showMessage = [](const QString&) {};
-    ASSERT_EQ(b.dialogs->NewGame().StartSolitaire("Bob", RuntimeDir() + "/Tidewatch.dec"), "");
+    const int annLife = a.table().Players[1].Life;
+    b.table().Players[1].Life = static_cast<Int16>(annLife - 5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return a.dialogs->NetComm().IsListening(); }));
     ASSERT_EQ(b.dialogs->ConnectNet().StartClient("127.0.0.1", QString::number(port)), "");
     QMessageBox* offer = nullptr;
@@ -118,7 +121,8 @@ TEST(HeadToHeadTest, AGameThatCannotResumeOffersANewOne) {
         return offer != nullptr && offer->isVisible();
     }));
     EXPECT_EQ(offer->text(),
-              "The opponent's program cannot resume this game.\n\nStart a new game?");
+              "The two tables differ, first in player 1; the game cannot be resumed.\n\nStart a "
+              "new game?");
     EXPECT_EQ(offer->icon(), QMessageBox::Question);
     EXPECT_FALSE(a.router().CommandsHeld());
     bool newGameShown = false;
@@ -128,6 +132,28 @@ TEST(HeadToHeadTest, AGameThatCannotResumeOffersANewOne) {
     });
     offer->button(QMessageBox::Yes)->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return newGameShown; }));
+}
+
+TEST(HeadToHeadTest, AProgramThatGaveTheGameUpCannotTakeItOver) {
+    Side a, b;
+    ASSERT_TRUE(a.program && b.program);
+    const quint16 port = ConnectOverTcp(a, b);
+    SetUpAndPlay(a, b);
+    const std::string held = CanonicalDump(a.table(), false);
+    BreakTheConnection(a);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.router().CommandsHeld(); }));
+    b.dialogs->NewGame().showMessage = [](const QString&) {};
+    ASSERT_EQ(b.dialogs->NewGame().StartSolitaire("Bob", RuntimeDir() + "/Tidewatch.dec"), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.dialogs->NetComm().IsListening(); }));
+    ASSERT_EQ(b.dialogs->ConnectNet().StartClient("127.0.0.1", QString::number(port)), "");
+    const QString refused = QString::fromLatin1("@ ") + Resume::kRefusedText;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.LogLines().contains(refused); }));
+    // Still held, listening again for the real opponent, the table as it was.
+    EXPECT_TRUE(a.router().CommandsHeld());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.dialogs->NetComm().IsListening(); }));
+    EXPECT_EQ(CanonicalDump(a.table(), false), held);
+    EXPECT_EQ(a.program->arena->findChild<QMessageBox*>("resumeFailedBox"), nullptr);
+    EXPECT_FALSE(a.program->arena->menuDrawCard->isEnabled());
 }
 
 TEST(HeadToHeadTest, OverAPseudoTerminalPair) {
