@@ -1,6 +1,7 @@
 // Two real programs on the offscreen platform, driven only through the automation interface.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 

@@ -11,7 +11,7 @@
 #include "TwoStacks.h"
 #include "comms/GameHistory.h"
 #include "comms/Sequencer.h"
-#include "core/RecordFakes.h"
+#include "core/record/RecordFakes.h"
 #include "core/record/RecordReader.h"
 #include "core/table/TableActions.h"
 
