@@ -72,13 +72,18 @@ std::string GameSecret::Proof(std::string_view challenge, std::string_view prove
                               std::string_view verifierSession) const {
     if (secret_.empty())
         return std::string();
+    return ResumeProof(secret_, challenge, proverSession, verifierSession);
+}
+
+std::string ResumeProof(std::string_view secret, std::string_view challenge,
+                        std::string_view proverSession, std::string_view verifierSession) {
     std::string message = "tabrillo resume proof\n";
     message += Lower(challenge);
     message += '\n';
     message += proverSession;
     message += '\n';
     message += verifierSession;
-    return HexDigest(HmacSha256(secret_, message));
+    return HexDigest(HmacSha256(secret, message));
 }
 
 bool GameSecret::Verify(std::string_view proof, std::string_view challenge,

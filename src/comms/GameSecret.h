@@ -43,6 +43,11 @@ class GameSecret {
     std::string secret_;  // 32 bytes, or empty until agreed
 };
 
+// The proof for challenge under secret (32 bytes): HMAC-SHA-256 of "tabrillo resume proof\n",
+// the challenge in lower case, "\n", the prover's session, "\n", the verifier's session.
+std::string ResumeProof(std::string_view secret, std::string_view challenge,
+                        std::string_view proverSession, std::string_view verifierSession);
+
 // A fresh challenge: 256 bits from the system's random source, in hexadecimal.
 std::string NewChallenge();
 // True for exactly kHexDigits lower- or upper-case hexadecimal digits.

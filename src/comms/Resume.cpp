@@ -61,6 +61,7 @@ void Resume::Progress() {
 
 void Resume::ResetExchange() {
     challenge_.clear();
+    peer_challenge_.clear();
     answered_ = false;
     resent_ = false;
     have_mine_ = false;
@@ -95,8 +96,10 @@ void Resume::ConnectionEnded(bool resumeWasActive) {
     }
     ResetExchange();
     state_ = State::Lost;
-    router_.table().LogLine(kLostText);
-    SetStatus(kLostText);
+    // The user's own Disconnect is no lost connection.
+    const char* text = router_.EndedByDisconnect() ? kDisconnectedText : kLostText;
+    router_.table().LogLine(text);
+    SetStatus(text);
 }
 
 void Resume::PeerOffered(bool resumeActive) {
@@ -121,6 +124,15 @@ void Resume::PeerOffered(bool resumeActive) {
     StartExchange();
 }
 
+void Resume::ProvenConnection() {
+    if (state_ != State::Lost)
+        return;
+    ResetExchange();
+    answered_ = true;  // the vetting answered the peer's challenge
+    SetStatus(kResumingText);
+    StartExchange();
+}
+
 void Resume::StartExchange() {
     state_ = State::Exchange;
     Progress();
@@ -142,6 +154,15 @@ void Resume::OnChallenge(std::string_view args) {
     const std::string_view challenge = TakeWord(args);
     if (!IsSecretHex(challenge))
         return;
+    const ILink* link = router_.CommForm();
+    if (state_ == State::Verifying && link != nullptr && link->WaitedForCall()) {
+        peer_challenge_ = std::string(challenge);  // answered once the caller proved itself
+        return;
+    }
+    Answer(challenge);
+}
+
+void Resume::Answer(std::string_view challenge) {
     answered_ = true;
     router_.SendExtensionMessage(
         "proof", router_.secret_.Proof(challenge, router_.own_session_, router_.peer_session_));
@@ -155,19 +176,30 @@ void Resume::OnProof(std::string_view args) {
         Refuse();
         return;
     }
+    if (!answered_ && !peer_challenge_.empty())
+        Answer(peer_challenge_);
     StartExchange();
 }
 
+void Resume::TellRefused() {
+    if (told_refused_)
+        return;
+    told_refused_ = true;
+    router_.table().LogLine(kRefusedText);
+}
+
 void Resume::Refuse() {
-    if (!told_refused_) {
-        told_refused_ = true;
-        router_.table().LogLine(kRefusedText);
-    }
+    TellRefused();
     ResetExchange();
     state_ = State::Lost;
     SetStatus(kLostText);
     if (router_.ConnectType() != kConnectNone && router_.CommForm() != nullptr)
         router_.CommForm()->Drop("");
+}
+
+void Resume::UnprovenLine() {
+    if (Unproven() && router_.secret_.Agreed())
+        Refuse();
 }
 
 void Resume::PeerLineBeforeOffer() {

@@ -39,6 +39,8 @@ class Resume {
 
     static constexpr const char* kLostText =
         "Connection lost. Waiting for the opponent to reconnect...";
+    static constexpr const char* kDisconnectedText =
+        "Disconnected. The game is held until the two programs connect again.";
     static constexpr const char* kResumingText = "Resuming the game...";
     static constexpr const char* kResumedText = "Game resumed.";
     static constexpr const char* kRefusedText =
@@ -64,7 +66,13 @@ class Resume {
     void ConnectionStarted();
     void ConnectionEnded(bool resumeWasActive);
     void PeerOffered(bool resumeActive);
+    // A connection that already proved itself (Vetting) took over: the exchange starts.
+    void ProvenConnection();
+    // Logs kRefusedText, once while the game is held.
+    void TellRefused();
     void PeerLineBeforeOffer();
+    // A game line arrived before the connection proved itself.
+    void UnprovenLine();
     void GameBegun();
     void GameEnded();
     void OnMessage(std::string_view verb, std::string_view args);
@@ -74,6 +82,7 @@ class Resume {
 
     void OnChallenge(std::string_view args);
     void OnProof(std::string_view args);
+    void Answer(std::string_view challenge);
     void StartExchange();
     // The connection cannot prove it belongs to the game: it is closed, the game stays held.
     void Refuse();
@@ -97,6 +106,7 @@ class Resume {
 
     // The proof on one connection, when the game has a secret.
     std::string challenge_;      // ours, fresh
+    std::string peer_challenge_;  // the peer's, answered once it proved itself (a waiting side)
     bool answered_ = false;      // the peer's challenge was answered
     bool told_refused_ = false;  // the log said once that a connection was refused
     // The exchange on one connection.

@@ -5,6 +5,7 @@
 #include "comms/Checksums.h"
 #include "comms/Resume.h"
 #include "comms/Timer.h"
+#include "comms/Vetting.h"
 #include "comms/Words.h"
 #include "core/table/TableActions.h"
 #include "core/table/TableDump.h"
@@ -140,9 +141,11 @@ void Router::RunPeerLine(const std::string& line) {
     if (!peer_offer_)
         resume_->PeerLineBeforeOffer();
     // Nothing from a connection that has not proved it belongs to the held game runs here (the
-    // check above may just have closed it).
-    if (!resume_->AcceptsPeerLines())
+    // check above may just have closed it); a game line from it is no proof.
+    if (!resume_->AcceptsPeerLines()) {
+        resume_->UnprovenLine();
         return;
+    }
     if (peer_game_gone_) {
         // A line of a game that has ended here must not change whatever this table holds now.
         if (!told_ended_ && ExtensionActive(Extension::Sync)) {
@@ -259,16 +262,58 @@ void Router::ConnectionRestarted() {
     StartConnection();
 }
 
+std::string Router::NewSession() {
+    return Hex32(static_cast<std::uint32_t>(nonce_rng_.NextU64()));
+}
+
+std::string Router::OfferLine(const std::string& session) const {
+    return "oppmsg ext offer " + session + " " + local_.Offered().Names();
+}
+
+void Router::SettleSecret() {
+    const bool before = secret_.Agreed();
+    secret_.Settle(table_.LocalPID);
+    if (!before && secret_.Agreed())
+        secretAgreed();
+}
+
+void Router::TellRefused() {
+    resume_->TellRefused();
+}
+
+void Router::AdoptProvenConnection(ILink* link, const Vetting& vetting) {
+    if (connect_type_ != kConnectNone)
+        EndConnection();
+    comm_form_ = link;
+    if (comm_form_ != nullptr)
+        comm_form_->OnConnectionMade();
+    ended_by_disconnect_ = false;
+    const bool changed = connect_type_ != kConnectInternet;
+    connect_type_ = kConnectInternet;
+    if (changed)
+        connectTypeChanged(connect_type_);
+    for (int slot = 1; slot <= 4; ++slot) ClearOppMsg(slot);
+    own_session_ = vetting.OwnSession();
+    peer_session_ = vetting.PeerSession();
+    peer_offer_ = vetting.PeerOffer();
+    sequencer_.ConnectionStarted();
+    told_ended_ = false;
+    game_ended_on_link_ = false;
+    peer_game_gone_ = false;
+    last_heard_ = last_sent_ = ticks_;
+    extensionsChanged();
+    StartTicking();
+    resume_->ProvenConnection();
+}
+
 void Router::StartConnection() {
     for (int slot = 1; slot <= 4; ++slot) ClearOppMsg(slot);
     peer_offer_.reset();
     peer_session_.clear();
-    own_session_ = Hex32(static_cast<std::uint32_t>(nonce_rng_.NextU64()));
-    const ExtensionSet offered = local_.Offered();
-    if (!offered.Empty()) {
-        // The first line of every connection; a plain peer ignores it ("ext" is no slot).
-        SendToPeer("oppmsg ext offer " + own_session_ + " " + offered.Names());
-    }
+    own_session_ = NewSession();
+    // The first line of every connection; a plain peer ignores it ("ext" is no slot).
+    if (!local_.Offered().Empty())
+        SendToPeer(OfferLine(own_session_));
     sequencer_.ConnectionStarted();
     told_ended_ = false;
     game_ended_on_link_ = false;
@@ -351,7 +396,7 @@ void Router::HandleExtensionLine(std::string_view rest) {
             if (setup_running_) {
                 secret_.PeerContribution(TakeWord(rest));
                 if (stream_.Active())
-                    secret_.Settle(table_.LocalPID);
+                    SettleSecret();
             }
             return;
         }
@@ -453,7 +498,7 @@ void Router::BeginGame() {
     // the time the game starts.
     if (ExtensionActive(Extension::Sync) && setup_running_) {
         SendExtensionMessage("secret", secret_.OwnContribution());
-        secret_.Settle(table_.LocalPID);
+        SettleSecret();
     }
     resume_->GameBegun();
 }

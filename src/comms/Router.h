@@ -27,6 +27,7 @@ namespace tabrillo {
 
 class ITimer;
 class Resume;
+class Vetting;
 
 // A link to the peer: the modem link and the internet link both offer these members.
 class ILink {
@@ -43,6 +44,10 @@ class ILink {
     // Ends the connection as a broken one (the peer went silent, or could not prove it belongs to
     // the game), logging why unless why is "". The user did not ask for it.
     virtual void Drop(const std::string& /*why*/) { cmdDisconnect(); }
+    // This side waited for the call that made the connection: whoever reached its port. It
+    // proves it knows the game's secret only to a caller that proved it first, so a stranger
+    // cannot use it to answer challenges.
+    virtual bool WaitedForCall() const { return false; }
 };
 
 inline constexpr Int16 kConnectNone = 0;
@@ -93,6 +98,15 @@ class Router : public ICommandSender {
     // The peer started its side of the link afresh (a restarted modem link): the connection
     // ends and a new one starts on the same link.
     void ConnectionRestarted();
+    // A second connection proved it belongs to the held game (Vetting) and replaces the one
+    // there was: link takes over with the offers and proofs already exchanged, and the resume
+    // goes on from there. link must outlive its use here.
+    void AdoptProvenConnection(ILink* link, const Vetting& vetting);
+    // A fresh session and the offer line that names it, as every connection starts with.
+    std::string NewSession();
+    std::string OfferLine(const std::string& session) const;
+    // A connection could not prove it belongs to the game: the log says so once per game.
+    void TellRefused();
     // The longest line the active link carries; 0 while not connected.
     std::size_t MaxLineLength() const;
     // The last connection ended by Disconnect (the user's choice), not by the link breaking.
@@ -169,6 +183,8 @@ class Router : public ICommandSender {
     Notifier<> connectionEnded;             // a connection ended or restarted (setups end)
     Notifier<> extensionsChanged;           // ActiveExtensions() may have changed
     Notifier<> linkStatusChanged;           // CommandsHeld() or LinkStatus() changed
+    // The game's secret was agreed: the waiting side may listen for a replacing connection.
+    Notifier<> secretAgreed;
     // A lost game could not be resumed; the text says why. The program offers a new game.
     Notifier<const std::string&> resumeFailed;
     // Just before and just after the table executes a line (local or from the peer; never a
@@ -197,6 +213,7 @@ class Router : public ICommandSender {
     friend class Resume;
     friend class Sequencer;
     friend class TableCheck;
+    friend class Vetting;
     void Execute(const std::string& line, LineOrigin origin);
     // Hands a game line that CanCarry to the link and counts it as sent.
     void Transmit(const std::string& line, std::uint64_t seen);
@@ -210,6 +227,7 @@ class Router : public ICommandSender {
     void TableTaken(const std::string& dump);
     void EndGameOnLink();
     void PeerLinesBelongToNoGame() { peer_game_gone_ = true; }
+    void SettleSecret();
     void StoreSetupReply(std::string_view rest);
     void HandleExtensionLine(std::string_view rest);
     void HandleOffer(std::string_view args);

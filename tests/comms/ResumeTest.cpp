@@ -415,3 +415,96 @@ TEST(Resume, OverTheModemLinkAfterOneSideClosedAndReopenedItsPort) {
 
 }  // namespace
 }  // namespace tabrillo
+
+namespace tabrillo {
+namespace {
+
+// A link on which a side waited for the call, as the internet link's listening side does.
+class WaitedLink : public RecordingLink {
+  public:
+    explicit WaitedLink(Router* router) : RecordingLink(router) {}
+    bool WaitedForCall() const override { return true; }
+};
+
+// The words after "oppmsg ext VERB " of the last such line sent, or "".
+std::string LastExt(const std::vector<std::string>& sent, const std::string& verb) {
+    const std::string prefix = "oppmsg ext " + verb + " ";
+    for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
+        if (it->rfind(prefix, 0) == 0)
+            return it->substr(prefix.size());
+    }
+    return {};
+}
+
+// Whoever reaches the port of a side that holds a game with a secret cannot end it, take it over
+// or read it: a wrong proof, a proof from an earlier connection, a lying count and a game line
+// are each refused without a line of the game going out; the real peer resumes afterwards.
+TEST(Resume, StrangersAreRefusedAndTheRealPeerResumesAfterwards) {
+    CutPair p(kAll, kAll, 21);
+    p.Connect();
+    SetUpGame(p.a, p.b, [&] { p.Settle(); });
+    p.a.st.router.SendCommand("setlife 1 17");
+    p.Settle();
+    p.Cut();
+    p.Settle();
+    Router& a = p.a.st.router;
+    ASSERT_TRUE(a.CommandsHeld());
+    const std::string held = CanonicalDump(p.a.st.table);
+    const std::string game = Hex64(a.Stream().GameId());
+    const std::string challenge(64, 'c');
+
+    // A proof B really gave on an earlier connection, to replay.
+    std::string oldProof;
+    {
+        WaitedLink link(&a);
+        a.SetConnection(kConnectInternet, &link);
+        a.HandleIncoming("oppmsg ext offer 0badcafe resume actions sync");
+        const std::string ours = LastExt(link.sent, "challenge");
+        ASSERT_EQ(ours.size(), 64u);
+        oldProof = p.b.st.router.Secret().Proof(ours, "0badcafe", a.OwnSession());
+        a.HandleIncoming("oppmsg ext proof " + oldProof);
+        EXPECT_FALSE(LastExt(link.sent, "resume").empty());  // proven: the exchange began
+        a.SetConnectType(kConnectNone);
+    }
+    ASSERT_TRUE(a.CommandsHeld());
+    struct Attempt {
+        std::vector<std::string> lines;
+        bool closedAtOnce;  // else it is closed when the time for a proof runs out
+    };
+    const std::vector<Attempt> attempts = {
+        {{"oppmsg ext challenge " + challenge, "oppmsg ext proof " + std::string(64, '0')}, true},
+        {{"oppmsg ext challenge " + challenge, "oppmsg ext proof " + oldProof}, true},
+        {{"oppmsg ext resume " + game + " 999999", "oppmsg ext noresume"}, true},
+        {{"setlife 1 0"}, true},
+        {{"oppmsg ext resent 999999", "oppmsg ext digest 0 0 0"}, false},
+    };
+    for (const auto& [lines, closedAtOnce] : attempts) {
+        SCOPED_TRACE(lines.front());
+        WaitedLink link(&a);
+        a.SetConnection(kConnectInternet, &link);
+        a.HandleIncoming("oppmsg ext offer 0badcafe resume actions sync");
+        for (const std::string& l : lines) {
+            if (a.ConnectType() != kConnectNone)
+                a.HandleIncoming(l);
+        }
+        EXPECT_EQ(link.disconnects, closedAtOnce ? 1 : 0);
+        if (a.ConnectType() != kConnectNone)
+            a.SetConnectType(kConnectNone);  // a stranger that stops talking is closed in time
+        // Nothing of the game went out: no proof of ours, no resume, no line again.
+        for (const std::string& sent : link.sent)
+            EXPECT_TRUE(sent.rfind("oppmsg ext offer ", 0) == 0 || sent.rfind("oppmsg ext challenge ", 0) == 0) << sent;
+        EXPECT_TRUE(a.CommandsHeld());
+        EXPECT_EQ(CanonicalDump(p.a.st.table), held);
+    }
+    EXPECT_EQ(LogLinesWith(p.a.st.display, Resume::kRefusedText).size(), 1u);
+
+    // The real opponent comes back and the game goes on.
+    p.Connect();
+    p.Settle();
+    EXPECT_FALSE(a.CommandsHeld());
+    EXPECT_EQ(p.a.st.display.log.back(), "Game resumed.");
+    ExpectEqualTables(p.a, p.b);
+}
+
+}  // namespace
+}  // namespace tabrillo

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QHostAddress>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace tabrillo {
 
 class frmNetComm::Socket : public IStreamSocket {
@@ -28,26 +32,133 @@ frmNetComm::frmNetComm(Router& router, QObject* parent)
       link_(router, *adapter_),
       slices_([this] { Service(); }, this) {
     link_.SetSlicing([this] { return slices_.GoesOn(); }, [this] { slices_.Later(); });
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-        QTcpSocket* first = server_.nextPendingConnection();
-        // Exactly one caller: listening ends with the first; any other waiting caller is refused.
-        server_.close();
-        while (QTcpSocket* other = server_.nextPendingConnection()) {
-            other->abort();
-            other->deleteLater();
-        }
-        if (first == nullptr)
-            return;
-        Adopt(first);
-        emit connected();
-    });
+    connect(&server_, &QTcpServer::newConnection, this, &frmNetComm::Accept);
+    vettingTimer_.setSingleShot(true);
+    vettingTimer_.setInterval(Vetting::kTimeLimitMs);
+    connect(&vettingTimer_, &QTimer::timeout, this, [this] { DropCandidate(true); });
+    secretListener_ = router_.secretAgreed.Add(
+        [this] { QTimer::singleShot(0, this, &frmNetComm::ListenAgainForTheGame); });
 }
 
 frmNetComm::~frmNetComm() {
+    router_.secretAgreed.Remove(secretListener_);
+    if (candidate_) {
+        candidate_->disconnect(this);
+        candidate_->abort();
+    }
     if (socket_) {
         socket_->disconnect(this);
         socket_->abort();
     }
+}
+
+bool frmNetComm::ServesAGame() const {
+    return serving_ != 0 && router_.Secret().Agreed();
+}
+
+void frmNetComm::Accept() {
+    QTcpSocket* first = server_.nextPendingConnection();
+    // Exactly one caller, unless a game with a secret is served: then later callers are heard
+    // out, in case one is the opponent coming back.
+    const bool serving = ServesAGame();
+    if (!serving)
+        server_.close();
+    while (QTcpSocket* other = server_.nextPendingConnection()) {
+        other->abort();
+        other->deleteLater();
+    }
+    if (first == nullptr)
+        return;
+    if (IsConnected()) {
+        if (serving && !candidate_) {
+            StartVetting(first);
+        } else {
+            first->abort();
+            first->deleteLater();
+        }
+        return;
+    }
+    Adopt(first);
+    accepted_ = true;
+    emit connected();
+}
+
+void frmNetComm::ListenAgainForTheGame() {
+    if (serving_ == 0 || !router_.Secret().Agreed() || server_.isListening())
+        return;
+    server_.listen(QHostAddress::Any, serving_);
+    emit linkStateChanged();
+}
+
+void frmNetComm::StartVetting(QTcpSocket* socket) {
+    candidate_ = socket;
+    socket->setParent(this);
+    candidateIn_.Clear();
+    vetting_ = std::make_unique<Vetting>(router_);
+    for (const std::string& line : vetting_->Start()) socket->write((line + "\r\n").c_str());
+    connect(socket, &QTcpSocket::readyRead, this, &frmNetComm::OnCandidateData);
+    connect(socket, &QTcpSocket::disconnected, this, [this] { DropCandidate(false); });
+    vettingTimer_.start();
+}
+
+void frmNetComm::OnCandidateData() {
+    QTcpSocket* s = candidate_;
+    if (s == nullptr || !vetting_)
+        return;
+    const QByteArray chunk = s->read(4096);
+    LineBuffer::Result got =
+        candidateIn_.Append(std::string_view(chunk.constData(), static_cast<size_t>(chunk.size())));
+    if (got.discarded > 0) {
+        DropCandidate(true);
+        return;
+    }
+    for (std::size_t i = 0; i < got.lines.size(); ++i) {
+        std::vector<std::string> out;
+        const Vetting::Outcome outcome = vetting_->OnLine(got.lines[i], &out);
+        for (const std::string& line : out) s->write((line + "\r\n").c_str());
+        if (outcome == Vetting::Outcome::Refused) {
+            DropCandidate(true);
+            return;
+        }
+        if (outcome == Vetting::Outcome::Proven) {
+            // What came after the proof belongs to the new connection.
+            std::string rest;
+            for (std::size_t j = i + 1; j < got.lines.size(); ++j) rest += got.lines[j] + "\r\n";
+            rest += candidateIn_.InBuffer();
+            Replace();
+            link_.Feed(rest);
+            Service();
+            return;
+        }
+    }
+}
+
+void frmNetComm::DropCandidate(bool refused) {
+    vettingTimer_.stop();
+    vetting_.reset();
+    candidateIn_.Clear();
+    if (candidate_) {
+        QTcpSocket* s = candidate_;
+        candidate_ = nullptr;
+        s->disconnect(this);
+        s->abort();
+        s->deleteLater();
+    }
+    if (refused)
+        router_.TellRefused();
+}
+
+void frmNetComm::Replace() {
+    vettingTimer_.stop();
+    QTcpSocket* proven = candidate_;
+    candidate_ = nullptr;
+    proven->disconnect(this);
+    std::unique_ptr<Vetting> vetting = std::move(vetting_);
+    DropSocket();
+    Adopt(proven);
+    accepted_ = true;
+    router_.AdoptProvenConnection(this, *vetting);
+    emit linkStateChanged();
 }
 
 void frmNetComm::Adopt(QTcpSocket* socket) {
@@ -56,6 +167,19 @@ void frmNetComm::Adopt(QTcpSocket* socket) {
     socket->setParent(this);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);  // small interactive lines
     socket->setReadBufferSize(kReadChunk);
+    // A path that drops everything is noticed by TCP itself too, with or without a peer that
+    // sends keep-alive lines.
+    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    const qintptr fd = socket->socketDescriptor();
+    if (fd >= 0) {
+        const int idle = kKeepAliveIdleS, interval = kKeepAliveIntervalS, count = kKeepAliveCount;
+        const unsigned timeout = kUserTimeoutMs;
+        const int handle = static_cast<int>(fd);
+        setsockopt(handle, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+        setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+        setsockopt(handle, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+        setsockopt(handle, IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout);
+    }
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
         if (socket == socket_)
             Service();
@@ -119,12 +243,16 @@ void frmNetComm::Drop(const std::string& why) {
 }
 
 void frmNetComm::cmdDisconnect() {
+    serving_ = 0;
+    DropCandidate(false);
     server_.close();
     link_.cmdDisconnect();
     emit linkStateChanged();
 }
 
 void frmNetComm::Call(const QString& host, quint16 port) {
+    serving_ = 0;
+    DropCandidate(false);
     server_.close();
     EndConnection();
     auto* socket = new QTcpSocket(this);
@@ -135,6 +263,7 @@ void frmNetComm::Call(const QString& host, quint16 port) {
         socket->disconnect(this);
         socket_ = nullptr;
         Adopt(socket);
+        accepted_ = false;
         emit connected();
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
@@ -154,6 +283,7 @@ bool frmNetComm::Listen(quint16 port) {
         emit failed(server_.errorString());
         return false;
     }
+    serving_ = server_.serverPort();
     emit linkStateChanged();
     return true;
 }

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
 
 #include "comms/LineLink.h"
+#include "comms/Vetting.h"
 #include "comms/qt/Slices.h"
 
 namespace tabrillo {
@@ -16,7 +18,10 @@ namespace tabrillo {
 // (IPv4 and IPv6) and accepting exactly one caller. Never shown; created on first use and kept
 // for the whole run. Received bytes are read in chunks only once the lines of the last chunk
 // ran, so a flood waits in the sender's socket (TCP pushes back) instead of in memory here.
-// router must outlive it.
+// While the waiting side plays a game that has a secret it keeps listening on its port: a
+// second caller that proves it is the same game's peer (Vetting) replaces the connection there
+// was, which may have gone silent or half-open; any other is closed. TCP's keep-alive and user
+// timeout notice a dead path too. router must outlive it.
 class frmNetComm : public QObject, public ILink {
     Q_OBJECT
   public:
@@ -33,6 +38,7 @@ class frmNetComm : public QObject, public ILink {
     void OnConnectionMade() override { link_.OnConnectionMade(); }
     std::size_t MaxLineLength() const override { return link_.MaxLineLength(); }
     void Drop(const std::string& why) override;
+    bool WaitedForCall() const override { return accepted_; }
 
     // Starts a call; connected() or failed() follows.
     void Call(const QString& host, quint16 port);
@@ -40,12 +46,21 @@ class frmNetComm : public QObject, public ILink {
     bool Listen(quint16 port);
     quint16 ListeningPort() const { return server_.serverPort(); }
     bool IsListening() const { return server_.isListening(); }
+    // Listening on serves a game with a secret: a caller can replace the connection.
+    bool ServesAGame() const;
     bool IsConnected() const;
     // The other end of the connection, "" while there is none: an IPv4 address stays IPv4.
     QString PeerAddress() const;
     quint16 PeerPort() const;
 
     LineLink& Link() { return link_; }
+
+    // Keep-alive probes after this many idle seconds, every few seconds; unacknowledged data
+    // gives up after the user timeout.
+    static constexpr int kKeepAliveIdleS = 5;
+    static constexpr int kKeepAliveIntervalS = 2;
+    static constexpr int kKeepAliveCount = 4;
+    static constexpr int kUserTimeoutMs = 14000;
 
   signals:
     void connected();
@@ -55,6 +70,12 @@ class frmNetComm : public QObject, public ILink {
 
   private:
     class Socket;
+    void Accept();
+    void StartVetting(QTcpSocket* socket);
+    void OnCandidateData();
+    void DropCandidate(bool refused);
+    void Replace();
+    void ListenAgainForTheGame();
     void Adopt(QTcpSocket* socket);
     void EndConnection();
     void DropSocket();
@@ -68,6 +89,14 @@ class frmNetComm : public QObject, public ILink {
     std::unique_ptr<Socket> adapter_;
     LineLink link_;
     Slices slices_;
+    // The waiting side's port while it serves a game; 0 after a call or the user's disconnect.
+    quint16 serving_ = 0;
+    bool accepted_ = false;  // the connection came in on the port, not from a call
+    QPointer<QTcpSocket> candidate_;
+    std::unique_ptr<Vetting> vetting_;
+    LineBuffer candidateIn_{Vetting::kMaxLine};
+    QTimer vettingTimer_;
+    Notifier<>::Id secretListener_ = 0;
 };
 
 }  // namespace tabrillo

@@ -22,6 +22,10 @@ LinkKeeper::~LinkKeeper() {
 
 QString LinkKeeper::Status() const {
     QString text = FromBytes(router_.LinkStatus());
+    // Held with nobody waiting or calling: the status must not promise a reconnection.
+    if (Waiting() && gaveUp_)
+        text = tr("The game is held, and nobody is waiting for a call or calling. Connect again "
+                  "from the Connection Manager to resume it.");
     if (!note_.isEmpty())
         text += (text.isEmpty() ? "" : " ") + note_;
     return text;
@@ -34,6 +38,14 @@ bool LinkKeeper::Waiting() const {
 void LinkKeeper::Check() {
     if (!Waiting()) {
         gaveUp_ = false;
+        // A wait kept only for the held game ends with it (a new game gave it up).
+        if (waitingForGame_ && !router_.CommandsHeld() && router_.ConnectType() == kConnectNone &&
+            dialog_().Connecting) {
+            waitingForGame_ = false;
+            dialog_().Command2_Click();
+        }
+        if (router_.ConnectType() != kConnectNone)
+            waitingForGame_ = false;
         Stop(QString());
         return;
     }
@@ -41,9 +53,10 @@ void LinkKeeper::Check() {
     connect(&dlg, &dlgConnectNet::attemptCancelled, this, &LinkKeeper::UserCancelled,
             Qt::UniqueConnection);
     const auto& last = dlg.LastConnection();
-    // A user who disconnected connects again when they want to.
-    if (!last || gaveUp_ || router_.EndedByDisconnect() || dlg.Connecting || countdown_ >= 0 ||
-        calling_)
+    // A caller who disconnected calls again when they want to; the waiting side goes on
+    // waiting on its port, as its status says.
+    if (!last || gaveUp_ || (router_.EndedByDisconnect() && last->client) || dlg.Connecting ||
+        countdown_ >= 0 || calling_)
         return;
     elapsed_ = 0;
     if (last->client) {
@@ -102,8 +115,12 @@ void LinkKeeper::CallNow() {
     } else {
         note_.clear();
         dlg.StartServer(QString::number(last->port));
-        if (!dlg.Connecting)
+        waitingForGame_ = dlg.Connecting;
+        if (!dlg.Connecting) {
             countdown_ = kCallEveryS;  // the port is taken: try again shortly
+        } else {
+            note_ = tr("Waiting on port %1 for the opponent to call again...").arg(last->port);
+        }
     }
     emit statusChanged();
 }

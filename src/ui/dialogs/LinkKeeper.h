@@ -49,6 +49,7 @@ class LinkKeeper : public QObject {
     int elapsed_ = 0;
     bool calling_ = false;
     bool gaveUp_ = false;  // until the link is back or the game is no longer held
+    bool waitingForGame_ = false;  // the wait under way was started here, for the held game
     QString note_;
     Notifier<>::Id statusListener_ = 0;
     Notifier<Int16>::Id typeListener_ = 0;

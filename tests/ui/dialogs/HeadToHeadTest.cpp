@@ -125,6 +125,14 @@ TEST(HeadToHeadTest, AGameThatCannotResumeOffersANewOne) {
               "new game?");
     EXPECT_EQ(offer->icon(), QMessageBox::Question);
     EXPECT_FALSE(a.router().CommandsHeld());
+    // Bob's program was told the same; he declines for now.
+    QMessageBox* bobs = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        bobs = b.program->arena->findChild<QMessageBox*>("resumeFailedBox");
+        return bobs != nullptr && bobs->isVisible();
+    }));
+    EXPECT_EQ(bobs->text(), offer->text());
+    bobs->button(QMessageBox::No)->click();
     bool newGameShown = false;
     WhenModal<dlgNewGame>([&](dlgNewGame* dlg) {
         newGameShown = true;
