@@ -47,6 +47,7 @@ class Application : public QObject, protected QDBusContext {
     Q_PROPERTY(QString LinkStatus READ LinkStatus)
     Q_PROPERTY(QString Peer READ Peer)
     Q_PROPERTY(QString Extensions READ Extensions)
+    Q_PROPERTY(QString Tables READ Tables)
   public:
     Application(Table& table, Router& router, CardViewRegistry& views, QObject* parent = nullptr);
 
@@ -88,6 +89,15 @@ class Application : public QObject, protected QDBusContext {
     void StartHeadToHead(const QString& name, const QString& deckFile);
     void CancelNewGame();
     void Disconnect();
+    // When the two tables differ (Tables is "differ", "offered"...): the ways on. Each fails
+    // with org.tabrillo.Error.Failed when it does not apply now.
+    void OfferTable();
+    void TakeTable();
+    void RefuseTable();
+    void GiveUpGame();
+    // "agree", "comparing", "differ", "offering" (our table went across), "offered" (the
+    // opponent's table is here to take or refuse).
+    QString Tables() const;
     qint16 ConnectType() const;
     QString ConnectionText() const;
     QString ConnectStatus() const;

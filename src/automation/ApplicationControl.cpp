@@ -169,6 +169,47 @@ QString Application::Extensions() const {
     return FromBytes(router_.ActiveExtensions().Names());
 }
 
+QString Application::Tables() const {
+    switch (router_.Check().state()) {
+        case TableCheck::State::Agreeing:
+            break;
+        case TableCheck::State::Comparing:
+            return QStringLiteral("comparing");
+        case TableCheck::State::Differ:
+            return QStringLiteral("differ");
+        case TableCheck::State::Offering:
+            return QStringLiteral("offering");
+        case TableCheck::State::Offered:
+            return QStringLiteral("offered");
+    }
+    return QStringLiteral("agree");
+}
+
+void Application::OfferTable() {
+    const auto s = router_.Check().state();
+    if (s != TableCheck::State::Differ && s != TableCheck::State::Offered)
+        return Fail(kErrorFailed, QStringLiteral("The two tables do not differ."));
+    router_.OfferOwnTable();
+}
+
+void Application::TakeTable() {
+    if (router_.Check().state() != TableCheck::State::Offered)
+        return Fail(kErrorFailed, QStringLiteral("The opponent has offered no table."));
+    router_.TakeOfferedTable();
+}
+
+void Application::RefuseTable() {
+    if (router_.Check().state() != TableCheck::State::Offered)
+        return Fail(kErrorFailed, QStringLiteral("The opponent has offered no table."));
+    router_.RefuseOfferedTable();
+}
+
+void Application::GiveUpGame() {
+    if (!router_.Check().Held())
+        return Fail(kErrorFailed, QStringLiteral("The two tables do not differ."));
+    router_.GiveUpDifferingGame();
+}
+
 QString Application::Log() {
     if (!HaveControl())
         return {};

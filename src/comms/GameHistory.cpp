@@ -44,6 +44,8 @@ GameHistory::GameHistory(Table& table, Router& router, IRecordFolder& folder)
             previous_agreed_(line, origin);
         recorder_.Line(line, origin);
     };
+    // Both sides took one table: the game goes on in a record that starts from it.
+    router_.onTableTaken = [this](const std::string& dump) { TableTaken(dump); };
     router_.saveLineState = [this] { return planner_.SaveMemory(); };
     router_.restoreLineState = [this](const std::shared_ptr<const void>& memory) {
         planner_.RestoreMemory(memory);
@@ -58,6 +60,7 @@ GameHistory::~GameHistory() {
     router_.onLineAgreed = previous_agreed_;
     router_.saveLineState = nullptr;
     router_.restoreLineState = nullptr;
+    router_.onTableTaken = nullptr;
     // The window may be gone by now.
     recorder_.onProblem = [](const std::string& message) {
         std::fprintf(stderr, "tabrillo: %s\n", message.c_str());
@@ -69,6 +72,7 @@ void GameHistory::GameSetUp(const std::string& player1Text, const std::string& p
     planner_.Reset();
     const bool solitaire = table_.GameMode == kModeSolitaire;
     if (!Table::IsValidPid(table_.LocalPID) || (!solitaire && table_.GameMode != kModeConnected)) {
+        setup_.reset();
         recorder_.EndGame();
         return;
     }
@@ -78,10 +82,23 @@ void GameHistory::GameSetUp(const std::string& player1Text, const std::string& p
     setup.firstPid = 1;  // player 1 moves on odd turns
     setup.deck1 = player1Text;
     setup.deck2 = player2Text;
-    const std::string opponent =
-        solitaire ? std::string("solitaire")
-                  : table_.Players[static_cast<size_t>(table_.RemotePID == 1 ? 1 : 2)].Name;
-    recorder_.BeginGame(std::move(setup), opponent, now());
+    setup_ = setup;
+    recorder_.BeginGame(std::move(setup), Opponent(), now());
+}
+
+std::string GameHistory::Opponent() const {
+    if (table_.GameMode == kModeSolitaire)
+        return "solitaire";
+    return table_.Players[static_cast<size_t>(table_.RemotePID == 1 ? 1 : 2)].Name;
+}
+
+void GameHistory::TableTaken(const std::string& dump) {
+    if (!setup_)
+        return;
+    RecordSetup setup = *setup_;
+    setup.started.clear();
+    setup.table = dump;
+    recorder_.BeginGame(std::move(setup), Opponent(), now());
 }
 
 std::string GameHistory::Undo() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "comms/Router.h"
@@ -34,11 +35,14 @@ class GameHistory {
 
   private:
     void GameSetUp(const std::string& player1Text, const std::string& player2Text);
+    void TableTaken(const std::string& dump);
+    std::string Opponent() const;
 
     Table& table_;
     Router& router_;
     GameRecorder recorder_;
     UndoPlanner planner_;
+    std::optional<RecordSetup> setup_;  // the game being recorded began so
     std::function<void(const std::string&, const std::string&)> previous_set_up_;
     std::function<void()> previous_started_;
     std::function<void(const std::string&, LineOrigin)> previous_executing_;

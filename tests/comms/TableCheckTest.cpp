@@ -6,6 +6,9 @@
 #include "TwoStacks.h"
 #include "comms/Resume.h"
 #include "comms/TableCheck.h"
+#include "comms/GameHistory.h"
+#include "core/record/RecordFakes.h"
+#include "core/record/RecordReader.h"
 
 namespace tabrillo {
 namespace {
@@ -17,6 +20,22 @@ using testing::Side;
 using State = TableCheck::State;
 
 constexpr sim::VirtualClock::Time kSecond = 1'000'000;
+
+// The table the newest record in folder builds, replayed to its end.
+std::string ReplayNewest(const test::MemoryFolder& folder, ICardDatabase& db) {
+    const std::string& text = folder.files.rbegin()->second;
+    test::MemoryReadFile file(text);
+    RecordReader reader(file);
+    std::string error;
+    EXPECT_TRUE(reader.Open(&error)) << error;
+    std::vector<RecordEntry> entries;
+    EXPECT_TRUE(reader.ReadEntries(0, reader.EntryCount(), &entries, &error)) << error;
+    NullDisplay display;
+    Table table(db, display);
+    EXPECT_TRUE(SetUpRecordedGame(table, reader.Setup(), &error)) << error;
+    for (const RecordEntry& e : entries) table.ExecuteCommand(e.line);
+    return CanonicalDump(table, false);
+}
 
 ExtensionSet WithoutSync() {
     ExtensionSet set = ExtensionSet::All();
@@ -75,7 +94,19 @@ class SilentPath {
 
 // Two sides over a path that can go silent, with every timer a program has.
 struct Ticked {
-    explicit Ticked(ExtensionSet extB = ExtensionSet::All()) : pair(clock) {
+    explicit Ticked(ExtensionSet extB = ExtensionSet::All(), bool recorded = false)
+        : pair(clock) {
+        if (recorded) {
+            for (Side* s : {&a, &b}) {
+                auto& h = s == &a ? historyA : historyB;
+                h = std::make_unique<GameHistory>(s->st.table, s->st.router,
+                                                  s == &a ? folderA : folderB);
+                h->now = [n = 0]() mutable {
+                    return std::chrono::system_clock::time_point(
+                        std::chrono::seconds(1'700'000'000 + 60 * n++));
+                };
+            }
+        }
         a.st.router.SetLocalExtensions(ExtensionSet::All());
         b.st.router.SetLocalExtensions(extB);
         for (Side* s : {&a, &b}) {
@@ -116,10 +147,12 @@ struct Ticked {
     LineLink la{a.st.router, pair.Socket(0)};
     LineLink lb{b.st.router, pair.Socket(1)};
     std::string wire;  // everything either side received
+    test::MemoryFolder folderA, folderB;
+    std::unique_ptr<GameHistory> historyA, historyB;
 };
 
 TEST(TableCheck, ADifferenceIsFoundInQuietPlayNamedOnBothSidesAndOneTableTakenForBoth) {
-    Ticked t;
+    Ticked t(ExtensionSet::All(), true);
     t.a.st.router.SendCommand("drawcard 1");
     t.b.st.router.SendCommand("drawcard 2");
     t.Run(3 * kSecond);
@@ -162,6 +195,13 @@ TEST(TableCheck, ADifferenceIsFoundInQuietPlayNamedOnBothSidesAndOneTableTakenFo
     t.Run(3 * kSecond);
     EXPECT_EQ(CanonicalDump(t.a.st.table), DumpFromSeatOf(t.b.st.table, t.a.st.table));
     EXPECT_FALSE(t.a.st.router.CommandsHeld());
+    // The game went on in a record of its own, from the table both took, on both sides.
+    for (auto [folder, side] : {std::pair{&t.folderA, &t.a}, std::pair{&t.folderB, &t.b}}) {
+        ASSERT_EQ(folder->files.size(), 2u);
+        EXPECT_EQ(folder->files.begin()->second.rfind("tabrillo-record 1\n", 0), 0u);
+        EXPECT_EQ(folder->files.rbegin()->second.rfind("tabrillo-record 2\n", 0), 0u);
+        EXPECT_EQ(ReplayNewest(*folder, side->st.db), CanonicalDump(side->st.table, false));
+    }
 }
 
 TEST(TableCheck, AGameTheTablesDifferInCanBeGivenUpForANewOne) {

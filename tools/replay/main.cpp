@@ -109,7 +109,8 @@ int ReplayRecord(const std::string& path, ICardDatabase& db, bool dump) {
         return Fail(path + ": " + error);
     StdoutDisplay display;
     Table table(db, display);
-    SetUpRecordedGame(table, reader.Setup());
+    if (!SetUpRecordedGame(table, reader.Setup(), &error))
+        return Fail(path + ": " + error);
     // In slices, so a long record is never all in memory at once.
     constexpr size_t kSlice = 4096;
     std::vector<RecordEntry> entries;

@@ -1,5 +1,7 @@
 #include "core/record/GameRecord.h"
 
+#include "core/table/TableLoad.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -105,7 +107,8 @@ std::optional<std::string> UnescapeRecordText(std::string_view escaped) {
 }
 
 std::string FormatRecordHeader(const RecordSetup& setup) {
-    std::string out = std::string(kRecordMagic) + " " + std::to_string(kRecordVersion) + "\n";
+    std::string out =
+        std::string(kRecordMagic) + " " + (setup.table.empty() ? "1" : "2") + "\n";
     if (!setup.started.empty())
         out += "started " + EscapeRecordText(setup.started) + "\n";
     out += "mode " + std::to_string(setup.mode) + "\n";
@@ -114,6 +117,8 @@ std::string FormatRecordHeader(const RecordSetup& setup) {
     out += "deck1 " + EscapeRecordText(setup.deck1) + "\n";
     if (setup.mode != kModeSolitaire)
         out += "deck2 " + EscapeRecordText(setup.deck2) + "\n";
+    if (!setup.table.empty())
+        out += "table " + EscapeRecordText(setup.table) + "\n";
     out += "lines\n";
     return out;
 }
@@ -228,14 +233,31 @@ std::string RecordFileStem(std::chrono::system_clock::time_point when, std::stri
     return std::string(date) + "_" + SanitizeFileNamePart(opponent);
 }
 
-void SetUpRecordedGame(Table& table, const RecordSetup& setup) {
+bool SetUpRecordedGame(Table& table, const RecordSetup& setup, std::string* error) {
     table.InitTable();
     table.GameMode = setup.mode;
     table.LocalPID = setup.localPid;
     table.RemotePID = static_cast<Int16>(3 - setup.localPid);
     table.LoadDecks(setup.deck1, setup.mode == kModeSolitaire ? std::string() : setup.deck2);
     table.TurnNumber = 1;
+    bool ok = true;
+    if (!setup.table.empty()) {
+        std::string why;
+        ok = LoadDump(table, setup.table, &why);
+        if (!ok && error != nullptr)
+            *error = "the table the record starts from cannot be read: " + why;
+        // The field's cards as a display shows a table it did not see built.
+        for (int cid = 1; ok && cid <= table.CardCount(); ++cid) {
+            const Card& card = table.CardAt(cid);
+            if (card.Location != kLidField)
+                continue;
+            table.Display().CreatePicture(card.Cid, card.LocationX, card.LocationY,
+                                          table.SmallCardSize.width, table.SmallCardSize.height);
+            table.Display().PaintPicture(card);
+        }
+    }
     table.RefreshStatus();
+    return ok;
 }
 
 }  // namespace tabrillo

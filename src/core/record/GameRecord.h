@@ -18,7 +18,9 @@ namespace tabrillo {
 class Table;
 
 inline constexpr const char* kRecordMagic = "tabrillo-record";
-inline constexpr int kRecordVersion = 1;
+// Version 2 adds the header line "table": the game went on from a table both sides took.
+// A record without it is written as version 1, so older readers still read it.
+inline constexpr int kRecordVersion = 2;
 inline constexpr const char* kRecordExtension = "tabrec";
 inline constexpr const char* kRecordEndLine = "end";
 
@@ -37,6 +39,9 @@ struct RecordSetup {
     // The deck texts exactly as the table loaded them, player 1's first; deck2 "" in solitaire.
     std::string deck1;
     std::string deck2;
+    // "" or the canonical dump (face-down cards named) of the table the record starts from:
+    // after both sides took one table for both, the game goes on in a record of its own.
+    std::string table;
     bool operator==(const RecordSetup&) const = default;
 };
 
@@ -72,7 +77,8 @@ std::string RecordFileStem(std::chrono::system_clock::time_point when, std::stri
 std::string SanitizeFileNamePart(std::string_view name);
 
 // Resets table and sets it up as the recorded game began: mode, player ids, both decks in
-// loading order, turn 1.
-void SetUpRecordedGame(Table& table, const RecordSetup& setup);
+// loading order, turn 1, then the starting table when there is one. False with *error (when
+// given) when that table cannot be loaded; the table is then as the decks left it.
+bool SetUpRecordedGame(Table& table, const RecordSetup& setup, std::string* error = nullptr);
 
 }  // namespace tabrillo

@@ -251,6 +251,8 @@ bool RecordReader::TakeHeaderLine(std::string_view line, std::string* error) {
     }
     if (key == "deck2")
         return text(&setup_.deck2);
+    if (key == "table")
+        return text(&setup_.table);
     // A later minor addition: the lines a reader does not know carry nothing it needs.
     return true;
 }

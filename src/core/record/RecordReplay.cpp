@@ -133,7 +133,8 @@ RecordReplay::RecordReplay(RecordReader& reader, ICardDatabase& db, IReplayView&
 
 void RecordReplay::Start() {
     keeper_.SetTarget(nullptr);
-    SetUpRecordedGame(table_, reader_.Setup());
+    startProblem_.clear();
+    SetUpRecordedGame(table_, reader_.Setup(), &startProblem_);
     position_ = 0;
     snapshots_.clear();
     snapshotBytes_ = 0;

@@ -86,6 +86,8 @@ class RecordReplay {
 
     // Sets the table up as the game began and shows it.
     void Start();
+    // Why the record's starting table could not be set up ("" when it could).
+    const std::string& StartProblem() const { return startProblem_; }
 
     enum class Progress { Done, More, Failed };
     // Brings the view toward the table after the record's first target lines (at most
@@ -131,6 +133,7 @@ class RecordReplay {
     RecordReader& reader_;
     IReplayView& view_;
     LayoutKeepingDisplay keeper_;
+    std::string startProblem_;
     Table table_;
     std::size_t position_ = 0;  // lines executed on table_
     std::size_t shown_ = 0;     // lines executed on the table the view shows

@@ -42,6 +42,8 @@ TableDialogs::TableDialogs(Router& router, ICardDatabase& db, QWidget* mainWindo
     });
     statusListener_ = router_.linkStatusChanged.Add([this] {
         RefreshLinkTexts();
+        // Not from inside the link's handler that got here.
+        QTimer::singleShot(0, this, &TableDialogs::ShowTablesDiffer);
         // Table actions are disabled while the game is held, and enabled again after.
         if (arena_)
             arena_->RefreshActionStates();
@@ -234,6 +236,66 @@ void TableDialogs::OfferNewGame(const QString& why) {
         if (result == QMessageBox::Yes)
             QTimer::singleShot(0, this, [this] { ShowNewGame(); });
     });
+    // Not modal: the table stays readable and the program keeps answering while it is open.
+    box->open();
+}
+
+void TableDialogs::ShowTablesDiffer() {
+    using State = TableCheck::State;
+    const State state = router_.Check().state();
+    if (tablesBox_ && tablesBoxState_ == static_cast<int>(state))
+        return;
+    if (tablesBox_) {
+        // Not close(): a box without an escape button refuses it.
+        tablesBox_->disconnect(this);
+        tablesBox_->hide();
+        tablesBox_->deleteLater();
+    }
+    tablesBoxState_ = static_cast<int>(state);
+    if (state != State::Differ && state != State::Offered)
+        return;
+    const Table& table = router_.table();
+    const QString opponent =
+        Table::IsValidPid(table.RemotePID)
+            ? FromBytes(table.Players[static_cast<std::size_t>(table.RemotePID)].Name)
+            : tr("The opponent");
+    auto* box = new QMessageBox(main_);
+    box->setWindowTitle(QStringLiteral("Tabrillo"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (state == State::Differ) {
+        box->setObjectName(QStringLiteral("tablesDifferBox"));
+        box->setIcon(QMessageBox::Warning);
+        box->setText(FromBytes(router_.Check().Status()) + QStringLiteral("\n\n") +
+                     tr("You can go on with one table for both: send yours, and %1 can take it. "
+                        "Or give this game up and start a new one.")
+                         .arg(opponent));
+        QPushButton* send = box->addButton(tr("&Send My Table"), QMessageBox::AcceptRole);
+        QPushButton* giveUp = box->addButton(tr("&Give Up the Game"), QMessageBox::DestructiveRole);
+        connect(box, &QMessageBox::buttonClicked, this, [this, send, giveUp](QAbstractButton* b) {
+            if (b == send) {
+                router_.OfferOwnTable();
+            } else if (b == giveUp) {
+                router_.GiveUpDifferingGame();
+                QTimer::singleShot(0, this, [this] { ShowNewGame(); });
+            }
+        });
+    } else {
+        box->setObjectName(QStringLiteral("tableOfferedBox"));
+        box->setIcon(QMessageBox::Question);
+        box->setText(tr("%1 offers to go on with the table as it is on %1's side.\n\nTake it for "
+                        "both of you?")
+                         .arg(opponent));
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        connect(box, &QMessageBox::finished, this, [this](int result) {
+            if (result == QMessageBox::Yes) {
+                router_.TakeOfferedTable();
+            } else {
+                router_.RefuseOfferedTable();
+            }
+        });
+    }
+    tablesBox_ = box;
     // Not modal: the table stays readable and the program keeps answering while it is open.
     box->open();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -76,6 +77,9 @@ class TableDialogs : public QObject {
   private:
     void RefreshLinkTexts();
     void OfferNewGame(const QString& why);
+    // When the tables differ: the ways on, in a box over the table window that follows the
+    // check's state (TableCheck).
+    void ShowTablesDiffer();
 
     Router& router_;
     ICardDatabase& db_;
@@ -92,6 +96,8 @@ class TableDialogs : public QObject {
     QPointer<QLabel> statusLink_;
     QPointer<QLabel> statusErrors_;
     QPointer<frmArena> arena_;
+    QPointer<QMessageBox> tablesBox_;
+    int tablesBoxState_ = -1;  // the check's state the box was made for
     Notifier<Int16>::Id typeListener_ = 0;
     Notifier<>::Id statusListener_ = 0;
     Notifier<>::Id extensionsListener_ = 0;

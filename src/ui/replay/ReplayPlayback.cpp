@@ -212,6 +212,8 @@ QString frmReplay::Notice() const {
     if (!readError_.isEmpty()) {
         parts << readError_;
     }
+    if (!replay_->StartProblem().empty())
+        parts << FromBytes(replay_->StartProblem());
     return parts.join(QLatin1Char(' '));
 }
 

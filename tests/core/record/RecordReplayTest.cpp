@@ -379,7 +379,7 @@ TEST(FieldLayoutTest, KeepsPlacesSizesAndStackingAsTheDisplayCallsLeaveThem) {
 }
 
 TEST(RecordReaderSlices, EntriesWithinABudgetOfBytes) {
-    std::string text = FormatRecordHeader(RecordSetup{kModeSolitaire, 1, 1, "", "\"Ann\" ", ""});
+    std::string text = FormatRecordHeader(RecordSetup{kModeSolitaire, 1, 1, "", "\"Ann\" ", "", ""});
     for (int i = 0; i < 10; ++i) text += FormatRecordEntry({LineOrigin::Local, 0, "drawcard 1"});
     MemoryReadFile file(text);
     RecordReader reader(file);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpSocket>
@@ -162,6 +163,45 @@ TEST(HeadToHeadTest, AProgramThatGaveTheGameUpCannotTakeItOver) {
     EXPECT_EQ(CanonicalDump(a.table(), false), held);
     EXPECT_EQ(a.program->arena->findChild<QMessageBox*>("resumeFailedBox"), nullptr);
     EXPECT_FALSE(a.program->arena->menuDrawCard->isEnabled());
+}
+
+// Tables found to differ ask both players how to go on; one sends its table, the other takes it.
+TEST(HeadToHeadTest, TablesThatDifferAreMadeOneByTakingOneTableForBoth) {
+    Side a, b;
+    ASSERT_TRUE(a.program && b.program);
+    ConnectOverTcp(a, b);
+    SetUpAndPlay(a, b);
+    b.table().Players[1].Life = 3;  // a fault on Bob's side alone
+    a.program->arena->menuSendInterrupt_Click();
+    QPointer<QMessageBox> differA;
+    QPointer<QMessageBox> differB;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        differA = a.program->arena->findChild<QMessageBox*>("tablesDifferBox");
+        differB = b.program->arena->findChild<QMessageBox*>("tablesDifferBox");
+        return differA && differB && differA->isVisible() && differB->isVisible();
+    }, 10000));
+    EXPECT_TRUE(differA->text().startsWith("The two tables differ, first in player 1."));
+    EXPECT_TRUE(a.router().CommandsHeld() && b.router().CommandsHeld());
+    EXPECT_FALSE(a.program->arena->menuDrawCard->isEnabled());
+    QAbstractButton* send = nullptr;
+    for (QAbstractButton* button : differA->buttons()) {
+        if (button->text() == "&Send My Table")
+            send = button;
+    }
+    ASSERT_NE(send, nullptr);
+    send->click();
+    QMessageBox* offered = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        offered = b.program->arena->findChild<QMessageBox*>("tableOfferedBox");
+        return offered != nullptr && offered->isVisible();
+    }));
+    EXPECT_TRUE(!differB || !differB->isVisible());
+    offered->button(QMessageBox::Yes)->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !a.router().CommandsHeld() && !b.router().CommandsHeld(); }));
+    EXPECT_EQ(CanonicalDump(a.table(), false), CanonicalDump(b.table(), false));
+    EXPECT_EQ(b.table().Players[1].Life, a.table().Players[1].Life);
+    EXPECT_TRUE(b.program->arena->menuDrawCard->isEnabled());
 }
 
 TEST(HeadToHeadTest, OverAPseudoTerminalPair) {
