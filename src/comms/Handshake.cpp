@@ -29,7 +29,7 @@ Handshake::Handshake(Router& router) : router_(router) {
     // The peer cannot answer any more: end as a cancel does, whatever the step.
     end_listener_ = router_.connectionEnded.Add([this] {
         if (state_ != State::Idle)
-            Cancel(false);
+            Cancel(Cancelled::LinkLost);
     });
 }
 
@@ -88,7 +88,7 @@ bool Handshake::Start(const std::string& localDeckText) {
 
 void Handshake::RequestCancel() {
     if (state_ != State::Idle)
-        Cancel();
+        Cancel(Cancelled::ByUser);
 }
 
 // Runs transitions until the setup waits; a reply that arrives while we are inside (a link that
@@ -126,7 +126,7 @@ bool Handshake::Step() {
     }
     // Past the announcement the peer withdrawing it cancels the setup.
     if (!PeerPresent()) {
-        Cancel();
+        Cancel(Cancelled::ByPeer);
         return false;
     }
     switch (state_) {
@@ -225,9 +225,10 @@ void Handshake::Finish() {
         onFinished(localPid);
 }
 
-void Handshake::Cancel(bool tellPeer) {
+void Handshake::Cancel(Cancelled why) {
     const bool critical = critical_;
-    if (tellPeer)
+    // A lost link has no peer to tell, and a restarted one must start with the offer.
+    if (why != Cancelled::LinkLost)
         router_.SendToPeer("oppmsg 4");
     critical_ = false;
     state_ = State::Idle;
@@ -238,7 +239,7 @@ void Handshake::Cancel(bool tellPeer) {
         router_.EndGame();
     Status("");
     if (onCancelled)
-        onCancelled(critical);
+        onCancelled(critical, why);
 }
 
 void Handshake::Status(const std::string& text) {

@@ -42,8 +42,11 @@ class Handshake {
     std::function<void(const std::string& text)> onStatus;
     // The setup finished; localPid 1 means this program is the first player.
     std::function<void(Int16 localPid)> onFinished;
-    // The setup was cancelled, here or by the peer; critical as CriticalPhase() was then.
-    std::function<void(bool critical)> onCancelled;
+    // Who ended a setup before it finished.
+    enum class Cancelled { ByUser, ByPeer, LinkLost };
+    // The setup was cancelled, here or by the peer, or its link was lost; critical as
+    // CriticalPhase() was then.
+    std::function<void(bool critical, Cancelled why)> onCancelled;
     // Draws this program's lot, 1 or 2. The default reseeds the table's generator from the
     // system's random source at Start and draws RandomBelow(2) + 1.
     std::function<int()> drawLot;
@@ -54,8 +57,7 @@ class Handshake {
     void SendLot();
     void EnterSettingUp(const std::string& peerDeck);
     void Finish();
-    // tellPeer false: the link is gone, and a restarted one must start with the offer.
-    void Cancel(bool tellPeer = true);
+    void Cancel(Cancelled why);
     bool PeerPresent() const;
     void Status(const std::string& text);
     void ClearSlots();
@@ -77,6 +79,8 @@ class Handshake {
 inline constexpr const char* kFirstPlayerText = "You are the first player.";
 inline constexpr const char* kSecondPlayerText = " You are the second player.";
 inline constexpr const char* kNewGameCancelledText = "New game cancelled.";
+inline constexpr const char* kLinkLostCancelledText =
+    "The connection was lost; the new game was cancelled.";
 inline constexpr const char* kCriticalCancelledText =
     "The new game was cancelled during a critical operation. Tabrillo may now be in an unstable "
     "state and should be restarted before continuing.";

@@ -19,7 +19,10 @@ struct Side {
     Side() {
         hs.onStatus = [this](const std::string& t) { statuses.push_back(t); };
         hs.onFinished = [this](Int16 pid) { finished.push_back(pid); };
-        hs.onCancelled = [this](bool critical) { cancelled.push_back(critical); };
+        hs.onCancelled = [this](bool critical, Handshake::Cancelled why) {
+            cancelled.push_back(critical);
+            cancelledWhy.push_back(why);
+        };
     }
     // Lots drawn in turn from lots (the last one repeats).
     void ScriptLots(std::vector<int> lots) {
@@ -34,6 +37,7 @@ struct Side {
     std::vector<std::string> statuses;
     std::vector<Int16> finished;
     std::vector<bool> cancelled;
+    std::vector<Handshake::Cancelled> cancelledWhy;
 };
 
 // Two sides over an in-memory stream with a fixed delay per write.

@@ -112,7 +112,9 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
         }
     };
     handshake_->onFinished = [this](Int16 localPid) { OnFinished(localPid); };
-    handshake_->onCancelled = [this](bool critical) { OnCancelled(critical); };
+    handshake_->onCancelled = [this](bool critical, Handshake::Cancelled why) {
+        OnCancelled(critical, why);
+    };
 }
 
 dlgNewGame::~dlgNewGame() = default;
@@ -281,14 +283,20 @@ void dlgNewGame::OnFinished(Int16 localPid) {
     });
 }
 
-void dlgNewGame::OnCancelled(bool critical) {
+void dlgNewGame::OnCancelled(bool critical, Handshake::Cancelled why) {
     CancelRequested = false;
     lblStatus->clear();
     btnOK->setEnabled(true);
     emit setupCancelled(critical);
-    QTimer::singleShot(0, this, [this, critical] {
+    QTimer::singleShot(0, this, [this, critical, why] {
+        if (why == Handshake::Cancelled::LinkLost) {
+            Message(QString::fromLatin1(kLinkLostCancelledText));
+            return;
+        }
         Message(QString::fromLatin1(kNewGameCancelledText));
-        if (!critical)
+        // The warning is for a user who chose to stop a step that was changing the table; a
+        // fresh setup repairs what a lost link or the peer's cancel left.
+        if (!critical || why != Handshake::Cancelled::ByUser)
             return;
         const QString text = QString::fromLatin1(kCriticalCancelledText);
         if (showCritical) {

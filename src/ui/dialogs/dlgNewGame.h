@@ -96,7 +96,7 @@ class dlgNewGame : public QDialog {
 
   private:
     void OnFinished(Int16 localPid);
-    void OnCancelled(bool critical);
+    void OnCancelled(bool critical, Handshake::Cancelled why);
     void Message(const QString& text);
 
     void ShowStall();

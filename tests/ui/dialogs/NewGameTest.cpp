@@ -280,14 +280,14 @@ TEST_F(NewGameTest, TheCriticalQuestionAndNoticeAreRealMessageBoxes) {
     EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
 }
 
+// The warning about an unstable program is for this user's own choice only.
 TEST_F(NewGameTest, ThePeerCancellingCancelsHere) {
     UpToSettingUp();
     Peer("oppmsg 4");
     Settle();
     EXPECT_FALSE(dlg->SetupBusy());
     EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
-    ASSERT_EQ(critical.size(), 1u);
-    EXPECT_EQ(critical[0], kCancelledCritically);
+    EXPECT_TRUE(critical.empty());
 }
 
 TEST_F(NewGameTest, AFinishedSetupHidesAndNamesTheFirstPlayer) {
@@ -379,15 +379,16 @@ TEST_F(NewGameTest, ADeckFileGivesNoReportAndABrokenImportSaysWhy) {
     EXPECT_EQ(messages, loaded);
 }
 
-// A link that drops during the setup ends it as a cancel does, and the next New Game runs.
+// A link that drops during the setup ends it and says so, without the warning about an unstable
+// program (a fresh setup works at once), and the next New Game runs.
 TEST_F(NewGameTest, ADropDuringTheSetupEndsItAsACancelDoes) {
     UpToSettingUp();
     router.SetConnectType(kConnectNone);
     Settle();
     EXPECT_FALSE(dlg->SetupBusy());
-    EXPECT_EQ(messages, std::vector<QString>{"New game cancelled."});
-    ASSERT_EQ(critical.size(), 1u);
-    EXPECT_EQ(critical[0], QString::fromLatin1(kCriticalCancelledText));
+    EXPECT_EQ(messages,
+              std::vector<QString>{"The connection was lost; the new game was cancelled."});
+    EXPECT_TRUE(critical.empty());
     EXPECT_TRUE(dlg->btnOK->isEnabled());
     EXPECT_EQ(dlg->lblStatus->text(), "");
     Connect();
