@@ -58,9 +58,10 @@ class Program {
     bool WaitUntilPublished() {
         return Until([&] { return bus().interface()->isServiceRegistered(name_).value(); });
     }
-    // Polls cond; the 20 s are a safety net for a hung peer, not a measured time.
+    // Polls cond; the limit is a safety net for a hung peer, not a measured time, and generous:
+    // on a machine loaded far past its cores a program's start has taken over 20 s.
     static bool Until(const std::function<bool()>& cond) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!cond()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
@@ -74,7 +75,7 @@ class Program {
             QDBusMessage::createMethodCall(name_, QLatin1String(kApplicationPath),
                                            QLatin1String(interface), QLatin1String(member));
         call.setArguments(args);
-        return bus().call(call, QDBus::Block, 10000);
+        return bus().call(call, QDBus::Block, 60000);
     }
     QVariant App(const char* member, const QVariantList& args = {}) {
         const QDBusMessage reply = Call(kApplicationInterface, member, args);

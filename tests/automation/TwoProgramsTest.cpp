@@ -103,7 +103,8 @@ class TwoProgramsTest : public TwoProgramsFixture {
         for (const QString& line : lines) p.Execute(line);
         EXPECT_TRUE(Program::Until([&] {
             const QStringList logA = a->LogLines().mid(startA);
-            return logA.size() >= lines.size() && logA == b->LogLines().mid(startB);
+            return logA.size() >= lines.size() && logA == b->LogLines().mid(startB) &&
+                   a->Dump() == b->Dump();
         })) << lines.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(a->Dump(), b->Dump()) << lines.join(QStringLiteral(" | ")).toStdString();
         return (&p == a.get() ? a->LogLines().mid(startA) : b->LogLines().mid(startB));
@@ -139,8 +140,12 @@ class TwoProgramsTest : public TwoProgramsFixture {
                                          : RandomLine(rng, local, remote, cards);
                 p.Execute(line);
             }
+            // Equal logs alone do not say the turn has arrived: a line that leaves a card where
+            // it is, or moves it on the field, logs nothing. Started before it arrives, the next
+            // turn would race it, and two tables acting at the same moment can end different.
             ASSERT_TRUE(Program::Until([&] {
-                return a->LogLines().mid(logStartA) == b->LogLines().mid(logStartB);
+                return a->LogLines().mid(logStartA) == b->LogLines().mid(logStartB) &&
+                       a->Dump() == b->Dump();
             })) << "after turn "
                 << turn;
         }
@@ -311,7 +316,7 @@ QString ReplayedDump(const QTemporaryDir& data, int* exitCode) {
     replay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     replay.start(QStringLiteral(TABRILLO_BIN_DIR "/tabrillo-replay"),
                  {QStringLiteral("--record"), record, QStringLiteral("--dump")});
-    if (!replay.waitForFinished(20000))
+    if (!replay.waitForFinished(60000))
         return QString();
     *exitCode = replay.exitCode();
     const QStringList out = QString::fromUtf8(replay.readAllStandardOutput())
