@@ -1,5 +1,8 @@
 #include "HomeNetwork.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -72,6 +75,22 @@ HomeNetwork::HomeNetwork(QString external) : external_(std::move(external)) {
     names_[kRouter] = token_ + QStringLiteral("-rtr");
     names_[kOutside] = token_ + QStringLiteral("-out");
     tempPath_ = temp_.path();
+    // Waits while another test's network takes /run/netns away.
+    lock_ = ::open(kLockFile, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ >= 0)
+        ::flock(lock_, LOCK_SH);
+}
+
+bool HomeNetwork::NetnsFolderMounted() {
+    QFile info(QStringLiteral("/proc/self/mountinfo"));
+    if (!info.open(QIODevice::ReadOnly))
+        return false;
+    // Field 5 of each line is the mount point.
+    for (const QByteArray& line : info.readAll().split('\n')) {
+        if (line.split(' ').value(4) == "/run/netns")
+            return true;
+    }
+    return false;
 }
 
 HomeNetwork::~HomeNetwork() {
@@ -86,6 +105,23 @@ HomeNetwork::~HomeNetwork() {
         QDir(etcNetns_).removeRecursively();
         QDir(QStringLiteral("/etc")).rmdir(QStringLiteral("netns"));  // only when left empty
     }
+    if (lock_ < 0)
+        return;
+    // The last network to go, with no namespace of anyone's left, unmounts the folder: a mount
+    // left behind keeps the machine's root from being unmounted and removed.
+    ::flock(lock_, LOCK_UN);
+    // Runs that ended before this was done may have stacked several.
+    if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+        for (int i = 0; i < 64 && NetnsFolderMounted() &&
+                        QDir(QStringLiteral("/run/netns"))
+                            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                     QDir::System);
+             ++i) {
+            if (::umount2("/run/netns", MNT_DETACH) != 0)
+                break;
+        }
+    }
+    ::close(lock_);
 }
 
 bool HomeNetwork::Step(const QStringList& command, QString* why) {

@@ -47,6 +47,12 @@ class HomeNetwork {
     static QString HomeIpv6() { return QStringLiteral("2001:db8:1::2"); }
     const QString& TempPath() const { return tempPath_; }
 
+    // True while /run/netns is a mount point: ip netns binds it onto itself with the first
+    // namespace, and the last network of this test to end takes that away again.
+    static bool NetnsFolderMounted();
+    // Held shared by every network while it lives; exclusive by the one that unmounts.
+    static constexpr char kLockFile[] = "/run/tabrillo-router-test.lock";
+
   private:
     bool Step(const QStringList& command, QString* why);
 
@@ -58,6 +64,7 @@ class HomeNetwork {
     QString etcNetns_;  // /etc/netns/<outside>, when made
     std::vector<std::unique_ptr<QProcess>> processes_;
     bool made_ = false;
+    int lock_ = -1;  // shared while this network lives, among the tests that run at once
 };
 
 }  // namespace tabrillo::testing

@@ -2,6 +2,8 @@
 // and a friend outside calls the address the invitation names. Runs as root only (network
 // namespaces), and in the normal build only: two programs and a router under the sanitizers
 // take too long for CI's two cores.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -193,6 +195,26 @@ class HomeRouterTest : public ::testing::Test {
             GTEST_SKIP() << "network namespaces cannot be made here; the router test did not run"; \
         return;                                                                                    \
     }
+
+// ip netns leaves /run/netns mounted onto itself; the last network to end takes that away, so a
+// run leaves nothing mounted (a mount left behind keeps a fresh root from being removed).
+TEST_F(HomeRouterTest, TheNamespacesLeaveNothingMounted) {
+    net = std::make_unique<HomeNetwork>(QStringLiteral("11.22.44"));
+    QString why;
+    if (!net->Make(&why))
+        GTEST_SKIP() << "network namespaces cannot be made here: " << why.toStdString();
+    EXPECT_TRUE(HomeNetwork::NetnsFolderMounted());
+    net.reset();
+    // Unless another test runs at this moment and keeps its namespaces there.
+    const int lock = ::open(HomeNetwork::kLockFile, O_RDWR | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    if (::flock(lock, LOCK_EX | LOCK_NB) == 0 &&
+        QDir(QStringLiteral("/run/netns"))
+            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        EXPECT_FALSE(HomeNetwork::NetnsFolderMounted());
+    }
+    ::close(lock);
+}
 
 TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation) {
     BUILD_OR_SKIP(QStringLiteral("11.22.33"), true);
