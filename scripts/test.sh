@@ -44,9 +44,9 @@ phase "normal build" build "$root/build-ci" -DTABRILLO_UNITY_TESTS=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" \
     -DTABRILLO_BUILD_BENCH=ON
 phase "normal tests" run_tests "$root/build-ci"
-# -O1: the tests run twice as fast as at -O0, and the reports still point at the right lines.
+# -O0: instrumented, -O1 compiles at nearly twice the cost and saves less in the tests than that.
 phase "sanitizer build" build "$root/build-ci-asan" -DTABRILLO_UNITY_TESTS=ON \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DTABRILLO_SANITIZE=ON \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTABRILLO_SANITIZE=ON \
     -DTABRILLO_WINDOWS=OFF -DTABRILLO_BUILD_BENCH=OFF
 phase "sanitizer tests" run_tests "$root/build-ci-asan"
 
