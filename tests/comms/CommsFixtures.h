@@ -67,6 +67,13 @@ struct Stack {
 };
 
 // Deck text of name with count cards cycling through a few names.
+// Every extension but the one order of lines: a peer as it was before that extension came.
+inline ExtensionSet WithoutSync() {
+    ExtensionSet set = ExtensionSet::All();
+    set.Remove(Extension::Sync);
+    return set;
+}
+
 inline std::string DeckText(const std::string& name, int count) {
     static const char* kCards[] = {"Forest",   "Island", "Swamp",
                                    "Mountain", "Plains", "Llanowar Elves"};

@@ -19,6 +19,7 @@ namespace tabrillo {
 namespace {
 
 using testing::DeckText;
+using testing::WithoutSync;
 using testing::DumpFromSeatOf;
 using testing::LogLinesWith;
 using testing::Side;
@@ -281,12 +282,6 @@ void SpyOn(testing::StreamPair& p, WireSpy& spy) {
     p.pair.Attach(
         1, [&p, &spy](std::string_view d) { spy.bytes += d; p.lb.OnReceived(d); },
         [&p] { p.lb.OnPeerClosed(); });
-}
-
-ExtensionSet WithoutSync() {
-    ExtensionSet set = ExtensionSet::All();
-    set.Remove(Extension::Sync);
-    return set;
 }
 
 TEST(LineOrder, ConflictingLinesFromBothSidesEndAlikeOverDelayedTcp) {

@@ -9,6 +9,7 @@ namespace {
 
 using testing::CutPair;
 using testing::DeckText;
+using testing::WithoutSync;
 using testing::DumpFromSeatOf;
 using testing::LogLinesWith;
 using testing::ModemPair;
@@ -142,12 +143,6 @@ TEST(Resume, WhileTheLinkIsDownTheTableIsHeldAndSaysSo) {
     p.a.st.router.EndGame();
     EXPECT_FALSE(p.a.st.router.CommandsHeld());
     EXPECT_EQ(p.a.st.router.LinkStatus(), "");
-}
-
-ExtensionSet WithoutSync() {
-    ExtensionSet set = kAll;
-    set.Remove(Extension::Sync);
-    return set;
 }
 
 // What goes wrong is said plainly, the table is released and a new game offered. A game set up

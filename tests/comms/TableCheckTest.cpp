@@ -14,6 +14,7 @@ namespace tabrillo {
 namespace {
 
 using testing::DeckText;
+using testing::WithoutSync;
 using testing::DumpFromSeatOf;
 using testing::LogLinesWith;
 using testing::Side;
@@ -35,12 +36,6 @@ std::string ReplayNewest(const test::MemoryFolder& folder, ICardDatabase& db) {
     EXPECT_TRUE(SetUpRecordedGame(table, reader.Setup(), &error)) << error;
     for (const RecordEntry& e : entries) table.ExecuteCommand(e.line);
     return CanonicalDump(table, false);
-}
-
-ExtensionSet WithoutSync() {
-    ExtensionSet set = ExtensionSet::All();
-    set.Remove(Extension::Sync);
-    return set;
 }
 
 // A stream between two ends, 20 ms each way, whose path can go silent: then nothing written
