@@ -1,5 +1,5 @@
-// Makes the README pictures of the deck editor, of the internet dialog waiting for a call and of
-// a head-to-head game: two copies of the
+// Makes the README pictures of the deck editor, of the internet dialog waiting for a call, of a
+// head-to-head game, of two actions at the same moment and of tables that differ: two copies of the
 // program in this process, connected over loopback TCP through the internet connect dialog and
 // set up through the New Game dialog, exactly as two players would.
 //
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 
 #include "app/ProgramStart.h"
 #include "comms/qt/frmNetComm.h"
+#include "core/table/TableDump.h"
 #include "net/qt/NetReach.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgConnectNet.h"
@@ -116,6 +118,8 @@ bool DeckEditorPicture(Side& side, const QString& dir, const QString& out) {
     return Save(editor, out + "/deck-editor.png");
 }
 
+bool TablesPictures(Side& first, Side& second, const QString& out);
+
 bool HeadToHeadPicture(Side& a, Side& b, const QString& dir, const QString& out) {
     dlgConnectNet& server = a.dialogs->ConnectNet();
     dlgConnectNet& client = b.dialogs->ConnectNet();
@@ -177,7 +181,37 @@ bool HeadToHeadPicture(Side& a, Side& b, const QString& dir, const QString& out)
     mgr.show();
     QCoreApplication::processEvents();
     ok = Save(mgr, out + "/connection-manager.png") && ok;
-    return ok;
+    mgr.hide();
+    return TablesPictures(first, second, out) && ok;
+}
+
+// Both players move the same card at the same moment: the second player's log tells that the
+// first went first. Then a fault makes the tables differ, and both are asked how to go on.
+bool TablesPictures(Side& first, Side& second, const QString& out) {
+    const std::vector<Int16> field = FieldCards(*first.program->table);
+    if (field.empty())
+        return false;
+    const std::string cid = std::to_string(field.back());
+    first.program->router->SendCommand("movecard " + cid + " 0 420 60");
+    second.program->router->SendCommand("movecard " + cid + " 0 520 200");
+    if (!WaitFor([&] {
+            return CanonicalDump(*first.program->table, false) ==
+                   CanonicalDump(*second.program->table, false);
+        }))
+        return false;
+    frmArena& arena2 = *second.program->arena;
+    QCoreApplication::processEvents();
+    bool ok = Save(arena2, out + "/same-moment.png");
+    second.program->table->Players[1].Life = 3;  // a fault on one side alone
+    first.program->router->SendCommand("msg Ready?");
+    QMessageBox* box = nullptr;
+    if (!WaitFor([&] {
+            box = arena2.findChild<QMessageBox*>(QStringLiteral("tablesDifferBox"));
+            return box != nullptr && box->isVisible();
+        }))
+        return false;
+    QCoreApplication::processEvents();
+    return Save(*box, out + "/tables-differ.png") && ok;
 }
 
 }  // namespace
