@@ -16,6 +16,7 @@ LAYERS = [
     "core/record",
     "core/undo",
     "carddata",
+    "deckbuild",
     "comms",
     "net",
     "ui/common",
@@ -32,9 +33,11 @@ APART = [
     ("core/record", "core/undo"),
     ("carddata", "comms"),
     ("carddata", "net"),
+    ("deckbuild", "comms"),
+    ("deckbuild", "net"),
 ]
 # Plain C++: no Qt header, and no header of a qt/ subfolder, outside their qt/ subfolders.
-QT_FREE = ["core", "carddata", "comms", "net"]
+QT_FREE = ["core", "carddata", "deckbuild", "comms", "net"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 

@@ -126,6 +126,18 @@ SideboardSplit SplitSideboard(std::string_view comments) {
     return split;
 }
 
+std::string JoinSideboard(std::string_view comments, const std::vector<DeckEntry>& sideboard) {
+    std::string out(comments);
+    for (const DeckEntry& e : sideboard) {
+        if (e.Qty <= 0)
+            continue;
+        if (!out.empty())
+            out += "\r\n";
+        out += "SB: " + std::to_string(e.Qty) + " " + e.Name;
+    }
+    return out;
+}
+
 std::optional<std::string> FormatTextDeckList(const Deck& deck, std::string* error) {
     const SideboardSplit split = SplitSideboard(deck.Comments);
     std::string out;

@@ -15,6 +15,9 @@ struct SideboardSplit {
     std::vector<DeckEntry> sideboard;
 };
 SideboardSplit SplitSideboard(std::string_view comments);
+// comments followed by one line "SB: n name" per sideboard entry of one copy or more (lines
+// separated by CR LF), as a deck keeps its sideboard.
+std::string JoinSideboard(std::string_view comments, const std::vector<DeckEntry>& sideboard);
 
 // A text deck list: "//" comment lines, "n name" lines, then a "Sideboard" heading and its
 // lines; CR LF line ends. Entries of no copies are left out. nullopt (and *error) for a name

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "carddata/CardInfoDB.h"
+#include "carddata/DeckExport.h"
 #include "carddata/TextEncoding.h"
 #include "core/table/Tokenizer.h"
 
@@ -596,11 +597,7 @@ void FillDeck(const ImportedDeck& imported, Deck* deck) {
             it->Qty = static_cast<Int16>(it->Qty + e.quantity);
         }
     }
-    for (const DeckEntry& s : side) {
-        if (!deck->Comments.empty())
-            deck->Comments += "\r\n";
-        deck->Comments += "SB: " + std::to_string(s.Qty) + " " + s.Name;
-    }
+    deck->Comments = JoinSideboard(deck->Comments, side);
     while (deck->Comments.size() >= 2 &&
            deck->Comments.compare(deck->Comments.size() - 2, 2, "\r\n") == 0) {
         deck->Comments.resize(deck->Comments.size() - 2);

@@ -418,6 +418,13 @@ TEST(DeckExport, SideboardLinesAmongTheCommentsAndEntriesWithoutCopies) {
               "//Notes\r\n//SB: none\r\n//SB: 0 Island\r\n3 Forest\r\n\r\nSideboard\r\n"
               "2 Swamp\r\n1 Grove Keeper\r\n");
 
+    // Joined back, the sideboard follows the other comment lines; what holds no copies goes.
+    EXPECT_EQ(JoinSideboard("Notes", split.sideboard),
+              "Notes\r\nSB: 2 Swamp\r\nSB: 1 Grove Keeper");
+    EXPECT_EQ(JoinSideboard("", {{"Swamp", 2}, {"Island", 0}}), "SB: 2 Swamp");
+    EXPECT_EQ(JoinSideboard("Notes", {}), "Notes");
+    EXPECT_EQ(SplitSideboard(JoinSideboard("a\r\nb", split.sideboard)).sideboard, split.sideboard);
+
     deck.AddCard("Bad\nName");
     std::string error;
     EXPECT_FALSE(FormatTextDeckList(deck, &error));

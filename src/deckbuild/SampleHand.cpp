@@ -1,0 +1,122 @@
+#include "deckbuild/SampleHand.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace tabrillo {
+namespace {
+
+// Fills buf from getrandom; where the kernel lacks it, from /dev/urandom.
+bool FillRandom(void* buf, std::size_t size) {
+    auto* bytes = static_cast<unsigned char*>(buf);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::getrandom(bytes + got, size - got, 0);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (got == size)
+        return true;
+    const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    while (got < size) {
+        const ssize_t n = ::read(fd, bytes + got, size - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    ::close(fd);
+    return got == size;
+}
+
+}  // namespace
+
+std::uint64_t SystemRandomSource::Next() {
+    if (left_ == 0) {
+        // A system without any random source cannot run this program's desktop at all.
+        if (!FillRandom(pool_, sizeof pool_))
+            std::abort();
+        left_ = static_cast<int>(std::size(pool_));
+    }
+    return pool_[--left_];
+}
+
+std::uint64_t UniformBelow(IRandomSource& random, std::uint64_t n) {
+    if (n <= 1)
+        return 0;
+    // Values past the last whole multiple of n are drawn again, so no result is favoured.
+    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % n;
+    std::uint64_t r = random.Next();
+    while (r >= limit) r = random.Next();
+    return r % n;
+}
+
+void SampleHand::NewHand(const std::vector<DeckEntry>& deck) {
+    deck_.clear();
+    for (const DeckEntry& e : deck) {
+        if (e.Qty > 0)
+            deck_.push_back(e);
+    }
+    mulligans_ = 0;
+    Refill();
+    Draw(kHandSize);
+}
+
+void SampleHand::Refill() {
+    left_.assign(deck_.size(), 0);
+    library_ = 0;
+    for (std::size_t i = 0; i < deck_.size(); ++i) {
+        left_[i] = deck_[i].Qty;
+        library_ += deck_[i].Qty;
+    }
+    hand_.clear();
+}
+
+bool SampleHand::DrawCard() {
+    if (library_ == 0)
+        return false;
+    // Drawing a uniformly chosen copy of what is left is the same as drawing the top card of a
+    // fairly shuffled library.
+    auto pick = static_cast<long long>(UniformBelow(random_, static_cast<std::uint64_t>(library_)));
+    for (std::size_t i = 0; i < left_.size(); ++i) {
+        if (pick < left_[i]) {
+            --left_[i];
+            --library_;
+            hand_.push_back(deck_[i].Name);
+            return true;
+        }
+        pick -= left_[i];
+    }
+    return false;
+}
+
+void SampleHand::Draw(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!DrawCard())
+            return;
+    }
+}
+
+void SampleHand::Mulligan() {
+    mulligans_ = std::min(mulligans_ + 1, kHandSize);
+    Refill();
+    Draw(kHandSize - mulligans_);
+}
+
+}  // namespace tabrillo
