@@ -9,11 +9,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "carddata/CardInfoDB.h"
 #include "carddata/CardInfoFormat.h"
+#include "ui/arena/CardPainter.h"
 #include "ui/common/ByteText.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 
@@ -59,10 +61,24 @@ Database& SharedDatabase() {
     return database;
 }
 
+// The border pictures lie beside the benchmark, as beside the program.
+const CardPainter& Painter() {
+    static const std::optional<CardPainter> painter = [] {
+        QString error;
+        auto p = CardPainter::Load(QCoreApplication::applicationDirPath(), &error);
+        if (!p) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::abort();
+        }
+        return p;
+    }();
+    return *painter;
+}
+
 void BM_OpenDeckEditor(benchmark::State& state) {
     CardInfoDB& db = SharedDatabase().db;
     for (auto _ : state) {
-        dlgDeckEditor editor(db);
+        dlgDeckEditor editor(db, Painter());
         editor.show();
         QCoreApplication::processEvents();  // laid out and painted
         if (editor.DBLineCount() != kCards)
@@ -92,7 +108,7 @@ void BM_DeckEditorOpensTextList1000(benchmark::State& state) {
             file.write((line + "\r\n").toUtf8());
         }
     }
-    dlgDeckEditor editor(db);
+    dlgDeckEditor editor(db, Painter());
     editor.showImportReport = [](const QString&, const DeckFileRead&) {};
     editor.show();
     QCoreApplication::processEvents();

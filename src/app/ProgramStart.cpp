@@ -72,8 +72,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     program->table->SetDisplay(*program->display);
     program->table->InitTable();
 
-    program->dialogs =
-        std::make_unique<TableDialogs>(*program->router, *program->CardDB, program->arena.get());
+    program->dialogs = std::make_unique<TableDialogs>(*program->router, *program->CardDB,
+                                                      *program->painter, program->arena.get());
     program->dialogs->WireInto(*program->arena);
     if (PortMappingAllowed())
         program->dialogs->SetPortMapper(std::make_unique<RouterPortMapper>());

@@ -5,6 +5,8 @@
 //
 //   tabrillo-dialog-screenshots <output folder>
 //
+// With QT_SCALE_FACTOR=2 it makes the deck editor's pictures of a dense screen only.
+//
 // Runs on any Qt platform; offscreen is used when none is set.
 #include <QApplication>
 #include <QDir>
@@ -22,13 +24,13 @@
 #include <functional>
 #include <memory>
 
+#include "DeckPictures.h"
 #include "app/ProgramStart.h"
 #include "comms/qt/frmNetComm.h"
 #include "core/table/TableDump.h"
 #include "net/qt/NetReach.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgConnectNet.h"
-#include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
 #include "ui/dialogs/frmCommMgr.h"
 
@@ -104,18 +106,6 @@ bool Save(QWidget& widget, const QString& path) {
     const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
-}
-
-bool DeckEditorPicture(Side& side, const QString& dir, const QString& out) {
-    dlgDeckEditor editor(*side.program->CardDB);
-    editor.show();
-    if (!editor.OpenDeck(dir + "/Emberfall.dec").ok())
-        return false;
-    editor.listDeckCards->setCurrentRow(2);
-    editor.txtDBSearch->setText(QStringLiteral("Ho"));
-    WaitFor([] { return true; });
-    QCoreApplication::processEvents();
-    return Save(editor, out + "/deck-editor.png");
 }
 
 bool TablesPictures(Side& first, Side& second, const QString& out);
@@ -234,7 +224,9 @@ int main(int argc, char** argv) {
     Side a(dir), b(dir);
     if (!a.program || !b.program)
         return 1;
-    bool ok = DeckEditorPicture(a, dir, out);
-    ok = HeadToHeadPicture(a, b, dir, out) && ok;
+    bool ok = DeckEditorPictures(*a.program->CardDB, *a.program->painter, dir, out);
+    // The other pictures are made at one device pixel per pixel only.
+    if (qApp->devicePixelRatio() < 1.5)
+        ok = HeadToHeadPicture(a, b, dir, out) && ok;
     return ok ? 0 : 1;
 }

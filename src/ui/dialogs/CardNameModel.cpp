@@ -1,13 +1,19 @@
 #include "ui/dialogs/CardNameModel.h"
 
+#include <QMimeData>
+
 #include "carddata/CardInfoDB.h"
+#include "deckbuild/CardSearchIndex.h"
 #include "ui/common/ByteText.h"
+#include "ui/dialogs/deck/DeckMime.h"
 
 namespace tabrillo {
 
 void CardNameModel::Load(ICardDatabase& db) {
     beginResetModel();
     names_.clear();
+    found_ = nullptr;
+    rows_.clear();
     index_ = dynamic_cast<const CardInfoDB*>(&db);
     if (index_ == nullptr) {
         db.GetFirstCardInfo();
@@ -20,10 +26,30 @@ void CardNameModel::Load(ICardDatabase& db) {
     endResetModel();
 }
 
+void CardNameModel::ShowOnly(const CardSearchIndex& index, std::vector<int> rows) {
+    beginResetModel();
+    found_ = &index;
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void CardNameModel::ShowAll() {
+    if (found_ == nullptr)
+        return;
+    beginResetModel();
+    found_ = nullptr;
+    rows_.clear();
+    endResetModel();
+}
+
+int CardNameModel::AllCount() const {
+    return index_ != nullptr ? index_->Count() : static_cast<int>(names_.size());
+}
+
 int CardNameModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;
-    return index_ != nullptr ? index_->Count() : static_cast<int>(names_.size());
+    return found_ != nullptr ? static_cast<int>(rows_.size()) : AllCount();
 }
 
 QVariant CardNameModel::data(const QModelIndex& index, int role) const {
@@ -34,7 +60,27 @@ QVariant CardNameModel::data(const QModelIndex& index, int role) const {
     return QVariant();
 }
 
+Qt::ItemFlags CardNameModel::flags(const QModelIndex& index) const {
+    return QAbstractListModel::flags(index) |
+           (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
+}
+
+QStringList CardNameModel::mimeTypes() const {
+    return {kDatabaseCardMime};
+}
+
+QMimeData* CardNameModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty() || !indexes.first().isValid())
+        return nullptr;
+    const std::string_view name = NameBytes(indexes.first().row());
+    auto* mime = new QMimeData;
+    mime->setData(kDatabaseCardMime, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    return mime;
+}
+
 std::string_view CardNameModel::NameBytes(int row) const {
+    if (found_ != nullptr)
+        return found_->Name(rows_[static_cast<size_t>(row)]);
     if (index_ != nullptr)
         return index_->IndexName(row);
     return names_[static_cast<size_t>(row)];

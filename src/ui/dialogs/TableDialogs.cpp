@@ -25,8 +25,9 @@
 
 namespace tabrillo {
 
-TableDialogs::TableDialogs(Router& router, ICardDatabase& db, QWidget* mainWindow)
-    : router_(router), db_(db), main_(mainWindow) {
+TableDialogs::TableDialogs(Router& router, ICardDatabase& db, const CardPainter& painter,
+                           QWidget* mainWindow)
+    : router_(router), db_(db), painter_(painter), main_(mainWindow) {
     keeper_ = std::make_unique<LinkKeeper>(router_, [this]() -> dlgConnectNet& {
         return ConnectNet();
     });
@@ -189,7 +190,7 @@ void TableDialogs::ShowNewGame() {
 
 void TableDialogs::ShowDeckEditor(const QString& deckFile) {
     tabrillo::ShowDeckEditor(
-        db_, main_, [this](const std::string& name) { ShowCardInfo(name); }, deckFile);
+        db_, painter_, main_, [this](const std::string& name) { ShowCardInfo(name); }, deckFile);
 }
 
 void TableDialogs::ShowCardInfo(const std::string& name) {

@@ -17,6 +17,7 @@ class QLabel;
 
 namespace tabrillo {
 
+class CardPainter;
 class LinkKeeper;
 class dlgConnectModem;
 class dlgConnectNet;
@@ -29,11 +30,12 @@ class NetReach;
 
 // Owns the windows around the table and their lifetimes: created on first use, hidden or
 // recreated as each one's rules say. The link objects and the internet dialog live from first
-// use to the end of the run. router, db and mainWindow must outlive it.
+// use to the end of the run. router, db, painter and mainWindow must outlive it.
 class TableDialogs : public QObject {
     Q_OBJECT
   public:
-    TableDialogs(Router& router, ICardDatabase& db, QWidget* mainWindow);
+    TableDialogs(Router& router, ICardDatabase& db, const CardPainter& painter,
+                 QWidget* mainWindow);
     ~TableDialogs() override;
 
     // Tools > Connection Manager...: brought to the front when visible, else shown.
@@ -83,6 +85,7 @@ class TableDialogs : public QObject {
 
     Router& router_;
     ICardDatabase& db_;
+    const CardPainter& painter_;
     QPointer<QWidget> main_;
     std::unique_ptr<frmNetComm> net_;
     std::unique_ptr<frmModemComm> modem_;

@@ -1,9 +1,11 @@
 #include "ui/dialogs/dlgDeckEditor.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,21 +13,31 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPolygonF>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "carddata/AtomicFile.h"
 #include "carddata/DeckExport.h"
 #include "carddata/qt/DeckFiles.h"
 #include "core/table/Tokenizer.h"
+#include "deckbuild/CardSearchIndex.h"
 #include "ui/common/ByteText.h"
 #include "ui/common/Settings.h"
 #include "ui/dialogs/CardNameModel.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/Twips.h"
+#include "ui/dialogs/deck/CardFacesView.h"
+#include "ui/dialogs/deck/DeckStatsPanel.h"
+#include "ui/dialogs/deck/DrawOddsPanel.h"
+#include "ui/dialogs/deck/SampleHandPanel.h"
+#include "ui/dialogs/deck/VisualDeckPanel.h"
 
 namespace tabrillo {
 
@@ -34,7 +46,13 @@ namespace {
 const char* const kDeckFilters = "Deck files(*.dec)|*.dec|All files(*.*)|*.*";
 const char* const kTextListFilters = "Text deck lists(*.txt)|*.txt|All files(*.*)|*.*";
 const char* const kCodFilters = "Cockatrice decks(*.cod)|*.cod|All files(*.*)|*.*";
-constexpr int kNameRole = Qt::UserRole;  // the entry's name as bytes
+
+// The design's client area; the lists grow downwards with a taller window.
+constexpr int kClientWidth = 8205;
+constexpr int kClientHeight = 4800;
+// Room for the panels beside the deck in a first window.
+constexpr int kToolsWidth = 480;
+constexpr int kToolsHeight = 440;
 
 QLabel* Caption(const QString& text, QWidget* parent, QRect geometry) {
     auto* label = new QLabel(text, parent);
@@ -51,13 +69,51 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent, QRec
     return button;
 }
 
+// A small arrow pointing down, drawn for both plain and dense screens.
+QIcon DropDownIcon(const QPalette& palette) {
+    QIcon icon;
+    for (const qreal dpr : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(16, 16) * dpr);
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette.color(QPalette::Text));
+        p.drawPolygon(QPolygonF({QPointF(4, 6), QPointF(12, 6), QPointF(8, 11)}));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// A menu of choices of which one holds, each with its value as data.
+template <class T>
+QActionGroup* ChoiceMenu(QMenu* menu, const std::vector<std::pair<QString, T>>& choices,
+                         const char* namePrefix, T chosen) {
+    auto* group = new QActionGroup(menu);
+    int n = 0;
+    for (const auto& [caption, value] : choices) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(namePrefix) + QString::number(n++));
+        a->setCheckable(true);
+        a->setChecked(value == chosen);
+        a->setData(static_cast<int>(value));
+        group->addAction(a);
+    }
+    return group;
+}
+
 }  // namespace
 
-dlgDeckEditor::dlgDeckEditor(ICardDatabase& db, QWidget* parent)
-    : QDialog(parent), db_(db), model_(new CardNameModel(this)) {
+dlgDeckEditor::dlgDeckEditor(ICardDatabase& db, const CardPainter& painter, QWidget* parent)
+    : QDialog(parent), db_(db), painter_(painter), model_(new CardNameModel(this)), facts_(db) {
     setObjectName(QStringLiteral("dlgDeckEditor"));
+    sort_ = static_cast<DeckSort>(Settings::Number(setting::kDeckEditorSort, 0, 0, 4));
+    grouping_ = static_cast<DeckGrouping>(Settings::Number(setting::kDeckEditorGroup, 0, 0, 3));
     BuildMenu();
     BuildControls();
+    BuildTools();
+    LoadRecentSearches();
     Load();
 }
 
@@ -91,47 +147,100 @@ void dlgDeckEditor::BuildMenu() {
     connect(menuExportText, &QAction::triggered, this, &dlgDeckEditor::menuExportText_Click);
     connect(menuExportCod, &QAction::triggered, this, &dlgDeckEditor::menuExportCod_Click);
     connect(menuExit, &QAction::triggered, this, &QDialog::reject);
+
+    menuView = menuBar->addMenu(tr("&View"));
+    menuView->setObjectName(QStringLiteral("menuView"));
+    menuSortBy = menuView->addMenu(tr("&Sort the Deck By"));
+    menuSortBy->setObjectName(QStringLiteral("menuSortBy"));
+    sortGroup_ = ChoiceMenu<DeckSort>(menuSortBy,
+                                      {{tr("&Deck Order"), DeckSort::DeckOrder},
+                                       {tr("&Name"), DeckSort::Name},
+                                       {tr("&Cost"), DeckSort::Cost},
+                                       {tr("&Type"), DeckSort::Type},
+                                       {tr("Co&lour"), DeckSort::Colour}},
+                                      "menuSortBy", sort_);
+    menuGroupBy = menuView->addMenu(tr("&Group the Deck By"));
+    menuGroupBy->setObjectName(QStringLiteral("menuGroupBy"));
+    groupGroup_ = ChoiceMenu<DeckGrouping>(menuGroupBy,
+                                           {{tr("N&o Groups"), DeckGrouping::None},
+                                            {tr("&Cost"), DeckGrouping::Cost},
+                                            {tr("&Type"), DeckGrouping::Type},
+                                            {tr("Co&lour"), DeckGrouping::Colour}},
+                                           "menuGroupBy", grouping_);
+    connect(sortGroup_, &QActionGroup::triggered, this,
+            [this](QAction* a) { SetSort(static_cast<DeckSort>(a->data().toInt())); });
+    connect(groupGroup_, &QActionGroup::triggered, this,
+            [this](QAction* a) { SetGrouping(static_cast<DeckGrouping>(a->data().toInt())); });
 }
 
 void dlgDeckEditor::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->setMenuBar(menuBar);
-    auto* client = new QWidget(this);
-    client->setFixedSize(Tw(8205), Tw(4800));
-    layout->addWidget(client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = new QWidget(this);
+    client_->setFixedWidth(Tw(kClientWidth));
+    client_->setMinimumHeight(Tw(kClientHeight));
+    layout->addWidget(client_);
     move(Tw(270), Tw(690));
+    QWidget* client = client_;
 
     Frame1 = new QGroupBox(QStringLiteral("Card Database"), client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(TwRect(120, 120, 3735, 4095));
     Label1 = Caption(QStringLiteral("&Search for:"), Frame1, TwRect(120, 240, 855, 255));
     txtDBSearch = new QLineEdit(Frame1);
     txtDBSearch->setObjectName(QStringLiteral("txtDBSearch"));
     txtDBSearch->setAccessibleName(QStringLiteral("Search for"));
     txtDBSearch->setGeometry(TwRect(960, 240, 2655, 285));
+    txtDBSearch->setMaxLength(1000);
+    txtDBSearch->setToolTip(
+        tr("Card names, or t:land, o:draw, c:green, cmc<=3, pow>=2, tou=1, "
+           "-word, or, parentheses. F1 tells more."));
     Label1->setBuddy(txtDBSearch);
     FitLabel(Label1, txtDBSearch);
+    actRecentSearches =
+        txtDBSearch->addAction(DropDownIcon(palette()), QLineEdit::TrailingPosition);
+    actRecentSearches->setObjectName(QStringLiteral("actRecentSearches"));
+    // The button shows its arrow alone; its name is for the tooltip and assistive tools.
+    actRecentSearches->setToolTip(tr("Recent searches (Alt+Down)"));
+    for (QToolButton* b : txtDBSearch->findChildren<QToolButton*>()) {
+        if (b->defaultAction() == actRecentSearches)
+            b->setAccessibleName(tr("Recent searches"));
+    }
+    menuRecentSearches = new QMenu(this);
+    menuRecentSearches->setObjectName(QStringLiteral("menuRecentSearches"));
+    menuRecentSearches->setTitle(tr("Recent searches"));
+    lblSearchError = new QLabel(Frame1);
+    lblSearchError->setObjectName(QStringLiteral("lblSearchError"));
+    lblSearchError->setTextFormat(Qt::RichText);
+    lblSearchError->setWordWrap(true);
+    lblSearchError->hide();
     listDBCards = new QListView(Frame1);
     listDBCards->setObjectName(QStringLiteral("listDBCards"));
     listDBCards->setAccessibleName(QStringLiteral("Cards in the database"));
-    listDBCards->setGeometry(TwRect(120, 840, 3495, 3180));
     // One line per name and no per-row measuring: the list opens at once for any card count.
     listDBCards->setUniformItemSizes(true);
     listDBCards->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listDBCards->setSelectionMode(QAbstractItemView::SingleSelection);
     listDBCards->setModel(model_);
+    listDBCards->setDragEnabled(true);
+    listDBCards->setDragDropMode(QAbstractItemView::DragOnly);
+    listDBCards->viewport()->setAcceptDrops(true);  // a face dragged back leaves the deck
+    listDBCards->setContextMenuPolicy(Qt::CustomContextMenu);
     Label2 = Caption(QStringLiteral("&Cards:"), Frame1, TwRect(120, 600, 1215, 255));
     Label2->setBuddy(listDBCards);
+    lblMatches = new QLabel(Frame1);
+    lblMatches->setObjectName(QStringLiteral("lblMatches"));
+    lblMatches->setTextFormat(Qt::PlainText);
+    lblMatches->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Frame2 = new QGroupBox(QStringLiteral("Deck"), client);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(TwRect(4440, 120, 3495, 4455));
     listDeckCards = new QListWidget(Frame2);
     listDeckCards->setObjectName(QStringLiteral("listDeckCards"));
     listDeckCards->setAccessibleName(QStringLiteral("Cards in the deck"));
-    listDeckCards->setGeometry(TwRect(120, 1080, 3135, 2790));
+    listDeckCards->viewport()->setAcceptDrops(true);
+    listDeckCards->setContextMenuPolicy(Qt::CustomContextMenu);
     lblDeck = Caption(QStringLiteral("&Deck:"), Frame2, TwRect(120, 840, 1335, 255));
     // The count replaces the caption at run time: room for it over the whole list.
     lblDeck->resize(Tw(3135), lblDeck->height());
@@ -146,10 +255,17 @@ void dlgDeckEditor::BuildControls() {
     Label4->setBuddy(txtComments);
     FitLabel(Label4, txtComments);
     Command3 = Button(QStringLiteral("&Up"), "Command3", Frame2, TwRect(120, 3960, 735, 375));
-    Command4 = Button(QStringLiteral("&Down"), "Command4", Frame2, TwRect(960, 3960, 735, 375));
+    // Alt+D belongs to the deck list's label.
+    Command4 = Button(QStringLiteral("Do&wn"), "Command4", Frame2, TwRect(960, 3960, 735, 375));
     Command1 = Button(QStringLiteral("&Remove"), "Command1", Frame2, TwRect(1800, 3960, 855, 375));
     Command5 = Button(QStringLiteral("+"), "Command5", client, TwRect(3960, 2160, 375, 375));
     Command6 = Button(QStringLiteral(">>"), "Command6", client, TwRect(3960, 2640, 375, 375));
+    // Heard as what they do, not as their signs.
+    for (QPushButton* add : {Command5, Command6}) {
+        add->setAccessibleName(tr("Add to the deck"));
+        add->setToolTip(tr("Add one copy of the chosen card to the deck (+ or Enter)"));
+    }
+    Command1->setToolTip(tr("Take one copy away (- or Delete)"));
 
     setTabOrder(txtDBSearch, listDBCards);
     setTabOrder(listDBCards, listDeckCards);
@@ -165,45 +281,132 @@ void dlgDeckEditor::BuildControls() {
     connect(Command1, &QPushButton::clicked, this, &dlgDeckEditor::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &dlgDeckEditor::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &dlgDeckEditor::Command4_Click);
-    connect(txtDBSearch, &QLineEdit::textChanged, this,
-            [this](const QString& text) { SelectDBLine(FindInList(text)); });
+    connect(txtDBSearch, &QLineEdit::textChanged, this, &dlgDeckEditor::ApplySearch);
     connect(txtDBSearch, &QLineEdit::returnPressed, this, [this] {
+        RememberSearch();
         AddSelectedCard();
         listDBCards->setFocus();
+    });
+    connect(actRecentSearches, &QAction::triggered, this, [this] {
+        FillRecentMenu();
+        menuRecentSearches->popup(txtDBSearch->mapToGlobal(txtDBSearch->rect().bottomLeft()));
     });
     connect(listDBCards, &QListView::doubleClicked, this, [this] {
         const int line = SelectedDBLine();
         if (line >= 0 && showCardInfo)
             showCardInfo(std::string(model_->NameBytes(line)));
     });
-    listDBCards->installEventFilter(this);
+    connect(listDeckCards, &QListWidget::itemDoubleClicked, this, [this] {
+        if (const auto line = SelectedDeckLine(); line && showCardInfo)
+            showCardInfo(line->name);
+    });
+    connect(listDBCards, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        DatabaseListMenu(listDBCards->viewport()->mapToGlobal(at));
+    });
+    connect(listDeckCards, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { DeckListMenu(listDeckCards->viewport()->mapToGlobal(at)); });
+    for (QObject* watched :
+         {static_cast<QObject*>(listDBCards), static_cast<QObject*>(listDeckCards),
+          static_cast<QObject*>(txtDBSearch), static_cast<QObject*>(txtComments),
+          static_cast<QObject*>(listDBCards->viewport()),
+          static_cast<QObject*>(listDeckCards->viewport()), static_cast<QObject*>(client_)}) {
+        watched->installEventFilter(this);
+    }
+    LayOutLeft();
+}
+
+void dlgDeckEditor::BuildTools() {
+    tabTools = new QTabWidget(this);
+    tabTools->setObjectName(QStringLiteral("tabTools"));
+    panelStats = new DeckStatsPanel(tabTools);
+    panelStats->setObjectName(QStringLiteral("panelStats"));
+    tabTools->addTab(panelStats, tr("S&tatistics"));
+    // The other pages are made when first shown: opening the editor stays as quick as ever.
+    for (const QString& caption : {tr("Dr&aw Odds"), tr("Sample &Hand"), tr("V&isual Deck")}) {
+        auto* page = new QWidget(tabTools);
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        tabTools->addTab(page, caption);
+    }
+    connect(tabTools, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1)
+            Odds();
+        else if (page == 2)
+            Hands();
+        else if (page == 3)
+            Visual();
+    });
+    static_cast<QHBoxLayout*>(layout())->addWidget(tabTools, 1);
+    setTabOrder(Command6, tabTools);
+    resize(Tw(kClientWidth) + kToolsWidth,
+           std::max(Tw(kClientHeight), kToolsHeight) + menuBar->sizeHint().height());
+}
+
+DrawOddsPanel& dlgDeckEditor::Odds() {
+    if (odds_ == nullptr) {
+        QWidget* page = tabTools->widget(1);
+        odds_ = new DrawOddsPanel(page);
+        odds_->setObjectName(QStringLiteral("panelOdds"));
+        page->layout()->addWidget(odds_);
+        odds_->SetDeck(cards_);
+    }
+    return *odds_;
+}
+
+SampleHandPanel& dlgDeckEditor::Hands() {
+    if (hands_ == nullptr) {
+        QWidget* page = tabTools->widget(2);
+        hands_ = new SampleHandPanel(db_, painter_, page);
+        hands_->setObjectName(QStringLiteral("panelHands"));
+        page->layout()->addWidget(hands_);
+        hands_->SetDeck(deck.Entries());
+        ConnectFaces(hands_->viewHand, false);
+    }
+    return *hands_;
+}
+
+VisualDeckPanel& dlgDeckEditor::Visual() {
+    if (visual_ == nullptr) {
+        QWidget* page = tabTools->widget(3);
+        visual_ = new VisualDeckPanel(db_, painter_, page);
+        visual_->setObjectName(QStringLiteral("panelVisual"));
+        page->layout()->addWidget(visual_);
+        visual_->SetDeck(cards_, sideCards_);
+        ConnectFaces(visual_->viewDeck, true);
+    }
+    return *visual_;
+}
+
+void dlgDeckEditor::LayOutLeft() {
+    // Taller than the design, the two lists take the extra room; a search error pushes the
+    // card list down by its own height while it shows.
+    const int more = std::max(0, client_->height() - Tw(kClientHeight));
+    const int shift = lblSearchError->isVisible() ? searchErrorHeight_ + 4 : 0;
+    Frame1->setGeometry(TwRect(120, 120, 3735, 4095).adjusted(0, 0, 0, more));
+    lblSearchError->setGeometry(Tw(120), txtDBSearch->geometry().bottom() + 3, Tw(3495),
+                                searchErrorHeight_);
+    Label2->move(Tw(120), Tw(600) + shift);
+    const int matchesLeft = Label2->geometry().right() + 6;
+    lblMatches->setGeometry(matchesLeft, Label2->y(), Tw(120) + Tw(3495) - matchesLeft,
+                            Label2->height());
+    const QRect list = TwRect(120, 840, 3495, 3180);
+    listDBCards->setGeometry(list.x(), list.y() + shift, list.width(),
+                             std::max(Tw(600), list.height() + more - shift));
+    Frame2->setGeometry(TwRect(4440, 120, 3495, 4455).adjusted(0, 0, 0, more));
+    listDeckCards->setGeometry(TwRect(120, 1080, 3135, 2790).adjusted(0, 0, 0, more));
+    Command3->move(Command3->x(), Tw(3960) + more);
+    Command4->move(Command4->x(), Tw(3960) + more);
+    Command1->move(Command1->x(), Tw(3960) + more);
+    Command5->move(Command5->x(), Tw(2160) + more / 2);
+    Command6->move(Command6->x(), Tw(2640) + more / 2);
 }
 
 void dlgDeckEditor::Load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     model_->Load(db_);
+    index_.reset();
     QApplication::restoreOverrideCursor();
     menuNewDeck_Click();
-}
-
-bool dlgDeckEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == listDBCards && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-            key->text() == QStringLiteral("+")) {
-            AddSelectedCard();
-            return true;
-        }
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isPrint()) {
-            // Typing a name while the list has the focus starts a search with that letter.
-            txtDBSearch->setFocus();
-            txtDBSearch->clear();
-            txtDBSearch->insert(text);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void dlgDeckEditor::keyPressEvent(QKeyEvent* event) {
@@ -215,52 +418,7 @@ void dlgDeckEditor::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// --- the card list ---
-
-int dlgDeckEditor::DBLineCount() const {
-    return model_->Count();
-}
-
-QString dlgDeckEditor::DBLine(int line) const {
-    return model_->Name(line);
-}
-
-int dlgDeckEditor::SelectedDBLine() const {
-    const QModelIndexList rows = listDBCards->selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? -1 : rows.constFirst().row();
-}
-
-void dlgDeckEditor::SelectDBLine(int line) {
-    if (line < 0 || line >= model_->Count()) {
-        listDBCards->clearSelection();
-        return;
-    }
-    const QModelIndex index = model_->index(line);
-    listDBCards->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    listDBCards->scrollTo(index);
-}
-
-Int16 dlgDeckEditor::FindInList(const QString& text) const {
-    const int count = model_->Count();
-    if (count == 0)
-        return -1;
-    int lo = 0;
-    int hi = count - 1;
-    while (lo != hi) {
-        const int mid = (lo + hi) / 2;
-        const int c = QString::compare(model_->Name(mid), text, Qt::CaseInsensitive);
-        if (c == 0)
-            return static_cast<Int16>(mid);
-        if (c > 0) {
-            hi = (hi == mid) ? lo : mid;
-        } else {
-            lo = (lo == mid) ? hi : mid;
-        }
-    }
-    return static_cast<Int16>(lo);
-}
-
-// --- the deck ---
+// --- titles ---
 
 QString dlgDeckEditor::CountText(int total) {
     return QStringLiteral("&Deck (") + QString::number(total) + QStringLiteral(" cards):");
@@ -275,92 +433,13 @@ QString dlgDeckEditor::ImportTitleFor(const QString& path) {
     return QFileInfo(path).fileName() + QStringLiteral(" (imported) - Deck Editor");
 }
 
-void dlgDeckEditor::RefreshDeckList() {
-    const int oldIndex = listDeckCards->currentRow();
-    QByteArray oldName;
-    if (oldIndex >= 0 && listDeckCards->item(oldIndex)->isSelected()) {
-        oldName = listDeckCards->item(oldIndex)->data(kNameRole).toByteArray();
-    }
-    const int oldSelected = oldName.isNull() ? -1 : oldIndex;
-    listDeckCards->clear();
-    int total = 0;
-    int newIndex = -1;
-    for (bool more = deck.GetFirst(); more; more = deck.GetNext()) {
-        total += deck.CardQty();
-        const std::string& name = deck.CardName();
-        auto* item = new QListWidgetItem(QString::number(deck.CardQty()) + QLatin1Char(' ') +
-                                         FromBytes(name));
-        const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
-        item->setData(kNameRole, bytes);
-        listDeckCards->addItem(item);
-        if (!oldName.isNull() && bytes == oldName)
-            newIndex = listDeckCards->count() - 1;
-    }
-    lblDeck->setText(CountText(total));
-    int select = newIndex;
-    if (select < 0) {
-        select = oldSelected >= listDeckCards->count() ? listDeckCards->count() - 1 : oldSelected;
-    }
-    if (select >= 0) {
-        listDeckCards->setCurrentRow(select, QItemSelectionModel::ClearAndSelect);
-    } else {
-        listDeckCards->setCurrentRow(-1);
-    }
-}
-
-void dlgDeckEditor::AddSelectedCard() {
-    const int line = SelectedDBLine();
-    if (line < 0)
-        return;
-    deck.AddCard(std::string(model_->NameBytes(line)));
-    RefreshDeckList();
-}
-
-namespace {
-
-int SelectedRow(const QListWidget* list) {
-    const int row = list->currentRow();
-    return row >= 0 && list->item(row)->isSelected() ? row : -1;
-}
-
-}  // namespace
-
-void dlgDeckEditor::Command1_Click() {
-    const int i = SelectedRow(listDeckCards);
-    if (i < 0)
-        return;
-    deck.GetAt(static_cast<Int16>(i + 1));
-    const Int16 qty = deck.CardQty();
-    // A quantity already at the 16-bit floor stays there rather than wrapping to the top.
-    if (qty > std::numeric_limits<Int16>::min())
-        deck.CardQty(static_cast<Int16>(qty - 1));
-    RefreshDeckList();
-}
-
-void dlgDeckEditor::Command3_Click() {
-    const int i = SelectedRow(listDeckCards);
-    if (i < 0)
-        return;
-    deck.GetAt(static_cast<Int16>(i + 1));
-    deck.MoveTo(static_cast<Int16>(i));
-    RefreshDeckList();
-}
-
-void dlgDeckEditor::Command4_Click() {
-    const int i = SelectedRow(listDeckCards);
-    if (i < 0)
-        return;
-    deck.GetAt(static_cast<Int16>(i + 1));
-    deck.MoveTo(static_cast<Int16>(i + 2));
-    RefreshDeckList();
-}
-
 // --- files ---
 
 void dlgDeckEditor::menuNewDeck_Click() {
     deck.InitNew();
+    sideboard.InitNew();
     txtComments->clear();
-    RefreshDeckList();
+    DeckChanged();
     setWindowTitle(TitleFor(QString()));
 }
 
@@ -381,12 +460,42 @@ Result dlgDeckEditor::OpenDeck(const QString& path) {
         return result;
     }
     LoadDeck(read, PathBytes(path), &deck);
-    RefreshDeckList();
-    txtComments->setPlainText(FromBytes(ReplaceAll(deck.Comments, "\r\n", "\n")));
+    sideboard.InitNew();
+    ShowComments();
+    DeckChanged();
     setWindowTitle(read.format == DeckFormat::Native ? TitleFor(path) : ImportTitleFor(path));
     Settings::RememberDeckFolder(path);
     ShowImportReport(this, path, read, showImportReport);
     return result;
+}
+
+// The deck's comments in the box, and its "SB:" lines as the sideboard.
+void dlgDeckEditor::ShowComments() {
+    const SideboardSplit split = SplitSideboard(deck.Comments);
+    for (const DeckEntry& e : split.sideboard) sideboard.AddCard(e.Name, e.Qty);
+    std::string comments;
+    for (std::size_t i = 0; i < split.comments.size(); ++i) {
+        if (i > 0)
+            comments += '\n';
+        comments += split.comments[i];
+    }
+    txtComments->setPlainText(FromBytes(comments));
+}
+
+void dlgDeckEditor::TakeSideboardFromComments() {
+    const std::string text = ToBytes(txtComments->toPlainText());
+    const SideboardSplit split = SplitSideboard(text);
+    if (split.sideboard.empty())
+        return;
+    for (const DeckEntry& e : split.sideboard) sideboard.AddCard(e.Name, e.Qty);
+    std::string rest;
+    for (std::size_t i = 0; i < split.comments.size(); ++i) {
+        if (i > 0)
+            rest += '\n';
+        rest += split.comments[i];
+    }
+    txtComments->setPlainText(FromBytes(rest));
+    DeckChanged();
 }
 
 void dlgDeckEditor::menuFileSave_Click() {
@@ -410,8 +519,10 @@ void dlgDeckEditor::Save(bool askName) {
 }
 
 void dlgDeckEditor::TakeComments() {
-    deck.Comments =
-        ToBytes(txtComments->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    TakeSideboardFromComments();
+    deck.Comments = JoinSideboard(
+        ToBytes(txtComments->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))),
+        sideboard.Entries());
 }
 
 Result dlgDeckEditor::SaveDeckAs(const QString& path) {
@@ -476,10 +587,10 @@ void dlgDeckEditor::ShowError(const QString& text) {
     }
 }
 
-void ShowDeckEditor(ICardDatabase& db, QWidget* parent,
+void ShowDeckEditor(ICardDatabase& db, const CardPainter& painter, QWidget* parent,
                     const std::function<void(const std::string&)>& showCardInfo,
                     const QString& deckFile) {
-    dlgDeckEditor editor(db, parent);
+    dlgDeckEditor editor(db, painter, parent);
     editor.showCardInfo = showCardInfo;
     // Opened once the editor is on the screen, so a refusal shows over it.
     if (!deckFile.isEmpty())

@@ -124,7 +124,7 @@ TEST_F(CaptionsTest, NoWindowClipsACaption) {
     Check(&modem);
     modem.hide();
 
-    dlgDeckEditor editor(*program->CardDB, program->arena.get());
+    dlgDeckEditor editor(*program->CardDB, *program->painter, program->arena.get());
     Check(&editor);
     // The count at its widest.
     editor.lblDeck->setText(dlgDeckEditor::CountText(-32768 * 100));

@@ -105,7 +105,8 @@ class TableDialogsTest : public ::testing::Test {
     Table table{db, display};
     Router router{table};
     QWidget main;
-    std::unique_ptr<TableDialogs> dialogs = std::make_unique<TableDialogs>(router, db, &main);
+    std::unique_ptr<TableDialogs> dialogs =
+        std::make_unique<TableDialogs>(router, db, TestCardPainter(), &main);
 };
 
 TEST_F(TableDialogsTest, ALinkErrorShowsInAHiddenConnectionManager) {

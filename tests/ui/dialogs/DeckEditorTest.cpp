@@ -9,13 +9,17 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <set>
 
 #include "carddata/CardInfoDB.h"
 #include "carddata/CardInfoFormat.h"
-#include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/ImportTestSupport.h"
+#include "ui/dialogs/deck/ChartView.h"
+#include "ui/dialogs/deck/DeckStatsPanel.h"
+#include "ui/dialogs/dlgDeckEditor.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -30,7 +34,7 @@ class DeckEditorTest : public ::testing::Test {
     QTemporaryDir dir;
 
     void SetUp() override {
-        editor = std::make_unique<dlgDeckEditor>(db);
+        editor = std::make_unique<dlgDeckEditor>(db, TestCardPainter());
         editor->showError = [this](const QString& text) { errors.push_back(text); };
         editor->fileDialog = [this](QWidget*, const FileDialogRequest& request) {
             fileDialogs.push_back(request);
@@ -50,6 +54,11 @@ class DeckEditorTest : public ::testing::Test {
     void Add(const QString& name, int times = 1) {
         editor->SelectDBLine(Line(name));
         for (int i = 0; i < times; ++i) QTest::mouseClick(editor->Command5, Qt::LeftButton);
+    }
+    QStringList DBLines() const {
+        QStringList lines;
+        for (int i = 0; i < editor->DBLineCount(); ++i) lines << editor->DBLine(i);
+        return lines;
     }
     QStringList DeckLines() const {
         QStringList lines;
@@ -218,9 +227,12 @@ TEST_F(DeckEditorTest, TypingInTheCardListStartsASearch) {
     QTest::keyClick(editor->listDBCards, 'm');
     EXPECT_EQ(editor->txtDBSearch->text(), "m");
     EXPECT_TRUE(editor->txtDBSearch->hasFocus());
-    EXPECT_EQ(editor->SelectedDBLine(), 4);  // Mountain
+    // The list holds the names with an "m", the first that begins with it chosen.
+    EXPECT_EQ(DBLines(), (QStringList{"Mountain", "Swamp"}));
+    EXPECT_EQ(editor->DBLine(editor->SelectedDBLine()), "Mountain");
     QTest::keyClicks(editor->txtDBSearch, "ou");
-    EXPECT_EQ(editor->SelectedDBLine(), 4);
+    EXPECT_EQ(DBLines(), (QStringList{"Mountain"}));
+    EXPECT_EQ(editor->DBLine(editor->SelectedDBLine()), "Mountain");
 
     // Enter in the search box adds the card and gives the focus back to the list.
     QTest::keyClick(editor->txtDBSearch, Qt::Key_Return);
@@ -281,12 +293,22 @@ TEST_F(DeckEditorTest, AccessKeysReachTheirControls) {
     EXPECT_EQ(focusAfter(Qt::Key_C), editor->listDBCards);
     EXPECT_EQ(focusAfter(Qt::Key_O), editor->txtComments);
 
-    // "&Deck" and "&Down" share D: each press moves between them and clicks nothing.
-    QWidget* first = focusAfter(Qt::Key_D);
-    QWidget* second = focusAfter(Qt::Key_D);
-    EXPECT_EQ((std::set<QWidget*>{first, second}),
-              (std::set<QWidget*>{editor->listDeckCards, editor->Command4}));
+    // "&Deck" alone has D, so it always reaches the list; Down has W of its own.
+    EXPECT_EQ(editor->Command4->text(), "Do&wn");
+    editor->txtComments->setFocus();
+    EXPECT_EQ(focusAfter(Qt::Key_D), editor->listDeckCards);
+    EXPECT_EQ(focusAfter(Qt::Key_D), editor->listDeckCards);
     EXPECT_EQ(DeckLines(), (QStringList{"3 Alpha Wolf", "1 Forest", "2 Island"}));
+    SelectDeckLine(0);
+    focusAfter(Qt::Key_W);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return DeckLines() == QStringList{"1 Forest", "3 Alpha Wolf", "2 Island"};
+    }));
+    SelectDeckLine(1);
+    focusAfter(Qt::Key_U);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return DeckLines() == QStringList{"3 Alpha Wolf", "1 Forest", "2 Island"};
+    }));
 
     // A button's own key presses it.
     SelectDeckLine(1);
@@ -311,10 +333,24 @@ TEST_F(DeckEditorTest, AccessKeysReachTheirControls) {
 TEST_F(DeckEditorTest, TabVisitsTheControlsInTheirOrder) {
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    // The design's controls in their order, then the panels beside the deck: the page tabs
+    // and what the statistics page holds.
     const std::vector<QWidget*> order = {
-        editor->txtDBSearch, editor->listDBCards, editor->listDeckCards, editor->txtComments,
-        editor->Command3,    editor->Command4,    editor->Command1,      editor->Command5,
-        editor->Command6,    editor->txtDBSearch,
+        editor->txtDBSearch,
+        editor->listDBCards,
+        editor->listDeckCards,
+        editor->txtComments,
+        editor->Command3,
+        editor->Command4,
+        editor->Command1,
+        editor->Command5,
+        editor->Command6,
+        editor->tabTools->tabBar(),
+        editor->panelStats->chartCurve,
+        editor->panelStats->chartTypes,
+        editor->panelStats->chartColours,
+        editor->panelStats->chartLands,
+        editor->txtDBSearch,
     };
     editor->txtDBSearch->setFocus();
     for (size_t i = 1; i < order.size(); ++i) {
@@ -510,9 +546,11 @@ TEST_F(DeckEditorTest, AListFromAnotherProgramAndTheRealReport) {
               (QStringList{
                   "line 5: \"Frost Titan\" - no count, and no card of that name",
                   "line 6: \"Frost Titan\" - not in the card database; kept as an unknown card"}));
-    EXPECT_EQ(DeckLines(),
-              (QStringList{"4 Forest", "3 Alpha Wolf", "1 Star Beast", "2 Frost Titan"}));
-    EXPECT_EQ(editor->txtComments->toPlainText(), " Burn\nSB: 2 Island");
+    // The sideboard is a group of its own, and no comment.
+    const QStringList lines = {"Main Deck (10)", "4 Forest",      "3 Alpha Wolf", "1 Star Beast",
+                               "2 Frost Titan",  "Sideboard (2)", "2 Island"};
+    EXPECT_EQ(DeckLines(), lines);
+    EXPECT_EQ(editor->txtComments->toPlainText(), " Burn");
     EXPECT_EQ(editor->windowTitle(), "burn.txt (imported) - Deck Editor");
     EXPECT_TRUE(errors.empty());
 
@@ -533,9 +571,8 @@ TEST_F(DeckEditorTest, AListFromAnotherProgramAndTheRealReport) {
     };
     editor->menuFileOpen->trigger();
     EXPECT_EQ(editor->windowTitle(), "burn.dec - Deck Editor");
-    EXPECT_EQ(editor->txtComments->toPlainText(), " Burn\nSB: 2 Island");
-    EXPECT_EQ(DeckLines(),
-              (QStringList{"4 Forest", "3 Alpha Wolf", "1 Star Beast", "2 Frost Titan"}));
+    EXPECT_EQ(editor->txtComments->toPlainText(), " Burn");
+    EXPECT_EQ(DeckLines(), lines);
 }
 
 TEST_F(DeckEditorTest, XmlDecksByTheirContentWhateverTheirName) {
@@ -548,15 +585,16 @@ TEST_F(DeckEditorTest, XmlDecksByTheirContentWhateverTheirName) {
     };
     OpenFile("wolves.xml", kCod);
     EXPECT_EQ(reported, std::vector<QString>{dir.filePath("wolves.xml")});
-    EXPECT_EQ(DeckLines(), (QStringList{"3 Alpha Wolf", "4 Forest", "1 Moon Hare"}));
-    EXPECT_EQ(editor->txtComments->toPlainText(), "Wolves\nSB: 2 Swamp");
+    EXPECT_EQ(DeckLines(), (QStringList{"Main Deck (8)", "3 Alpha Wolf", "4 Forest", "1 Moon Hare",
+                                        "Sideboard (2)", "2 Swamp"}));
+    EXPECT_EQ(editor->txtComments->toPlainText(), "Wolves");
 
     OpenFile("ember.dek",
              "<Deck><Cards CatID=\"1\" Quantity=\"2\" Sideboard=\"false\" Name=\"Island\"/>"
              "<Cards CatID=\"2\" Quantity=\"1\" Sideboard=\"true\" Name=\"Plains\"/></Deck>");
     EXPECT_EQ(reported.size(), 1u);  // nothing to report
-    EXPECT_EQ(DeckLines(), (QStringList{"2 Island"}));
-    EXPECT_EQ(editor->txtComments->toPlainText(), "SB: 1 Plains");
+    EXPECT_EQ(DeckLines(), (QStringList{"Main Deck (2)", "2 Island", "Sideboard (1)", "1 Plains"}));
+    EXPECT_EQ(editor->txtComments->toPlainText(), "");
     EXPECT_EQ(editor->windowTitle(), "ember.dek (imported) - Deck Editor");
 
     // A document that is no deck is refused; the deck stays.
@@ -564,7 +602,7 @@ TEST_F(DeckEditorTest, XmlDecksByTheirContentWhateverTheirName) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].startsWith("The deck could not be opened.\n"));
     EXPECT_TRUE(errors[0].contains("root element is <html>")) << errors[0].toStdString();
-    EXPECT_EQ(DeckLines(), (QStringList{"2 Island"}));
+    EXPECT_EQ(DeckLines(), (QStringList{"Main Deck (2)", "2 Island", "Sideboard (1)", "1 Plains"}));
 }
 
 TEST_F(DeckEditorTest, ExportWritesATextListAndACodDeck) {
@@ -578,7 +616,7 @@ TEST_F(DeckEditorTest, ExportWritesATextListAndACodDeck) {
 
     editor->showImportReport = [](const QString&, const DeckFileRead&) {};
     OpenFile("wolves.cod", kCod);
-    editor->txtComments->setPlainText("Wolves & friends\nfast\nSB: 2 Swamp");
+    editor->txtComments->setPlainText("Wolves & friends\nfast");
 
     nextPath = dir.filePath("wolves.txt");
     editor->menuExportText->trigger();
@@ -631,7 +669,7 @@ TEST(DeckEditorFileDatabaseTest, ListsTheIndexOfADatabaseFile) {
     CardInfoDB db;
     std::string error;
     ASSERT_TRUE(db.DBFilename(path, &error)) << error;
-    dlgDeckEditor editor(db);
+    dlgDeckEditor editor(db, TestCardPainter());
     ASSERT_EQ(editor.DBLineCount(), 8);
     EXPECT_EQ(editor.DBLine(2), "Forest");
     editor.SelectDBLine(editor.FindInList("sta"));

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/table/InMemoryCardDatabase.h"
 #include "core/table/Table.h"
 #include "support/QtPrinters.h"
+#include "ui/arena/CardPainter.h"
 
 namespace tabrillo::testing {
 
@@ -93,6 +95,20 @@ inline std::vector<CardInfoRecord> DialogTestCards() {
         card("Star Beast", 3, "Summon Beast", "2B", "*", "1", ""),
         card("Swamp", 7, "Land", std::nullopt, std::nullopt, std::nullopt, ""),
     };
+}
+
+// The card painter over the border pictures the build puts beside the program.
+inline const CardPainter& TestCardPainter() {
+    static const std::optional<CardPainter> painter = [] {
+        QString error;
+        auto p = CardPainter::Load(qEnvironmentVariable("TABRILLO_RUNTIME_DIR"), &error);
+        if (!p) {
+            ADD_FAILURE() << error.toStdString();
+            std::abort();
+        }
+        return p;
+    }();
+    return *painter;
 }
 
 inline void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -90,7 +90,7 @@ TEST_F(RememberedSettingsTest, DeckEditorDialogsStartInTheFolderOfTheLastDeck) {
     std::vector<FileDialogRequest> requests;
     std::vector<QString> errors;
     auto editor = [&] {
-        auto e = std::make_unique<dlgDeckEditor>(db);
+        auto e = std::make_unique<dlgDeckEditor>(db, TestCardPainter());
         e->showError = [&](const QString& text) { errors.push_back(text); };
         e->fileDialog = [&](QWidget*, const FileDialogRequest& request) {
             requests.push_back(request);
@@ -138,7 +138,7 @@ TEST_F(RememberedSettingsTest, DeckDialogsStartAtTheSampleDecksUntilADeckFolderI
     auto newGame = NewGame(router, &messages);
     newGame->fileDialog = record;
     QTest::mouseClick(newGame->Command1, Qt::LeftButton);
-    auto editor = std::make_unique<dlgDeckEditor>(db);
+    auto editor = std::make_unique<dlgDeckEditor>(db, TestCardPainter());
     editor->fileDialog = record;
     editor->menuFileOpen_Click();
     // Once the editor opened a deck, both start in its folder; New Game beside its own deck.
