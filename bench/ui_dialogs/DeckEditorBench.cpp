@@ -1,10 +1,13 @@
 // Opening the deck editor over a large card database file: the window with its full card list,
 // shown and painted once. Beside it, for scale, a list widget filled item by item with the same
-// names, the way a list box is usually filled.
+// names, the way a list box is usually filled. Then, over 30,000 varied cards, a search of three
+// terms typed into the search box up to the list painted, and one change to a 60-card deck up to
+// the list, the statistics and the odds painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,8 +18,10 @@
 
 #include "carddata/CardInfoDB.h"
 #include "carddata/CardInfoFormat.h"
+#include "deckbuild/VariedCards.h"
 #include "ui/arena/CardPainter.h"
 #include "ui/common/ByteText.h"
+#include "ui/dialogs/deck/DrawOddsPanel.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 
 namespace {
@@ -44,9 +49,9 @@ std::vector<CardInfoRecord> GeneratedCards(int count) {
 struct Database {
     QTemporaryDir dir;
     CardInfoDB db;
-    Database() {
+    explicit Database(const std::vector<CardInfoRecord>& cards) {
         const std::string path = dir.filePath("cardinfo.dat").toStdString();
-        const Result written = WriteCardInfoFile(path, GeneratedCards(kCards));
+        const Result written = WriteCardInfoFile(path, cards);
         std::string error;
         if (!written.ok() || !db.DBFilename(path, &error)) {
             std::fprintf(stderr, "cannot build the database: %s%s\n", written.message().c_str(),
@@ -57,7 +62,12 @@ struct Database {
 };
 
 Database& SharedDatabase() {
-    static Database database;
+    static Database database(GeneratedCards(kCards));
+    return database;
+}
+
+Database& VariedDatabase() {
+    static Database database(bench::VariedCards(kCards));
     return database;
 }
 
@@ -121,6 +131,54 @@ void BM_DeckEditorOpensTextList1000(benchmark::State& state) {
 }
 BENCHMARK(BM_DeckEditorOpensTextList1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The last key of a search of three terms, up to the card list painted; the searches take
+// turns so that each key changes the list. The first search, which builds the index, is not
+// counted (BM_SearchIndexFirstBuilt in deckbuild_bench measures it).
+void BM_DeckEditorThreeTermSearch(benchmark::State& state) {
+    CardInfoDB& db = VariedDatabase().db;
+    dlgDeckEditor editor(db, Painter());
+    editor.show();
+    editor.txtDBSearch->setText(QStringLiteral("t:creature o:airborne cmc<=2"));
+    QCoreApplication::processEvents();
+    const QString searches[] = {QStringLiteral("t:creature o:airborne cmc<=3"),
+                                QStringLiteral("c:red pow>=3 -t:artifact")};
+    int n = 0;
+    for (auto _ : state) {
+        editor.txtDBSearch->setText(searches[n++ % 2]);
+        QCoreApplication::processEvents();
+        if (editor.DBLineCount() == 0)
+            state.SkipWithError("nothing found");
+    }
+    state.counters["cards"] = kCards;
+}
+BENCHMARK(BM_DeckEditorThreeTermSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "+" on a card of the list with a 60-card deck open: the deck list, the statistics and the
+// odds brought up to date and painted; then Remove, so the deck stays at its size.
+void BM_DeckEditorOneChange(benchmark::State& state) {
+    CardInfoDB& db = VariedDatabase().db;
+    dlgDeckEditor editor(db, Painter());
+    for (int i = 0; i < 22; ++i)
+        editor.deck.AddCard(std::string(db.IndexName(i * 1361 % kCards)), i < 16 ? 3 : 2);
+    editor.RefreshDeckList();
+    editor.show();
+    editor.Odds();  // the odds page made, as after the player has looked at it once
+    editor.SelectDBLine(5);
+    QCoreApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        if (n++ % 2 == 0) {
+            editor.AddSelectedCard();
+        } else {
+            editor.listDeckCards->setCurrentRow(editor.listDeckCards->count() - 1);
+            editor.Command1_Click();
+        }
+        QCoreApplication::processEvents();
+    }
+    state.counters["cards"] = 60;
+}
+BENCHMARK(BM_DeckEditorOneChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_FillListWidgetItemByItem(benchmark::State& state) {
     CardInfoDB& db = SharedDatabase().db;
     for (auto _ : state) {
@@ -144,6 +202,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     SharedDatabase();
+    VariedDatabase();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QPolygonF>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,8 +53,8 @@ const char* const kCodFilters = "Cockatrice decks(*.cod)|*.cod|All files(*.*)|*.
 constexpr int kClientWidth = 8205;
 constexpr int kClientHeight = 4800;
 // Room for the panels beside the deck in a first window.
-constexpr int kToolsWidth = 480;
-constexpr int kToolsHeight = 440;
+constexpr int kToolsWidth = 440;
+constexpr int kToolsHeight = 0;
 
 QLabel* Caption(const QString& text, QWidget* parent, QRect geometry) {
     auto* label = new QLabel(text, parent);
@@ -70,7 +72,7 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent, QRec
 }
 
 // A small arrow pointing down, drawn for both plain and dense screens.
-QIcon DropDownIcon(const QPalette& palette) {
+QIcon MakeDropDownIcon(const QPalette& palette) {
     QIcon icon;
     for (const qreal dpr : {1.0, 2.0}) {
         QPixmap pixmap(QSize(16, 16) * dpr);
@@ -83,6 +85,11 @@ QIcon DropDownIcon(const QPalette& palette) {
         p.drawPolygon(QPolygonF({QPointF(4, 6), QPointF(12, 6), QPointF(8, 11)}));
         icon.addPixmap(pixmap);
     }
+    return icon;
+}
+
+const QIcon& DropDownIcon(const QPalette& palette) {
+    static const QIcon icon = MakeDropDownIcon(palette);
     return icon;
 }
 
@@ -207,9 +214,6 @@ void dlgDeckEditor::BuildControls() {
         if (b->defaultAction() == actRecentSearches)
             b->setAccessibleName(tr("Recent searches"));
     }
-    menuRecentSearches = new QMenu(this);
-    menuRecentSearches->setObjectName(QStringLiteral("menuRecentSearches"));
-    menuRecentSearches->setTitle(tr("Recent searches"));
     lblSearchError = new QLabel(Frame1);
     lblSearchError->setObjectName(QStringLiteral("lblSearchError"));
     lblSearchError->setTextFormat(Qt::RichText);
@@ -220,6 +224,10 @@ void dlgDeckEditor::BuildControls() {
     listDBCards->setAccessibleName(QStringLiteral("Cards in the database"));
     // One line per name and no per-row measuring: the list opens at once for any card count.
     listDBCards->setUniformItemSizes(true);
+    // The first page of names is laid out and painted at once; the rest of a large database
+    // follows in slices, a turn of the event loop each, so the editor opens as soon as ever.
+    listDBCards->setLayoutMode(QListView::Batched);
+    listDBCards->setBatchSize(1024);
     listDBCards->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listDBCards->setSelectionMode(QAbstractItemView::SingleSelection);
     listDBCards->setModel(model_);
@@ -318,6 +326,8 @@ void dlgDeckEditor::BuildControls() {
 void dlgDeckEditor::BuildTools() {
     tabTools = new QTabWidget(this);
     tabTools->setObjectName(QStringLiteral("tabTools"));
+    // No frame around the pages: the panel reads as part of the window, and opens faster.
+    tabTools->setDocumentMode(true);
     panelStats = new DeckStatsPanel(tabTools);
     panelStats->setObjectName(QStringLiteral("panelStats"));
     tabTools->addTab(panelStats, tr("S&tatistics"));
@@ -348,6 +358,8 @@ DrawOddsPanel& dlgDeckEditor::Odds() {
         odds_ = new DrawOddsPanel(page);
         odds_->setObjectName(QStringLiteral("panelOdds"));
         page->layout()->addWidget(odds_);
+        odds_->show();  // at once, not on the next turn of the event loop
+        ChainAfterTabs({odds_->cmbOddsFor, odds_->tblOnPlay, odds_->tblOnDraw});
         odds_->SetDeck(cards_);
     }
     return *odds_;
@@ -359,6 +371,9 @@ SampleHandPanel& dlgDeckEditor::Hands() {
         hands_ = new SampleHandPanel(db_, painter_, page);
         hands_->setObjectName(QStringLiteral("panelHands"));
         page->layout()->addWidget(hands_);
+        hands_->show();  // at once, not on the next turn of the event loop
+        ChainAfterTabs(
+            {hands_->btnNewHand, hands_->btnDrawCard, hands_->btnMulligan, hands_->viewHand});
         hands_->SetDeck(deck.Entries());
         ConnectFaces(hands_->viewHand, false);
     }
@@ -371,10 +386,22 @@ VisualDeckPanel& dlgDeckEditor::Visual() {
         visual_ = new VisualDeckPanel(db_, painter_, page);
         visual_->setObjectName(QStringLiteral("panelVisual"));
         page->layout()->addWidget(visual_);
+        visual_->show();  // at once, not on the next turn of the event loop
+        ChainAfterTabs({visual_->cmbGroupBy, visual_->cmbZoom, visual_->viewDeck});
         visual_->SetDeck(cards_, sideCards_);
         ConnectFaces(visual_->viewDeck, true);
     }
     return *visual_;
+}
+
+// A page made later would come last for Tab; it follows the page tabs, as the others do.
+void dlgDeckEditor::ChainAfterTabs(std::initializer_list<QWidget*> stops) {
+    // From the tab bar itself: the tab widget as a whole ends with its pages' controls.
+    QWidget* before = tabTools->tabBar();
+    for (QWidget* w : stops) {
+        setTabOrder(before, w);
+        before = w;
+    }
 }
 
 void dlgDeckEditor::LayOutLeft() {

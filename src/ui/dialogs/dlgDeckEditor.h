@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,7 +78,7 @@ class dlgDeckEditor : public QDialog {
     QLabel* Label1;
     QLineEdit* txtDBSearch;
     QAction* actRecentSearches;  // the button inside the search box
-    QMenu* menuRecentSearches;
+    QMenu* menuRecentSearches = nullptr;  // made when first shown
     QLabel* lblSearchError;  // what is wrong with the search, or that nothing matches
     QListView* listDBCards;
     QLabel* Label2;
@@ -180,6 +181,7 @@ class dlgDeckEditor : public QDialog {
     void BuildMenu();
     void BuildTools();
     void LayOutLeft();
+    void ChainAfterTabs(std::initializer_list<QWidget*> stops);
     void Save(bool askName);
     void Export(DeckFormat format);
     // The comments as the box shows them, and the sideboard, into the deck.

@@ -89,6 +89,12 @@ void dlgDeckEditor::SelectDBLine(int line) {
     }
     const QModelIndex index = model_->index(line);
     listDBCards->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    if (!listDBCards->visualRect(index).isValid()) {
+        // A line the sliced layout has not reached yet: the rest is laid out now.
+        listDBCards->setLayoutMode(QListView::SinglePass);
+        listDBCards->doItemsLayout();
+        listDBCards->setLayoutMode(QListView::Batched);
+    }
     listDBCards->scrollTo(index);
 }
 
@@ -212,6 +218,11 @@ void dlgDeckEditor::LoadRecentSearches() {
 }
 
 void dlgDeckEditor::FillRecentMenu() {
+    if (menuRecentSearches == nullptr) {
+        menuRecentSearches = new QMenu(this);
+        menuRecentSearches->setObjectName(QStringLiteral("menuRecentSearches"));
+        menuRecentSearches->setTitle(tr("Recent searches"));
+    }
     menuRecentSearches->clear();
     if (recent_.Queries().empty()) {
         menuRecentSearches->addAction(tr("No searches yet"))->setEnabled(false);

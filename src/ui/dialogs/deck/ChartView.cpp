@@ -1,9 +1,10 @@
 #include "ui/dialogs/deck/ChartView.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
-#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QStandardItemModel>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
@@ -38,42 +39,60 @@ void FillBar(QPainter& p, const QRect& r, const QColor& colour) {
 
 }  // namespace
 
+void InstallChartAccessibility();
+
 ChartView::ChartView(Shape shape, const QString& name, const QString& heading, QWidget* parent)
-    : QTableView(parent), shape_(shape), model_(new QStandardItemModel(0, 3, this)) {
+    : QWidget(parent), shape_(shape), heading_(heading) {
+    InstallChartAccessibility();
     setAccessibleName(name);
-    model_->setHorizontalHeaderLabels({heading, Tr("Cards"), Tr("Share")});
-    setModel(model_);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    setShowGrid(false);
-    setEditTriggers(NoEditTriggers);
-    setSelectionBehavior(SelectRows);
-    setSelectionMode(SingleSelection);
-    // Tab leaves the chart; the arrows move through its rows.
-    setTabKeyNavigation(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::NoFrame);
-    setAutoScroll(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+ChartView::~ChartView() {
+    ForgetInterfaces();
 }
 
 void ChartView::SetBars(std::vector<Bar> bars) {
-    const int current = currentIndex().row();
+    const bool reshaped = bars.size() != bars_.size();
     bars_ = std::move(bars);
-    model_->setRowCount(static_cast<int>(bars_.size()));
-    for (int i = 0; i < static_cast<int>(bars_.size()); ++i) {
-        const QString texts[3] = {bars_[static_cast<std::size_t>(i)].label, ValueText(i),
-                                  ShareText(i)};
-        for (int c = 0; c < 3; ++c) {
-            auto* item = new QStandardItem(texts[c]);
-            item->setEditable(false);
-            model_->setItem(i, c, item);
+    if (current_ >= static_cast<int>(bars_.size()))
+        current_ = static_cast<int>(bars_.size()) - 1;
+    if (reshaped) {
+        ForgetInterfaces();
+        updateGeometry();
+        if (QAccessible::isActive()) {
+            QAccessibleEvent e(this, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&e);
         }
     }
-    if (current >= 0 && current < model_->rowCount())
-        setCurrentIndex(model_->index(current, 0));
-    updateGeometry();
-    viewport()->update();
+    update();
+}
+
+QString ChartView::CellText(int row, int column) const {
+    if (row < 0 || row >= static_cast<int>(bars_.size()))
+        return {};
+    switch (column) {
+        case 0:
+            return bars_[static_cast<std::size_t>(row)].label;
+        case 1:
+            return ValueText(row);
+        default:
+            return ShareText(row);
+    }
+}
+
+QString ChartView::ColumnHeading(int column) const {
+    return column == 0 ? heading_ : column == 1 ? Tr("Cards") : Tr("Share");
+}
+
+void ChartView::SetCurrentRow(int row) {
+    if (row < -1 || row >= static_cast<int>(bars_.size()))
+        return;
+    current_ = row;
+    NotifyFocus();
+    update();
 }
 
 long long ChartView::Total() const {
@@ -103,7 +122,7 @@ QColor ChartView::BarColour(int i) const {
 ChartView::Layout ChartView::ComputeLayout() const {
     Layout l;
     const int n = static_cast<int>(bars_.size());
-    const QRect area = viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QRect area = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const QFontMetrics fm = fontMetrics();
     const int h = fm.height();
     long long most = 0;
@@ -153,17 +172,17 @@ ChartView::Layout ChartView::ComputeLayout() const {
         }
         case Shape::Split: {
             const long long total = Total();
-            l.splitBar = QRect(area.left(), area.top(), area.width(), 2 * h);
+            const QRect whole(area.left(), area.top(), area.width(), 2 * h);
             int x = area.left();
             long long before = 0;
-            const int legend = l.splitBar.bottom() + kGap + 1;
+            const int legend = whole.bottom() + kGap + 1;
             const int row = std::clamp((area.bottom() - legend + 1) / n, 1, h + 4);
             for (int i = 0; i < n; ++i) {
                 // Each share ends where the running total says, so the shares fill the bar.
                 before += std::max(bars_[static_cast<std::size_t>(i)].value, 0LL);
                 const int end =
                     total > 0 ? area.left() + Scaled(before, total, area.width()) : area.left();
-                l.bars.emplace_back(x, l.splitBar.top(), end - x, l.splitBar.height());
+                l.bars.emplace_back(x, whole.top(), end - x, whole.height());
                 x = end;
                 const QRect line(area.left(), legend + i * row, area.width(), row);
                 l.cells.push_back(line);
@@ -184,16 +203,15 @@ QRect ChartView::BarRect(int i) const {
 }
 
 void ChartView::paintEvent(QPaintEvent*) {
-    QPainter p(viewport());
-    p.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+    QPainter p(this);
     const Layout l = ComputeLayout();
     const QColor text = palette().color(QPalette::Text);
     p.setPen(text);
     if (bars_.empty()) {
-        p.drawText(viewport()->rect(), Qt::AlignCenter, Tr("No cards in the deck."));
+        p.drawText(rect(), Qt::AlignCenter, Tr("No cards in the deck."));
         return;
     }
-    const int current = currentIndex().row();
+    const int current = current_;
     for (int i = 0; i < static_cast<int>(bars_.size()); ++i) {
         const auto k = static_cast<std::size_t>(i);
         FillBar(p, l.bars[k], BarColour(i));
@@ -244,43 +262,72 @@ QSize ChartView::minimumSizeHint() const {
     return QSize(120, shape_ == Shape::Columns ? 5 * h : 3 * h);
 }
 
-QRect ChartView::visualRect(const QModelIndex& index) const {
-    if (!index.isValid())
-        return {};
+QRect ChartView::RowRect(int i) const {
     const Layout l = ComputeLayout();
-    const int row = index.row();
-    return row >= 0 && row < static_cast<int>(l.cells.size())
-               ? l.cells[static_cast<std::size_t>(row)]
-               : QRect();
+    if (i < 0 || i >= static_cast<int>(l.cells.size()))
+        return {};
+    return l.cells[static_cast<std::size_t>(i)];
 }
 
-QModelIndex ChartView::indexAt(const QPoint& point) const {
+void ChartView::keyPressEvent(QKeyEvent* event) {
+    const int n = static_cast<int>(bars_.size());
+    if (n == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int at = current_ < 0 ? 0 : current_;
+    // Upright bars lie side by side: Left and Right move between them too.
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            SetCurrentRow(current_ < 0 ? 0 : std::max(0, at - 1));
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            SetCurrentRow(current_ < 0 ? 0 : std::min(n - 1, at + 1));
+            return;
+        case Qt::Key_Home:
+            SetCurrentRow(0);
+            return;
+        case Qt::Key_End:
+            SetCurrentRow(n - 1);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
     const Layout l = ComputeLayout();
     for (int i = 0; i < static_cast<int>(l.cells.size()); ++i) {
-        if (l.cells[static_cast<std::size_t>(i)].contains(point) ||
-            l.bars[static_cast<std::size_t>(i)].contains(point))
-            return model_->index(i, 0);
+        if (l.cells[static_cast<std::size_t>(i)].contains(event->position().toPoint())) {
+            setFocus(Qt::MouseFocusReason);
+            SetCurrentRow(i);
+            return;
+        }
     }
-    return {};
-}
-
-void ChartView::scrollTo(const QModelIndex&, ScrollHint) {
-    // Every bar is always in view.
-}
-
-void ChartView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
-    viewport()->update();
+    QWidget::mousePressEvent(event);
 }
 
 void ChartView::focusInEvent(QFocusEvent* event) {
-    QTableView::focusInEvent(event);
-    viewport()->update();
+    QWidget::focusInEvent(event);
+    if (current_ < 0 && !bars_.empty())
+        current_ = 0;
+    NotifyFocus();
+    update();
 }
 
 void ChartView::focusOutEvent(QFocusEvent* event) {
-    QTableView::focusOutEvent(event);
-    viewport()->update();
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void ChartView::NotifyFocus() {
+    if (!QAccessible::isActive() || !hasFocus() || current_ < 0)
+        return;
+    QAccessibleEvent e(this, QAccessible::Focus);
+    e.setChild(current_ * kColumns);
+    QAccessible::updateAccessibility(&e);
 }
 
 }  // namespace tabrillo
