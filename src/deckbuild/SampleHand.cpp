@@ -12,35 +12,33 @@
 namespace tabrillo {
 namespace {
 
+// Reads until size bytes are in or read fails (a call interrupted by a signal is made again).
+template <class Read>
+std::size_t ReadFully(unsigned char* bytes, std::size_t size, Read read) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = read(bytes + got, size - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (!(n < 0 && errno == EINTR)) {
+            break;
+        }
+    }
+    return got;
+}
+
 // Fills buf from getrandom; where the kernel lacks it, from /dev/urandom.
 bool FillRandom(void* buf, std::size_t size) {
     auto* bytes = static_cast<unsigned char*>(buf);
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::getrandom(bytes + got, size - got, 0);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;
-        }
-    }
-    if (got == size)
+    if (ReadFully(bytes, size,
+                  [](unsigned char* at, std::size_t n) { return ::getrandom(at, n, 0); }) == size) {
         return true;
+    }
     const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    while (got < size) {
-        const ssize_t n = ::read(fd, bytes + got, size - got);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;
-        }
-    }
+    const std::size_t got = ReadFully(
+        bytes, size, [fd](unsigned char* at, std::size_t n) { return ::read(fd, at, n); });
     ::close(fd);
     return got == size;
 }

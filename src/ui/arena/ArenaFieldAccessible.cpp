@@ -7,52 +7,40 @@
 
 #include "core/table/Table.h"
 #include "ui/arena/ArenaField.h"
+#include "ui/common/AccessibleLeaf.h"
 #include "ui/common/ByteText.h"
 
 namespace tabrillo {
 
 namespace {
 
-class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class FieldCardAccessible : public AccessibleLeaf<ArenaField>, public QAccessibleActionInterface {
   public:
-    FieldCardAccessible(ArenaField* field, Int16 cid) : field_(field), cid_(cid) {}
+    FieldCardAccessible(ArenaField* field, Int16 cid) : AccessibleLeaf(field), cid_(cid) {}
 
-    bool isValid() const override { return field_ && field_->Picture(cid_) != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return field_ ? field_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override {
-        return field_ ? QAccessible::queryAccessibleInterface(field_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    bool isValid() const override { return owner_ && owner_->Picture(cid_) != nullptr; }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) {
             return {};
         }
-        const CardPicture* pic = field_->Picture(cid_);
+        const CardPicture* pic = owner_->Picture(cid_);
         switch (t) {
             case QAccessible::Name:
                 return pic->Face() ? FromBytes(pic->Face()->Name) : QString();
             case QAccessible::Description:
-                return field_->Host().CardDescription(cid_);
+                return owner_->Host().CardDescription(cid_);
             default:
                 return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
         if (!isValid()) {
             return {};
         }
-        const QRect view = field_->ViewRect(field_->Picture(cid_)->geometry());
-        return QRect(field_->viewport()->mapToGlobal(view.topLeft()), view.size());
+        const QRect view = owner_->ViewRect(owner_->Picture(cid_)->geometry());
+        return QRect(owner_->viewport()->mapToGlobal(view.topLeft()), view.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
@@ -61,16 +49,16 @@ class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActio
             s.invalid = true;
             return s;
         }
-        const CardPicture* pic = field_->Picture(cid_);
+        const CardPicture* pic = owner_->Picture(cid_);
         s.focusable = true;
         s.selectable = true;
         s.checkable = true;
         s.checked = pic->Face() && pic->Face()->Tapped;
-        const bool current = field_->CurrentCid() == cid_;
+        const bool current = owner_->CurrentCid() == cid_;
         s.selected = current;
-        s.focused = current && field_->hasFocus();
+        s.focused = current && owner_->hasFocus();
         s.active = s.focused;
-        s.offscreen = !field_->viewport()->rect().intersects(field_->ViewRect(pic->geometry()));
+        s.offscreen = !owner_->viewport()->rect().intersects(owner_->ViewRect(pic->geometry()));
         return s;
     }
 
@@ -80,7 +68,7 @@ class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActio
     }
 
     QStringList actionNames() const override {
-        if (field_ && !field_->Host().CardsTakeActions()) {
+        if (owner_ && !owner_->Host().CardsTakeActions()) {
             return {showMenuAction(), setFocusAction()};
         }
         return {pressAction(), toggleAction(), showMenuAction(), setFocusAction()};
@@ -89,7 +77,7 @@ class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActio
         if (!isValid() || !actionNames().contains(name)) {
             return;
         }
-        FieldHost& host = field_->Host();
+        FieldHost& host = owner_->Host();
         if (name == pressAction()) {
             host.CardToFront(cid_);
         } else if (name == toggleAction()) {
@@ -97,25 +85,18 @@ class FieldCardAccessible : public QAccessibleInterface, public QAccessibleActio
         } else if (name == showMenuAction()) {
             host.CardPopup(cid_);
         } else if (name == setFocusAction()) {
-            field_->setFocus(Qt::OtherFocusReason);
-            field_->SetCurrentCid(cid_, true);
+            owner_->setFocus(Qt::OtherFocusReason);
+            owner_->SetCurrentCid(cid_, true);
         }
     }
     QStringList keyBindingsForAction(const QString& name) const override {
         if (name == toggleAction()) {
             return {QStringLiteral("Space")};
         }
-        if (name == pressAction()) {
-            return {QStringLiteral("Return")};
-        }
-        if (name == showMenuAction()) {
-            return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
-        }
-        return {};
+        return ItemKeyBindings(name);
     }
 
   private:
-    QPointer<ArenaField> field_;
     Int16 cid_;
 };
 
@@ -134,12 +115,7 @@ class FieldAccessible : public QAccessibleWidget {
         return field()->CardInterface(order[static_cast<size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < childCount(); ++i) {
-            if (this->child(i) == child) {
-                return i;
-            }
-        }
-        return -1;
+        return IndexOfChild(this, child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint at = field()->viewport()->mapFromGlobal(QPoint(x, y));
@@ -224,8 +200,10 @@ QString FieldCardToolTip(const Card& card) {
         lines << QStringLiteral("Tapped");
     }
     // Inside <qt>, escaped: a name that looks like markup is shown as it is.
-    return QStringLiteral("<qt>") + lines.join(QLatin1Char('\n')).toHtmlEscaped().replace(
-                                        QLatin1Char('\n'), QStringLiteral("<br>")) +
+    return QStringLiteral("<qt>") +
+           lines.join(QLatin1Char('\n'))
+               .toHtmlEscaped()
+               .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
            QStringLiteral("</qt>");
 }
 

@@ -15,6 +15,7 @@
 
 #include "carddata/CardInfoDB.h"
 #include "carddata/CardInfoFormat.h"
+#include "ui/dialogs/DeckEditorFixture.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/ImportTestSupport.h"
 #include "ui/dialogs/deck/ChartView.h"
@@ -24,24 +25,19 @@
 namespace tabrillo::testing {
 namespace {
 
-class DeckEditorTest : public ::testing::Test {
+class DeckEditorTest : public DeckEditorFixture {
   protected:
-    InMemoryCardDatabase db{DialogTestCards()};
-    std::unique_ptr<dlgDeckEditor> editor;
     std::vector<QString> errors;
     std::vector<FileDialogRequest> fileDialogs;
     QString nextPath;  // the file dialog's answer
     QTemporaryDir dir;
 
-    void SetUp() override {
-        editor = std::make_unique<dlgDeckEditor>(db, TestCardPainter());
+    void Prepare() override {
         editor->showError = [this](const QString& text) { errors.push_back(text); };
         editor->fileDialog = [this](QWidget*, const FileDialogRequest& request) {
             fileDialogs.push_back(request);
             return nextPath;
         };
-        editor->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
     }
 
     int Line(const QString& name) const {
@@ -54,18 +50,6 @@ class DeckEditorTest : public ::testing::Test {
     void Add(const QString& name, int times = 1) {
         editor->SelectDBLine(Line(name));
         for (int i = 0; i < times; ++i) QTest::mouseClick(editor->Command5, Qt::LeftButton);
-    }
-    QStringList DBLines() const {
-        QStringList lines;
-        for (int i = 0; i < editor->DBLineCount(); ++i) lines << editor->DBLine(i);
-        return lines;
-    }
-    QStringList DeckLines() const {
-        QStringList lines;
-        for (int i = 0; i < editor->listDeckCards->count(); ++i) {
-            lines << editor->listDeckCards->item(i)->text();
-        }
-        return lines;
     }
     int DeckSelection() const {
         const auto items = editor->listDeckCards->selectedItems();

@@ -18,6 +18,7 @@
 #include <map>
 
 #include "ui/dialogs/CardNameModel.h"
+#include "ui/dialogs/DeckEditorFixture.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/deck/CardFacesView.h"
 #include "ui/dialogs/deck/ChartView.h"
@@ -38,30 +39,14 @@ class FirstCardRandom : public IRandomSource {
     std::uint64_t Next() override { return 0; }
 };
 
-class DeckToolsTest : public ::testing::Test {
+class DeckToolsTest : public DeckEditorFixture {
   protected:
-    InMemoryCardDatabase db{DialogTestCards()};
-    std::unique_ptr<dlgDeckEditor> editor;
     std::vector<std::string> shownCards;
 
-    void SetUp() override {
-        editor = std::make_unique<dlgDeckEditor>(db, TestCardPainter());
+    void Prepare() override {
         editor->showCardInfo = [this](const std::string& name) { shownCards.push_back(name); };
-        editor->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
     }
 
-    QStringList DBLines() const {
-        QStringList lines;
-        for (int i = 0; i < editor->DBLineCount(); ++i) lines << editor->DBLine(i);
-        return lines;
-    }
-    QStringList DeckLines() const {
-        QStringList lines;
-        for (int i = 0; i < editor->listDeckCards->count(); ++i)
-            lines << editor->listDeckCards->item(i)->text();
-        return lines;
-    }
     // 4 Alpha Wolf, 3 Star Beast, 2 Beta Ray, 8 Forest, 5 Swamp and a card no database holds.
     void BuildDeck() {
         for (const auto& [name, qty] :

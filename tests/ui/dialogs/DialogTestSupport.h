@@ -21,7 +21,7 @@
 #include "core/table/InMemoryCardDatabase.h"
 #include "core/table/Table.h"
 #include "support/QtPrinters.h"
-#include "ui/arena/CardPainter.h"
+#include "support/TestCardPainter.h"
 
 namespace tabrillo::testing {
 
@@ -97,19 +97,6 @@ inline std::vector<CardInfoRecord> DialogTestCards() {
     };
 }
 
-// The card painter over the border pictures the build puts beside the program.
-inline const CardPainter& TestCardPainter() {
-    static const std::optional<CardPainter> painter = [] {
-        QString error;
-        auto p = CardPainter::Load(qEnvironmentVariable("TABRILLO_RUNTIME_DIR"), &error);
-        if (!p) {
-            ADD_FAILURE() << error.toStdString();
-            std::abort();
-        }
-        return p;
-    }();
-    return *painter;
-}
 
 inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -19,6 +19,7 @@
 #include "support/QtPrinters.h"
 #include "ui/window/ArenaDisplay.h"
 #include "ui/arena/ArenaField.h"
+#include "support/TestCardPainter.h"
 #include "ui/arena/CardPainter.h"
 #include "ui/arena/CardPicture.h"
 #include "ui/window/frmArena.h"
@@ -42,18 +43,6 @@ class RecordingSender : public ICommandSender {
     Table& table_;
 };
 
-inline const CardPainter& TestPainter() {
-    static const std::optional<CardPainter> painter = [] {
-        QString error;
-        auto p = CardPainter::Load(qEnvironmentVariable("TABRILLO_RUNTIME_DIR"), &error);
-        if (!p) {
-            ADD_FAILURE() << error.toStdString();
-            std::abort();
-        }
-        return p;
-    }();
-    return *painter;
-}
 
 inline std::vector<CardInfoRecord> TestCards() {
     CardInfoRecord forest{"Forest", 7, "Land", std::nullopt, std::nullopt, std::nullopt, "", ""};
@@ -90,7 +79,7 @@ class ArenaTest : public ::testing::Test {
     std::vector<std::string> cardInfos;
 
     void SetUp() override {
-        arena = std::make_unique<frmArena>(table, sender, TestPainter(),
+        arena = std::make_unique<frmArena>(table, sender, TestCardPainter(),
                                            QStringLiteral("/somewhere/tabr.html"));
         arena->showMessage = [this](const QString& t) { messages.push_back(t); };
         arena->inputPrompt = [this](const QString& p, const QString& d) {

@@ -48,7 +48,7 @@ class FieldInputTest : public ::testing::Test {
 
     void SetUp() override {
         auto* row = new QHBoxLayout(&window);
-        field = new ArenaField(input, TestPainter(), table.SmallCardSize.width, &window);
+        field = new ArenaField(input, TestCardPainter(), table.SmallCardSize.width, &window);
         auto* list = new QListWidget(&window);
         row->addWidget(field, 1);
         row->addWidget(list);

@@ -215,7 +215,7 @@ TEST_F(FieldTest, TheLayoutIsRememberedBetweenRuns) {
     // The next run reads the file afresh.
     Settings::Close();
     Settings::Open(file);
-    frmArena again(table, sender, TestPainter(), QString());
+    frmArena again(table, sender, TestCardPainter(), QString());
     again.RestoreLayout();
     again.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
@@ -230,7 +230,7 @@ TEST_F(FieldTest, TheLayoutIsRememberedBetweenRuns) {
     Settings::Set(setting::kArenaZoom, QStringLiteral("lots"));
     Settings::Set(setting::kArenaGeometry, QByteArray("\x01\x02"));
     Settings::Set(setting::kArenaPanelState, QByteArray("nonsense"));
-    frmArena third(table, sender, TestPainter(), QString());
+    frmArena third(table, sender, TestCardPainter(), QString());
     third.RestoreLayout();
     third.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&third));
@@ -241,7 +241,7 @@ TEST_F(FieldTest, TheLayoutIsRememberedBetweenRuns) {
 
 TEST_F(FieldTest, TheFirstWindowFitsTheScreen) {
     const QSize room = arena->screen()->availableGeometry().size();
-    frmArena fresh(table, sender, TestPainter(), QString());
+    frmArena fresh(table, sender, TestCardPainter(), QString());
     EXPECT_LE(fresh.width(), std::min(900, room.width()));
     EXPECT_LE(fresh.height(), std::min(620, room.height()));
 }

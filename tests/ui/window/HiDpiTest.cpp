@@ -13,6 +13,7 @@
 #include "core/table/Tokenizer.h"
 #include "ui/window/ArenaDisplay.h"
 #include "ui/arena/ArenaField.h"
+#include "support/TestCardPainter.h"
 #include "ui/arena/CardPainter.h"
 #include "ui/window/frmArena.h"
 
@@ -29,16 +30,7 @@ class NoSender : public ICommandSender {
 };
 
 const CardPainter& Painter() {
-    static const std::optional<CardPainter> painter = [] {
-        QString error;
-        auto p = CardPainter::Load(qEnvironmentVariable("TABRILLO_RUNTIME_DIR"), &error);
-        if (!p) {
-            ADD_FAILURE() << error.toStdString();
-            std::abort();
-        }
-        return p;
-    }();
-    return *painter;
+    return testing::TestCardPainter();
 }
 
 // 2 x 2 blocks of a device-pixel picture, over the blocks that hold ink: where it differs from

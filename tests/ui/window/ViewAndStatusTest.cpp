@@ -31,7 +31,7 @@ class ArenaViewTest : public ::testing::Test {
     IdleHost host;
     QMainWindow window;
     QSplitter* split = new QSplitter(&window);
-    ArenaField* field = new ArenaField(host, TestPainter(), 40, split);
+    ArenaField* field = new ArenaField(host, TestCardPainter(), 40, split);
     std::unique_ptr<ArenaView> view;
     int changes = 0;
     QStringList told;

@@ -43,7 +43,7 @@ CardFacesView::CardFacesView(ICardDatabase& db, const CardPainter& painter, QWid
 }
 
 CardFacesView::~CardFacesView() {
-    ForgetInterfaces();
+    interfaces_.Forget();
 }
 
 void CardFacesView::SetEditable(bool editable) {
@@ -70,7 +70,7 @@ void CardFacesView::SetGroups(std::vector<FaceGroup> groups) {
         part = Item(current_).part;
     }
     const int oldCurrent = current_;
-    ForgetInterfaces();
+    interfaces_.Forget();
     groups_ = std::move(groups);
     Relayout();
     current_ = -1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/AccessibleLeaf.h"
 #include "ui/dialogs/deck/FaceCache.h"
 
 class QAccessibleInterface;
@@ -101,16 +102,15 @@ class CardFacesView : public QAbstractScrollArea {
     int StackStep() const;
     QRect ToViewport(const QRect& content) const;
     int Nearest(int from, int dy) const;
-    void ForgetInterfaces();
     void NotifyFocus();
     bool AcceptDrag(const QMimeData* mime, const QPoint& at) const;
 
     FaceCache faces_;
     std::vector<FaceGroup> groups_;
     std::vector<Placed> flat_;
-    std::vector<QRect> headers_;  // content coordinates, one per group
-    std::vector<QRect> bands_;    // all of a group, for drops
-    std::vector<unsigned> interfaces_;
+    std::vector<QRect> headers_;   // content coordinates, one per group
+    std::vector<QRect> bands_;     // all of a group, for drops
+    AccessibleLeaves interfaces_;  // of the drawn items, by slot
     int contentHeight_ = 0;
     int current_ = -1;
     double zoom_ = 1.0;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "ui/common/AccessibleLeaf.h"
 #include "ui/dialogs/deck/ChartView.h"
 
 namespace tabrillo {
@@ -16,33 +17,22 @@ int Rows(const ChartView* chart) {
     return static_cast<int>(chart->Bars().size());
 }
 
-class ChartCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class ChartCellAccessible : public AccessibleLeaf<ChartView>, public QAccessibleTableCellInterface {
   public:
     ChartCellAccessible(ChartView* chart, int row, int column)
-        : chart_(chart), row_(row), column_(column) {}
+        : AccessibleLeaf(chart), row_(row), column_(column) {}
 
-    bool isValid() const override { return chart_ && row_ < Rows(chart_); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return chart_ ? QAccessible::queryAccessibleInterface(chart_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    bool isValid() const override { return owner_ && row_ < Rows(owner_); }
     QString text(QAccessible::Text t) const override {
         if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value))
             return {};
-        return chart_->CellText(row_, column_);
+        return owner_->CellText(row_, column_);
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid())
             return {};
-        const QRect r = chart_->RowRect(row_);
-        return QRect(chart_->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = owner_->RowRect(row_);
+        return QRect(owner_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -54,7 +44,7 @@ class ChartCellAccessible : public QAccessibleInterface, public QAccessibleTable
         s.selectable = true;
         s.focusable = true;
         s.selected = isSelected();
-        s.focused = s.selected && column_ == 0 && chart_->hasFocus();
+        s.focused = s.selected && column_ == 0 && owner_->hasFocus();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -63,7 +53,7 @@ class ChartCellAccessible : public QAccessibleInterface, public QAccessibleTable
                    : nullptr;
     }
 
-    bool isSelected() const override { return chart_ && chart_->CurrentRow() == row_; }
+    bool isSelected() const override { return owner_ && owner_->CurrentRow() == row_; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column_; }
@@ -73,7 +63,6 @@ class ChartCellAccessible : public QAccessibleInterface, public QAccessibleTable
     QAccessibleInterface* table() const override { return parent(); }
 
   private:
-    QPointer<ChartView> chart_;
     int row_;
     int column_;
 };
@@ -96,11 +85,7 @@ class ChartAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         return cellAt(index / ChartView::kColumns, index % ChartView::kColumns);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < childCount(); ++i) {
-            if (this->child(i) == child)
-                return i;
-        }
-        return -1;
+        return IndexOfChild(this, child);
     }
     QAccessibleInterface* focusChild() const override {
         return chart()->hasFocus() && chart()->CurrentRow() >= 0 ? cellAt(chart()->CurrentRow(), 0)
@@ -166,21 +151,8 @@ void InstallChartAccessibility() {
 QAccessibleInterface* ChartView::CellInterface(int row, int column) {
     if (row < 0 || row >= static_cast<int>(bars_.size()) || column < 0 || column >= kColumns)
         return nullptr;
-    const auto k = static_cast<std::size_t>(row * kColumns + column);
-    if (interfaces_.size() <= k)
-        interfaces_.resize(bars_.size() * kColumns, 0);
-    if (interfaces_[k] == 0)
-        interfaces_[k] =
-            QAccessible::registerAccessibleInterface(new ChartCellAccessible(this, row, column));
-    return QAccessible::accessibleInterface(interfaces_[k]);
-}
-
-void ChartView::ForgetInterfaces() {
-    for (unsigned id : interfaces_) {
-        if (id != 0)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    interfaces_.clear();
+    return interfaces_.At(static_cast<std::size_t>(row * kColumns + column),
+                          [&] { return new ChartCellAccessible(this, row, column); });
 }
 
 }  // namespace tabrillo

@@ -51,7 +51,7 @@ ChartView::ChartView(Shape shape, const QString& name, const QString& heading, Q
 }
 
 ChartView::~ChartView() {
-    ForgetInterfaces();
+    interfaces_.Forget();
 }
 
 void ChartView::SetBars(std::vector<Bar> bars) {
@@ -60,7 +60,7 @@ void ChartView::SetBars(std::vector<Bar> bars) {
     if (current_ >= static_cast<int>(bars_.size()))
         current_ = static_cast<int>(bars_.size()) - 1;
     if (reshaped) {
-        ForgetInterfaces();
+        interfaces_.Forget();
         updateGeometry();
         if (QAccessible::isActive()) {
             QAccessibleEvent e(this, QAccessible::ObjectReorder);

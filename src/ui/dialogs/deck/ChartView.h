@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/common/AccessibleLeaf.h"
+
 class QAccessibleInterface;
 
 namespace tabrillo {
@@ -67,14 +69,13 @@ class ChartView : public QWidget {
     QString ShareText(int i) const;
     long long Total() const;
     QColor BarColour(int i) const;
-    void ForgetInterfaces();
     void NotifyFocus();
 
     Shape shape_;
     QString heading_;
     std::vector<Bar> bars_;
     int current_ = -1;
-    std::vector<unsigned> interfaces_;  // cell interfaces by row * kColumns + column
+    AccessibleLeaves interfaces_;  // of the drawn items, by slot
 };
 
 }  // namespace tabrillo
