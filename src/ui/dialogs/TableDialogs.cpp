@@ -190,7 +190,12 @@ void TableDialogs::ShowNewGame() {
 
 void TableDialogs::ShowDeckEditor(const QString& deckFile) {
     tabrillo::ShowDeckEditor(
-        db_, painter_, main_, [this](const std::string& name) { ShowCardInfo(name); }, deckFile);
+        db_, painter_, main_, [this](const std::string& name) { ShowCardInfo(name); },
+        [this](int topic) {
+            if (arena_)
+                arena_->OpenHelp(topic);
+        },
+        deckFile);
 }
 
 void TableDialogs::ShowCardInfo(const std::string& name) {

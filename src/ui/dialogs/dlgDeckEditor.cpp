@@ -227,7 +227,7 @@ void dlgDeckEditor::BuildControls() {
     // The first page of names is laid out and painted at once; the rest of a large database
     // follows in slices, a turn of the event loop each, so the editor opens as soon as ever.
     listDBCards->setLayoutMode(QListView::Batched);
-    listDBCards->setBatchSize(1024);
+    listDBCards->setBatchSize(256);
     listDBCards->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listDBCards->setSelectionMode(QAbstractItemView::SingleSelection);
     listDBCards->setModel(model_);
@@ -442,6 +442,12 @@ void dlgDeckEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::HelpContents)) {
+        if (showHelp)
+            showHelp(txtDBSearch->hasFocus() ? kSearchHelpTopic : kHelpTopic);
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -616,9 +622,10 @@ void dlgDeckEditor::ShowError(const QString& text) {
 
 void ShowDeckEditor(ICardDatabase& db, const CardPainter& painter, QWidget* parent,
                     const std::function<void(const std::string&)>& showCardInfo,
-                    const QString& deckFile) {
+                    const std::function<void(int topic)>& showHelp, const QString& deckFile) {
     dlgDeckEditor editor(db, painter, parent);
     editor.showCardInfo = showCardInfo;
+    editor.showHelp = showHelp;
     // Opened once the editor is on the screen, so a refusal shows over it.
     if (!deckFile.isEmpty())
         QTimer::singleShot(0, &editor, [&editor, deckFile] { editor.OpenDeck(deckFile); });

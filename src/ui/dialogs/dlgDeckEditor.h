@@ -59,6 +59,10 @@ class dlgDeckEditor : public QDialog {
     std::function<void(const QString& text)> showError;
     // What an import of another program's deck could not take; unset: the real report dialog.
     ImportReportFn showImportReport;
+    // F1: the help file at a topic (kHelpTopic, or kSearchHelpTopic from the search box).
+    std::function<void(int topic)> showHelp;
+    static constexpr int kHelpTopic = 400;
+    static constexpr int kSearchHelpTopic = 410;
 
     // --- controls ---
     QMenuBar* menuBar;
@@ -230,6 +234,7 @@ class dlgDeckEditor : public QDialog {
 // Shows a fresh deck editor modally, on deckFile when one is given; returns when it is closed.
 void ShowDeckEditor(ICardDatabase& db, const CardPainter& painter, QWidget* parent,
                     const std::function<void(const std::string&)>& showCardInfo,
+                    const std::function<void(int topic)>& showHelp,
                     const QString& deckFile = {});
 
 }  // namespace tabrillo

@@ -27,7 +27,14 @@ TEST(HelpWindow, OpensEachTopicAtItsAnchor) {
     EXPECT_EQ(w.source().fragment(), QStringLiteral("topic200"));
 
     ASSERT_TRUE(w.ShowTopic(RuntimeHelpFile(), 300));
-    EXPECT_GT(w.verticalScrollBar()->value(), at200);
+    const int at300 = w.verticalScrollBar()->value();
+    EXPECT_GT(at300, at200);
+    // The deck editor's page and its search language, which F1 in the editor opens.
+    ASSERT_TRUE(w.ShowTopic(RuntimeHelpFile(), 400));
+    const int at400 = w.verticalScrollBar()->value();
+    EXPECT_GT(at400, at300);
+    ASSERT_TRUE(w.ShowTopic(RuntimeHelpFile(), 410));
+    EXPECT_GT(w.verticalScrollBar()->value(), at400);
 
     // Going back to an earlier topic of the loaded page scrolls back too.
     ASSERT_TRUE(w.ShowTopic(RuntimeHelpFile(), 1));

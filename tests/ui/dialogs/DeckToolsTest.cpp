@@ -589,6 +589,15 @@ TEST_F(DeckToolsTest, AccessKeysAreOneEachAndReachEveryPage) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
         EXPECT_EQ(editor->tabTools->currentIndex(), page);
     }
+    // F1: the editor's help page, or from the search box the search language's.
+    std::vector<int> topics;
+    editor->showHelp = [&](int topic) { topics.push_back(topic); };
+    editor->listDeckCards->setFocus();
+    QTest::keyClick(editor->listDeckCards, Qt::Key_F1);
+    editor->txtDBSearch->setFocus();
+    QTest::keyClick(editor->txtDBSearch, Qt::Key_F1);
+    EXPECT_EQ(topics,
+              (std::vector<int>{dlgDeckEditor::kHelpTopic, dlgDeckEditor::kSearchHelpTopic}));
     // The add buttons are heard as what they do.
     for (QPushButton* add : {editor->Command5, editor->Command6}) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(add)->text(QAccessible::Name),

@@ -1,19 +1,24 @@
 // What the dialogs remember between runs, through the real settings file.
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTcpServer>
 
 #include "comms/qt/frmModemComm.h"
 #include "comms/qt/frmNetComm.h"
 #include "ui/common/Settings.h"
+#include "ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/PtyPair.h"
+#include "ui/dialogs/deck/CardFacesView.h"
+#include "ui/dialogs/deck/VisualDeckPanel.h"
 #include "ui/dialogs/dlgConnectModem.h"
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
-#include "ui/dialogs/DialogTestSupport.h"
-#include "ui/dialogs/PtyPair.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -121,6 +126,48 @@ TEST_F(RememberedSettingsTest, DeckEditorDialogsStartInTheFolderOfTheLastDeck) {
     EXPECT_TRUE(requests[2].save);
     EXPECT_EQ(requests[3].directory, dir.path());
     EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(RememberedSettingsTest, DeckEditorKeepsItsSearchesAndHowItShowsTheDeck) {
+    {
+        dlgDeckEditor editor(db, TestCardPainter());
+        editor.txtDBSearch->setText(QStringLiteral("t:land"));
+        editor.RememberSearch();
+        editor.txtDBSearch->setText(QStringLiteral("c:green cmc<3"));
+        editor.RememberSearch();
+        editor.SetSort(DeckSort::Name);
+        editor.SetGrouping(DeckGrouping::Type);
+        editor.tabTools->setCurrentIndex(3);
+        editor.Visual().cmbZoom->setCurrentIndex(editor.Visual().cmbZoom->findData(150));
+        editor.Visual().cmbGroupBy->setCurrentIndex(1);
+    }
+    Restart();
+    {
+        dlgDeckEditor editor(db, TestCardPainter());
+        EXPECT_EQ(editor.RecentSearches().Queries(),
+                  (std::vector<std::string>{"c:green cmc<3", "t:land"}));
+        EXPECT_EQ(editor.Sort(), DeckSort::Name);
+        EXPECT_EQ(editor.Grouping(), DeckGrouping::Type);
+        EXPECT_TRUE(editor.menuSortBy->actions()[1]->isChecked());
+        EXPECT_TRUE(editor.menuGroupBy->actions()[2]->isChecked());
+        EXPECT_EQ(editor.Visual().viewDeck->Zoom(), 1.5);
+        EXPECT_EQ(editor.Visual().cmbGroupBy->currentIndex(), 1);
+    }
+    // What no run of the program wrote is read back with care: a list that is no list, or
+    // entries that are no text or are too long, leave what is sound.
+    Settings::Set(setting::kDeckEditorSearches,
+                  QByteArray("[\"t:land\", 7, \"") + QByteArray(1001, 'x') + "\", \"o:draw\"]");
+    Settings::Set(setting::kDeckEditorSort, 99);
+    Restart();
+    {
+        dlgDeckEditor editor(db, TestCardPainter());
+        EXPECT_EQ(editor.RecentSearches().Queries(),
+                  (std::vector<std::string>{"t:land", "o:draw"}));
+        EXPECT_EQ(editor.Sort(), DeckSort::DeckOrder);
+    }
+    Settings::Set(setting::kDeckEditorSearches, QByteArray("{ not json"));
+    Restart();
+    EXPECT_TRUE(dlgDeckEditor(db, TestCardPainter()).RecentSearches().Queries().empty());
 }
 
 // Started from the desktop's menu the current folder is the home folder: until a deck folder is

@@ -1,6 +1,7 @@
 // The table on a screen of two device pixels per pixel (QT_SCALE_FACTOR=2, set before the
 // application starts): card faces are drawn at the device's resolution, not stretched, and the
-// first window fits the screen.
+// first window fits the screen. The deck editor's charts and card faces are checked here too, the
+// one program that runs at this scale.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,10 +12,12 @@
 #include "core/table/InMemoryCardDatabase.h"
 #include "core/table/Table.h"
 #include "core/table/Tokenizer.h"
-#include "ui/window/ArenaDisplay.h"
-#include "ui/arena/ArenaField.h"
 #include "support/TestCardPainter.h"
+#include "ui/arena/ArenaField.h"
 #include "ui/arena/CardPainter.h"
+#include "ui/dialogs/deck/CardFacesView.h"
+#include "ui/dialogs/deck/ChartView.h"
+#include "ui/window/ArenaDisplay.h"
 #include "ui/window/frmArena.h"
 
 namespace tabrillo {
@@ -167,6 +170,52 @@ TEST_F(HiDpiTest, TheFirstWindowFitsTheAvailableScreen) {
     EXPECT_LE(arena.width(), room.width());
     EXPECT_LE(arena.height(), room.height());
     EXPECT_LT(arena.width(), 900) << "the design's 900 x 620 is more than this screen has";
+}
+
+// The deck editor's pictures on the same screen: a chart's bar fills whole device pixels with
+// its colour and edge, and a card face is the painter's own, pixel for pixel, at two device
+// pixels per pixel.
+TEST(DeckEditorHiDpiTest, ChartsAndFacesDrawAtTheDevicesResolution) {
+    ChartView chart(ChartView::Shape::Rows, QStringLiteral("types"), QStringLiteral("Type"));
+    const QColor green(40, 148, 64);
+    chart.SetBars({{QStringLiteral("Creatures"), 12, green}, {QStringLiteral("Lands"), 5, green}});
+    chart.resize(220, 80);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    const QImage drawn = chart.grab().toImage();
+    ASSERT_EQ(drawn.devicePixelRatio(), 2.0);
+    const QRect bar = chart.BarRect(0);
+    const int y = (bar.top() + bar.height() / 2) * 2;
+    const QRgb base = chart.palette().color(QPalette::Base).rgb();
+    EXPECT_EQ(drawn.pixel(bar.left() * 2 - 1, y), base);
+    EXPECT_EQ(drawn.pixel(bar.left() * 2, y), green.darker(160).rgb());
+    EXPECT_EQ(drawn.pixel(bar.left() * 2 + 1, y), green.darker(160).rgb());
+    EXPECT_EQ(drawn.pixel(bar.left() * 2 + 2, y), green.rgb());
+    EXPECT_EQ(drawn.pixel((bar.right() + 1) * 2 - 1, y), green.darker(160).rgb());
+    EXPECT_EQ(drawn.pixel((bar.right() + 1) * 2, y), base);
+
+    InMemoryCardDatabase db(
+        {{"Forest", 7, "Land", std::nullopt, std::nullopt, std::nullopt, "Tap: Add F.\r\n", ""}});
+    CardFacesView faces(db, Painter());
+    faces.SetGroups({{QString(), 0, {{"Forest", 1, QStringLiteral("Forest"), QString(), 0}}}});
+    faces.resize(200, 160);
+    faces.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&faces));
+    const QImage shown = faces.viewport()->grab().toImage();
+    const QRect at = faces.ItemRect(0);
+    ASSERT_EQ(at.size(), QSize(80, 93));
+    QImage face(160, 186, QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    face.setDevicePixelRatio(2);
+    Card forest;
+    forest.Init(db, "Forest", -1);
+    Painter().PaintBigCard(forest, face);
+    int differ = 0;
+    for (int dy = 0; dy < 186; ++dy) {
+        for (int dx = 0; dx < 160; ++dx)
+            differ += shown.pixel(at.left() * 2 + dx, at.top() * 2 + dy) != face.pixel(dx, dy);
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
