@@ -18,12 +18,14 @@ inline constexpr char kPlayerName[] = "NewGame/PlayerName";
 inline constexpr char kDeckFile[] = "NewGame/DeckFile";
 inline constexpr char kDeckEditorFolder[] = "DeckEditor/Folder";
 // The deck editor's searches used last (a JSON array of texts, newest first), how its deck
-// list is sorted and grouped, and the visual deck's zoom (percent) and grouping.
+// list is sorted and grouped, the visual deck's zoom (percent) and grouping, the sample hand's
+// zoom.
 inline constexpr char kDeckEditorSearches[] = "DeckEditor/RecentSearches";
 inline constexpr char kDeckEditorSort[] = "DeckEditor/Sort";
 inline constexpr char kDeckEditorGroup[] = "DeckEditor/Group";
 inline constexpr char kDeckEditorZoom[] = "DeckEditor/Zoom";
 inline constexpr char kDeckEditorVisualGroup[] = "DeckEditor/VisualGroup";
+inline constexpr char kDeckEditorHandZoom[] = "DeckEditor/HandZoom";
 inline constexpr char kModemPort[] = "Modem/Port";
 // For the internet dialog and the table window.
 inline constexpr char kInternetMode[] = "Internet/Mode";

@@ -143,7 +143,7 @@ bool dlgDeckEditor::ApplySearch(const QString& text) {
         model_->ShowOnly(*index_, query.Run(*index_));
     }
     lblMatches->setText(model_->Filtered()
-                            ? tr("%1 of %2 cards").arg(model_->Count()).arg(model_->AllCount())
+                            ? tr("%1 of %n cards", nullptr, model_->AllCount()).arg(model_->Count())
                             : QString());
     if (model_->Count() == 0) {
         ShowSearchError(text, 0, 0, tr("No card matches this search."));

@@ -464,6 +464,9 @@ TEST_F(DeckToolsTest, SampleHandsDrawFromTheDeckAsItStands) {
     EXPECT_EQ(view->role(), QAccessible::List);
     EXPECT_EQ(view->child(0)->text(QAccessible::Name), "Forest");
     EXPECT_EQ(view->child(0)->text(QAccessible::Description), "Card 1 of the hand");
+    // At any zoom the faces are the painter's, as large as it says.
+    hands.cmbHandZoom->setCurrentIndex(hands.cmbHandZoom->findData(200));
+    EXPECT_EQ(hands.viewHand->ItemRect(0).size(), QSize(160, 186));
     hands.viewHand->setFocus();
     QTest::keyClick(hands.viewHand, Qt::Key_Right);
     QTest::keyClick(hands.viewHand, Qt::Key_Return);
@@ -627,6 +630,7 @@ TEST_F(DeckToolsTest, TabReachesEachPagesControls) {
     EXPECT_TRUE(has(seen, editor->Odds().tblOnDraw));
     seen = reached(2);
     EXPECT_TRUE(has(seen, editor->Hands().btnNewHand));
+    EXPECT_TRUE(has(seen, editor->Hands().cmbHandZoom));
     EXPECT_TRUE(has(seen, editor->Hands().viewHand));
     seen = reached(3);
     EXPECT_TRUE(has(seen, editor->Visual().cmbGroupBy));

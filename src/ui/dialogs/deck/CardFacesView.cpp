@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QHelpEvent>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/common/Settings.h"
 #include "ui/common/WidgetHelpers.h"
 #include "ui/dialogs/deck/DeckMime.h"
 
@@ -101,9 +103,14 @@ int CardFacesView::StackStep() const {
 
 // A face, the copies stacked under it, and a line for the count under them.
 QSize CardFacesView::Cell() const {
+    const int stack = stacks_ ? StackStep() * (kMostStacked - 1) + fontMetrics().height() : 0;
     return QSize(Round(FaceCache::kFace.width() * zoom_) + kGap,
-                 Round(FaceCache::kFace.height() * zoom_) + StackStep() * (kMostStacked - 1) +
-                     fontMetrics().height() + kGap);
+                 Round(FaceCache::kFace.height() * zoom_) + stack + kGap);
+}
+
+void CardFacesView::SetStacks(bool stacks) {
+    stacks_ = stacks;
+    Relayout();
 }
 
 void CardFacesView::Relayout() {
@@ -456,6 +463,22 @@ void CardFacesView::NotifyFocus() {
     QAccessibleEvent e(this, QAccessible::Focus);
     e.setChild(current_);
     QAccessible::updateAccessibility(&e);
+}
+
+QComboBox* NewZoomBox(CardFacesView* view, const char* settingKey, QWidget* parent) {
+    static constexpr int kZooms[] = {50, 75, 100, 125, 150, 200, 300};
+    auto* box = new QComboBox(parent);
+    for (int z : kZooms) box->addItem(CardFacesView::tr("%1 %").arg(z), z);
+    const int zoom = Settings::Number(settingKey, 100, kZooms[0], kZooms[std::size(kZooms) - 1]);
+    const int at = box->findData(zoom);
+    box->setCurrentIndex(at >= 0 ? at : box->findData(100));
+    view->SetZoom(box->currentData().toInt() / 100.0);
+    QObject::connect(box, &QComboBox::currentIndexChanged, view, [box, view, settingKey] {
+        const int z = box->currentData().toInt();
+        Settings::Set(settingKey, z);
+        view->SetZoom(z / 100.0);
+    });
+    return box;
 }
 
 }  // namespace tabrillo

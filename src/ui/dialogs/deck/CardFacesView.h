@@ -11,6 +11,7 @@
 #include "ui/dialogs/deck/FaceCache.h"
 
 class QAccessibleInterface;
+class QComboBox;
 class QMimeData;
 
 namespace tabrillo {
@@ -50,6 +51,8 @@ class CardFacesView : public QAbstractScrollArea {
     double Zoom() const { return zoom_; }
     // Drops from the database list add cards; faces can be dragged to another group or out.
     void SetEditable(bool editable);
+    // Whether rows keep room for a stack of copies and their count (a deck), or not (a hand).
+    void SetStacks(bool stacks);
     // Shown where there are no faces ("Press New Hand to draw seven cards.").
     void SetEmptyText(const QString& text);
 
@@ -115,9 +118,13 @@ class CardFacesView : public QAbstractScrollArea {
     int current_ = -1;
     double zoom_ = 1.0;
     bool editable_ = false;
+    bool stacks_ = true;
     QString emptyText_;
     QPoint pressAt_;
     int pressItem_ = -1;
 };
+
+// A choice of the zoom of view's faces, 50 % to 300 %, kept under settingKey between runs.
+QComboBox* NewZoomBox(CardFacesView* view, const char* settingKey, QWidget* parent);
 
 }  // namespace tabrillo

@@ -112,7 +112,7 @@ QString DeckGroupName(const DeckGroup& group) {
 }
 
 QString DeckGroupHeader(const QString& name, long long cards) {
-    return Tr("%1 (%2)").arg(name).arg(cards);
+    return Tr("%1 (%2)").arg(name, QString::number(cards));
 }
 
 QString SearchErrorText(const QueryError& error) {

@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 #include <set>
 
 #include "deckbuild/DrawOdds.h"
@@ -156,19 +158,21 @@ void DrawOddsPanel::Recompute() {
     for (const DeckCard& c : deck_) deckSize += std::max(c.qty, 0);
     const long long matching = Matching(cmbOddsFor->currentData().toString());
     const OpeningOdds odds = ComputeOpeningOdds(deckSize, matching);
-    lblOddsCount->setText(deckSize == 0 ? tr("The deck is empty.")
-                                        : tr("%1: %2 of the deck's %3 cards.")
-                                              .arg(cmbOddsFor->currentText())
-                                              .arg(matching)
-                                              .arg(deckSize));
+    lblOddsCount->setText(deckSize == 0
+                              ? tr("The deck is empty.")
+                              : tr("%1: %2 of the deck's %n cards.", nullptr,
+                                   static_cast<int>(std::min<long long>(deckSize, INT_MAX)))
+                                    // In one pass: a name holding "%2" stays as it is.
+                                    .arg(cmbOddsFor->currentText(), QString::number(matching)));
     for (const bool draw : {false, true}) {
         QTableWidget* table = draw ? tblOnDraw : tblOnPlay;
         const auto& rows = draw ? odds.onDraw : odds.onPlay;
         QStringList heads;
         for (int r = 0; r < OpeningOdds::kRows; ++r) {
             const OpeningOdds::Row& row = rows[static_cast<std::size_t>(r)];
-            heads << (row.turn == 1 ? tr("Opening hand (%1 cards)").arg(row.seen)
-                                    : tr("By turn %1 (%2 cards)").arg(row.turn).arg(row.seen));
+            const int seen = static_cast<int>(row.seen);
+            heads << (row.turn == 1 ? tr("Opening hand (%n cards)", nullptr, seen)
+                                    : tr("By turn %1 (%n cards)", nullptr, seen).arg(row.turn));
             for (int k = 0; k < OpeningOdds::kMostCopies; ++k) {
                 table->item(r, k)->setText(
                     deckSize == 0 ? QString() : Percent(row.atLeast[static_cast<std::size_t>(k)]));

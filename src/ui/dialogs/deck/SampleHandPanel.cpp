@@ -1,11 +1,13 @@
 #include "ui/dialogs/deck/SampleHandPanel.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/common/ByteText.h"
+#include "ui/common/Settings.h"
 #include "ui/dialogs/deck/CardFacesView.h"
 
 namespace tabrillo {
@@ -30,14 +32,21 @@ SampleHandPanel::SampleHandPanel(ICardDatabase& db, const CardPainter& painter, 
         row->addWidget(b);
     }
     row->addStretch(1);
+    viewHand = new CardFacesView(db, painter, this);
+    auto* zoomLabel = new QLabel(tr("&Zoom:"), this);
+    cmbHandZoom = NewZoomBox(viewHand, setting::kDeckEditorHandZoom, this);
+    cmbHandZoom->setObjectName(QStringLiteral("cmbHandZoom"));
+    zoomLabel->setBuddy(cmbHandZoom);
+    row->addWidget(zoomLabel);
+    row->addWidget(cmbHandZoom);
     layout->addLayout(row);
     lblHandStatus = new QLabel(this);
     lblHandStatus->setObjectName(QStringLiteral("lblHandStatus"));
     lblHandStatus->setTextFormat(Qt::PlainText);
     lblHandStatus->setWordWrap(true);
     layout->addWidget(lblHandStatus);
-    viewHand = new CardFacesView(db, painter, this);
     viewHand->setObjectName(QStringLiteral("viewHand"));
+    viewHand->SetStacks(false);  // one face per card drawn
     viewHand->setAccessibleName(tr("Sample hand"));
     layout->addWidget(viewHand, 1);
     connect(btnNewHand, &QPushButton::clicked, this, &SampleHandPanel::NewHand);

@@ -6,6 +6,7 @@
 
 #include "deckbuild/SampleHand.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -35,6 +36,7 @@ class SampleHandPanel : public QWidget {
     QPushButton* btnNewHand;
     QPushButton* btnDrawCard;
     QPushButton* btnMulligan;
+    QComboBox* cmbHandZoom;
     QLabel* lblHandStatus;
     CardFacesView* viewHand;
 

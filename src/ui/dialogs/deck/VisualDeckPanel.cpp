@@ -14,13 +14,11 @@
 namespace tabrillo {
 namespace {
 
-constexpr int kZooms[] = {50, 75, 100, 125, 150, 200, 300};
-
 FaceItem ItemOf(const DeckCard& card, int part, const QString& group) {
     FaceItem item;
     item.name = card.name;
     item.copies = std::max(card.qty, 1);
-    item.label = VisualDeckPanel::tr("%1 %2").arg(card.qty).arg(FromBytes(card.name));
+    item.label = VisualDeckPanel::tr("%1 %2").arg(QString::number(card.qty), FromBytes(card.name));
     item.description = group;
     item.part = part;
     return item;
@@ -39,9 +37,9 @@ VisualDeckPanel::VisualDeckPanel(ICardDatabase& db, const CardPainter& painter, 
     cmbGroupBy->addItem(tr("Cost"), static_cast<int>(DeckGrouping::Cost));
     groupLabel->setBuddy(cmbGroupBy);
     auto* zoomLabel = new QLabel(tr("&Zoom:"), this);
-    cmbZoom = new QComboBox(this);
+    viewDeck = new CardFacesView(db, painter, this);
+    cmbZoom = NewZoomBox(viewDeck, setting::kDeckEditorZoom, this);
     cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
-    for (int z : kZooms) cmbZoom->addItem(tr("%1 %").arg(z), z);
     zoomLabel->setBuddy(cmbZoom);
     row->addWidget(groupLabel);
     row->addWidget(cmbGroupBy);
@@ -50,23 +48,13 @@ VisualDeckPanel::VisualDeckPanel(ICardDatabase& db, const CardPainter& painter, 
     row->addWidget(cmbZoom);
     row->addStretch(1);
     layout->addLayout(row);
-    viewDeck = new CardFacesView(db, painter, this);
     viewDeck->setObjectName(QStringLiteral("viewDeck"));
     viewDeck->setAccessibleName(tr("The deck as cards"));
     viewDeck->SetEditable(true);
     viewDeck->SetEmptyText(tr("Drag cards here from the card list to add them."));
     layout->addWidget(viewDeck, 1);
 
-    const int zoom = Settings::Number(setting::kDeckEditorZoom, 100, kZooms[0], 300);
-    const int at = cmbZoom->findData(zoom);
-    cmbZoom->setCurrentIndex(at >= 0 ? at : cmbZoom->findData(100));
     cmbGroupBy->setCurrentIndex(Settings::Number(setting::kDeckEditorVisualGroup, 0, 0, 1));
-    viewDeck->SetZoom(cmbZoom->currentData().toInt() / 100.0);
-    connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this] {
-        const int z = cmbZoom->currentData().toInt();
-        Settings::Set(setting::kDeckEditorZoom, z);
-        viewDeck->SetZoom(z / 100.0);
-    });
     connect(cmbGroupBy, &QComboBox::currentIndexChanged, this, [this](int i) {
         Settings::Set(setting::kDeckEditorVisualGroup, i);
         Refill();
