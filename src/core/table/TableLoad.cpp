@@ -24,14 +24,32 @@ struct Json {
     std::vector<Json> items;
     std::vector<std::pair<std::string, Json>> members;
 
-    const Json* Member(std::string_view key) const {
-        for (const auto& [k, v] : members) {
-            if (k == key)
-                return &v;
-        }
-        return nullptr;
-    }
+    // Defined below the class: a pair holding a Json cannot be used before Json is complete, and
+    // the implicit ones would use it here (clang refuses that).
+    Json();
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(const Json&);
+    Json& operator=(Json&&) noexcept;
+    ~Json();
+
+    const Json* Member(std::string_view key) const;
 };
+
+Json::Json() = default;
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
+const Json* Json::Member(std::string_view key) const {
+    for (const auto& [k, v] : members) {
+        if (k == key)
+            return &v;
+    }
+    return nullptr;
+}
 
 class JsonReader {
   public:
