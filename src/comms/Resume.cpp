@@ -11,14 +11,6 @@ namespace tabrillo {
 
 namespace {
 
-template <class T>
-bool ReadNumber(std::string_view word, T* value, int base = 10) {
-    if (word.empty() || word.size() > 20)
-        return false;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), *value, base);
-    return ec == std::errc() && end == word.data() + word.size();
-}
-
 constexpr const char* kCannotText = "The opponent's program cannot resume this game.";
 constexpr const char* kLinesLostText =
     "Some lines of the game were lost on the way; the game cannot be resumed.";

@@ -1,7 +1,5 @@
 #include "comms/Sequencer.h"
 
-#include <charconv>
-
 #include "comms/Checksums.h"
 #include "comms/Router.h"
 #include "comms/Words.h"
@@ -173,12 +171,10 @@ void Sequencer::PeerLine(const std::string& line) {
 void Sequencer::OnSeen(std::string_view args) {
     if (Leader())
         return;
-    const std::string_view word = TakeWord(args);
     std::uint64_t seen = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), seen);
     // A count that goes back or names lines never sent is no count of ours.
-    if (ec != std::errc() || end != word.data() + word.size() || word.size() > 20 ||
-        seen < peer_seen_ || seen > router_.stream_.SentCount())
+    if (!ReadNumber(TakeWord(args), &seen) || seen < peer_seen_ ||
+        seen > router_.stream_.SentCount())
         return;
     peer_seen_ = seen;
     Settle();

@@ -10,18 +10,6 @@
 
 namespace tabrillo {
 
-namespace {
-
-template <class T>
-bool ReadNumber(std::string_view word, T* value, int base = 10) {
-    if (word.empty() || word.size() > 20)
-        return false;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), *value, base);
-    return ec == std::errc() && end == word.data() + word.size();
-}
-
-}  // namespace
-
 TableCheck::TableCheck(Router& router) : router_(router) {}
 
 std::string TableCheck::OpponentName() const {

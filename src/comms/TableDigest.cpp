@@ -13,13 +13,6 @@ namespace tabrillo {
 
 namespace {
 
-bool ReadDecimal(std::string_view word, std::size_t* value) {
-    if (word.empty() || word.size() > 19)
-        return false;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), *value);
-    return ec == std::errc() && end == word.data() + word.size();
-}
-
 size_t SkipBlanks(std::string_view s, size_t i) {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) ++i;
     return i;
@@ -173,7 +166,7 @@ std::vector<std::string> PartDigestLines(const TableDigest& digest) {
 bool PartDigestsIn::Take(std::string_view args) {
     std::size_t total = 0;
     std::size_t first = 0;
-    if (!ReadDecimal(TakeWord(args), &total) || !ReadDecimal(TakeWord(args), &first) ||
+    if (!ReadNumber(TakeWord(args), &total) || !ReadNumber(TakeWord(args), &first) ||
         total > kMaxParts || first != items_.size() || (total_ && total != *total_))
         return false;
     total_ = total;
