@@ -1,7 +1,5 @@
 #include "comms/TableCheck.h"
 
-#include <charconv>
-
 #include "comms/Checksums.h"
 #include "comms/Router.h"
 #include "comms/Words.h"
