@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/IceCode.h"
+
+namespace tabrillo {
+
+// A server of the settings: a host name or address, and its UDP port.
+struct IceServer {
+    std::string host;
+    std::uint16_t port = 3478;
+};
+
+struct IceRelayServer {
+    IceServer server;
+    std::string user;
+    std::string password;
+};
+
+struct IceConfig {
+    std::vector<IceServer> stun;  // the first that answers gives the reflexive address
+    std::optional<IceRelayServer> relay;
+    std::uint16_t port = 0;  // the UDP port to use; 0 or taken: any
+    // The addresses to gather on; empty: every address of the computer.
+    std::vector<std::string> localAddresses;
+};
+
+// How the two programs reach each other once connected.
+struct IceRoute {
+    enum class Kind { None, HomeNetwork, Punched, Relay };
+    Kind kind = Kind::None;
+    bool ownRelay = false;     // Relay: this side's relay server, not the friend's
+    std::string relayAddress;  // Relay: "host port N" of the relay used
+};
+
+// One connection over ICE (libnice): gathers this side's candidates, checks the pairs with the
+// other side's and keeps a reliable stream over the first that works (libnice's pseudo-TCP).
+// libnice runs on a thread of its own with its own GLib main context: no call here blocks, and
+// every event arrives on that thread. Until the stream opens, checks that all failed are made
+// again, so a friend who pastes the reply a minute later still gets through.
+class IceAgent {
+  public:
+    // Called on the agent's thread; each must return quickly and must not call back in.
+    struct Events {
+        std::function<void()> gathered;                     // LocalCode() is complete
+        std::function<void()> connected;                    // the stream is open
+        std::function<void()> readable;                     // bytes wait for Read
+        std::function<void(const std::string& why)> ended;  // failed or closed; no more events
+    };
+    // What Read holds at most before the stream is read no more: the peer's sending then waits.
+    static constexpr std::size_t kInboxCap = 256 * 1024;
+    // What Write holds at most before the connection counts as broken.
+    static constexpr std::size_t kOutboxCap = 64 * 1024 * 1024;
+
+    // controlling: the side that waits.
+    IceAgent(bool controlling, IceConfig config, Events events);
+    // Closes the stream (the other side notices at once) and stops the thread; no event follows.
+    ~IceAgent();
+    IceAgent(const IceAgent&) = delete;
+    IceAgent& operator=(const IceAgent&) = delete;
+
+    // This side's credentials and candidates; role, wait and expiry are the caller's to fill.
+    IceCode LocalCode() const;
+    bool Gathered() const;
+    // Starts the checks against the other side.
+    void SetRemote(const IceCode& peer);
+    bool Connected() const;
+    // Queues bytes for the stream; false once it is closed or too much waits.
+    bool Write(std::string_view data);
+    // Takes what arrived, at most max bytes.
+    std::string Read(std::size_t max);
+    IceRoute Route() const;
+    // Candidate pairs being checked: this side's candidates times the other's, by family.
+    int Pairs() const;
+
+    // Shared with the agent's thread; opaque outside IceAgent.cpp.
+    struct State;
+
+  private:
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace tabrillo
