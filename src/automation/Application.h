@@ -36,6 +36,8 @@ class Application : public QObject, protected QDBusContext {
     Q_PROPERTY(QStringList WhereToCall READ WhereToCall)
     Q_PROPERTY(QString Invitation READ Invitation)
     Q_PROPERTY(QString PortMapping READ PortMapping)
+    Q_PROPERTY(QStringList Code READ Code)
+    Q_PROPERTY(QString RouteStatus READ RouteStatus)
     Q_PROPERTY(QString SetupStatus READ SetupStatus)
     Q_PROPERTY(QString LastMessage READ LastMessage)
     Q_PROPERTY(bool SetupBusy READ SetupBusy)
@@ -83,6 +85,7 @@ class Application : public QObject, protected QDBusContext {
     void Listen(const QString& port);
     void Call(const QString& host, const QString& port);
     void CancelConnect();
+    void Reply(const QString& text);
     void OpenModem(qint16 port);
     void ModemConnected();
     void StartSolitaire(const QString& name, const QString& deckFile);
@@ -105,6 +108,8 @@ class Application : public QObject, protected QDBusContext {
     QStringList WhereToCall() const;
     QString Invitation() const;
     QString PortMapping() const;
+    QStringList Code() const;
+    QString RouteStatus() const;
     QString SetupStatus() const;
     QString LastMessage() const;
     bool SetupBusy() const;

@@ -51,6 +51,11 @@ void Application::CancelConnect() {
         FailIfSet(control_->CancelConnect());
 }
 
+void Application::Reply(const QString& text) {
+    if (HaveControl())
+        FailIfSet(control_->Reply(text));
+}
+
 void Application::OpenModem(qint16 port) {
     if (!HaveControl())
         return;
@@ -133,6 +138,12 @@ QString Application::Invitation() const {
 }
 QString Application::PortMapping() const {
     return control_ ? control_->PortMapping() : QString();
+}
+QStringList Application::Code() const {
+    return control_ ? control_->Code() : QStringList();
+}
+QString Application::RouteStatus() const {
+    return control_ ? control_->RouteStatus() : QString();
 }
 QString Application::LastMessage() const {
     return control_ ? control_->LastMessage() : QString();

@@ -35,6 +35,13 @@ class IControlBackend {
     virtual QStringList WhereToCall() const { return {}; }
     virtual QString Invitation() const { return {}; }
     virtual QString PortMapping() const { return {}; }
+    // The code route: the side that waits takes the caller's pasted reply ("" or what is wrong
+    // with it); this side's code lines (the invitation's or the reply's) and what is happening.
+    virtual QString Reply(const QString&) {
+        return QStringLiteral("No wait is under way for this reply.");
+    }
+    virtual QStringList Code() const { return {}; }
+    virtual QString RouteStatus() const { return {}; }
     // The new-game dialog's status line and whether a head-to-head setup is running.
     virtual QString SetupStatus() const = 0;
     virtual bool SetupBusy() const = 0;

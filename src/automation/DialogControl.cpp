@@ -7,7 +7,9 @@
 
 #include "comms/Router.h"
 #include "comms/qt/frmNetComm.h"
+#include "net/qt/IceLink.h"
 #include "net/qt/NetReach.h"
+#include "ui/dialogs/RouteSettings.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgConnectModem.h"
 #include "ui/dialogs/dlgConnectNet.h"
@@ -16,6 +18,25 @@
 #include "ui/window/frmArena.h"
 
 namespace tabrillo::automation {
+
+namespace {
+
+// Nobody may be at the screen for a call from the bus: the relay's password is not asked for.
+class NoPrompt {
+  public:
+    explicit NoPrompt(RouteSettings& routes) : routes_(routes), ask_(routes.askPassword) {
+        routes_.askPassword = nullptr;
+    }
+    ~NoPrompt() { routes_.askPassword = ask_; }
+    NoPrompt(const NoPrompt&) = delete;
+    NoPrompt& operator=(const NoPrompt&) = delete;
+
+  private:
+    RouteSettings& routes_;
+    std::function<QString()> ask_;
+};
+
+}  // namespace
 
 DialogControl::DialogControl(TableDialogs& dialogs, frmArena& arena, Router& router)
     : dialogs_(dialogs), arena_(arena), router_(router) {}
@@ -39,6 +60,7 @@ QString DialogControl::Listen(const QString& port) {
     }
     connect(&dlg, &dlgConnectNet::connectedToPeer, this, &DialogControl::RefreshCommMgr,
             Qt::UniqueConnection);
+    const NoPrompt quiet(dialogs_.Routes());
     return dlg.StartServer(port);
 }
 
@@ -48,6 +70,7 @@ QString DialogControl::Call(const QString& host, const QString& port) {
         return QStringLiteral("A call or wait is already under way.");
     connect(&dlg, &dlgConnectNet::connectedToPeer, this, &DialogControl::RefreshCommMgr,
             Qt::UniqueConnection);
+    const NoPrompt quiet(dialogs_.Routes());
     return dlg.StartClient(host, port);
 }
 
@@ -158,6 +181,18 @@ QStringList DialogControl::WhereToCall() const {
 
 QString DialogControl::Invitation() const {
     return dialogs_.Reach().Invitation();
+}
+
+QString DialogControl::Reply(const QString& text) {
+    return dialogs_.ConnectNet().TakeReply(text);
+}
+
+QStringList DialogControl::Code() const {
+    return dialogs_.IceComm().CodeLines();
+}
+
+QString DialogControl::RouteStatus() const {
+    return dialogs_.IceComm().StatusLine();
 }
 
 QString DialogControl::PortMapping() const {

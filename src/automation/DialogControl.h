@@ -39,6 +39,9 @@ class DialogControl : public QObject, public IControlBackend {
     QStringList WhereToCall() const override;
     QString Invitation() const override;
     QString PortMapping() const override;
+    QString Reply(const QString& text) override;
+    QStringList Code() const override;
+    QString RouteStatus() const override;
     QString SetupStatus() const override;
     bool SetupBusy() const override;
     QString LastMessage() const override { return lastMessage_; }

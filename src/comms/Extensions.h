@@ -17,6 +17,7 @@ enum class Extension : std::uint8_t {
     Checked,  // a checksum in every modem data frame's check field
     Actions,  // the table-action command words (counters, tokens, face-down cards, ...)
     Sync,     // one order for both tables, table checks, keep-alive, the game's secret
+    Codes,    // the code route: ICE through both routers, set up by two pasted codes
 };
 
 struct ExtensionInfo {
@@ -30,6 +31,7 @@ inline constexpr ExtensionInfo kExtensions[] = {
     {Extension::Checked, "checked", false},
     {Extension::Actions, "actions", true},
     {Extension::Sync, "sync", true},
+    {Extension::Codes, "codes", true},
 };
 
 std::optional<Extension> ExtensionNamed(std::string_view name);

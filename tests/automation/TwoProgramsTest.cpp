@@ -251,7 +251,7 @@ TEST_F(TwoProgramsTest, WithTheActionsOffInOneProgramNoneIsSentEitherWay) {
         if (HasFatalFailure())
             return;
         EXPECT_EQ(a->Prop("Extensions").toString(),
-                  QLatin1String(spec) == QLatin1String("none") ? "checked" : "resume checked sync");
+                  QLatin1String(spec) == QLatin1String("none") ? "checked" : "resume checked sync codes");
         const int ann = a->App("LocalPID").toInt();
         const int bob = b->App("LocalPID").toInt();
         const int startA = static_cast<int>(a->LogLines().size());

@@ -28,22 +28,37 @@ TEST(Extensions, SwitchValues) {
         {"all", all, {}},
         {"none", ExtensionSet::None(), {}},
         {"resume", Set({Extension::Resume}), {}},
-        {"-resume", Set({Extension::Checked, Extension::Actions, Extension::Sync}), {}},
-        {"-checked", Set({Extension::Resume, Extension::Actions, Extension::Sync}), {}},
-        {"-actions", Set({Extension::Resume, Extension::Checked, Extension::Sync}), {}},
+        {"-resume",
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes}),
+         {}},
+        {"-checked",
+         Set({Extension::Resume, Extension::Actions, Extension::Sync, Extension::Codes}),
+         {}},
+        {"-actions",
+         Set({Extension::Resume, Extension::Checked, Extension::Sync, Extension::Codes}),
+         {}},
         {"sync", Set({Extension::Sync}), {}},
-        {"-sync", Set({Extension::Resume, Extension::Checked, Extension::Actions}), {}},
+        {"-sync",
+         Set({Extension::Resume, Extension::Checked, Extension::Actions, Extension::Codes}),
+         {}},
+        {"-codes",
+         Set({Extension::Resume, Extension::Checked, Extension::Actions, Extension::Sync}),
+         {}},
         {"actions", Set({Extension::Actions}), {}},
-        {"resume,checked,actions,sync", all, {}},
-        {"resume checked actions sync", all, {}},
+        {"resume,checked,actions,sync,codes", all, {}},
+        {"resume checked actions sync codes", all, {}},
         {"resume,checked", Set({Extension::Resume, Extension::Checked}), {}},
         {"none,checked", Set({Extension::Checked}), {}},
         {"-resume,resume", all, {}},
-        {"-resume,-checked", Set({Extension::Actions, Extension::Sync}), {}},
-        {"-resume,-checked,-actions,-sync", ExtensionSet::None(), {}},
-        {"all,-resume", Set({Extension::Checked, Extension::Actions, Extension::Sync}), {}},
+        {"-resume,-checked", Set({Extension::Actions, Extension::Sync, Extension::Codes}), {}},
+        {"-resume,-checked,-actions,-sync,-codes", ExtensionSet::None(), {}},
+        {"all,-resume",
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes}),
+         {}},
         {"bogus", ExtensionSet::None(), {"bogus"}},
-        {"-bogus,-resume", Set({Extension::Checked, Extension::Actions, Extension::Sync}), {"bogus"}},
+        {"-bogus,-resume",
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes}),
+         {"bogus"}},
         {",,", ExtensionSet::None(), {}},
     };
     for (const Case& c : cases) {
@@ -52,9 +67,10 @@ TEST(Extensions, SwitchValues) {
         EXPECT_EQ(ParseExtensionSwitch(c.spec, &unknown), c.want);
         EXPECT_EQ(unknown, c.unknown);
     }
-    EXPECT_EQ(all.Names(), "resume checked actions sync");
+    EXPECT_EQ(all.Names(), "resume checked actions sync codes");
     // The checksum needs no offer.
-    EXPECT_EQ(all.Offered(), Set({Extension::Resume, Extension::Actions, Extension::Sync}));
+    EXPECT_EQ(all.Offered(),
+              Set({Extension::Resume, Extension::Actions, Extension::Sync, Extension::Codes}));
 }
 
 TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
@@ -68,13 +84,17 @@ TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
         {{"tabrillo"}, nullptr, all},
         {{"tabrillo"}, "", all},  // set but empty
         {{"tabrillo"}, "none", ExtensionSet::None()},
-        {{"tabrillo"}, "-resume", Set({Extension::Checked, Extension::Actions, Extension::Sync})},
+        {{"tabrillo"},
+         "-resume",
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes})},
         {{"tabrillo", "--no-extensions"}, nullptr, ExtensionSet::None()},
         {{"tabrillo", "--no-extensions"}, "all", ExtensionSet::None()},
         {{"tabrillo", "--extensions=resume"}, "none", Set({Extension::Resume})},
-        {{"tabrillo", "--extensions", "-resume"}, nullptr,
-         Set({Extension::Checked, Extension::Actions, Extension::Sync})},
-        {{"tabrillo", "--no-extensions", "--extensions=checked"}, nullptr,
+        {{"tabrillo", "--extensions", "-resume"},
+         nullptr,
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes})},
+        {{"tabrillo", "--no-extensions", "--extensions=checked"},
+         nullptr,
          Set({Extension::Checked})},
     };
     for (const Case& c : cases) {

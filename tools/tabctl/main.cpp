@@ -31,7 +31,8 @@ const char kUsage[] =
     "  log                      the game log\n"
     "  state                    connection and game state\n"
     "  listen PORT              wait for an internet call on PORT (0: any free port)\n"
-    "  call HOST PORT           call HOST on PORT\n"
+    "  call HOST PORT           call HOST on PORT; HOST may be a whole pasted invitation\n"
+    "  reply TEXT               while waiting: the reply code the caller sent back\n"
     "  modem PORT               open modem port 1-4\n"
     "  modem-connected          the modems are connected\n"
     "  solitaire NAME DECKFILE  start a solitaire game\n"
@@ -179,6 +180,8 @@ QString Misuse(const QString& command, const QStringList& args) {
     if (command == QLatin1String("solitaire") || command == QLatin1String("headtohead")) {
         return args.size() == 2 ? QString() : command + QStringLiteral(" needs a name and a deck file");
     }
+    if (command == QLatin1String("reply"))
+        return args.isEmpty() ? QStringLiteral("reply needs the reply code") : QString();
     if (command == QLatin1String("cancel"))
         return count(0, "cancel takes no arguments");
     if (command == QLatin1String("disconnect"))
@@ -277,13 +280,19 @@ int Run(QStringList args) {
         return 0;
     }
     if (command == QLatin1String("state")) {
-        for (const char* name : {"ConnectType", "ConnectionText", "ConnectStatus", "ListenPort",
-                                 "Invitation", "PortMapping", "SetupBusy", "SetupStatus",
-                                 "LastMessage", "GameMode", "TurnNumber", "CardCount",
-                                 "CommErrorCount", "Held", "LinkStatus", "Peer", "Extensions"}) {
-            Out() << name << ": " << client.Property(control, QLatin1String(name)).toString()
-                  << "\n";
+        for (const char* name :
+             {"ConnectType", "ConnectionText", "ConnectStatus", "ListenPort", "Invitation",
+              "PortMapping", "RouteStatus", "SetupBusy", "SetupStatus", "LastMessage", "GameMode",
+              "TurnNumber", "CardCount", "CommErrorCount", "Held", "LinkStatus", "Peer",
+              "Extensions"}) {
+            // A value of several lines (an invitation with its code) goes on indented.
+            QString value = client.Property(control, QLatin1String(name)).toString();
+            value.replace(QLatin1Char('\n'), QLatin1String("\n    "));
+            Out() << name << ": " << value << "\n";
         }
+        Out() << "Code:\n";
+        for (const QString& line : client.Property(control, QStringLiteral("Code")).toStringList())
+            Out() << "  " << line << "\n";
         // One address a line, best first, under its heading.
         Out() << "WhereToCall:\n";
         for (const QString& line :
@@ -320,6 +329,10 @@ int Run(QStringList args) {
                     command == QLatin1String("solitaire") ? QStringLiteral("StartSolitaire")
                                                           : QStringLiteral("StartHeadToHead"),
                     {args[0], deck});
+        return 0;
+    }
+    if (command == QLatin1String("reply")) {
+        client.Call(control, QStringLiteral("Reply"), {args.join(QLatin1Char('\n'))});
         return 0;
     }
     if (command == QLatin1String("cancel")) {

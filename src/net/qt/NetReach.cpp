@@ -3,6 +3,7 @@
 #include <QNetworkInterface>
 
 #include "comms/qt/frmNetComm.h"
+#include "net/qt/IceLink.h"
 #include "net/Reach.h"
 
 namespace tabrillo {
@@ -104,15 +105,58 @@ QStringList NetReach::WhereToCall() const {
     return out;
 }
 
+void NetReach::SetCodeRoute(IceLink* ice, std::function<bool()> haveServers) {
+    ice_ = ice;
+    haveServers_ = std::move(haveServers);
+    if (ice_)
+        connect(ice_, &IceLink::changed, this, &NetReach::changed);
+}
+
 QString NetReach::Invitation() const {
-    return FromUtf8(InvitationText(Addresses(serving_, status_, addresses_, port_)));
+    const QString direct = FromUtf8(InvitationText(Addresses(serving_, status_, addresses_, port_)));
+    const QStringList code =
+        serving_ && ice_ && ice_->Waiting() ? ice_->CodeLines() : QStringList();
+    if (code.isEmpty())
+        return direct;
+    const QString lines = code.join(QLatin1Char('\n'));
+    if (direct.isEmpty())
+        return QStringLiteral("Call me in Tabrillo with this code (it works for %1 minutes):\n")
+                   .arg(IceLink::kCodeMinutes) +
+               lines;
+    return direct +
+           QStringLiteral("\nIf that call does not go through, use this code in Tabrillo (it "
+                          "works for %1 minutes):\n")
+               .arg(IceLink::kCodeMinutes) +
+           lines;
 }
 
 QString NetReach::Advice() const {
-    if (!serving_ || !Invitation().isEmpty())
+    if (!serving_)
         return QString();
-    // Asking the router may still open the port.
-    if (status_.state == PortMapPlan::Status::State::Asking)
+    const bool direct = !InvitationText(Addresses(serving_, status_, addresses_, port_)).empty();
+    const bool code = ice_ && ice_->Waiting() && !ice_->CodeLines().isEmpty();
+    const bool servers = haveServers_ && haveServers_();
+    if (direct && !code)
+        return QString();
+    if (direct)
+        return QStringLiteral(
+            "Your friend can call you at the address in the invitation. The code in it is for "
+            "when that call does not go through: then your friend sends you a reply code to "
+            "paste below.");
+    if (code && servers)
+        return QStringLiteral(
+            "No address of yours can be reached from the internet, so use the code route: send "
+            "the invitation with its code, and paste below the reply code your friend sends "
+            "back. If no route works, add a relay in Settings.");
+    if (code)
+        return QStringLiteral(
+            "No address of yours can be reached from the internet. Use the code route to reach "
+            "a friend in your home network; to reach one across the internet, add a STUN "
+            "server, and for the hardest routers a relay, in Settings. Or let your friend wait "
+            "for the call and you call.");
+    // Asking the router may still open the port, and the code may still come.
+    if (status_.state == PortMapPlan::Status::State::Asking ||
+        (ice_ && ice_->Waiting() && ice_->phase() == IceLink::Phase::Gathering))
         return QString();
     return QStringLiteral(
         "No address of yours can be reached from the internet yet, so there is no invitation to "

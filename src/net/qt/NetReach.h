@@ -14,6 +14,7 @@
 namespace tabrillo {
 
 class frmNetComm;
+class IceLink;
 
 // Follows the internet link and, while this side waits for a call or holds the call it
 // accepted, tells where a friend can call: the router's mapping (asked for when wanted, renewed
@@ -44,6 +45,11 @@ class NetReach : public QObject {
     // While serving: what the player can do when no address can be reached; "" otherwise.
     QString Advice() const;
 
+    // The code route's link, whose code joins the invitation while this side waits; nullptr:
+    // no code route. ice must outlive this object.
+    void SetCodeRoute(IceLink* ice, std::function<bool()> haveServers);
+    IceLink* CodeRoute() const { return ice_; }
+
     // This computer's addresses; the system's by default. Tests give their own.
     std::function<std::vector<std::string>()> localAddresses;
 
@@ -55,6 +61,8 @@ class NetReach : public QObject {
     void TakeStatus();
 
     frmNetComm& net_;
+    IceLink* ice_ = nullptr;
+    std::function<bool()> haveServers_;  // a STUN or relay server is set
     std::unique_ptr<MappingWorker> worker_;
     bool mappingWanted_ = true;
     bool serving_ = false;

@@ -59,6 +59,12 @@ void LinkKeeper::Check() {
         countdown_ >= 0 || calling_)
         return;
     elapsed_ = 0;
+    if (last->client && last->code) {
+        // The code route has no address to call again: a new invitation makes a new code.
+        note_ = tr("Paste your friend's new invitation in Connect via Internet... to go on.");
+        emit statusChanged();
+        return;
+    }
     if (last->client) {
         countdown_ = kFirstCallS;
         note_ = tr("Calling again in %1 s...").arg(countdown_);

@@ -5,11 +5,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "net/qt/IceLink.h"
 #include "net/qt/NetReach.h"
 #include "ui/dialogs/PortMappingSetting.h"
 #include "ui/dialogs/TextFit.h"
@@ -20,6 +22,7 @@ namespace tabrillo {
 namespace {
 const QString kCopy = QStringLiteral("Copy &Invitation");
 const QString kCopied = QStringLiteral("Copied");
+const QString kCopyReply = QStringLiteral("Copy Re&ply");
 }  // namespace
 
 ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reach_(reach) {
@@ -41,6 +44,31 @@ ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reac
     btnCopyInvitation->setMinimumSize(std::max(Tw(1335), btnCopyInvitation->sizeHint().width()),
                                       Tw(405));
     lblAdvice = WrappedLabel(this, QStringLiteral("lblAdvice"));
+    lblCodeStatus = WrappedLabel(this, QStringLiteral("lblCodeStatus"));
+    lblReply = new QLabel(QStringLiteral("Paste your friend's reply co&de here:"), this);
+    lblReply->setObjectName(QStringLiteral("lblReply"));
+    txtReply = new QPlainTextEdit(this);
+    txtReply->setObjectName(QStringLiteral("txtReply"));
+    txtReply->setTabChangesFocus(true);
+    txtReply->setLineWrapMode(QPlainTextEdit::NoWrap);
+    SetBoxLines(txtReply, QString(), 3, 3);
+    lblReply->setBuddy(txtReply);
+    btnUseReply = new QPushButton(QStringLiteral("&Use Reply"), this);
+    btnUseReply->setObjectName(QStringLiteral("btnUseReply"));
+    btnUseReply->setAutoDefault(false);
+    lblReplyFault = WrappedLabel(this, QStringLiteral("lblReplyFault"));
+    lblReplyCode = new QLabel(QStringLiteral("Send your friend this reply code:"), this);
+    lblReplyCode->setObjectName(QStringLiteral("lblReplyCode"));
+    txtReplyCode = ReadOnlyBox(this, QStringLiteral("txtReplyCode"));
+    lblReplyCode->setBuddy(txtReplyCode);
+    btnCopyReply = new QPushButton(kCopyReply, this);
+    btnCopyReply->setObjectName(QStringLiteral("btnCopyReply"));
+    btnCopyReply->setAutoDefault(false);
+    btnSettings = new QPushButton(QStringLiteral("Se&ttings..."), this);
+    btnSettings->setObjectName(QStringLiteral("btnSettings"));
+    btnSettings->setAutoDefault(false);
+    for (QPushButton* b : {btnUseReply, btnCopyReply, btnSettings})
+        b->setMinimumSize(std::max(Tw(1335), b->sizeHint().width()), Tw(405));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Tw(120), 0, Tw(90), Tw(120));
@@ -55,6 +83,17 @@ ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reac
     row->addWidget(lblAdvice, 1);
     row->addWidget(btnCopyInvitation, 0, Qt::AlignRight | Qt::AlignTop);
     layout->addLayout(row);
+    layout->addWidget(lblCodeStatus);
+    layout->addWidget(lblReply);
+    auto* replyRow = new QHBoxLayout;
+    replyRow->addWidget(txtReply, 1);
+    replyRow->addWidget(btnUseReply, 0, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(replyRow);
+    layout->addWidget(lblReplyFault);
+    layout->addWidget(lblReplyCode);
+    layout->addWidget(txtReplyCode);
+    layout->addWidget(btnCopyReply, 0, Qt::AlignRight);
+    layout->addWidget(btnSettings, 0, Qt::AlignLeft);
 
     if (!reach_.CanMap()) {
         chkPortMapping->setEnabled(false);
@@ -69,6 +108,9 @@ ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reac
         reach_.SetMappingWanted(on);
     });
     connect(btnCopyInvitation, &QPushButton::clicked, this, &ReachPanel::btnCopyInvitation_Click);
+    connect(btnUseReply, &QPushButton::clicked, this, &ReachPanel::btnUseReply_Click);
+    connect(btnCopyReply, &QPushButton::clicked, this, &ReachPanel::btnCopyReply_Click);
+    connect(btnSettings, &QPushButton::clicked, this, &ReachPanel::settingsRequested);
     connect(&reach_, &NetReach::changed, this, &ReachPanel::Refresh);
     Refresh();
 }
@@ -94,6 +136,24 @@ void ReachPanel::btnCopyInvitation_Click() {
     Refresh();
 }
 
+void ReachPanel::btnUseReply_Click() {
+    emit replyPasted(txtReply->toPlainText());
+}
+
+void ReachPanel::btnCopyReply_Click() {
+    const QString reply = txtReplyCode->toPlainText();
+    if (reply.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(reply);
+    copied_ = reply;
+    Refresh();
+}
+
+void ReachPanel::ShowReplyFault(const QString& why) {
+    SetShownText(lblReplyFault, why);
+    emit heightChanged();
+}
+
 void ReachPanel::Refresh() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkPortMapping, lblWhereToCall, txtWhereToCall})
@@ -113,6 +173,32 @@ void ReachPanel::Refresh() {
     // "Copied" until there is something new to copy.
     btnCopyInvitation->setText(!invitation.isEmpty() && invitation == copied_ ? kCopied : kCopy);
     SetShownText(lblAdvice, serving ? reach_.Advice() : QString());
+
+    // The code route: the waiting side pastes the reply; the caller sends it.
+    const IceLink* ice = reach_.CodeRoute();
+    btnSettings->setVisible(ice != nullptr);
+    const bool active = ice != nullptr && ice->phase() != IceLink::Phase::Idle;
+    const bool mine = active && ice->Waiting() == server_;
+    const QStringList code = mine ? ice->CodeLines() : QStringList();
+    QString status = mine ? ice->StatusLine() : QString();
+    if (!code.isEmpty())
+        status += (status.isEmpty() ? "" : " ") +
+                  QStringLiteral("The code works until %1.")
+                      .arg(QLocale().toString(ice->Expires().toLocalTime().time(),
+                                              QLocale::ShortFormat));
+    SetShownText(lblCodeStatus, status);
+    const bool awaiting = server_ && mine && ice->phase() == IceLink::Phase::AwaitingReply;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblReply, txtReply, btnUseReply})
+        w->setVisible(awaiting);
+    if (!awaiting)
+        SetShownText(lblReplyFault, QString());
+    const bool replying = !server_ && !code.isEmpty();
+    const QString reply = replying ? QStringLiteral("My reply for Tabrillo:\n") + code.join('\n')
+                                   : QString();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblReplyCode, txtReplyCode, btnCopyReply})
+        w->setVisible(replying);
+    SetBoxLines(txtReplyCode, reply, 1, 12);
+    btnCopyReply->setText(!reply.isEmpty() && reply == copied_ ? kCopied : kCopyReply);
     emit heightChanged();
 }
 

@@ -28,10 +28,26 @@ class ReachPanel : public QWidget {
     QPlainTextEdit* txtInvitation;  // the invitation's own text, as Copy Invitation copies it
     QPushButton* btnCopyInvitation;
     QLabel* lblAdvice;  // what to do when no address can be reached
+    // The code route: the state of the connection being made and until when the code holds.
+    QLabel* lblCodeStatus;
+    // The side that waits pastes the caller's reply code here.
+    QLabel* lblReply;
+    QPlainTextEdit* txtReply;
+    QPushButton* btnUseReply;
+    QLabel* lblReplyFault;  // why a pasted reply was refused
+    // The caller sends this reply code back.
+    QLabel* lblReplyCode;
+    QPlainTextEdit* txtReplyCode;
+    QPushButton* btnCopyReply;
+    QPushButton* btnSettings;  // the code route's servers
 
     // Everything here is for the side that waits: a caller sees none of it.
     void SetServerMode(bool server);
     void btnCopyInvitation_Click();
+    void btnUseReply_Click();
+    void btnCopyReply_Click();
+    // Why the pasted reply was refused; "" clears it.
+    void ShowReplyFault(const QString& why);
     // The height the panel needs at width.
     int heightForWidth(int width) const override;
     bool hasHeightForWidth() const override { return true; }
@@ -39,12 +55,15 @@ class ReachPanel : public QWidget {
   signals:
     // A text changed: the dialog gives the panel the height it needs now.
     void heightChanged();
+    // Use Reply: the text pasted as the reply.
+    void replyPasted(const QString& text);
+    void settingsRequested();
 
   private:
     void Refresh();
 
     NetReach& reach_;
-    QString copied_;  // the invitation last put on the clipboard
+    QString copied_;  // the invitation or reply last put on the clipboard
     bool server_ = true;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/dialogs/TableDialogs.h"
 
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,7 +11,11 @@
 
 #include "comms/qt/frmModemComm.h"
 #include "comms/qt/frmNetComm.h"
+#include "net/qt/IceLink.h"
 #include "net/qt/NetReach.h"
+#include "net/secret/SecretStore.h"
+#include "ui/dialogs/RouteSettings.h"
+#include "ui/dialogs/ReachPanel.h"
 #include "ui/common/ByteText.h"
 #include "ui/dialogs/LinkKeeper.h"
 #include "ui/dialogs/LogFile.h"
@@ -90,6 +96,35 @@ NetReach& TableDialogs::Reach() {
     return *reach_;
 }
 
+IceLink& TableDialogs::IceComm() {
+    if (!ice_)
+        ice_ = std::make_unique<IceLink>(router_);
+    return *ice_;
+}
+
+RouteSettings& TableDialogs::Routes() {
+    if (!routes_) {
+        routes_ = std::make_unique<RouteSettings>(std::make_unique<SecretStore>());
+        routes_->askPassword = [this]() -> QString {
+            bool ok = false;
+            const QString text = QInputDialog::getText(
+                connectNet_.data(), QStringLiteral("Relay Password"),
+                QStringLiteral("The password for the relay in the settings (it is not kept):"),
+                QLineEdit::Password, QString(), &ok);
+            return ok ? text : QString();
+        };
+        connect(routes_.get(), &RouteSettings::storeFailed, this, [this](const QString& why) {
+            Notify(connectNet_.data(), QMessageBox::Warning,
+                   QStringLiteral("The desktop's keyring could not keep the relay's password (%1). "
+                                  "Tabrillo will ask for it each time it is needed.")
+                       .arg(why));
+        });
+        // Looked up early, so that it is there when a wait or a call starts.
+        routes_->LookUpPassword();
+    }
+    return *routes_;
+}
+
 void TableDialogs::SetPortMapper(std::unique_ptr<IPortMapper> mapper) {
     mapper_ = std::move(mapper);
 }
@@ -136,7 +171,17 @@ dlgConnectNet& TableDialogs::ConnectNet() {
         // A child of the table window, which lives for the whole run: mode, address and port
         // outlast the Connection Manager, which is destroyed whenever it closes.
         connectNet_ = new dlgConnectNet(router_, NetComm(), main_);
+        Reach().SetCodeRoute(&IceComm(), [this] { return Routes().HaveServers(); });
         connectNet_->AttachReach(Reach());
+        connectNet_->AttachCodeRoute(IceComm(), [this] {
+            Routes().AskIfNeeded();
+            return Routes().Config();
+        });
+        connect(connectNet_->reachPanel, &ReachPanel::settingsRequested, this, [this] {
+            dlgRouteSettings settings(Routes(), connectNet_.data());
+            settings.exec();
+            Reach().changed();
+        });
         connect(connectNet_.data(), &dlgConnectNet::statusChanged, this,
                 &TableDialogs::RefreshLinkTexts);
     }

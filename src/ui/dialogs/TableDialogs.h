@@ -27,6 +27,8 @@ class frmCommMgr;
 class frmModemComm;
 class frmNetComm;
 class NetReach;
+class IceLink;
+class RouteSettings;
 
 // Owns the windows around the table and their lifetimes: created on first use, hidden or
 // recreated as each one's rules say. The link objects and the internet dialog live from first
@@ -66,6 +68,9 @@ class TableDialogs : public QObject {
     NetReach& Reach();
     // Before the first use of Reach() or the internet dialog.
     void SetPortMapper(std::unique_ptr<IPortMapper> mapper);
+    // The code route's link and its servers, created with the internet dialog.
+    IceLink& IceComm();
+    RouteSettings& Routes();
 
     // Who is connected ("Opponent at 192.0.2.7 port 5555"), what is listened on, or "".
     QString PeerText() const;
@@ -91,6 +96,8 @@ class TableDialogs : public QObject {
     std::unique_ptr<frmModemComm> modem_;
     std::unique_ptr<IPortMapper> mapper_;  // until Reach() takes it
     std::unique_ptr<NetReach> reach_;
+    std::unique_ptr<IceLink> ice_;
+    std::unique_ptr<RouteSettings> routes_;
     QPointer<frmCommMgr> commMgr_;
     QPointer<dlgConnectNet> connectNet_;
     QPointer<dlgConnectModem> connectModem_;

@@ -11,6 +11,8 @@
 #include "comms/qt/frmNetComm.h"
 #include "core/table/Tokenizer.h"
 #include "net/CallTarget.h"
+#include "net/IceCode.h"
+#include "net/qt/IceLink.h"
 #include "ui/common/ByteText.h"
 #include "ui/common/Settings.h"
 #include "ui/dialogs/MessageBoxes.h"
@@ -177,8 +179,29 @@ QString dlgConnectNet::StartConnect() {
     Settings::Set(setting::kInternetPort, static_cast<int>(portNumber));
     if (client) {
         const auto target = ParseCallTarget(ToBytes(address));
-        if (!target)
-            return kInvalidAddress;
+        pendingCode_.reset();
+        CodeReading reading;
+        if (CodeRouteOn())
+            reading = ReadCode(ToBytes(address));
+        if (!target) {
+            // No address to call: the invitation's code, when it holds one.
+            if (reading.fault != CodeFault::None)
+                return reading.fault == CodeFault::NoCode ? kInvalidAddress
+                                                          : FromBytes(CodeFaultText(reading));
+            const QString refused = ice_->Answer(iceConfig_(), *reading.code);
+            if (!refused.isEmpty())
+                return refused;
+            attempt_.code = true;
+            Connecting = true;
+            CancelConnect = false;
+            btnConnect->setEnabled(false);
+            SetStatus(ice_->StatusLine());
+            return QString();
+        }
+        // A code beside the address is the way in when the call does not go through.
+        if (reading.fault == CodeFault::None &&
+            reading.code->role == IceCode::Role::Invitation)
+            pendingCode_ = reading.code;
         Connecting = true;
         CancelConnect = false;
         btnConnect->setEnabled(false);
@@ -194,9 +217,67 @@ QString dlgConnectNet::StartConnect() {
         } else {
             attempt_.port = net_.ListeningPort();  // the one the system chose for 0
             SetStatus(QStringLiteral("Listening..."));
+            // The invitation carries a code as well, for a friend the port cannot reach.
+            if (CodeRouteOn()) {
+                IceConfig config = iceConfig_();
+                config.port = attempt_.port;
+                ice_->Wait(config);
+            }
         }
     }
     return QString();
+}
+
+bool dlgConnectNet::CodeRouteOn() const {
+    return ice_ != nullptr && router_.LocalExtensions().Has(Extension::Codes);
+}
+
+void dlgConnectNet::AttachCodeRoute(IceLink& ice, std::function<IceConfig()> config) {
+    ice_ = &ice;
+    iceConfig_ = std::move(config);
+    connect(ice_, &IceLink::connected, this, &dlgConnectNet::OnIceConnected);
+    connect(ice_, &IceLink::failed, this, &dlgConnectNet::OnIceFailed);
+    connect(ice_, &IceLink::changed, this, [this] {
+        // The caller's status line follows the code route; the waiting side's says it listens.
+        if (Connecting && attempt_.client && attempt_.code &&
+            ice_->phase() != IceLink::Phase::Idle)
+            SetStatus(ice_->StatusLine());
+    });
+    if (reachPanel != nullptr)
+        connect(reachPanel, &ReachPanel::replyPasted, this, [this](const QString& text) {
+            reachPanel->ShowReplyFault(TakeReply(text));
+        });
+}
+
+QString dlgConnectNet::TakeReply(const QString& text) {
+    if (!ice_ || !Connecting || attempt_.client)
+        return QStringLiteral("No wait is under way for this reply.");
+    const CodeReading reading = ReadCode(ToBytes(text));
+    if (reading.fault != CodeFault::None)
+        return FromBytes(CodeFaultText(reading));
+    return ice_->TakeReply(*reading.code);
+}
+
+void dlgConnectNet::OnIceConnected() {
+    if (!Connecting)
+        return;
+    // The code route won: nobody else is waited for. The wait ends before the link is made
+    // the active one, so that closing the listener cannot end it.
+    net_.cmdDisconnect();
+    attempt_.code = true;
+    lastConnection_ = attempt_;
+    Connecting = false;
+    SetStatus(ice_->RouteLine());
+    router_.SetConnection(kConnectInternet, ice_);
+    btnConnect->setEnabled(true);
+    emit connectedToPeer();
+    accept();
+}
+
+void dlgConnectNet::OnIceFailed(const QString& why) {
+    // The waiting side goes on listening; a caller on the code route has nothing left.
+    if (Connecting && attempt_.client && attempt_.code)
+        EndAttempt(QStringLiteral("Connection failed: ") + why);
 }
 
 QString dlgConnectNet::StartServer(const QString& port) {
@@ -226,6 +307,8 @@ void dlgConnectNet::btnConnect_Click() {
 void dlgConnectNet::Command2_Click() {
     if (Connecting) {
         CancelConnect = true;
+        if (ice_ && !ice_->IsConnected())
+            ice_->Stop();
         net_.cmdDisconnect();
         EndAttempt(QString());
         emit attemptCancelled();
@@ -274,6 +357,11 @@ void dlgConnectNet::EndAttempt(const QString& status) {
 void dlgConnectNet::OnConnected() {
     if (!Connecting)
         return;
+    // The call came through: the code route is not needed.
+    if (ice_ && !ice_->IsConnected())
+        ice_->Stop();
+    pendingCode_.reset();
+    attempt_.code = false;
     lastConnection_ = attempt_;
     Connecting = false;
     SetStatus(
@@ -286,6 +374,21 @@ void dlgConnectNet::OnConnected() {
 
 void dlgConnectNet::OnFailed(const QString& why) {
     lastFailure_ = why;
+    // The call did not go through: the invitation's code is tried instead.
+    if (Connecting && attempt_.client && pendingCode_ && CodeRouteOn()) {
+        const IceCode code = *pendingCode_;
+        pendingCode_.reset();
+        const QString refused = ice_->Answer(iceConfig_(), code);
+        if (refused.isEmpty()) {
+            attempt_.code = true;
+            SetStatus(QStringLiteral("The call did not go through (%1). Trying the code route: "
+                                     "send your friend the reply code below.")
+                          .arg(why));
+            return;
+        }
+        EndAttempt(QStringLiteral("Connection failed: ") + why + QLatin1Char(' ') + refused);
+        return;
+    }
     // A refused call or a port that cannot be listened on ends the attempt: nothing is waiting.
     if (Connecting)
         EndAttempt(QStringLiteral("Connection failed: ") + why);

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "comms/Router.h"
+#include "net/IceCode.h"
+#include "net/ice/IceAgent.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,6 +18,7 @@ class QRadioButton;
 namespace tabrillo {
 
 class frmNetComm;
+class IceLink;
 class NetReach;
 class ReachPanel;
 
@@ -47,6 +50,12 @@ class dlgConnectNet : public QDialog {
 
     // Adds the reach panel, which follows reach. reach must outlive the dialog.
     void AttachReach(NetReach& reach);
+    // Adds the code route, with the servers of the settings; after AttachReach. ice must
+    // outlive the dialog.
+    void AttachCodeRoute(IceLink& ice, std::function<IceConfig()> config);
+    // The side that waits: the caller's pasted reply code. "" once the checks run, otherwise
+    // what is wrong with it.
+    QString TakeReply(const QString& text);
 
     bool Connecting = false;
     bool CancelConnect = false;
@@ -68,6 +77,7 @@ class dlgConnectNet : public QDialog {
         bool client = false;
         QString host;      // the address called
         quint16 port = 0;  // the port called, or the one listened on (the real one for 0)
+        bool code = false;  // made through the code route
     };
     const std::optional<Connection>& LastConnection() const { return lastConnection_; }
 
@@ -90,6 +100,9 @@ class dlgConnectNet : public QDialog {
     void FitStatus();
     void OnConnected();
     void OnFailed(const QString& why);
+    void OnIceConnected();
+    void OnIceFailed(const QString& why);
+    bool CodeRouteOn() const;
     void Message(const QString& text);
 
     void ConnectionTypeChanged(Int16 type);
@@ -97,6 +110,9 @@ class dlgConnectNet : public QDialog {
     Router& router_;
     frmNetComm& net_;
     int width_ = 0;  // the dialog's fixed width
+    IceLink* ice_ = nullptr;
+    std::function<IceConfig()> iceConfig_;
+    std::optional<IceCode> pendingCode_;  // the caller's fallback when the call fails
     QString lastFailure_;
     bool closedByBox_ = false;
     Connection attempt_;  // the call or wait under way

@@ -1,0 +1,281 @@
+#include "net/qt/IceLink.h"
+
+#include <QPointer>
+#include <random>
+
+namespace tabrillo {
+
+class IceLink::Stream : public IStreamSocket {
+  public:
+    explicit Stream(IceLink& owner) : owner_(owner) {}
+    bool Write(std::string_view data) override {
+        return owner_.agent_ != nullptr && owner_.phase_ == Phase::Connected &&
+               owner_.agent_->Write(data);
+    }
+    void Close() override { owner_.Stop(); }
+
+  private:
+    IceLink& owner_;
+};
+
+namespace {
+
+QString Minutes(qint64 seconds) {
+    const qint64 minutes = std::max<qint64>(1, (seconds + 59) / 60);
+    return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
+}
+
+}  // namespace
+
+IceLink::IceLink(Router& router, QObject* parent)
+    : QObject(parent),
+      now([] { return QDateTime::currentSecsSinceEpoch(); }),
+      router_(router),
+      stream_(std::make_unique<Stream>(*this)),
+      link_(router, *stream_),
+      slices_([this] { Service(); }, this) {
+    link_.SetSlicing([this] { return slices_.GoesOn(); }, [this] { slices_.Later(); });
+    expiry_.setSingleShot(true);
+    connect(&expiry_, &QTimer::timeout, this, &IceLink::Expired);
+}
+
+IceLink::~IceLink() {
+    ++generation_;
+    agent_.reset();
+}
+
+void IceLink::Start(bool controlling, const IceConfig& config) {
+    const int generation = ++generation_;
+    agent_.reset();
+    QPointer<IceLink> self(this);
+    // Events come on the agent's thread and are taken on this one.
+    auto post = [self, generation](std::function<void(IceLink&)> fn) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, generation, fn] {
+                if (self && self->generation_ == generation)
+                    fn(*self);
+            },
+            Qt::QueuedConnection);
+    };
+    IceAgent::Events events;
+    events.gathered = [post, generation] {
+        post([generation](IceLink& l) { l.OnGathered(generation); });
+    };
+    events.connected = [post, generation] {
+        post([generation](IceLink& l) { l.OnConnected(generation); });
+    };
+    events.readable = [post] { post([](IceLink& l) { l.Service(); }); };
+    events.ended = [post, generation](const std::string& why) {
+        const QString text = QString::fromStdString(why);
+        post([generation, text](IceLink& l) { l.OnEnded(generation, text); });
+    };
+    waiting_ = controlling;
+    phase_ = Phase::Gathering;
+    status_ = QStringLiteral("Finding the routes to this computer...");
+    agent_ = std::make_unique<IceAgent>(controlling, config, events);
+    emit changed();
+}
+
+void IceLink::Wait(const IceConfig& config) {
+    invitation_.reset();
+    Start(true, config);
+    code_ = IceCode{};
+    code_.role = IceCode::Role::Invitation;
+    std::random_device device;
+    for (auto& b : code_.wait) b = static_cast<std::uint8_t>(device());
+    code_.expires = static_cast<std::uint32_t>(now() + kCodeMinutes * 60);
+    expiry_.start(kCodeMinutes * 60 * 1000);
+    config_ = config;
+}
+
+QString IceLink::Answer(const IceConfig& config, const IceCode& invitation) {
+    if (invitation.role != IceCode::Role::Invitation)
+        return QStringLiteral(
+            "This is a reply code: the player who waits for the call pastes it. Paste your "
+            "friend's invitation here.");
+    const qint64 left = static_cast<qint64>(invitation.expires) - now();
+    if (left <= 0)
+        return QStringLiteral("The invitation's code expired %1 ago. Ask your friend for a new "
+                              "invitation.")
+            .arg(Minutes(-left));
+    invitation_ = invitation;
+    Start(false, config);
+    code_ = IceCode{};
+    code_.role = IceCode::Role::Reply;
+    code_.wait = invitation.wait;
+    code_.expires = invitation.expires;
+    expiry_.start(static_cast<int>(std::min<qint64>(left, kCodeMinutes * 60)) * 1000);
+    agent_->SetRemote(invitation);
+    return QString();
+}
+
+QString IceLink::TakeReply(const IceCode& reply) {
+    if (reply.role != IceCode::Role::Reply)
+        return QStringLiteral(
+            "This is an invitation code, not a reply: paste the reply code your friend sent "
+            "back.");
+    if (!waiting_ || phase_ == Phase::Idle)
+        return QStringLiteral("No wait is under way for this reply.");
+    if (reply.wait != code_.wait)
+        return QStringLiteral(
+            "This reply answers the code of an earlier wait, not this one. Send your friend the "
+            "invitation shown now and paste the reply to it.");
+    if (phase_ == Phase::Trying || phase_ == Phase::Connected)
+        return QStringLiteral("A reply was pasted already; the connection is being made.");
+    if (phase_ == Phase::Gathering)
+        return QStringLiteral("Wait until your own code is shown, then paste the reply again.");
+    agent_->SetRemote(reply);
+    phase_ = Phase::Trying;
+    const int pairs = agent_->Pairs();
+    status_ = pairs == 1 ? QStringLiteral("Trying 1 route...")
+                         : QStringLiteral("Trying %1 routes...").arg(pairs);
+    emit changed();
+    return QString();
+}
+
+void IceLink::OnGathered(int generation) {
+    if (generation != generation_ || !agent_)
+        return;
+    const IceCode local = agent_->LocalCode();
+    code_.ufrag = local.ufrag;
+    code_.password = local.password;
+    code_.candidates = local.candidates;
+    if (phase_ == Phase::Gathering) {
+        if (waiting_) {
+            phase_ = Phase::AwaitingReply;
+            status_ = QStringLiteral("Waiting for your friend's reply code...");
+        } else {
+            phase_ = Phase::Trying;
+            const int pairs = agent_->Pairs();
+            status_ = pairs == 1 ? QStringLiteral("Trying 1 route...")
+                                 : QStringLiteral("Trying %1 routes...").arg(pairs);
+        }
+    }
+    emit changed();
+}
+
+void IceLink::OnConnected(int generation) {
+    if (generation != generation_ || !agent_)
+        return;
+    expiry_.stop();
+    phase_ = Phase::Connected;
+    status_ = RouteLine();
+    link_.OnConnected();
+    emit changed();
+    emit connected();
+    emit linkStateChanged();
+}
+
+void IceLink::OnEnded(int generation, const QString& why) {
+    if (generation != generation_)
+        return;
+    const bool wasConnected = phase_ == Phase::Connected;
+    ++generation_;
+    expiry_.stop();
+    phase_ = Phase::Idle;
+    status_ = why;
+    if (wasConnected) {
+        // What arrived before the end still runs, then the link is down as a TCP one would be.
+        Service();
+        slices_.Begin();
+        link_.OnPeerClosed();
+        agent_.reset();
+        emit changed();
+        emit linkStateChanged();
+        return;
+    }
+    agent_.reset();
+    emit changed();
+    emit failed(why);
+}
+
+void IceLink::Service() {
+    slices_.Begin();
+    while (true) {
+        if (!link_.Pump())
+            return;  // the rest runs from a later turn
+        if (!agent_)
+            return;
+        if (slices_.Over()) {
+            slices_.Later();
+            return;
+        }
+        const std::string chunk = agent_->Read(kReadChunk);
+        if (chunk.empty())
+            return;
+        link_.Feed(chunk);
+    }
+}
+
+void IceLink::Expired() {
+    if (phase_ == Phase::Connected || phase_ == Phase::Idle)
+        return;
+    if (waiting_) {
+        // A new code for the wait that goes on; a reply to the old one is refused.
+        Wait(config_);
+        status_ = QStringLiteral("The last code expired; this is a new one.");
+        emit changed();
+        return;
+    }
+    Stop();
+    status_ = QStringLiteral(
+        "The code expired before the connection was made. Ask your friend for a new invitation.");
+    emit changed();
+    emit failed(status_);
+}
+
+void IceLink::Stop() {
+    const bool wasConnected = phase_ == Phase::Connected;
+    ++generation_;
+    expiry_.stop();
+    agent_.reset();
+    phase_ = Phase::Idle;
+    status_.clear();
+    if (wasConnected)
+        emit linkStateChanged();
+    emit changed();
+}
+
+void IceLink::cmdDisconnect() {
+    link_.cmdDisconnect();  // closes the stream through Stop
+    emit linkStateChanged();
+}
+
+QStringList IceLink::CodeLines() const {
+    if (phase_ == Phase::Idle || phase_ == Phase::Gathering || phase_ == Phase::Connected)
+        return {};
+    QStringList out;
+    for (const std::string& line : tabrillo::CodeLines(code_)) out << QString::fromStdString(line);
+    return out;
+}
+
+QDateTime IceLink::Expires() const {
+    return QDateTime::fromSecsSinceEpoch(code_.expires);
+}
+
+QString IceLink::StatusLine() const {
+    return status_;
+}
+
+QString IceLink::RouteLine() const {
+    if (!agent_)
+        return QString();
+    const IceRoute route = agent_->Route();
+    const QString relay = QString::fromStdString(route.relayAddress);
+    switch (route.kind) {
+        case IceRoute::Kind::HomeNetwork:
+            return QStringLiteral("Connected directly in the home network.");
+        case IceRoute::Kind::Punched:
+            return QStringLiteral("Connected directly through your routers.");
+        case IceRoute::Kind::Relay:
+            return route.ownRelay
+                       ? QStringLiteral("Connected through the relay at %1.").arg(relay)
+                       : QStringLiteral("Connected through your friend's relay at %1.").arg(relay);
+        case IceRoute::Kind::None:
+            break;
+    }
+    return QStringLiteral("Connected.");
+}
+
+}  // namespace tabrillo
