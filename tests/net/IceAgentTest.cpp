@@ -20,9 +20,10 @@ struct Side {
     std::string received;
     std::unique_ptr<IceAgent> agent;
 
-    explicit Side(bool controlling) {
+    explicit Side(bool controlling, std::vector<IceServer> stun = {}) {
         IceConfig config;
         config.localAddresses = {"127.0.0.1"};
+        config.stun = std::move(stun);
         IceAgent::Events events;
         events.gathered = [this] { Set([&] { gathered = true; }); };
         events.connected = [this] { Set([&] { connected = true; }); };
@@ -98,7 +99,8 @@ TEST(IceAgentTest, TwoAgentsConnectOverLoopbackAndCarryLinesBothWays) {
 TEST(IceAgentTest, AnAgentEndsWithoutHavingConnected) {
     Side a(true);
     a.agent.reset();  // before gathering has finished, too
-    Side b(false);
+    // A STUN server given as an address that does not answer: gathering ends without it.
+    Side b(false, {{"127.0.0.1", 9}});
     ASSERT_TRUE(b.Until([&] { return b.gathered; }));
     IceCode nobody = b.agent->LocalCode();
     nobody.candidates = {{IceCandidate::Kind::Host, "127.0.0.1", 9}};

@@ -259,7 +259,7 @@ void IceAgent::State::Begin() {
             new Lookup{this, store});
         g_object_unref(resolver);
     }
-    if (resolving == 0)
+    if (names.empty())
         Resolved();
 }
 
@@ -284,7 +284,6 @@ void IceAgent::State::Gather() {
                      static_cast<guint>(s.port), nullptr);
     }
     stream = nice_agent_add_stream(agent, 1);
-    nice_agent_set_stream_name(agent, stream, "application");
     std::string ufrag, password;
     {
         std::lock_guard lock(mutex);

@@ -60,6 +60,9 @@ TableDialogs::TableDialogs(Router& router, ICardDatabase& db, const CardPainter&
         if (arena_)
             arena_->RefreshActionStates();
     });
+    // The relay's password is looked up at once, so that it is there when a wait or a call
+    // starts.
+    Routes();
     failListener_ = router_.resumeFailed.Add([this](const std::string& why) {
         // Not from inside the link's handler that got here.
         const QString text = FromBytes(why);
@@ -119,7 +122,6 @@ RouteSettings& TableDialogs::Routes() {
                                   "Tabrillo will ask for it each time it is needed.")
                        .arg(why));
         });
-        // Looked up early, so that it is there when a wait or a call starts.
         routes_->LookUpPassword();
     }
     return *routes_;

@@ -19,27 +19,10 @@
 #include <functional>
 
 #include "HomeNetwork.h"
+#include "Programs.h"
 
 namespace tabrillo::testing {
 namespace {
-
-// Polls cond; the bound is a safety net for a hung program, not a measured time.
-bool Until(const std::function<bool()>& cond, int seconds = 20) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-// "Name: value" lines of tabctl state, with WhereToCall's indented lines under their heading.
-struct State {
-    QMap<QString, QString> values;
-    QStringList whereToCall;
-    QString operator[](const QString& name) const { return values.value(name); }
-};
 
 class HomeRouterTest : public ::testing::Test {
   protected:
@@ -70,43 +53,17 @@ class HomeRouterTest : public ::testing::Test {
             return false;
         }
         EXPECT_TRUE(net->StartRouter(upnp, &why)) << why.toStdString();
-        // A bus socket on a path: network namespaces do not separate it (abstract ones they do).
-        busAddress = QStringLiteral("unix:path=") + net->TempPath() + QStringLiteral("/bus");
-        bus = std::make_unique<QProcess>();
-        bus->start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                    QStringLiteral("--nopidfile"), QStringLiteral("--address=") + busAddress});
-        EXPECT_TRUE(Until([&] { return QFile::exists(net->TempPath() + QStringLiteral("/bus")); }));
+        programs = std::make_unique<Programs>(net->TempPath());
+        EXPECT_TRUE(programs->StartBus());
         return !HasFailure();
     }
 
     void TearDown() override {
         net.reset();  // the programs and the router first
-        if (bus) {
-            bus->terminate();
-            if (!bus->waitForFinished(5000))
-                bus->kill();
-        }
+        programs.reset();
     }
 
-    QProcessEnvironment Env(const QString& who, bool mapping) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-        const QString home = net->TempPath() + QLatin1Char('/') + who;
-        QDir().mkpath(home + QStringLiteral("/config"));
-        QDir().mkpath(home + QStringLiteral("/runtime"));
-        QFile::setPermissions(home + QStringLiteral("/runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        if (mapping) {
-            env.remove(QStringLiteral("TABRILLO_PORT_MAPPING"));
-        } else {
-            env.insert(QStringLiteral("TABRILLO_PORT_MAPPING"), QStringLiteral("0"));
-        }
-        return env;
-    }
+    QProcessEnvironment Env(const QString& who, bool mapping) { return programs->Env(who, mapping); }
 
     // A program started inside ns, once it answers on the bus.
     QProcess* StartProgram(HomeNetwork::Ns ns, const QString& who, bool mapping) {
@@ -117,57 +74,13 @@ class HomeRouterTest : public ::testing::Test {
         return p;
     }
 
-    // tabctl, reaching program p by its process id; its output, nullopt when it failed.
-    std::optional<QString> Tabctl(QProcess* p, const QStringList& args, QString* error = nullptr) {
-        QProcess tabctl;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-        tabctl.setProcessEnvironment(env);
-        tabctl.start(QStringLiteral(TABCTL_PATH),
-                     QStringList{QStringLiteral("--pid"), QString::number(p->processId())} + args);
-        if (!tabctl.waitForFinished(15000) || tabctl.exitCode() != 0) {
-            if (error)
-                *error = QString::fromLocal8Bit(tabctl.readAllStandardError());
-            return std::nullopt;
-        }
-        return QString::fromLocal8Bit(tabctl.readAllStandardOutput());
+    std::optional<QString> Tabctl(QProcess* p, const QStringList& args) {
+        return programs->Tabctl(p, args);
     }
-
-    State StateOf(QProcess* p) {
-        State state;
-        const QString text = Tabctl(p, {QStringLiteral("state")}).value_or(QString());
-        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            if (line.startsWith(QLatin1String("  "))) {
-                state.whereToCall << line.trimmed();
-                continue;
-            }
-            const qsizetype colon = line.indexOf(QLatin1Char(':'));
-            state.values[line.left(colon)] = line.mid(colon + 1).trimmed();
-        }
-        return state;
-    }
-
-    void ExpectOk(QProcess* p, const QStringList& args) {
-        QString error;
-        EXPECT_TRUE(Tabctl(p, args, &error).has_value())
-            << args.join(QLatin1Char(' ')).toStdString() << ": " << error.toStdString();
-    }
-
-    // tabctl's table without what differs by side: the program and who is local.
-    QJsonObject SharedTable(QProcess* p) {
-        QJsonObject table =
-            QJsonDocument::fromJson(Tabctl(p, {QStringLiteral("table"), QStringLiteral("--json")})
-                                        .value_or(QString())
-                                        .toUtf8())
-                .object();
-        for (const char* key : {"program", "localPid", "remotePid"})
-            table.remove(QLatin1String(key));
-        return table;
-    }
-
-    bool Connected(QProcess* p) {
-        return StateOf(p)["ConnectType"] == QLatin1String("2");
-    }
+    State StateOf(QProcess* p) { return programs->StateOf(p); }
+    void ExpectOk(QProcess* p, const QStringList& args) { programs->ExpectOk(p, args); }
+    QJsonObject SharedTable(QProcess* p) { return programs->SharedTable(p); }
+    bool Connected(QProcess* p) { return programs->Connected(p); }
     bool Forwarded(int port) {
         return net->RouterForwards().contains(
             QStringLiteral("dport %1 dnat ip to 192.168.77.2:%1").arg(port));
@@ -184,8 +97,7 @@ class HomeRouterTest : public ::testing::Test {
     }
 
     std::unique_ptr<HomeNetwork> net;
-    std::unique_ptr<QProcess> bus;
-    QString busAddress;
+    std::unique_ptr<Programs> programs;
     bool skipped = false;
 };
 
@@ -235,17 +147,7 @@ TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation)
     // The friend pastes the invitation as the address.
     ExpectOk(friendOutside, {QStringLiteral("call"), state["Invitation"], QString()});
     ASSERT_TRUE(Until([&] { return Connected(home) && Connected(friendOutside); }));
-    const QString decks = QStringLiteral(TABRILLO_BIN_DIR);
-    ExpectOk(home, {QStringLiteral("headtohead"), QStringLiteral("Ann"), decks + "/Emberfall.dec"});
-    ExpectOk(friendOutside,
-             {QStringLiteral("headtohead"), QStringLiteral("Bob"), decks + "/Fenlight.dec"});
-    for (QProcess* p : {home, friendOutside}) {
-        EXPECT_TRUE(Until([&] {
-            const State s = StateOf(p);
-            return s["TurnNumber"] == QLatin1String("1") &&
-                   s["SetupBusy"] == QLatin1String("false");
-        })) << StateOf(p)["SetupStatus"].toStdString();
-    }
+    programs->HeadToHead(home, friendOutside, QStringLiteral(TABRILLO_BIN_DIR));
     EXPECT_TRUE(Until([&] { return SharedTable(home) == SharedTable(friendOutside); }));
     EXPECT_EQ(SharedTable(home).value(QStringLiteral("players")).toArray().size(), 2);
     // Held while connected to the caller; gone once the call ends.

@@ -1,0 +1,202 @@
+// Two players behind routers that open no port reach each other through the code route: the
+// invitation's code and the reply code are pasted across, the programs punch through both
+// routers (or, behind symmetric NAT, go through coturn's relay), play a head-to-head game, lose
+// the link and resume it over the same route. Runs as root only (network namespaces), in the
+// normal build only, like the router test.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QStandardPaths>
+
+#include "Programs.h"
+#include "TwoHomes.h"
+
+namespace tabrillo::testing {
+namespace {
+
+const QString kServer = QStringLiteral("11.22.99.3:3478");
+
+class CodeRouteTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the code route test runs in the normal build only";
+#endif
+        if (geteuid() != 0)
+            GTEST_SKIP() << "NOT ROOT: network namespaces cannot be made; the code route test did "
+                            "not run";
+        for (const char* tool : {"turnserver", "nft", "ip", "dbus-daemon", "gnome-keyring-daemon",
+                                 "secret-tool"}) {
+            ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                << tool << " is missing (scripts/deps.sh installs it)";
+        }
+        static int argc = 1;
+        static char name[] = "net_router_e2e_tests";
+        static char* argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr)
+            new QCoreApplication(argc, argv);
+    }
+    void TearDown() override {
+        lab.reset();  // the programs and the server first
+        programs.reset();
+    }
+
+    // The homes, the server, a bus with a keyring that holds the relay's password, and one
+    // program in each home with the server in its settings.
+    bool Build(TwoHomes::Nat nat, bool carrierGrade) {
+        lab = std::make_unique<TwoHomes>();
+        QString why;
+        if (!lab->Make(nat, carrierGrade, &why)) {
+            skipped = true;
+            return false;
+        }
+        EXPECT_TRUE(lab->StartServer(&why)) << why.toStdString();
+        programs = std::make_unique<Programs>(lab->TempPath());
+        EXPECT_TRUE(programs->StartBus());
+        EXPECT_TRUE(programs->StartKeyring(kServer, QLatin1String(TwoHomes::kRelayUser),
+                                           QLatin1String(TwoHomes::kRelayPassword)));
+        const QMap<QString, QString> settings = {{QStringLiteral("StunServers"), kServer},
+                                                 {QStringLiteral("Relay"), kServer},
+                                                 {QStringLiteral("RelayUser"),
+                                                  QLatin1String(TwoHomes::kRelayUser)}};
+        a = Start(TwoHomes::kHomeA, QStringLiteral("ann"), settings);
+        b = Start(TwoHomes::kHomeB, QStringLiteral("bob"), settings);
+        return !HasFailure();
+    }
+
+    QProcess* Start(TwoHomes::Ns ns, const QString& who, const QMap<QString, QString>& settings) {
+        QProcess* p = lab->Start(ns, QStringLiteral(TABRILLO_BIN_DIR "/tabrillo"), {},
+                                 programs->Env(who, false, settings),
+                                 lab->TempPath() + QLatin1Char('/') + who + QStringLiteral(".log"));
+        EXPECT_TRUE(Until([&] { return programs->Tabctl(p, {QStringLiteral("state")}).has_value(); }))
+            << who.toStdString() << " did not publish itself";
+        return p;
+    }
+
+    // A waits with port 5555 closed, B pastes A's invitation, A pastes B's reply.
+    void ConnectByCodes() {
+        programs->ExpectOk(a, {QStringLiteral("listen"), QStringLiteral("5555")});
+        State state;
+        ASSERT_TRUE(Until([&] { return !(state = programs->StateOf(a)).code.isEmpty(); }))
+            << state["RouteStatus"].toStdString();
+        const QString invitation = state["Invitation"];
+        // No address of A's can be reached: the invitation is the code alone.
+        EXPECT_TRUE(invitation.startsWith(
+            QLatin1String("Call me in Tabrillo with this code (it works for 15 minutes):\n")))
+            << invitation.toStdString();
+        EXPECT_TRUE(invitation.endsWith(state.code.join(QLatin1Char('\n'))));
+        // Pasted with what a chat puts around it.
+        programs->ExpectOk(b, {QStringLiteral("call"),
+                               QStringLiteral("Ann (12:01): ") + invitation +
+                                   QStringLiteral("\nSee you!"),
+                               QString()});
+        State caller;
+        ASSERT_TRUE(Until([&] { return !(caller = programs->StateOf(b)).code.isEmpty(); }))
+            << caller["ConnectStatus"].toStdString();
+        programs->ExpectOk(a, {QStringLiteral("reply"), caller.code.join(QLatin1Char('\n'))});
+        ASSERT_TRUE(Until([&] { return programs->Connected(a) && programs->Connected(b); }, 30))
+            << programs->StateOf(a)["RouteStatus"].toStdString() << " / "
+            << programs->StateOf(b)["RouteStatus"].toStdString();
+    }
+
+    // 50 lines from each side, then both tables and logs agree.
+    void HundredLines(const QString& round) {
+        QStringList fromA, fromB;
+        for (int i = 0; i < 50; ++i) {
+            fromA << QStringLiteral("msg %1 A %2").arg(round).arg(i);
+            fromB << QStringLiteral("msg %1 B %2").arg(round).arg(i);
+        }
+        programs->ExpectOk(a, {QStringLiteral("exec"), fromA.join(QLatin1Char('\n'))});
+        programs->ExpectOk(b, {QStringLiteral("exec"), fromB.join(QLatin1Char('\n'))});
+        const QString lastA = QStringLiteral("%1 A 49").arg(round);
+        const QString lastB = QStringLiteral("%1 B 49").arg(round);
+        for (QProcess* p : {a, b}) {
+            EXPECT_TRUE(Until([&] {
+                const QString log = programs->Tabctl(p, {QStringLiteral("log")}).value_or(QString());
+                return log.contains(lastA) && log.contains(lastB);
+            }));
+        }
+        EXPECT_TRUE(Until([&] { return programs->SharedTable(a) == programs->SharedTable(b); }));
+        EXPECT_EQ(programs->SharedTable(a).value(QStringLiteral("players")).toArray().size(), 2);
+    }
+
+    // The whole game: codes, setup, 100 lines, a cut, new codes, the resume, 100 lines more.
+    // route: what both sides say about how they are connected.
+    void PlayOverTheCodeRoute(const QString& routeA, const QString& routeB, bool relayed) {
+        ConnectByCodes();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(programs->StateOf(a)["RouteStatus"], routeA);
+        EXPECT_EQ(programs->StateOf(b)["RouteStatus"], routeB);
+        programs->HeadToHead(a, b, QStringLiteral(TABRILLO_BIN_DIR));
+        const long before = lab->RelayPackets();
+        HundredLines(QStringLiteral("first"));
+        const long after = lab->RelayPackets();
+        if (relayed) {
+            EXPECT_GT(after, before) << "the lines did not go through the relay";
+        } else {
+            EXPECT_EQ(after, before) << "lines went through the relay";
+        }
+
+        // The caller hangs up; the waiting side waits again at once, with a new code.
+        const QString oldCode = programs->StateOf(a).code.join(QLatin1Char('\n'));
+        programs->ExpectOk(b, {QStringLiteral("disconnect")});
+        ASSERT_TRUE(Until([&] { return programs->StateOf(a)["Held"] == QLatin1String("true"); }));
+        ASSERT_TRUE(Until([&] {
+            const QStringList code = programs->StateOf(a).code;
+            return !code.isEmpty() && code.join(QLatin1Char('\n')) != oldCode;
+        })) << programs->StateOf(a)["ConnectStatus"].toStdString() << " / "
+            << programs->StateOf(a)["RouteStatus"].toStdString() << " / "
+            << programs->StateOf(a)["LinkStatus"].toStdString();
+        State state = programs->StateOf(a);
+        programs->ExpectOk(b, {QStringLiteral("call"), state["Invitation"], QString()});
+        State caller;
+        ASSERT_TRUE(Until([&] { return !(caller = programs->StateOf(b)).code.isEmpty(); }));
+        programs->ExpectOk(a, {QStringLiteral("reply"), caller.code.join(QLatin1Char('\n'))});
+        for (QProcess* p : {a, b}) {
+            EXPECT_TRUE(Until(
+                [&] { return programs->StateOf(p)["LinkStatus"] == QLatin1String("Game resumed."); },
+                30))
+                << programs->StateOf(p)["LinkStatus"].toStdString();
+        }
+        EXPECT_EQ(programs->StateOf(a)["RouteStatus"], routeA);
+        HundredLines(QStringLiteral("second"));
+    }
+
+    std::unique_ptr<TwoHomes> lab;
+    std::unique_ptr<Programs> programs;
+    QProcess* a = nullptr;
+    QProcess* b = nullptr;
+    bool skipped = false;
+};
+
+#define BUILD_OR_SKIP(nat, carrierGrade)                                                       \
+    if (!Build(nat, carrierGrade)) {                                                           \
+        if (skipped)                                                                           \
+            GTEST_SKIP() << "network namespaces cannot be made here; the test did not run";    \
+        return;                                                                                \
+    }
+
+const QString kPunched = QStringLiteral("Connected directly through your routers.");
+
+TEST_F(CodeRouteTest, BehindOrdinaryNatWithUpnpOffTheProgramsPunchThroughBothRouters) {
+    BUILD_OR_SKIP(TwoHomes::Nat::Ordinary, false);
+    PlayOverTheCodeRoute(kPunched, kPunched, false);
+}
+
+TEST_F(CodeRouteTest, BehindCarrierGradeNatTheProgramsStillPunchThrough) {
+    BUILD_OR_SKIP(TwoHomes::Nat::Ordinary, true);
+    PlayOverTheCodeRoute(kPunched, kPunched, false);
+}
+
+TEST_F(CodeRouteTest, BehindSymmetricNatOnBothSidesTheRelayCarriesTheGame) {
+    BUILD_OR_SKIP(TwoHomes::Nat::Symmetric, false);
+    PlayOverTheCodeRoute(QStringLiteral("Connected through the relay at 11.22.99.3 port 3478."),
+                         QStringLiteral("Connected through the relay at 11.22.99.3 port 3478."),
+                         true);
+}
+
+}  // namespace
+}  // namespace tabrillo::testing
