@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "automation/BusNames.h"
-#include "ui/common/ByteText.h"
 #include "automation/CardViewRegistry.h"
 #include "comms/Router.h"
 #include "core/table/Table.h"
 #include "core/table/TableActions.h"
+#include "ui/common/ByteText.h"
 
 namespace tabrillo::automation {
 

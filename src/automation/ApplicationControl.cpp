@@ -5,11 +5,11 @@
 
 #include "automation/Application.h"
 #include "automation/BusNames.h"
-#include "ui/common/ByteText.h"
 #include "automation/ControlBackend.h"
 #include "comms/Router.h"
 #include "core/table/Table.h"
 #include "core/table/TableDump.h"
+#include "ui/common/ByteText.h"
 
 namespace tabrillo::automation {
 

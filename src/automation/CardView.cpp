@@ -4,8 +4,8 @@
 #include <QDBusMessage>
 
 #include "automation/BusNames.h"
-#include "ui/common/ByteText.h"
 #include "core/table/Table.h"
+#include "ui/common/ByteText.h"
 
 namespace tabrillo::automation {
 

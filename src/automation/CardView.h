@@ -10,7 +10,7 @@
 namespace tabrillo {
 class Table;
 struct Card;
-}
+}  // namespace tabrillo
 
 namespace tabrillo::automation {
 

@@ -5,6 +5,7 @@
 #include <nice/agent.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -18,13 +19,22 @@ namespace {
 constexpr guint kComponent = 1;
 // A dead STUN server costs 200 + 400 + 800 ms, not libnice's default of 25 s.
 constexpr guint kStunRetransmissions = 3;
+// The checks, though, go on until the code expires: the other side may paste the reply minutes
+// later, and a component that failed would give its relay allocation back. The tries grow
+// sparse, but the other side's checks are answered at once.
+constexpr guint kCheckRetransmissions = 12;
 // While no check has gone through yet, this side's router forgets its mapping after 30 s of
 // silence (Linux's default for UDP): a binding request to the STUN server keeps it.
 constexpr guint kKeepMappingS = 15;
 // What the stream is fed at once.
 constexpr std::size_t kSendSlice = 16 * 1024;
-// How long closing waits for the relay server to take its allocation back.
-constexpr guint kCloseWaitMs = 300;
+// While the other side is not through yet, this side's router is kept open for it this often.
+constexpr guint kKeepHolesMs = 2000;
+// Ports tried after the game's own when it is taken.
+constexpr guint kPortsToTry = 100;
+// How long a closed agent lingers: the relay server takes its allocation back, and only then
+// does libnice close the stream, which tells the other side at once.
+constexpr guint kLingerMs = 1000;
 
 std::array<std::uint8_t, 16> RandomBytes() {
     std::random_device device;
@@ -105,6 +115,7 @@ struct IceAgent::State {
     std::string relayAddress;
     int resolving = 0;
     guint keepTimer = 0;
+    guint holeTimer = 0;
     bool finishing = false;
 
     // Shared, under mutex.
@@ -118,7 +129,7 @@ struct IceAgent::State {
     std::string inbox;
     std::string outbox;
     IceRoute route;
-    bool threadDone = false;
+    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
 
     // Runs fn on the agent's thread.
     void Invoke(std::function<void(State&)> fn);
@@ -127,7 +138,9 @@ struct IceAgent::State {
     void Gather();
     void GatheringDone();
     void StateChanged(guint state);
-    void Rearm();
+    void KeepHoles();
+    void SendRaw(const std::string& address, std::uint16_t port,
+                 const std::array<std::uint8_t, 20>& message);
     void SelectedPair(NiceCandidate* local, NiceCandidate* remote);
     void Writable();
     void Received(const char* data, guint size);
@@ -291,8 +304,11 @@ void IceAgent::State::Gather() {
         password = local.PasswordText();
     }
     nice_agent_set_local_credentials(agent, stream, ufrag.c_str(), password.c_str());
+    // The game's port when it is free (a router may have opened it), else the next free one:
+    // a stream removed while it gathers would leave libnice a name lookup for nothing.
     if (config.port != 0)
-        nice_agent_set_port_range(agent, stream, kComponent, config.port, config.port);
+        nice_agent_set_port_range(agent, stream, kComponent, config.port,
+                                  std::min<guint>(config.port + kPortsToTry, 65535));
     if (config.relay && !relayAddress.empty()) {
         nice_agent_set_relay_info(agent, stream, kComponent, relayAddress.c_str(),
                                   config.relay->server.port, config.relay->user.c_str(),
@@ -304,14 +320,8 @@ void IceAgent::State::Gather() {
             static_cast<State*>(self)->Received(data, size);
         },
         this);
-    if (!nice_agent_gather_candidates(agent, stream)) {
-        if (config.port != 0) {
-            config.port = 0;  // taken: any port will do
-            Gather();
-            return;
-        }
-        End("No network address to use.");
-    }
+    if (!nice_agent_gather_candidates(agent, stream))
+        End("No network address or port to use.");
 }
 
 void IceAgent::State::GatheringDone() {
@@ -370,33 +380,55 @@ void IceAgent::State::GatheringDone() {
     });
 }
 
+// A STUN message of no attributes (RFC 5389): type, the magic cookie, a new transaction id.
+std::array<std::uint8_t, 20> Stun(std::uint8_t type) {
+    std::array<std::uint8_t, 20> m = {0, type, 0, 0, 0x21, 0x12, 0xA4, 0x42};
+    const auto id = RandomBytes();
+    std::copy_n(id.begin(), 12, m.begin() + 8);
+    return m;
+}
+
+void IceAgent::State::SendRaw(const std::string& address, std::uint16_t port,
+                              const std::array<std::uint8_t, 20>& message) {
+    GInetAddress* ip = g_inet_address_new_from_string(address.c_str());
+    if (ip == nullptr)
+        return;
+    GSocketAddress* to = g_inet_socket_address_new(ip, port);
+    if (GPtrArray* sockets = nice_agent_get_sockets(agent, stream, kComponent)) {
+        for (guint i = 0; i < sockets->len; ++i) {
+            auto* socket = static_cast<GSocket*>(g_ptr_array_index(sockets, i));
+            if (g_socket_get_family(socket) == g_inet_address_get_family(ip))
+                g_socket_send_to(socket, to, reinterpret_cast<const gchar*>(message.data()),
+                                 message.size(), nullptr, nullptr);
+        }
+        g_ptr_array_unref(sockets);
+    }
+    g_object_unref(to);
+    g_object_unref(ip);
+}
+
 void IceAgent::State::KeepMappings() {
     {
         std::lock_guard lock(mutex);
         if (connected || ended || stunAddresses.empty())
             return;
     }
-    GInetAddress* server = g_inet_address_new_from_string(stunAddresses[stunNext].c_str());
-    if (server == nullptr)
-        return;
     const guint16 port =
         stunNext < config.stun.size() ? config.stun[stunNext].port : config.relay->server.port;
-    GSocketAddress* to = g_inet_socket_address_new(server, port);
-    // A binding request (RFC 5389): type 1, no attributes, the magic cookie, a transaction id.
-    std::uint8_t request[20] = {0, 1, 0, 0, 0x21, 0x12, 0xA4, 0x42};
-    const auto id = RandomBytes();
-    std::memcpy(request + 8, id.data(), 12);
-    if (GPtrArray* sockets = nice_agent_get_sockets(agent, stream, kComponent)) {
-        for (guint i = 0; i < sockets->len; ++i) {
-            auto* socket = static_cast<GSocket*>(g_ptr_array_index(sockets, i));
-            if (g_socket_get_family(socket) == g_inet_address_get_family(server))
-                g_socket_send_to(socket, to, reinterpret_cast<const gchar*>(request),
-                                 sizeof request, nullptr, nullptr);
-        }
-        g_ptr_array_unref(sockets);
+    SendRaw(stunAddresses[stunNext], port, Stun(1));  // a binding request
+}
+
+void IceAgent::State::KeepHoles() {
+    std::vector<IceCandidate> peer;
+    {
+        std::lock_guard lock(mutex);
+        if (connected || ended || !remote)
+            return;
+        peer = remote->candidates;
     }
-    g_object_unref(to);
-    g_object_unref(server);
+    // Binding indications, which the other side passes over: they only keep this side's
+    // router expecting the other side's checks.
+    for (const IceCandidate& c : peer) SendRaw(c.address, c.port, Stun(0x11));
 }
 
 void IceAgent::State::SetRemoteNow() {
@@ -405,6 +437,7 @@ void IceAgent::State::SetRemoteNow() {
         std::lock_guard lock(mutex);
         peer = *remote;
     }
+    g_object_set(agent, "stun-max-retransmissions", kCheckRetransmissions, nullptr);
     nice_agent_set_remote_credentials(agent, stream, peer.UfragText().c_str(),
                                       peer.PasswordText().c_str());
     GSList* list = nullptr;
@@ -430,52 +463,35 @@ void IceAgent::State::SetRemoteNow() {
     }
     nice_agent_set_remote_candidates(agent, stream, kComponent, list);
     g_slist_free_full(list, reinterpret_cast<GDestroyNotify>(nice_candidate_free));
+    if (holeTimer == 0) {
+        GSource* timer = g_timeout_source_new(kKeepHolesMs);
+        g_source_set_callback(
+            timer,
+            [](gpointer self) -> gboolean {
+                static_cast<State*>(self)->KeepHoles();
+                return G_SOURCE_CONTINUE;
+            },
+            this, nullptr);
+        holeTimer = g_source_attach(timer, context);
+        g_source_unref(timer);
+    }
 }
 
 void IceAgent::State::StateChanged(guint state) {
     if (state != NICE_COMPONENT_STATE_FAILED)
         return;
-    bool wasConnected = false, haveRemote = false;
+    bool wasConnected = false;
     {
         std::lock_guard lock(mutex);
         wasConnected = connected;
-        haveRemote = remote.has_value();
     }
     if (wasConnected) {
         End("The connection was lost.");
         return;
     }
-    // Every check failed before the other side was ready: check again, from the event loop.
-    if (haveRemote) {
-        GSource* idle = g_idle_source_new();
-        g_source_set_callback(
-            idle,
-            [](gpointer self) -> gboolean {
-                static_cast<State*>(self)->Rearm();
-                return G_SOURCE_REMOVE;
-            },
-            this, nullptr);
-        g_source_attach(idle, context);
-        g_source_unref(idle);
-    }
-}
-
-void IceAgent::State::Rearm() {
-    {
-        std::lock_guard lock(mutex);
-        if (connected || ended || finishing)
-            return;
-    }
-    // A restart would make new credentials: the ones the other side holds are set again.
-    nice_agent_restart_stream(agent, stream);
-    std::string ufrag, password;
-    {
-        std::lock_guard lock(mutex);
-        ufrag = local.UfragText();
-        password = local.PasswordText();
-    }
-    nice_agent_set_local_credentials(agent, stream, ufrag.c_str(), password.c_str());
-    SetRemoteNow();
+    // Every check failed before the other side was ready: its checks, when they come, find
+    // this side's router open (KeepHoles) and bring the component back. A restart would throw
+    // the relay's allocation away, and with it the address the other side was given.
 }
 
 void IceAgent::State::SelectedPair(NiceCandidate* l, NiceCandidate* r) {
@@ -587,17 +603,28 @@ void IceAgent::State::End(const std::string& why) {
 void IceAgent::State::Finish() {
     finishing = true;
     g_cancellable_cancel(cancel);
-    if (keepTimer != 0) {
-        GSource* timer = g_main_context_find_source_by_id(context, keepTimer);
+    for (guint id : {keepTimer, holeTimer}) {
+        GSource* timer = id != 0 ? g_main_context_find_source_by_id(context, id) : nullptr;
         if (timer != nullptr)
             g_source_destroy(timer);
     }
-    // Removing the stream closes it: the other side hears of it at once.
+    // The stream is closed first, so that the other side hears of it at once: with a relay,
+    // libnice would close it only once the relay server has answered.
+    bool open = false;
+    {
+        std::lock_guard lock(mutex);
+        open = connected && !ended;
+    }
+    if (stream != 0 && open) {
+        if (GIOStream* io = nice_agent_get_io_stream(agent, stream, kComponent)) {
+            g_io_stream_close(io, nullptr, nullptr);
+            g_object_unref(io);
+        }
+    }
     if (stream != 0)
         nice_agent_remove_stream(agent, stream);
     stream = 0;
-    // The relay server gets its allocation back; the loop ends when it answered, or soon.
-    GSource* timeout = g_timeout_source_new(kCloseWaitMs);
+    GSource* timeout = g_timeout_source_new(kLingerMs);
     g_source_set_callback(
         timeout,
         [](gpointer loop) -> gboolean {
@@ -607,12 +634,7 @@ void IceAgent::State::Finish() {
         loop, nullptr);
     g_source_attach(timeout, context);
     g_source_unref(timeout);
-    nice_agent_close_async(
-        agent,
-        [](GObject*, GAsyncResult*, gpointer loop) {
-            g_main_loop_quit(static_cast<GMainLoop*>(loop));
-        },
-        loop);
+    nice_agent_close_async(agent, nullptr, nullptr);
 }
 
 IceAgent::IceAgent(bool controlling, IceConfig config, Events events)
@@ -639,8 +661,47 @@ IceAgent::IceAgent(bool controlling, IceConfig config, Events events)
         while (g_main_context_iteration(state->context, FALSE)) {
         }
         g_main_context_pop_thread_default(state->context);
+        g_main_loop_unref(state->loop);
+        g_object_unref(state->cancel);
+        g_main_context_unref(state->context);
+        *state->done = true;
     });
 }
+
+namespace {
+
+// Closed agents linger on their threads for a moment without holding anyone up; the threads
+// are joined once done, and at the latest when the program ends.
+class Reaper {
+  public:
+    ~Reaper() {
+        std::lock_guard lock(mutex_);
+        for (auto& [thread, done] : threads_) thread.join();
+    }
+    void Add(std::thread thread, std::shared_ptr<std::atomic<bool>> done) {
+        std::lock_guard lock(mutex_);
+        for (auto it = threads_.begin(); it != threads_.end();) {
+            if (*it->second) {
+                it->first.join();
+                it = threads_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        threads_.emplace_back(std::move(thread), std::move(done));
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> threads_;
+};
+
+Reaper& Reaped() {
+    static Reaper reaper;
+    return reaper;
+}
+
+}  // namespace
 
 IceAgent::~IceAgent() {
     {
@@ -648,10 +709,7 @@ IceAgent::~IceAgent() {
         state_->disarmed = true;
     }
     state_->Invoke([](State& s) { s.Finish(); });
-    state_->thread.join();
-    g_main_loop_unref(state_->loop);
-    g_object_unref(state_->cancel);
-    g_main_context_unref(state_->context);
+    Reaped().Add(std::move(state_->thread), state_->done);
 }
 
 IceCode IceAgent::LocalCode() const {

@@ -43,8 +43,9 @@ struct IceRoute {
 // One connection over ICE (libnice): gathers this side's candidates, checks the pairs with the
 // other side's and keeps a reliable stream over the first that works (libnice's pseudo-TCP).
 // libnice runs on a thread of its own with its own GLib main context: no call here blocks, and
-// every event arrives on that thread. Until the stream opens, checks that all failed are made
-// again, so a friend who pastes the reply a minute later still gets through.
+// every event arrives on that thread. Until the stream opens, this side keeps its router open
+// towards the other side's candidates, so a friend who pastes the reply minutes later still
+// gets through.
 class IceAgent {
   public:
     // Called on the agent's thread; each must return quickly and must not call back in.

@@ -96,8 +96,9 @@ QString IceLink::Answer(const IceConfig& config, const IceCode& invitation) {
             "friend's invitation here.");
     const qint64 left = static_cast<qint64>(invitation.expires) - now();
     if (left <= 0)
-        return QStringLiteral("The invitation's code expired %1 ago. Ask your friend for a new "
-                              "invitation.")
+        return QStringLiteral(
+                   "The invitation's code expired %1 ago. Ask your friend for a new "
+                   "invitation.")
             .arg(Minutes(-left));
     invitation_ = invitation;
     Start(false, config);

@@ -86,9 +86,9 @@ class IceLink : public QObject, public ILink {
     std::unique_ptr<IceAgent> agent_;
     int generation_ = 0;  // events of an earlier agent are let go
     Phase phase_ = Phase::Idle;
-    bool waiting_ = false;  // this side waits; otherwise it calls
-    IceConfig config_;      // the wait's, for the next code when one expires
-    IceCode code_;          // this side's
+    bool waiting_ = false;               // this side waits; otherwise it calls
+    IceConfig config_;                   // the wait's, for the next code when one expires
+    IceCode code_;                       // this side's
     std::optional<IceCode> invitation_;  // the caller's: what it answers
     QTimer expiry_;
     QString status_;

@@ -3,8 +3,8 @@
 #include <QNetworkInterface>
 
 #include "comms/qt/frmNetComm.h"
-#include "net/qt/IceLink.h"
 #include "net/Reach.h"
+#include "net/qt/IceLink.h"
 
 namespace tabrillo {
 
@@ -113,7 +113,8 @@ void NetReach::SetCodeRoute(IceLink* ice, std::function<bool()> haveServers) {
 }
 
 QString NetReach::Invitation() const {
-    const QString direct = FromUtf8(InvitationText(Addresses(serving_, status_, addresses_, port_)));
+    const QString direct =
+        FromUtf8(InvitationText(Addresses(serving_, status_, addresses_, port_)));
     const QStringList code =
         serving_ && ice_ && ice_->Waiting() ? ice_->CodeLines() : QStringList();
     if (code.isEmpty())
@@ -124,8 +125,9 @@ QString NetReach::Invitation() const {
                    .arg(IceLink::kCodeMinutes) +
                lines;
     return direct +
-           QStringLiteral("\nIf that call does not go through, use this code in Tabrillo (it "
-                          "works for %1 minutes):\n")
+           QStringLiteral(
+               "\nIf that call does not go through, use this code in Tabrillo (it "
+               "works for %1 minutes):\n")
                .arg(IceLink::kCodeMinutes) +
            lines;
 }

@@ -13,13 +13,19 @@ namespace {
 
 const SecretSchema* Schema() {
     // Items stored by another tool under the same attributes are found as well.
-    static const SecretSchema schema = {
-        "org.tabrillo.Tabrillo.Relay",
-        SECRET_SCHEMA_DONT_MATCH_NAME,
-        {{"server", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema schema = {"org.tabrillo.Tabrillo.Relay",
+                                        SECRET_SCHEMA_DONT_MATCH_NAME,
+                                        {{"server", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
     return &schema;
 }
 

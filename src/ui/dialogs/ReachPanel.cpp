@@ -182,10 +182,10 @@ void ReachPanel::Refresh() {
     const QStringList code = mine ? ice->CodeLines() : QStringList();
     QString status = mine ? ice->StatusLine() : QString();
     if (!code.isEmpty())
-        status += (status.isEmpty() ? "" : " ") +
-                  QStringLiteral("The code works until %1.")
-                      .arg(QLocale().toString(ice->Expires().toLocalTime().time(),
-                                              QLocale::ShortFormat));
+        status +=
+            (status.isEmpty() ? "" : " ") +
+            QStringLiteral("The code works until %1.")
+                .arg(QLocale().toString(ice->Expires().toLocalTime().time(), QLocale::ShortFormat));
     SetShownText(lblCodeStatus, status);
     const bool awaiting = server_ && mine && ice->phase() == IceLink::Phase::AwaitingReply;
     for (QWidget* w : std::initializer_list<QWidget*>{lblReply, txtReply, btnUseReply})
@@ -193,8 +193,8 @@ void ReachPanel::Refresh() {
     if (!awaiting)
         SetShownText(lblReplyFault, QString());
     const bool replying = !server_ && !code.isEmpty();
-    const QString reply = replying ? QStringLiteral("My reply for Tabrillo:\n") + code.join('\n')
-                                   : QString();
+    const QString reply =
+        replying ? QStringLiteral("My reply for Tabrillo:\n") + code.join('\n') : QString();
     for (QWidget* w : std::initializer_list<QWidget*>{lblReplyCode, txtReplyCode, btnCopyReply})
         w->setVisible(replying);
     SetBoxLines(txtReplyCode, reply, 1, 12);

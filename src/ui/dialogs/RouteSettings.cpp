@@ -131,8 +131,7 @@ void RouteSettings::AskIfNeeded() {
         SetPassword(password, false);
 }
 
-dlgRouteSettings::dlgRouteSettings(RouteSettings& rs, QWidget* parent)
-    : QDialog(parent), rs_(rs) {
+dlgRouteSettings::dlgRouteSettings(RouteSettings& rs, QWidget* parent) : QDialog(parent), rs_(rs) {
     setObjectName(QStringLiteral("dlgRouteSettings"));
     setWindowTitle(QStringLiteral("Internet Settings"));
     auto* intro = WrappedLabel(this, QStringLiteral("lblIntro"));
@@ -158,9 +157,8 @@ dlgRouteSettings::dlgRouteSettings(RouteSettings& rs, QWidget* parent)
     txtRelayPassword = new QLineEdit(this);
     txtRelayPassword->setObjectName(QStringLiteral("txtRelayPassword"));
     txtRelayPassword->setEchoMode(QLineEdit::Password);
-    txtRelayPassword->setPlaceholderText(rs_.PasswordKnown()
-                                             ? QStringLiteral("(kept; type to change it)")
-                                             : QString());
+    txtRelayPassword->setPlaceholderText(
+        rs_.PasswordKnown() ? QStringLiteral("(kept; type to change it)") : QString());
     lblPassword->setBuddy(txtRelayPassword);
     lblPasswordNote = WrappedLabel(this, QStringLiteral("lblPasswordNote"));
     lblPasswordNote->setText(

@@ -199,8 +199,7 @@ QString dlgConnectNet::StartConnect() {
             return QString();
         }
         // A code beside the address is the way in when the call does not go through.
-        if (reading.fault == CodeFault::None &&
-            reading.code->role == IceCode::Role::Invitation)
+        if (reading.fault == CodeFault::None && reading.code->role == IceCode::Role::Invitation)
             pendingCode_ = reading.code;
         Connecting = true;
         CancelConnect = false;
@@ -239,14 +238,12 @@ void dlgConnectNet::AttachCodeRoute(IceLink& ice, std::function<IceConfig()> con
     connect(ice_, &IceLink::failed, this, &dlgConnectNet::OnIceFailed);
     connect(ice_, &IceLink::changed, this, [this] {
         // The caller's status line follows the code route; the waiting side's says it listens.
-        if (Connecting && attempt_.client && attempt_.code &&
-            ice_->phase() != IceLink::Phase::Idle)
+        if (Connecting && attempt_.client && attempt_.code && ice_->phase() != IceLink::Phase::Idle)
             SetStatus(ice_->StatusLine());
     });
     if (reachPanel != nullptr)
-        connect(reachPanel, &ReachPanel::replyPasted, this, [this](const QString& text) {
-            reachPanel->ShowReplyFault(TakeReply(text));
-        });
+        connect(reachPanel, &ReachPanel::replyPasted, this,
+                [this](const QString& text) { reachPanel->ShowReplyFault(TakeReply(text)); });
 }
 
 QString dlgConnectNet::TakeReply(const QString& text) {

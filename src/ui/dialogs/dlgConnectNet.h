@@ -75,8 +75,8 @@ class dlgConnectNet : public QDialog {
     // How the last connection was made: the same call or wait makes it again.
     struct Connection {
         bool client = false;
-        QString host;      // the address called
-        quint16 port = 0;  // the port called, or the one listened on (the real one for 0)
+        QString host;       // the address called
+        quint16 port = 0;   // the port called, or the one listened on (the real one for 0)
         bool code = false;  // made through the code route
     };
     const std::optional<Connection>& LastConnection() const { return lastConnection_; }

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "Programs.h"
 #include "TwoHomes.h"
+#include "support/QtPrinters.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -27,8 +29,8 @@ class CodeRouteTest : public ::testing::Test {
         if (geteuid() != 0)
             GTEST_SKIP() << "NOT ROOT: network namespaces cannot be made; the code route test did "
                             "not run";
-        for (const char* tool : {"turnserver", "nft", "ip", "dbus-daemon", "gnome-keyring-daemon",
-                                 "secret-tool"}) {
+        for (const char* tool :
+             {"turnserver", "nft", "ip", "dbus-daemon", "gnome-keyring-daemon", "secret-tool"}) {
             ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 << tool << " is missing (scripts/deps.sh installs it)";
         }
@@ -50,6 +52,7 @@ class CodeRouteTest : public ::testing::Test {
         QString why;
         if (!lab->Make(nat, carrierGrade, &why)) {
             skipped = true;
+            skipWhy = why;
             return false;
         }
         EXPECT_TRUE(lab->StartServer(&why)) << why.toStdString();
@@ -57,10 +60,10 @@ class CodeRouteTest : public ::testing::Test {
         EXPECT_TRUE(programs->StartBus());
         EXPECT_TRUE(programs->StartKeyring(kServer, QLatin1String(TwoHomes::kRelayUser),
                                            QLatin1String(TwoHomes::kRelayPassword)));
-        const QMap<QString, QString> settings = {{QStringLiteral("StunServers"), kServer},
-                                                 {QStringLiteral("Relay"), kServer},
-                                                 {QStringLiteral("RelayUser"),
-                                                  QLatin1String(TwoHomes::kRelayUser)}};
+        const QMap<QString, QString> settings = {
+            {QStringLiteral("StunServers"), kServer},
+            {QStringLiteral("Relay"), kServer},
+            {QStringLiteral("RelayUser"), QLatin1String(TwoHomes::kRelayUser)}};
         a = Start(TwoHomes::kHomeA, QStringLiteral("ann"), settings);
         b = Start(TwoHomes::kHomeB, QStringLiteral("bob"), settings);
         return !HasFailure();
@@ -70,17 +73,22 @@ class CodeRouteTest : public ::testing::Test {
         QProcess* p = lab->Start(ns, QStringLiteral(TABRILLO_BIN_DIR "/tabrillo"), {},
                                  programs->Env(who, false, settings),
                                  lab->TempPath() + QLatin1Char('/') + who + QStringLiteral(".log"));
-        EXPECT_TRUE(Until([&] { return programs->Tabctl(p, {QStringLiteral("state")}).has_value(); }))
-            << who.toStdString() << " did not publish itself";
+        EXPECT_TRUE(Until([&] {
+            return programs->Tabctl(p, {QStringLiteral("state")}).has_value();
+        })) << who.toStdString()
+            << " did not publish itself";
         return p;
     }
 
     // A waits with port 5555 closed, B pastes A's invitation, A pastes B's reply.
     void ConnectByCodes() {
         programs->ExpectOk(a, {QStringLiteral("listen"), QStringLiteral("5555")});
+        // The code, and the invitation that carries it (each read on its own).
         State state;
-        ASSERT_TRUE(Until([&] { return !(state = programs->StateOf(a)).code.isEmpty(); }))
-            << state["RouteStatus"].toStdString();
+        ASSERT_TRUE(Until([&] {
+            state = programs->StateOf(a);
+            return !state.code.isEmpty() && state["Invitation"].contains(state.code.last());
+        })) << state["RouteStatus"].toStdString();
         const QString invitation = state["Invitation"];
         // No address of A's can be reached: the invitation is the code alone.
         EXPECT_TRUE(invitation.startsWith(
@@ -88,17 +96,18 @@ class CodeRouteTest : public ::testing::Test {
             << invitation.toStdString();
         EXPECT_TRUE(invitation.endsWith(state.code.join(QLatin1Char('\n'))));
         // Pasted with what a chat puts around it.
-        programs->ExpectOk(b, {QStringLiteral("call"),
-                               QStringLiteral("Ann (12:01): ") + invitation +
-                                   QStringLiteral("\nSee you!"),
-                               QString()});
+        programs->ExpectOk(
+            b, {QStringLiteral("call"),
+                QStringLiteral("Ann (12:01): ") + invitation + QStringLiteral("\nSee you!"),
+                QString()});
         State caller;
         ASSERT_TRUE(Until([&] { return !(caller = programs->StateOf(b)).code.isEmpty(); }))
             << caller["ConnectStatus"].toStdString();
         programs->ExpectOk(a, {QStringLiteral("reply"), caller.code.join(QLatin1Char('\n'))});
         ASSERT_TRUE(Until([&] { return programs->Connected(a) && programs->Connected(b); }, 30))
             << programs->StateOf(a)["RouteStatus"].toStdString() << " / "
-            << programs->StateOf(b)["RouteStatus"].toStdString();
+            << programs->StateOf(b)["RouteStatus"].toStdString()
+            << "; packets to the relay: " << lab->RelayPackets();
     }
 
     // 50 lines from each side, then both tables and logs agree.
@@ -114,7 +123,8 @@ class CodeRouteTest : public ::testing::Test {
         const QString lastB = QStringLiteral("%1 B 49").arg(round);
         for (QProcess* p : {a, b}) {
             EXPECT_TRUE(Until([&] {
-                const QString log = programs->Tabctl(p, {QStringLiteral("log")}).value_or(QString());
+                const QString log =
+                    programs->Tabctl(p, {QStringLiteral("log")}).value_or(QString());
                 return log.contains(lastA) && log.contains(lastB);
             }));
         }
@@ -124,12 +134,13 @@ class CodeRouteTest : public ::testing::Test {
 
     // The whole game: codes, setup, 100 lines, a cut, new codes, the resume, 100 lines more.
     // route: what both sides say about how they are connected.
-    void PlayOverTheCodeRoute(const QString& routeA, const QString& routeB, bool relayed) {
+    void PlayOverTheCodeRoute(const QRegularExpression& route, bool relayed) {
         ConnectByCodes();
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(programs->StateOf(a)["RouteStatus"], routeA);
-        EXPECT_EQ(programs->StateOf(b)["RouteStatus"], routeB);
+        for (QProcess* p : {a, b})
+            EXPECT_TRUE(route.match(programs->StateOf(p)["RouteStatus"]).hasMatch())
+                << programs->StateOf(p)["RouteStatus"].toStdString();
         programs->HeadToHead(a, b, QStringLiteral(TABRILLO_BIN_DIR));
         const long before = lab->RelayPackets();
         HundredLines(QStringLiteral("first"));
@@ -143,25 +154,32 @@ class CodeRouteTest : public ::testing::Test {
         // The caller hangs up; the waiting side waits again at once, with a new code.
         const QString oldCode = programs->StateOf(a).code.join(QLatin1Char('\n'));
         programs->ExpectOk(b, {QStringLiteral("disconnect")});
-        ASSERT_TRUE(Until([&] { return programs->StateOf(a)["Held"] == QLatin1String("true"); }));
+        // Noticed when the friend's program stops answering the consent checks.
+        ASSERT_TRUE(
+            Until([&] { return programs->StateOf(a)["Held"] == QLatin1String("true"); }, 30))
+            << programs->Tabctl(a, {QStringLiteral("state")}).value_or(QString()).toStdString();
+        State state;
         ASSERT_TRUE(Until([&] {
-            const QStringList code = programs->StateOf(a).code;
-            return !code.isEmpty() && code.join(QLatin1Char('\n')) != oldCode;
-        })) << programs->StateOf(a)["ConnectStatus"].toStdString() << " / "
-            << programs->StateOf(a)["RouteStatus"].toStdString() << " / "
-            << programs->StateOf(a)["LinkStatus"].toStdString();
-        State state = programs->StateOf(a);
+            state = programs->StateOf(a);
+            return !state.code.isEmpty() && state.code.join(QLatin1Char('\n')) != oldCode &&
+                   state["Invitation"].contains(state.code.last());
+        })) << state["ConnectStatus"].toStdString()
+            << " / " << state["RouteStatus"].toStdString() << " / "
+            << state["LinkStatus"].toStdString();
         programs->ExpectOk(b, {QStringLiteral("call"), state["Invitation"], QString()});
         State caller;
         ASSERT_TRUE(Until([&] { return !(caller = programs->StateOf(b)).code.isEmpty(); }));
         programs->ExpectOk(a, {QStringLiteral("reply"), caller.code.join(QLatin1Char('\n'))});
         for (QProcess* p : {a, b}) {
             EXPECT_TRUE(Until(
-                [&] { return programs->StateOf(p)["LinkStatus"] == QLatin1String("Game resumed."); },
+                [&] {
+                    return programs->StateOf(p)["LinkStatus"] == QLatin1String("Game resumed.");
+                },
                 30))
                 << programs->StateOf(p)["LinkStatus"].toStdString();
         }
-        EXPECT_EQ(programs->StateOf(a)["RouteStatus"], routeA);
+        EXPECT_TRUE(route.match(programs->StateOf(a)["RouteStatus"]).hasMatch())
+            << programs->StateOf(a)["RouteStatus"].toStdString();
         HundredLines(QStringLiteral("second"));
     }
 
@@ -170,32 +188,35 @@ class CodeRouteTest : public ::testing::Test {
     QProcess* a = nullptr;
     QProcess* b = nullptr;
     bool skipped = false;
+    QString skipWhy;
 };
 
-#define BUILD_OR_SKIP(nat, carrierGrade)                                                       \
-    if (!Build(nat, carrierGrade)) {                                                           \
-        if (skipped)                                                                           \
-            GTEST_SKIP() << "network namespaces cannot be made here; the test did not run";    \
-        return;                                                                                \
+#define BUILD_OR_SKIP(nat, carrierGrade)                                                        \
+    if (!Build(nat, carrierGrade)) {                                                            \
+        if (skipped)                                                                            \
+            GTEST_SKIP() << "network namespaces cannot be made here (" << skipWhy.toStdString() \
+                         << "); the test did not run";                                          \
+        return;                                                                                 \
     }
 
-const QString kPunched = QStringLiteral("Connected directly through your routers.");
+const QRegularExpression kPunched(QStringLiteral("^Connected directly through your routers\\.$"));
+// Through this side's relay or the friend's: either way the one server of the settings.
+const QRegularExpression kRelayed(QStringLiteral(
+    "^Connected through (the|your friend's) relay at 11\\.22\\.99\\.3 port \\d+\\.$"));
 
 TEST_F(CodeRouteTest, BehindOrdinaryNatWithUpnpOffTheProgramsPunchThroughBothRouters) {
     BUILD_OR_SKIP(TwoHomes::Nat::Ordinary, false);
-    PlayOverTheCodeRoute(kPunched, kPunched, false);
+    PlayOverTheCodeRoute(kPunched, false);
 }
 
 TEST_F(CodeRouteTest, BehindCarrierGradeNatTheProgramsStillPunchThrough) {
     BUILD_OR_SKIP(TwoHomes::Nat::Ordinary, true);
-    PlayOverTheCodeRoute(kPunched, kPunched, false);
+    PlayOverTheCodeRoute(kPunched, false);
 }
 
 TEST_F(CodeRouteTest, BehindSymmetricNatOnBothSidesTheRelayCarriesTheGame) {
     BUILD_OR_SKIP(TwoHomes::Nat::Symmetric, false);
-    PlayOverTheCodeRoute(QStringLiteral("Connected through the relay at 11.22.99.3 port 3478."),
-                         QStringLiteral("Connected through the relay at 11.22.99.3 port 3478."),
-                         true);
+    PlayOverTheCodeRoute(kRelayed, true);
 }
 
 }  // namespace

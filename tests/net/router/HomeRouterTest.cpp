@@ -20,6 +20,7 @@
 
 #include "HomeNetwork.h"
 #include "Programs.h"
+#include "support/QtPrinters.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -63,7 +64,9 @@ class HomeRouterTest : public ::testing::Test {
         programs.reset();
     }
 
-    QProcessEnvironment Env(const QString& who, bool mapping) { return programs->Env(who, mapping); }
+    QProcessEnvironment Env(const QString& who, bool mapping) {
+        return programs->Env(who, mapping);
+    }
 
     // A program started inside ns, once it answers on the bus.
     QProcess* StartProgram(HomeNetwork::Ns ns, const QString& who, bool mapping) {
@@ -77,10 +80,18 @@ class HomeRouterTest : public ::testing::Test {
     std::optional<QString> Tabctl(QProcess* p, const QStringList& args) {
         return programs->Tabctl(p, args);
     }
-    State StateOf(QProcess* p) { return programs->StateOf(p); }
-    void ExpectOk(QProcess* p, const QStringList& args) { programs->ExpectOk(p, args); }
-    QJsonObject SharedTable(QProcess* p) { return programs->SharedTable(p); }
-    bool Connected(QProcess* p) { return programs->Connected(p); }
+    State StateOf(QProcess* p) {
+        return programs->StateOf(p);
+    }
+    void ExpectOk(QProcess* p, const QStringList& args) {
+        programs->ExpectOk(p, args);
+    }
+    QJsonObject SharedTable(QProcess* p) {
+        return programs->SharedTable(p);
+    }
+    bool Connected(QProcess* p) {
+        return programs->Connected(p);
+    }
     bool Forwarded(int port) {
         return net->RouterForwards().contains(
             QStringLiteral("dport %1 dnat ip to 192.168.77.2:%1").arg(port));
@@ -137,7 +148,9 @@ TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation)
     EXPECT_EQ(AnsweredMapping(home), QStringLiteral("The router opened port 5555 at 11.22.33.1."));
     EXPECT_TRUE(Forwarded(5555)) << net->RouterForwards().toStdString();
     State state = StateOf(home);
-    EXPECT_EQ(state["Invitation"], QStringLiteral("Call me in Tabrillo: 11.22.33.1 port 5555"));
+    // The address first; the code route's code follows, for a call that does not go through.
+    EXPECT_EQ(state["Invitation"].section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Call me in Tabrillo: 11.22.33.1 port 5555"));
     EXPECT_EQ(
         state.whereToCall,
         (QStringList{QStringLiteral("11.22.33.1 port 5555 (through the router)"),
@@ -203,8 +216,10 @@ TEST_F(HomeRouterTest, ARouterBehindCarrierGradeNatCannotOpenThePortAndSaysSo) {
         state.whereToCall,
         (QStringList{QStringLiteral("2001:db8:1::2 port 5555 (only if your router lets calls in)"),
                      QStringLiteral("192.168.77.2 port 5555 (home network only)")}));
-    // Nothing a friend on the internet can reach: no invitation, and what to do instead.
-    EXPECT_EQ(state["Invitation"], QString());
+    // No address a friend on the internet can reach: the invitation is the code alone.
+    EXPECT_TRUE(state["Invitation"].startsWith(
+        QLatin1String("Call me in Tabrillo with this code (it works for 15 minutes):\n")))
+        << state["Invitation"].toStdString();
     EXPECT_FALSE(Forwarded(5555));
 }
 

@@ -52,6 +52,11 @@ no-tls
 no-dtls
 no-cli
 no-multicast-peers
+no-loopback-peers
+denied-peer-ip=10.0.0.0-10.255.255.255
+denied-peer-ip=172.16.0.0-172.31.255.255
+denied-peer-ip=192.168.0.0-192.168.255.255
+denied-peer-ip=100.64.0.0-100.127.255.255
 simple-log
 log-file=stdout
 pidfile=%3/turnserver.pid
@@ -70,7 +75,8 @@ TwoHomes::TwoHomes() {
         (static_cast<quint32>(getpid()) << 8 ^ QRandomGenerator::global()->generate()) & 0xFFFFFF,
         6, 16, QLatin1Char('0'));
     const char* suffix[kCount] = {"ha", "ra", "in", "pr", "rb", "hb"};
-    for (int i = 0; i < kCount; ++i) names_[i] = token_ + QLatin1Char('-') + QLatin1String(suffix[i]);
+    for (int i = 0; i < kCount; ++i)
+        names_[i] = token_ + QLatin1Char('-') + QLatin1String(suffix[i]);
     tempPath_ = temp_.path();
     // For a look at the programs' and the server's logs after a failure.
     temp_.setAutoRemove(qEnvironmentVariableIsEmpty("TABRILLO_KEEP_LAB"));
@@ -158,9 +164,16 @@ bool TwoHomes::Make(Nat nat, bool carrierGrade, QString* why) {
         QStringLiteral("-n %1 route add default via 192.168.71.1").arg(names_[kHomeA]),
         QStringLiteral("-n %1 route add default via 11.22.1.2").arg(names_[kRouterA]),
         QStringLiteral("-n %1 route add default via 192.168.72.1").arg(names_[kHomeB]),
-        carrierGrade ? QStringLiteral("-n %1 route add default via 100.64.2.2").arg(names_[kRouterB])
-                     : QStringLiteral("-n %1 route add default via 11.22.2.2").arg(names_[kRouterB]),
+        carrierGrade
+            ? QStringLiteral("-n %1 route add default via 100.64.2.2").arg(names_[kRouterB])
+            : QStringLiteral("-n %1 route add default via 11.22.2.2").arg(names_[kRouterB]),
         QStringLiteral("-n %1 addr add 11.22.99.3/32 dev lo").arg(names_[kInternet]),
+        // The rest of the internet: what goes there is lost without a word, as it would be.
+        QStringLiteral("-n %1 link add %2v1 type veth peer name %2v2")
+            .arg(names_[kInternet], token_),
+        QStringLiteral("-n %1 link set %2v1 arp off up").arg(names_[kInternet], token_),
+        QStringLiteral("-n %1 link set %2v2 up").arg(names_[kInternet], token_),
+        QStringLiteral("-n %1 route add default dev %2v1").arg(names_[kInternet], token_),
     };
     for (const QString& step : routes) {
         if (!Ip(step, why))
@@ -201,9 +214,9 @@ bool TwoHomes::Make(Nat nat, bool carrierGrade, QString* why) {
 
 bool TwoHomes::StartServer(QString* why) {
     const QString config = tempPath_ + QStringLiteral("/turnserver.conf");
-    if (!WriteFile(config, QString::fromLatin1(kTurnConfig)
-                               .arg(QLatin1String(kRelayUser), QLatin1String(kRelayPassword),
-                                    tempPath_))) {
+    if (!WriteFile(config,
+                   QString::fromLatin1(kTurnConfig)
+                       .arg(QLatin1String(kRelayUser), QLatin1String(kRelayPassword), tempPath_))) {
         *why = QStringLiteral("cannot write ") + config;
         return false;
     }
@@ -265,10 +278,10 @@ QString TwoHomes::Run(Ns ns, const QStringList& command) {
 }
 
 long TwoHomes::RelayPackets() {
-    const QString listed = Run(kInternet, {QStringLiteral("nft"), QStringLiteral("list"),
-                                           QStringLiteral("chain"), QStringLiteral("inet"),
-                                           QStringLiteral("tabrillo_count"),
-                                           QStringLiteral("input")});
+    const QString listed =
+        Run(kInternet,
+            {QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("chain"),
+             QStringLiteral("inet"), QStringLiteral("tabrillo_count"), QStringLiteral("input")});
     const auto match = QRegularExpression(QStringLiteral("packets (\\d+)")).match(listed);
     return match.hasMatch() ? match.captured(1).toLong() : -1;
 }
