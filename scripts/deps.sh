@@ -10,7 +10,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
-    libminiupnpc-dev libnatpmp-dev nlohmann-json3-dev
+    libminiupnpc-dev libnatpmp-dev nlohmann-json3-dev libnice-dev libsecret-1-dev
     # The card font.
     fonts-dejavu-core fonts-dejavu-extra
 )
@@ -23,6 +23,8 @@ test_packages=(
     dbus dbus-daemon xvfb xauth xdotool python3
     # The router test: a real UPnP / NAT-PMP daemon with nftables, in network namespaces.
     miniupnpd-nftables nftables iproute2
+    # The code route's test: coturn as STUN and TURN server, a keyring for the relay's password.
+    coturn gnome-keyring libsecret-tools
     # Packaging and its tests, on a fresh Debian made by debootstrap.
     dpkg-dev desktop-file-utils appstream lintian shared-mime-info man-db debootstrap
     # The whole-process measurement of the cards.xml import.
