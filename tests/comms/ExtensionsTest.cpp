@@ -108,7 +108,7 @@ TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
               ExtensionSet::None());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0],
-              "unknown extension \"resum\" in --extensions (known: resume checked actions sync)");
+              "unknown extension \"resum\" in --extensions (known: resume checked actions sync codes)");
 }
 
 TEST(Notifier, ListenersMayComeAndGoWhileBeingNotified) {

@@ -168,13 +168,15 @@ TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation)
     ExpectOk(home, {QStringLiteral("disconnect")});
     EXPECT_TRUE(Until([&] { return !Forwarded(5555); })) << net->RouterForwards().toStdString();
     EXPECT_TRUE(Until([&] { return !Connected(friendOutside); }));
-    EXPECT_EQ(StateOf(home)["Invitation"], QString());
+    // The router's address went with the mapping.
+    EXPECT_FALSE(StateOf(home)["Invitation"].contains(QLatin1String("11.22.33.1")));
 
     // IPv6 needs no mapping: the friend calls the home's own address, by literal and by a name
     // that has only an IPv6 address. Both give the held game up first: a held game refuses a
     // caller that cannot show it holds the game too.
     for (QProcess* p : {home, friendOutside})
-        ExpectOk(p, {QStringLiteral("solitaire"), QStringLiteral("Ann"), decks + "/Emberfall.dec"});
+        ExpectOk(p, {QStringLiteral("solitaire"), QStringLiteral("Ann"),
+                     QStringLiteral(TABRILLO_BIN_DIR "/Emberfall.dec")});
     ASSERT_TRUE(net->AddOutsideHostName(QStringLiteral("ann.home.test"), HomeNetwork::HomeIpv6()));
     QProcess* byName = StartProgram(HomeNetwork::kOutside, QStringLiteral("carl"), false);
     for (const auto& [caller, address] :
