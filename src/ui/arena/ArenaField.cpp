@@ -177,9 +177,7 @@ void ArenaField::DestroyAll() {
         Destroy(Stacking().back());
     }
     pictures_.clear();
-    cells_.clear();
-    rights_.clear();
-    bottoms_.clear();
+    grid_.Clear();
     cacheBytes_ = 0;
 }
 
@@ -193,82 +191,36 @@ const std::vector<Int16>& ArenaField::Stacking() const {
     return stacking_;
 }
 
-namespace {
-
-constexpr int kCellSize = 64;
-
-int CellOf(int v) {
-    return v >= 0 ? v / kCellSize : -((-v + kCellSize - 1) / kCellSize);
-}
-
-quint64 CellKey(int cx, int cy) {
-    return (static_cast<quint64>(static_cast<quint32>(cx)) << 32) | static_cast<quint32>(cy);
-}
-
-}  // namespace
-
-template <typename Visit>
-void ArenaField::ForEachCell(const QRect& table, Visit visit) {
-    if (table.isEmpty()) {
-        return;
-    }
-    for (int cy = CellOf(table.top()); cy <= CellOf(table.top() + table.height() - 1); ++cy) {
-        for (int cx = CellOf(table.left()); cx <= CellOf(table.left() + table.width() - 1); ++cx) {
-            visit(CellKey(cx, cy));
-        }
-    }
-}
-
 void ArenaField::GridInsert(const CardPicture& picture) {
-    const QRect& g = picture.geometry_;
-    ForEachCell(g, [&](quint64 key) { cells_[key].push_back(picture.cid_); });
-    rights_.insert(g.left() + g.width());
-    bottoms_.insert(g.top() + g.height());
+    grid_.Insert(picture.cid_, picture.geometry_);
 }
 
 void ArenaField::GridRemove(const CardPicture& picture) {
-    const QRect& g = picture.geometry_;
-    rights_.erase(rights_.find(g.left() + g.width()));
-    bottoms_.erase(bottoms_.find(g.top() + g.height()));
-    ForEachCell(picture.geometry_, [&](quint64 key) {
-        const auto cell = cells_.find(key);
-        if (cell == cells_.end()) {
-            return;
-        }
-        auto& ids = cell->second;
-        ids.erase(std::find(ids.begin(), ids.end(), picture.cid_));
-        if (ids.empty()) {
-            cells_.erase(cell);
-        }
-    });
+    grid_.Remove(picture.cid_, picture.geometry_);
 }
 
 void ArenaField::PicturesIn(const QRect& table, std::vector<CardPicture*>& out) {
     out.clear();
-    ForEachCell(table, [&](quint64 key) {
-        const auto cell = cells_.find(key);
-        if (cell == cells_.end()) {
-            return;
+    nearIds_.clear();
+    grid_.CardsNear(table, nearIds_);
+    for (Int16 cid : nearIds_) {
+        CardPicture* pic = pictures_[static_cast<size_t>(cid)].get();
+        if (pic->geometry_.intersects(table)) {
+            out.push_back(pic);
         }
-        for (Int16 cid : cell->second) {
-            CardPicture* pic = pictures_[static_cast<size_t>(cid)].get();
-            if (pic->geometry_.intersects(table)) {
-                out.push_back(pic);
-            }
-        }
-    });
+    }
     std::sort(out.begin(), out.end(),
               [](const CardPicture* a, const CardPicture* b) { return a->z_ > b->z_; });
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 CardPicture* ArenaField::PictureAt(QPointF table) const {
-    const auto cell = cells_.find(CellKey(CellOf(qFloor(table.x())), CellOf(qFloor(table.y()))));
-    if (cell == cells_.end()) {
+    const std::vector<Int16>* near = grid_.CardsNear(table);
+    if (near == nullptr) {
         return nullptr;
     }
     CardPicture* front = nullptr;
-    for (Int16 cid : cell->second) {
+    for (Int16 cid : *near) {
         CardPicture* pic = pictures_[static_cast<size_t>(cid)].get();
         const QRect& g = pic->geometry_;
         if (table.x() >= g.left() && table.x() < g.left() + g.width() && table.y() >= g.top() &&
@@ -486,9 +438,9 @@ void ArenaField::UpdateScrollRange() {
     // cards beyond the view. Cards partly beyond the left or top edge stay cut there.
     int right = unzoomedView_.width();
     int bottom = unzoomedView_.height();
-    if (!rights_.empty()) {
-        right = std::max(right, *rights_.rbegin());
-        bottom = std::max(bottom, *bottoms_.rbegin());
+    if (const std::optional<QPoint> far = grid_.FarCorner()) {
+        right = std::max(right, far->x());
+        bottom = std::max(bottom, far->y());
     }
     const QSize view = viewport()->size();
     const int maxX = std::max(0, static_cast<int>(std::ceil(right * zoom_)) - view.width());

@@ -4,12 +4,11 @@
 #include <QPointF>
 #include <QRect>
 #include <memory>
-#include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "core/table/Types.h"
 #include "ui/arena/CardPicture.h"
+#include "ui/arena/FieldGrid.h"
 #include "ui/arena/FieldHost.h"
 
 class QAccessibleInterface;
@@ -120,10 +119,6 @@ class ArenaField : public QAbstractScrollArea {
     void DropCache(CardPicture& picture);
     void DropCaches();
     void TrimCaches(const QRect& visibleTable);
-    // The field is divided into square cells; each lists the cards that reach into it, so
-    // finding the cards at a place costs the same however many lie elsewhere.
-    template <typename Visit>
-    void ForEachCell(const QRect& table, Visit visit);
     void GridInsert(const CardPicture& picture);
     void GridRemove(const CardPicture& picture);
     // The pictures reaching into a table rectangle, frontmost first.
@@ -144,11 +139,9 @@ class ArenaField : public QAbstractScrollArea {
     std::vector<std::unique_ptr<CardPicture>> pictures_;  // index cid
     int count_ = 0;
     quint64 nextZ_ = 0;  // a raised picture gets the next number; higher lies in front
-    std::unordered_map<quint64, std::vector<Int16>> cells_;
-    // Every card's right and bottom edge: the scroll range follows the farthest without a walk
-    // over all cards on each move.
-    std::multiset<int> rights_;
-    std::multiset<int> bottoms_;
+    // The cards at each place, and the farthest edges the scroll range follows.
+    FieldGrid grid_;
+    std::vector<Int16> nearIds_;  // PicturesIn's scratch list
     mutable std::vector<Int16> stacking_;  // back to front, sorted again when needed
     mutable bool stackingDirty_ = false;
     double zoom_ = 1.0;
