@@ -189,6 +189,9 @@ int main(int argc, char** argv) {
     while (arena.Zoom() * 100 < zoom - 0.5) {
         arena.ZoomIn();
     }
+    while (arena.Zoom() * 100 > zoom + 0.5) {
+        arena.ZoomOut();
+    }
     arena.pbArena->horizontalScrollBar()->setValue(0);  // the field from its top-left corner
     arena.pbArena->verticalScrollBar()->setValue(0);
     QTest::qWait(50);

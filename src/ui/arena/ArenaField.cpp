@@ -14,8 +14,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/arena/CardMarks.h"
-#include "ui/arena/CardPainter.h"
+#include "ui/arena/FieldFace.h"
 #include "ui/common/LogBox.h"
 
 namespace tabrillo {
@@ -251,32 +250,13 @@ const QImage& ArenaField::Face(CardPicture& picture) {
 }
 
 void ArenaField::RenderFace(CardPicture& picture, double scale) {
-    const QSize size = picture.size();
     // Whole device pixels that cover the picture; at 100 % on a plain screen exactly its size.
-    QImage image(DeviceSize(size, scale), QImage::Format_ARGB32_Premultiplied);
-    image.fill(palette().color(QPalette::Window));
-    if (picture.face_) {
-        // The painter draws in the picture's own pixels; the ratio makes them device pixels.
-        image.setDevicePixelRatio(scale);
-        DrawCard(*picture.face_, size, image);
-    }
-    image.setDevicePixelRatio(dpr_);
+    QImage image = DrawFieldFace(painter_, picture.face_ ? &*picture.face_ : nullptr,
+                                 picture.size(), picture.size().width() == smallWidth_, scale,
+                                 dpr_, palette().color(QPalette::Window));
     cacheBytes_ += image.sizeInBytes() - picture.cache_.sizeInBytes();
     picture.cache_ = std::move(image);
     picture.cacheScale_ = scale;
-}
-
-// Every card on the field is drawn here: the face of its size, and whatever marks a card
-// carries on top of it.
-void ArenaField::DrawCard(const Card& face, QSize size, QImage& image) const {
-    if (face.FaceDown) {
-        painter_.PaintCardBack(face, image);
-    } else if (size.width() == smallWidth_) {
-        painter_.PaintSmallCard(face, image);
-    } else {
-        painter_.PaintBigCard(face, image);
-    }
-    PaintCardMarks(face, image);
 }
 
 void ArenaField::DropCache(CardPicture& picture) {
@@ -359,14 +339,9 @@ QPointF ArenaField::DeviceTopLeft(const CardPicture& picture) const {
             std::round((picture.y() * zoom_ - scroll.y()) * dpr_)};
 }
 
-QSize ArenaField::DeviceSize(QSize size, double scale) {
-    return {std::max(1, static_cast<int>(std::ceil(size.width() * scale - 1e-6))),
-            std::max(1, static_cast<int>(std::ceil(size.height() * scale - 1e-6)))};
-}
-
 QRect ArenaField::CoveredRect(const CardPicture& picture) const {
     // The whole logical pixels the face covers; at 100 % on a plain screen the picture itself.
-    const QRectF device(DeviceTopLeft(picture), QSizeF(DeviceSize(picture.size(), Scale())));
+    const QRectF device(DeviceTopLeft(picture), QSizeF(FaceDeviceSize(picture.size(), Scale())));
     const QRectF logical(device.topLeft() / dpr_, device.size() / dpr_);
     const QPoint topLeft(qCeil(logical.left() - 1e-6), qCeil(logical.top() - 1e-6));
     const QPoint end(qFloor(logical.right() + 1e-6), qFloor(logical.bottom() + 1e-6));

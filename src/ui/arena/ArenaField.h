@@ -115,7 +115,6 @@ class ArenaField : public QAbstractScrollArea {
     double Scale() const;
     const QImage& Face(CardPicture& picture);
     void RenderFace(CardPicture& picture, double scale);
-    void DrawCard(const Card& face, QSize size, QImage& image) const;
     void DropCache(CardPicture& picture);
     void DropCaches();
     void TrimCaches(const QRect& visibleTable);
@@ -125,7 +124,6 @@ class ArenaField : public QAbstractScrollArea {
     void PicturesIn(const QRect& table, std::vector<CardPicture*>& out);
     void UpdatePicture(const CardPicture& picture);
     QPointF DeviceTopLeft(const CardPicture& picture) const;
-    static QSize DeviceSize(QSize size, double scale);
     QRect CoveredRect(const CardPicture& picture) const;
     void UpdateScrollRange();
     void EnsureVisible(const QRect& table);

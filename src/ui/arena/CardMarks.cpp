@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 
-#include "ui/common/ByteText.h"
 #include "ui/arena/CardPainter.h"
+#include "ui/common/ByteText.h"
 
 namespace tabrillo {
 
@@ -22,6 +22,14 @@ constexpr int kBigAreaTop = 14;
 constexpr int kBigAreaBottom = 80;
 constexpr int kBigAreaRight = 77;
 constexpr int kBigTokenTop = 81;
+// The tallest badge row of a small card: room is left above it for a line of the name and, when
+// the card is tapped, the "Tapped" label.
+constexpr int kSmallRowHeight = 27;
+constexpr int kSmallTappedRowHeight = 11;
+// The big card's token mark stays left of the power/toughness plate.
+constexpr int kBigTokenRight = 44;
+// The rows between the "Tapped" label and the badges below it.
+constexpr int kGap = 2;
 
 const QColor kBadgeText(255, 255, 255);
 const QColor kBadgeEdge(240, 240, 240);
@@ -30,12 +38,16 @@ const QColor kTokenEdge(70, 50, 0);
 const QColor kTokenText(40, 28, 0);
 const QString kMore = QStringLiteral("...");
 
-// Bold, and large enough in card pixels to come out at least kMinScreenFontPixels on the screen.
-QFont MarkFont(double scale) {
+// Bold, and large enough in card pixels to come out at least kMinScreenFontPixels on the screen,
+// but never so large that a line of it is taller than maxHeight.
+QFont MarkFont(double scale, int maxHeight = 1000) {
     QFont font = CardPainter::MakeCardFont();
     font.setWeight(QFont::Bold);
     const double wanted = kMinScreenFontPixels / std::max(scale, 0.01);
     font.setPixelSize(std::max(kBadgeFontPixels, static_cast<int>(std::ceil(wanted))));
+    while (font.pixelSize() > 5 && QFontMetrics(font).height() + 1 > maxHeight) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
     return font;
 }
 
@@ -63,58 +75,73 @@ QColor CounterColour(const std::string& name) {
     return kOthers[h % kOthers.size()];
 }
 
-std::vector<CounterBadge> CounterBadgeLayout(const CounterSet& counters, bool token, QSize size,
-                                             double scale) {
+namespace {
+
+int SmallRowHeight(bool tapped) {
+    return tapped ? kSmallTappedRowHeight : kSmallRowHeight;
+}
+
+// The small card's marks: counts along the bottom edge, from the right; the token mark keeps
+// the left corner. The first count always shows; the others as far as they fit, and when some
+// do not, a "..." badge says so if there is room for it.
+std::vector<CounterBadge> SmallBadges(const std::vector<CounterSet::Entry>& entries, bool token,
+                                      QSize size, double scale, bool tapped) {
     std::vector<CounterBadge> badges;
-    const auto& entries = counters.Entries();
-    if (entries.empty())
-        return badges;
-    const QFontMetrics fm(MarkFont(scale));
+    const QFont font = MarkFont(scale, SmallRowHeight(tapped));
+    const QFontMetrics fm(font);
     const int h = fm.height() + 1;
-    if (IsSmall(size)) {
-        // Counts along the bottom edge, from the right; the token mark keeps the left corner.
-        // The first count always shows; the others as far as they fit, and when some do not,
-        // a "..." badge says so if there is room for it.
-        const int left = token ? TokenMarkRect(size, scale).right() + 2 : 1;
-        const int top = size.height() - 1 - h;
-        const int wMore = std::max(h, fm.horizontalAdvance(kMore) + 4);
-        int right = size.width() - 1;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const QString text = QString::number(entries[i].count);
-            const int w = std::max(h, fm.horizontalAdvance(text) + 4);
-            const bool last = i + 1 == entries.size();
-            const bool fits = right - w + 1 >= left && (last || right - w - wMore >= left);
-            if (i > 0 && !fits) {
-                if (right - wMore + 1 >= left)
-                    badges.push_back({QRect(right - wMore + 1, top, wMore, h), kMore,
-                                      QColor(60, 60, 60)});
-                break;
-            }
-            const int width = std::min(w, size.width());
-            badges.push_back({QRect(std::max(0, right - w + 1), top, width, h), text,
-                              CounterColour(entries[i].name)});
-            right -= w + 1;
+    const int left = token ? TokenMarkRect(size, scale, tapped).right() + 2 : 1;
+    const int top = size.height() - h;
+    const int wMore = std::max(h, fm.horizontalAdvance(kMore) + 4);
+    int right = size.width() - 1;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QString text = QString::number(entries[i].count);
+        const int w = std::max(h, fm.horizontalAdvance(text) + 4);
+        const bool last = i + 1 == entries.size();
+        const bool fits = right - w + 1 >= left && (last || right - w - wMore >= left);
+        if (i > 0 && !fits) {
+            if (right - wMore + 1 >= left)
+                badges.push_back({QRect(right - wMore + 1, top, wMore, h), kMore,
+                                  QColor(60, 60, 60), font.pixelSize()});
+            break;
         }
-        return badges;
+        const int width = std::min(w, size.width());
+        badges.push_back({QRect(std::max(0, right - w + 1), top, width, h), text,
+                          CounterColour(entries[i].name), font.pixelSize()});
+        right -= w + 1;
     }
-    // Big: "count name" rows stacking up from the bottom of the rules text area.
+    return badges;
+}
+
+// The big card's marks: "count name" rows stacking up from the bottom of the rules text area,
+// below the "Tapped" label.
+std::vector<CounterBadge> BigBadges(const std::vector<CounterSet::Entry>& entries, QSize size,
+                                    double scale, bool tapped) {
+    std::vector<CounterBadge> badges;
+    const int areaTop =
+        tapped ? CardPainter::TappedLabelRect(size).bottom() + kGap + 1 : kBigAreaTop;
+    const QFont font = MarkFont(scale, kBigAreaBottom - areaTop + 1);
+    const QFontMetrics fm(font);
+    const int h = fm.height() + 1;
     const int maxWidth = kBigAreaRight - 2;
     int bottom = kBigAreaBottom;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const bool roomForMore = bottom - 2 * (h + 1) >= kBigAreaTop;
+        const bool roomForMore = bottom - 2 * (h + 1) + 1 >= areaTop;
         const bool last = i + 1 == entries.size();
         QString text;
         QColor fill = CounterColour(entries[i].name);
         if (last || roomForMore) {
-            text = Elided(fm, QString::number(entries[i].count) + QLatin1Char(' ') +
-                                  FromBytes(entries[i].name),
-                          maxWidth - 4);
+            text = Elided(
+                fm,
+                QString::number(entries[i].count) + QLatin1Char(' ') + FromBytes(entries[i].name),
+                maxWidth - 4);
         } else {
             text = kMore + QStringLiteral(" %1 more").arg(entries.size() - i);
             fill = QColor(60, 60, 60);
         }
         const int w = std::min(maxWidth, fm.horizontalAdvance(text) + 4);
-        badges.push_back({QRect(kBigAreaRight - w + 1, bottom - h + 1, w, h), text, fill});
+        badges.push_back(
+            {QRect(kBigAreaRight - w + 1, bottom - h + 1, w, h), text, fill, font.pixelSize()});
         if (!last && !roomForMore)
             break;
         bottom -= h + 1;
@@ -122,29 +149,66 @@ std::vector<CounterBadge> CounterBadgeLayout(const CounterSet& counters, bool to
     return badges;
 }
 
-QRect TokenMarkRect(QSize size, double scale) {
-    const QFontMetrics fm(MarkFont(scale));
+}  // namespace
+
+std::vector<CounterBadge> CounterBadgeLayout(const CounterSet& counters, bool token, QSize size,
+                                             double scale, bool tapped) {
+    const auto& entries = counters.Entries();
+    if (entries.empty())
+        return {};
+    return IsSmall(size) ? SmallBadges(entries, token, size, scale, tapped)
+                         : BigBadges(entries, size, scale, tapped);
+}
+
+namespace {
+
+// The big card's token mark names itself in a font that keeps it left of the plate.
+QFont BigTokenFont(QSize size, double scale) {
+    QFont font = MarkFont(scale, size.height() - kBigTokenTop);
+    while (font.pixelSize() > 5 &&
+           QFontMetrics(font).horizontalAdvance(QStringLiteral("Token")) + 4 > kBigTokenRight - 2) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+}  // namespace
+
+QRect TokenMarkRect(QSize size, double scale, bool tapped) {
     if (IsSmall(size)) {
         // A corner mark: the counts next to it matter more.
+        const QFontMetrics fm(MarkFont(scale, SmallRowHeight(tapped)));
         const int d = std::min(fm.height(), size.height() / 4);
-        return QRect(1, size.height() - 1 - d, d, d);
+        return QRect(1, size.height() - d, d, d);
     }
+    const QFontMetrics fm(BigTokenFont(size, scale));
     return QRect(3, kBigTokenTop, fm.horizontalAdvance(QStringLiteral("Token")) + 4,
                  std::min(fm.height(), size.height() - kBigTokenTop));
 }
 
-void PaintCardMarks(const Card& card, QImage& picture) {
+int MarksTop(const Card& card, QSize size, double scale) {
+    int top = size.height();
+    for (const CounterBadge& b :
+         CounterBadgeLayout(card.Counters, card.IsToken, size, scale, card.Tapped)) {
+        top = std::min(top, b.rect.top());
+    }
+    // The big card's token mark lies in the bottom band, below the rules text.
+    if (card.IsToken && IsSmall(size)) {
+        top = std::min(top, TokenMarkRect(size, scale, card.Tapped).top());
+    }
+    return top;
+}
+
+void PaintCardMarks(const Card& card, QImage& picture, double scale) {
     if (!card.IsToken && card.Counters.Empty())
         return;
-    const double scale = picture.devicePixelRatio();
     const QSize size = picture.deviceIndependentSize().toSize();
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QFont font = MarkFont(scale);
-    p.setFont(font);
     if (card.IsToken) {
-        const QRectF r = QRectF(TokenMarkRect(size, scale)).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF r =
+            QRectF(TokenMarkRect(size, scale, card.Tapped)).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(kTokenEdge, 1));
         p.setBrush(kTokenFill);
         if (IsSmall(size)) {
@@ -154,15 +218,20 @@ void PaintCardMarks(const Card& card, QImage& picture) {
         } else {
             p.drawRoundedRect(r, 2, 2);
             p.setPen(kTokenText);
+            p.setFont(BigTokenFont(size, scale));
             p.drawText(r, Qt::AlignCenter, QStringLiteral("Token"));
         }
     }
-    for (const CounterBadge& b : CounterBadgeLayout(card.Counters, card.IsToken, size, scale)) {
+    QFont font = MarkFont(scale);
+    for (const CounterBadge& b :
+         CounterBadgeLayout(card.Counters, card.IsToken, size, scale, card.Tapped)) {
         const QRectF r = QRectF(b.rect).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(kBadgeEdge, 1));
         p.setBrush(b.fill);
         p.drawRoundedRect(r, 2.5, 2.5);
         p.setPen(kBadgeText);
+        font.setPixelSize(b.fontPixels);
+        p.setFont(font);
         p.drawText(r, Qt::AlignCenter, b.text);
     }
 }

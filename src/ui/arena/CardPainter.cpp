@@ -42,14 +42,53 @@ void WriteAt(QPainter& p, const QFontMetrics& fm, int x, int y, const QString& t
     p.drawText(QPoint(x, y + fm.ascent()), text);
 }
 
-// Fills the two boxes of the "Tapped" label; left/top corners are the shadow box's, the label
-// box sits 2 pixels right and down. Both boxes run from left to right inclusive.
-void PaintTappedLabel(QPainter& p, const QFontMetrics& fm, int left, int top, int right) {
-    const int h = fm.height() + 4;
-    p.fillRect(QRect(QPoint(left, top), QPoint(right, top + h - 1)), kShadowColour);
-    p.fillRect(QRect(QPoint(left + 2, top + 2), QPoint(right + 2, top + 2 + h - 1)), kLabelColour);
+// The rows between two parts of a face, so that none covers another at any zoom.
+constexpr int kGap = 2;
+// The frame's power/toughness plate, inside its edge: the text fits between these columns.
+constexpr int kPlateLeft = 48;
+constexpr int kPlateRight = 76;
+
+bool IsSmallPicture(QSize size) {
+    return size.width() == 40;
+}
+
+// The "Tapped" label: a dark shadow box with the light label box over it, offset down and right,
+// and the word inside the label. A big card has the label below its name bar, above the rules
+// text; a small one right above its marks (or its bottom edge), below its name.
+void PaintTappedLabel(QPainter& p, const QFontMetrics& fm, QSize size, int marksTop) {
+    const QRect area = CardPainter::TappedLabelRect(size, marksTop);
+    const int offset = IsSmallPicture(size) ? 1 : 2;
+    const QRect shadow(area.topLeft(), area.size() - QSize(offset, offset));
+    p.fillRect(shadow, kShadowColour);
+    p.fillRect(shadow.translated(offset, offset), kLabelColour);
     p.setPen(kRulesColour);
-    WriteAt(p, fm, left + 4, top + 4, kTappedText);
+    WriteAt(p, fm, shadow.left() + 2 * offset, shadow.top() + 2 * offset, kTappedText);
+}
+
+// The part of area whole lines of text fill, as p lays lines out: a line that does not fit
+// whole is cut off, never shown in part.
+QRectF WholeLines(QPainter& p, const QRect& area) {
+    const QRectF room(0, 0, 1000, 1000);
+    const qreal one =
+        p.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("X")).height();
+    const qreal two =
+        p.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("X\nX")).height();
+    const qreal advance = std::max<qreal>(1, two - one);
+    const int lines =
+        area.height() + 1e-6 < one
+            ? 0
+            : 1 + static_cast<int>(std::floor((area.height() - one + 1e-6) / advance));
+    const qreal height = lines == 0 ? 0 : one + (lines - 1) * advance;
+    return QRectF(area.left(), area.top(), area.width(), height);
+}
+
+// The last row the name (small card) or the rules text (big card) may take.
+int TextBottom(const Card& card, QSize size, int marksTop) {
+    const int end = std::min(marksTop, size.height());
+    if (IsSmallPicture(size) && card.Tapped) {
+        return CardPainter::TappedLabelRect(size, marksTop).top() - kGap - 1;
+    }
+    return std::min(IsSmallPicture(size) ? 38 : 79, end - kGap - 1);
 }
 
 // Rules text breaks lines at CR LF; a stray CR or LF breaks too rather than showing a box.
@@ -142,108 +181,153 @@ std::optional<CardPainter> CardPainter::Load(const QString& dir, QString* error)
     return painter;
 }
 
-void CardPainter::PaintCard(const Card& card, QImage& picture) const {
+void CardPainter::PaintCard(const Card& card, QImage& picture, int marksTop, unsigned parts) const {
     // In the picture's own pixels: a picture for a dense screen holds more device pixels.
     if (qRound(picture.deviceIndependentSize().width()) == 40) {
-        PaintSmallCard(card, picture);
+        PaintSmallCard(card, picture, marksTop, parts);
     } else {
-        PaintBigCard(card, picture);
+        PaintBigCard(card, picture, marksTop, parts);
     }
 }
 
-void CardPainter::PaintBigCard(const Card& card, QImage& picture) const {
+QRect CardPainter::TappedLabelRect(QSize size, int marksTop) {
+    const QFontMetrics fm(MakeCardFont());
+    if (!IsSmallPicture(size)) {
+        // Right below the name bar: shadow from (5, 15), label 2 pixels right and down.
+        return QRect(5, 15, 69, fm.height() + 4 + 2);
+    }
+    const int h = fm.height() + 2 + 1;
+    const int bottom = marksTop >= size.height() ? size.height() - 1 : marksTop - kGap - 1;
+    return QRect(1, bottom - h + 1, 36, h);
+}
+
+QRect CardPainter::PowerToughnessRect() {
+    return QRect(QPoint(kPlateLeft, 81), QPoint(kPlateRight, 91));
+}
+
+void CardPainter::PaintBigCard(const Card& card, QImage& picture, int marksTop,
+                               unsigned parts) const {
     const int b = BorderIndex(card);
+    const QSize size(80, 93);
     QPainter p(&picture);
     p.setFont(font_);
     const QFontMetrics fm(font_, &picture);
     ScaleBordersSmoothlyIfNeeded(p, picture);
 
-    p.drawImage(QPoint(0, 0), bord_[b]);
-    p.drawImage(QPoint(2, 14), bordint_[b], QRect(0, 0, kInteriorWidth, kInteriorHeight));
+    if (parts & kFrame) {
+        p.drawImage(QPoint(0, 0), bord_[b]);
+        p.drawImage(QPoint(2, 14), bordint_[b], QRect(0, 0, kInteriorWidth, kInteriorHeight));
+    }
 
-    p.setPen(kNameColour);
-    WriteAt(p, fm, 2, 2, FitText(FromBytes(card.Name), 76));
+    if (parts & kName) {
+        p.setPen(kNameColour);
+        WriteAt(p, fm, 2, 2, FitText(FromBytes(card.Name), 76));
+    }
 
-    if (!card.Text.empty()) {
-        // Text area (2, 14)-(77, 80), right and bottom exclusive; cut at its edges.
-        const QRect textArea(QPoint(2, 14), QPoint(76, 79));
+    if (!card.Text.empty() && (parts & kRules)) {
+        // Text area (2, 14)-(77, 80), right and bottom exclusive; below the "Tapped" label and
+        // above the marks; cut at its edges.
+        const int top = card.Tapped ? TappedLabelRect(size).bottom() + kGap + 1 : 14;
+        const QRect textArea(QPoint(2, top), QPoint(76, TextBottom(card, size, marksTop)));
         p.save();
-        p.setClipRect(textArea);
+        p.setClipRect(WholeLines(p, textArea));
         p.setPen(kRulesColour);
         p.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, RulesText(card.Text));
         p.restore();
     }
 
-    if (!IsNull(card.Power)) {
+    if (!IsNull(card.Power) && (parts & kPowerToughness)) {
         const QString s =
             FromBytes(CardValueToText(card.Power) + "/" + CardValueToText(card.Toughness));
+        // A long text ("1+*/1+*") narrows, then shrinks, to stay on the plate.
+        QFont font = font_;
+        const int room = kPlateRight - kPlateLeft + 1;
+        bool narrowed = false;
+        while (QFontMetrics(font, &picture).horizontalAdvance(s) > room && font.pixelSize() > 5) {
+            if (!narrowed) {
+                font.setStretch(QFont::Condensed);
+                narrowed = true;
+            } else {
+                font.setPixelSize(font.pixelSize() - 1);
+            }
+        }
+        p.setFont(font);
+        const QFontMetrics pt(font, &picture);
         p.setPen(kNameColour);
-        WriteAt(p, fm, 76 - fm.horizontalAdvance(s), 81, s);
+        WriteAt(p, pt, kPlateRight - pt.horizontalAdvance(s), 81 + (fm.height() - pt.height()) / 2,
+                s);
+        p.setFont(font_);
     }
 
-    if (card.Tapped) {
-        PaintTappedLabel(p, fm, 5, 20, 71);
+    if (card.Tapped && (parts & kTappedLabel)) {
+        PaintTappedLabel(p, QFontMetrics(font_), size, marksTop);
     }
 }
 
-void CardPainter::PaintSmallCard(const Card& card, QImage& picture) const {
+void CardPainter::PaintSmallCard(const Card& card, QImage& picture, int marksTop,
+                                 unsigned parts) const {
     const int b = BorderIndex(card);
+    const QSize size(40, 40);
     QPainter p(&picture);
     p.setFont(font_);
     const QFontMetrics fm(font_, &picture);
     ScaleBordersSmoothlyIfNeeded(p, picture);
 
-    p.drawImage(QPoint(0, 0), bord_[b]);
+    if (parts & kFrame) {
+        p.drawImage(QPoint(0, 0), bord_[b]);
+    }
 
-    // Name rectangle (0, 0)-(39, 39), right and bottom exclusive; "&" marks a mnemonic here.
-    const QRect nameArea(0, 0, 39, 39);
-    p.save();
-    p.setClipRect(nameArea);
-    p.setPen(kNameColour);
-    p.drawText(nameArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
-               FromBytes(card.Name));
-    p.restore();
+    // Name rectangle (0, 0)-(39, 39), right and bottom exclusive, above the "Tapped" label and
+    // the marks; "&" marks a mnemonic here.
+    const QRect nameArea(QPoint(0, 0), QPoint(38, TextBottom(card, size, marksTop)));
+    if (parts & kName) {
+        p.save();
+        p.setClipRect(WholeLines(p, nameArea));
+        p.setPen(kNameColour);
+        p.drawText(QRect(0, 0, 39, 39),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                   FromBytes(card.Name));
+        p.restore();
+    }
 
-    if (card.Tapped) {
-        PaintTappedLabel(p, fm, 1, 5, 35);
+    if (card.Tapped && (parts & kTappedLabel)) {
+        PaintTappedLabel(p, QFontMetrics(font_), size, marksTop);
     }
 }
 
-void CardPainter::PaintCardBack(const Card& card, QImage& picture) const {
+void CardPainter::PaintCardBack(const Card& card, QImage& picture, int marksTop,
+                                unsigned parts) const {
     const QSizeF size = picture.deviceIndependentSize();
     const bool small = qRound(size.width()) == 40;
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer(0, 0, size.width(), size.height());
-    p.fillRect(outer, kBackEdge);
-    const QRectF inner = outer.adjusted(2, 2, -2, -2);
-    p.fillRect(inner, kBackFill);
-    // A lattice of diagonals, drawn at the device's resolution like everything else.
-    p.save();
-    p.setClipRect(inner);
-    p.setPen(QPen(kBackLattice, 1));
-    const double step = small ? 6 : 8;
-    for (double d = -size.height(); d < size.width(); d += step) {
-        p.drawLine(QPointF(d, 0), QPointF(d + size.height(), size.height()));
-        p.drawLine(QPointF(d + size.height(), 0), QPointF(d, size.height()));
+    if (parts & kFrame) {
+        const QRectF outer(0, 0, size.width(), size.height());
+        p.fillRect(outer, kBackEdge);
+        const QRectF inner = outer.adjusted(2, 2, -2, -2);
+        p.fillRect(inner, kBackFill);
+        // A lattice of diagonals, drawn at the device's resolution like everything else.
+        p.save();
+        p.setClipRect(inner);
+        p.setPen(QPen(kBackLattice, 1));
+        const double step = small ? 6 : 8;
+        for (double d = -size.height(); d < size.width(); d += step) {
+            p.drawLine(QPointF(d, 0), QPointF(d + size.height(), size.height()));
+            p.drawLine(QPointF(d + size.height(), 0), QPointF(d, size.height()));
+        }
+        p.restore();
+        p.setPen(QPen(kBackGold, small ? 1.5 : 2));
+        p.setBrush(kBackFill);
+        const QPointF c = outer.center();
+        p.drawEllipse(c, inner.width() * 0.32, inner.height() * 0.26);
+        p.setPen(QPen(kBackGold, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(inner.adjusted(1.5, 1.5, -1.5, -1.5));
     }
-    p.restore();
-    p.setPen(QPen(kBackGold, small ? 1.5 : 2));
-    p.setBrush(kBackFill);
-    const QPointF c = outer.center();
-    p.drawEllipse(c, inner.width() * 0.32, inner.height() * 0.26);
-    p.setPen(QPen(kBackGold, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(inner.adjusted(1.5, 1.5, -1.5, -1.5));
-    if (card.Tapped) {
+    if (card.Tapped && (parts & kTappedLabel)) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setFont(font_);
-        const QFontMetrics fm(font_, &picture);
-        if (small) {
-            PaintTappedLabel(p, fm, 1, 5, 35);
-        } else {
-            PaintTappedLabel(p, fm, 5, 20, 71);
-        }
+        PaintTappedLabel(p, QFontMetrics(font_), size.toSize(), marksTop);
     }
 }
 

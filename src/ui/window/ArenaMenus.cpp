@@ -221,6 +221,24 @@ void ArenaMenus::BuildCardPopup() {
             Separator(),
         });
     // The table actions, after the items every peer knows.
+    BuildCounterMenu(popup);
+    table_.Add(
+        popup,
+        {
+            {&w_.menuArenaCardTurnFaceUp, "menuArenaCardTurnFaceUp",
+             QStringLiteral("Turn &Face Up"), kNoKey, When::ControlsFaceDown,
+             card(Item::TurnFaceUp)},
+            {&w_.menuArenaCardPeek, "menuArenaCardPeek", QStringLiteral("&Peek at Card..."), kNoKey,
+             When::OwnFaceDown, card(Item::Peek)},
+            {&w_.menuArenaCardReveal, "menuArenaCardReveal", QStringLiteral("&Reveal to Opponent"),
+             kNoKey, When::ControlsFaceDown, card(Item::Reveal)},
+            {&w_.menuArenaCardToDeckBottom, "menuArenaCardToDeckBottom",
+             QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::ControlsActions,
+             card(Item::ToBottom)},
+        });
+}
+
+void ArenaMenus::BuildCounterMenu(QMenu* popup) {
     QMenu* counters = w_.popupArenaCardCounters = new QMenu(QStringLiteral("C&ounters"), popup);
     counters->setObjectName(QStringLiteral("popupArenaCardCounters"));
     w_.menuArenaCardCounters = popup->addMenu(counters);
@@ -240,20 +258,6 @@ void ArenaMenus::BuildCardPopup() {
                     QStringLiteral("&Set Counter..."), kNoKey, When::Always, ask(CounterOp::Set)},
                    Separator(),
                });
-    table_.Add(
-        popup,
-        {
-            {&w_.menuArenaCardTurnFaceUp, "menuArenaCardTurnFaceUp",
-             QStringLiteral("Turn &Face Up"), kNoKey, When::ControlsFaceDown,
-             card(Item::TurnFaceUp)},
-            {&w_.menuArenaCardPeek, "menuArenaCardPeek", QStringLiteral("&Peek at Card..."), kNoKey,
-             When::OwnFaceDown, card(Item::Peek)},
-            {&w_.menuArenaCardReveal, "menuArenaCardReveal", QStringLiteral("&Reveal to Opponent"),
-             kNoKey, When::ControlsFaceDown, card(Item::Reveal)},
-            {&w_.menuArenaCardToDeckBottom, "menuArenaCardToDeckBottom",
-             QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::ControlsActions,
-             card(Item::ToBottom)},
-        });
     connect(counters, &QMenu::aboutToShow, this, [this] { PrepareCounterMenu(); });
 }
 

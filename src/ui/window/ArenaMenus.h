@@ -60,6 +60,7 @@ class ArenaMenus : public QObject {
     void BuildViewMenu();
     void BuildToolsAndHelp();
     void BuildCardPopup();
+    void BuildCounterMenu(QMenu* popup);
     void BuildListPopups();
     void PrepareCardPopup();
     void PrepareListPopups();

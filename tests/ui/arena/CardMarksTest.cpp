@@ -5,9 +5,10 @@
 #include <optional>
 
 #include "core/table/Card.h"
+#include "support/RuntimePainter.h"
 #include "ui/arena/CardMarks.h"
 #include "ui/arena/CardPainter.h"
-#include "support/RuntimeDir.h"
+#include "ui/arena/FieldFace.h"
 
 namespace tabrillo {
 namespace {
@@ -16,16 +17,7 @@ const QSize kSmall(40, 40);
 const QSize kBig(80, 93);
 
 const CardPainter& Painter() {
-    static const std::optional<CardPainter> painter = [] {
-        QString error;
-        auto p = CardPainter::Load(RuntimeDir(), &error);
-        if (!p) {
-            ADD_FAILURE() << error.toStdString();
-            std::abort();
-        }
-        return p;
-    }();
-    return *painter;
+    return RuntimePainter();
 }
 
 CounterSet Counters(int names, Int16 count = 3) {
@@ -51,16 +43,7 @@ Card Alpha() {
 
 // The card's picture as the field draws it: face (or back), then its marks.
 QImage Draw(const Card& card, QSize size, double scale) {
-    QImage image(QSize(qRound(size.width() * scale), qRound(size.height() * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    image.setDevicePixelRatio(scale);
-    if (card.FaceDown)
-        Painter().PaintCardBack(card, image);
-    else
-        Painter().PaintCard(card, image);
-    PaintCardMarks(card, image);
-    return image;
+    return DrawFieldFace(Painter(), &card, size, size.width() == 40, scale, scale, Qt::white);
 }
 
 QRect Device(const QRect& r, double scale, int margin = 1) {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "core/table/Card.h"
-#include "ui/arena/CardPainter.h"
 #include "support/RuntimeDir.h"
+#include "ui/arena/CardPainter.h"
 
 namespace tabrillo {
 namespace {
@@ -166,20 +166,24 @@ TEST(BasicLandIndex, OnlyTheExactFiveNames) {
     }
 }
 
+// The label lies where it covers nothing else the card shows: on a big card below the name
+// bar and above the rules text, on a small one at the bottom edge, below the name.
 TEST_F(CardPainterTest, TappedLabelBoxesAtBothSizes) {
+    const int fh = QFontMetrics(painter_->CardFont()).height();
     struct Case {
         const char* size;
         int width, height;
+        int h;  // the height of each box
         int shadowLeft, shadowTop, shadowRight;
         int labelLeft, labelTop, labelRight;
         int textLeft, textTop;
     } const cases[] = {
-        {"big", 80, 93, 5, 20, 71, 7, 22, 73, 9, 24},
-        {"small", 40, 40, 1, 5, 35, 3, 7, 37, 5, 9},
+        {"big", 80, 93, fh + 4, 5, 15, 71, 7, 17, 73, 9, 19},
+        {"small", 40, 40, fh + 2, 1, 39 - (fh + 2), 35, 2, 40 - (fh + 2), 36, 3, 41 - (fh + 2)},
     };
-    const int h = QFontMetrics(painter_->CardFont()).height() + 4;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
+        const int h = c.h;
         QImage img =
             Paint(MakeCard("", 2, "", std::nullopt, std::nullopt, true), c.width, c.height);
 

@@ -157,8 +157,10 @@ TEST_F(ArenaMouseTest, PicturesKeepTheirFaceWhenCoveredAndUncovered) {
     SetUpConnected();
     Run("movecard 17 0 100 50");
     Run("tapcard 17");
-    // The yellow "Tapped" box of a small card starts at (3, 7).
-    const QPoint label = Field()->mapTo(arena.get(), At(17, QPoint(4, 8)));
+    // A point of the yellow "Tapped" box of a small card, clear of its word and shadow.
+    const QRect box = CardPainter::TappedLabelRect(QSize(40, 40));
+    const QPoint label =
+        Field()->mapTo(arena.get(), At(17, QPoint(box.right() - 1, box.bottom() - 1)));
     EXPECT_EQ(ShownAt(arena.get(), label), yellow);
 
     Run("movecard 18 0 100 50");  // another card covers it

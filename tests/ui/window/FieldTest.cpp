@@ -169,6 +169,18 @@ TEST_F(FieldTest, ZoomedFacesAreDrawnAtTheScreensResolutionNotStretched) {
         }
     }
     EXPECT_GT(mixed, 100);
+
+    // Zoomed out, the face is the whole card made smaller: the frame's dark edge runs down its
+    // last column, where a face cut at its full size would show the light interior.
+    for (int i = 0; i < 10; ++i) {
+        arena->ZoomOut();
+    }
+    ASSERT_DOUBLE_EQ(arena->Zoom(), 0.5);
+    const QImage half = arena->pbArena->FaceImage(*Pic(21));
+    ASSERT_EQ(half.size(), QSize(40, 47));
+    for (int y = 0; y + 1 < half.height(); ++y) {
+        EXPECT_LT(qGray(half.pixel(39, y)), 110) << y;
+    }
 }
 
 TEST_F(FieldTest, KeptFacesAreCountedExactlyAndStayWithinTheirBudget) {
