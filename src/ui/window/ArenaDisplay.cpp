@@ -37,7 +37,7 @@ void ArenaDisplay::EndBatch() {
         batched_log_.clear();
     }
     if (batched_title_) {
-        arena_.setWindowTitle(FromBytes(*batched_title_));
+        arena_.SetTitle(FromBytes(*batched_title_));
         batched_title_.reset();
     }
     for (int index = 1; index <= 2; ++index) {
@@ -64,7 +64,7 @@ void ArenaDisplay::SetTitle(const std::string& title) {
         batched_title_ = title;
         return;
     }
-    arena_.setWindowTitle(FromBytes(title));
+    arena_.SetTitle(FromBytes(title));
 }
 
 void ArenaDisplay::SetPlayerStatus(int index, const std::string& text) {

@@ -290,8 +290,14 @@ void frmArena::AppendLog(const QString& line) {
     announcer_->Announce(text.trimmed());
 }
 
+void frmArena::SetTitle(const QString& title) {
+    setWindowTitle(title);
+    menus_->PrepareGameMenu();
+}
+
 void frmArena::SetPlayerStatus(int index, const QString& text) {
     status_->Set(index, text);
+    menus_->PrepareGameMenu();
 }
 
 void frmArena::RestoreLayout() {
@@ -310,9 +316,10 @@ void frmArena::UpdateCardList() {
     const Int16 lid = CardListLID();
     if (lid == kLidNowhere) {
         lbCardList->clear();
-        return;
+    } else {
+        FillCardList(*lbCardList, table_, lid, lid == GetLID(table_.LocalPID, kKindHand));
     }
-    FillCardList(*lbCardList, table_, lid, lid == GetLID(table_.LocalPID, kKindHand));
+    menus_->PrepareGameMenu();
 }
 
 // --- card pictures ---

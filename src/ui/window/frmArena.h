@@ -188,7 +188,10 @@ class frmArena : public QMainWindow {
     int CardPictureCount() const;
 
     // --- the display side used by the core ---
+    // The title, the status lines and the card list change with the game: the menu bar's items
+    // follow them at once, so their keys work whether or not a menu was ever opened.
     void AppendLog(const QString& line);
+    void SetTitle(const QString& title);
     void SetPlayerStatus(int index, const QString& text);
     const Table& GameTable() const { return table_; }
     void ShowTopCards(Int16 pid, const std::vector<Int16>& cids) {

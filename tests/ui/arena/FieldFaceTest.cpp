@@ -15,14 +15,10 @@
 namespace tabrillo {
 namespace {
 
-const CardPainter& Painter() {
-    return RuntimePainter();
-}
-
 constexpr double kZooms[] = {0.5, 0.75, 1.0, 2.0, 4.0};
 constexpr double kRatios[] = {1.0, 1.25, 2.0};
-const QSize kSmall(40, 40);
-const QSize kBig(80, 93);
+const QSize kSmallCard(40, 40);
+const QSize kBigCard(80, 93);
 
 struct Variant {
     const char* name;
@@ -46,31 +42,31 @@ Card Base() {
 
 const std::vector<Variant>& Variants() {
     static const std::vector<Variant> variants = {
-        {"big, tapped, three counters", kBig,
+        {"big, tapped, three counters", kBigCard,
          [](Card& c) {
              c.Tapped = true;
              c.Counters.Set("+1/+1", 2);
              c.Counters.Set("charge", 3);
              c.Counters.Set("time", 4);
          }},
-        {"big token with a counter", kBig,
+        {"big token with a counter", kBigCard,
          [](Card& c) {
              c.IsToken = true;
              c.Counters.Set("+1/+1", 1);
              c.Power = CardValueFromText(std::string("10"));
              c.Toughness = CardValueFromText(std::string("12"));
          }},
-        {"big, tapped", kBig, [](Card& c) { c.Tapped = true; }},
-        {"small, tapped token with counters", kSmall,
+        {"big, tapped", kBigCard, [](Card& c) { c.Tapped = true; }},
+        {"small, tapped token with counters", kSmallCard,
          [](Card& c) {
              c.Tapped = true;
              c.IsToken = true;
              c.Counters.Set("+1/+1", 3);
              c.Counters.Set("charge", 12);
          }},
-        {"small, tapped", kSmall, [](Card& c) { c.Tapped = true; }},
-        {"small with counters", kSmall, [](Card& c) { c.Counters.Set("+1/+1", 3); }},
-        {"face down, tapped, with a counter", kSmall,
+        {"small, tapped", kSmallCard, [](Card& c) { c.Tapped = true; }},
+        {"small with counters", kSmallCard, [](Card& c) { c.Counters.Set("+1/+1", 3); }},
+        {"face down, tapped, with a counter", kSmallCard,
          [](Card& c) {
              c.FaceDown = true;
              c.Tapped = true;
@@ -81,7 +77,8 @@ const std::vector<Variant>& Variants() {
 }
 
 QImage Draw(const Card& card, QSize size, double scale, unsigned parts) {
-    return DrawFieldFace(Painter(), &card, size, size == kSmall, scale, 1.0, Qt::white, parts);
+    return DrawFieldFace(RuntimePainter(), &card, size, size == kSmallCard, scale, 1.0, Qt::white,
+                         parts);
 }
 
 // The pixels where a and b differ clearly (faint smoothing at the edges does not count).
@@ -141,7 +138,7 @@ TEST(FieldFaceTest, EveryZoomAndDensityDrawsTheWholeCardScaled) {
                     << "of " << off.size() << " coarse pixels unlike the card at 100 %";
                 // The frame's dark outer edge down the whole right side of the card (a device
                 // column only partly on it shows the field beside it).
-                if (!card.FaceDown && v.size == kBig) {
+                if (!card.FaceDown && v.size == kBigCard) {
                     const int right =
                         scale < 1 ? face.width() - 1
                                   : static_cast<int>(std::floor(v.size.width() * scale)) - 1;
@@ -192,7 +189,7 @@ TEST(FieldFaceTest, NoPartOfAFaceLiesOnAnotherAtAnyZoomOrDensity) {
                     }
                 }
                 // Power and toughness stay on the frame's plate (47..78, 81..92).
-                if (v.size == kBig && !card.FaceDown) {
+                if (v.size == kBigCard && !card.FaceDown) {
                     const QRect plate =
                         QRectF(46 * scale, 80 * scale, 34 * scale, 14 * scale).toAlignedRect();
                     const std::vector<bool>& pt = inks[2].ink;

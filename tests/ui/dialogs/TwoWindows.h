@@ -99,11 +99,14 @@ inline void SetUpAndPlay(Side& a, Side& b) {
     Side& other = &first == &a ? b : a;
     const qsizetype firstBefore = first.LogLines().size();
     const qsizetype otherBefore = other.LogLines().size();
+    // As the player does it: the keys and the menu's items, which do nothing while disabled.
     frmArena& arena = *first.program->arena;
-    arena.menuDrawCard_Click();
-    arena.menuPlayRandomCard_Click();
-    arena.menuSendInterrupt_Click();
-    arena.menuNextTurn_Click();
+    arena.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&arena));
+    QTest::keyClick(&arena, Qt::Key_D, Qt::ControlModifier);
+    arena.menuPlayRandomCard->trigger();
+    QTest::keyClick(&arena, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(&arena, Qt::Key_T, Qt::ControlModifier);
     const qsizetype added = first.LogLines().size() - firstBefore;
     EXPECT_GE(added, 4);
     ASSERT_TRUE(

@@ -29,8 +29,7 @@ class MenuTest : public ArenaTest {
 
 TEST_F(MenuTest, GameMenuEnablesItsEightItemsByGameModeWhenOpened) {
     for (QAction* a : GameItems()) {
-        EXPECT_TRUE(a->isEnabled())
-            << "before the first opening: " << a->objectName().toStdString();
+        EXPECT_FALSE(a->isEnabled()) << "before any game: " << a->objectName().toStdString();
     }
     for (Int16 mode : {kModeNone, kModeConnected, kModeSolitaire, kModeNone}) {
         table.GameMode = mode;
@@ -43,16 +42,21 @@ TEST_F(MenuTest, GameMenuEnablesItsEightItemsByGameModeWhenOpened) {
     }
 }
 
-TEST_F(MenuTest, ItemsKeepTheirStateBetweenOpeningsSoShortcutsWaitForTheNextOpening) {
+// The items follow the game as it changes, so their keys work whether or not the menu was
+// ever opened: at once when a game is set up, and no more once it is over.
+TEST_F(MenuTest, ShortcutsFollowTheGameWithoutTheMenuBeingOpened) {
     ASSERT_TRUE(OpenMenu(arena->menuGame));  // no game: all disabled
     CloseMenu(arena->menuGame);
     SetUpGame(kModeSolitaire, 1, Many("Forest", 3));
     QTest::keyClick(arena.get(), Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(sender.lines, Lines{});
-    ASSERT_TRUE(OpenMenu(arena->menuGame));
-    CloseMenu(arena->menuGame);
-    QTest::keyClick(arena.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(sender.lines, Lines{"drawcard 1"});
+    table.InitTable();
+    sender.lines.clear();
+    QTest::keyClick(arena.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(sender.lines, Lines{});
+    for (QAction* a : GameItems()) {
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
 }
 
 TEST_F(MenuTest, ShortcutsWithNoGameSetUpChangeNothing) {
