@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/ByteText.h"
+#include "ui/common/NamedComboBox.h"
 #include "ui/common/WidgetHelpers.h"
 
 namespace tabrillo {
@@ -43,7 +44,7 @@ dlgCounters::dlgCounters(QWidget* parent) : QDialog(parent) {
     layout->addWidget(lblTarget);
     cmbTarget = new QComboBox(this);
     cmbTarget->setObjectName(QStringLiteral("cmbTarget"));
-    cmbTarget->setAccessibleName(QStringLiteral("Player"));
+    NameForAssistiveTools(*cmbTarget, QStringLiteral("Player"));
     layout->addWidget(cmbTarget);
 
     auto* ops = new QHBoxLayout;
@@ -66,6 +67,7 @@ dlgCounters::dlgCounters(QWidget* parent) : QDialog(parent) {
     cmbName->setEditable(true);
     cmbName->setInsertPolicy(QComboBox::NoInsert);
     cmbName->lineEdit()->setMaxLength(static_cast<int>(CounterSet::kMaxNameLength));
+    NameForAssistiveTools(*cmbName, QStringLiteral("Counter"));
     auto* nameLabel = new QLabel(QStringLiteral("&Counter:"), this);
     nameLabel->setBuddy(cmbName);
     form->addRow(nameLabel, cmbName);
@@ -81,7 +83,7 @@ dlgCounters::dlgCounters(QWidget* parent) : QDialog(parent) {
     form->addRow(countLabel, spnCount);
     layout->addLayout(form);
 
-    const OkCancelRow buttons = NewOkCancelRow(this, QStringLiteral("OK"));
+    const OkCancelRow buttons = NewOkCancelRow(this, StandardButtonText(QDialogButtonBox::Ok));
     btnOK = buttons.ok;
     btnCancel = buttons.cancel;
     layout->addLayout(buttons.row);

@@ -78,12 +78,18 @@ class FieldCardAccessible : public AccessibleLeaf<ArenaField>, public QAccessibl
             return;
         }
         FieldHost& host = owner_->Host();
+        // What a card does may tell the user in a message box (tapping the opponent's card):
+        // done after the assistive tool's call, in the order asked, so the call never waits.
+        const Int16 cid = cid_;
+        const auto later = [this](auto act) {
+            QMetaObject::invokeMethod(owner_, act, Qt::QueuedConnection);
+        };
         if (name == pressAction()) {
-            host.CardToFront(cid_);
+            later([&host, cid] { host.CardToFront(cid); });
         } else if (name == toggleAction()) {
-            host.CardToggleTapped(cid_);
+            later([&host, cid] { host.CardToggleTapped(cid); });
         } else if (name == showMenuAction()) {
-            host.CardPopup(cid_);
+            later([&host, cid] { host.CardPopup(cid); });
         } else if (name == setFocusAction()) {
             owner_->setFocus(Qt::OtherFocusReason);
             owner_->SetCurrentCid(cid_, true);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/common/WidgetHelpers.h"
+
 namespace tabrillo {
 
 namespace {
@@ -48,9 +50,9 @@ dlgInputBox::dlgInputBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     lblText = MakeTextLabel(this);
     txtInput = new QLineEdit(this);
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1 = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
     setTabOrder(txtInput, Command1);
     setTabOrder(Command1, Command2);
     FitToText();
@@ -112,7 +114,7 @@ dlgMsgBox::dlgMsgBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1 = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
     Command1->setDefault(true);
     lblText = MakeTextLabel(this);
     FitToText();

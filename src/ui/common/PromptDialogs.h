@@ -23,7 +23,7 @@ class dlgInputBox : public QDialog {
 
     QLabel* lblText;
     QLineEdit* txtInput;
-    QPushButton* Command1;  // "Ok", default button
+    QPushButton* Command1;  // "OK" (the platform's text), default button
     QPushButton* Command2;  // "Cancel"
 
     // Set when the program is ending: a close request then closes normally.
@@ -49,7 +49,7 @@ class dlgMsgBox : public QDialog {
 
     static dlgMsgBox& Instance();
 
-    QPushButton* Command1;  // "Ok", default button
+    QPushButton* Command1;  // "OK" (the platform's text), default button
     QLabel* lblText;
 
     // Lays the controls out at their design places, taller when the notice needs more lines.

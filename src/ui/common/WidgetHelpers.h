@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -34,6 +35,12 @@ inline QLabel* NewPlainLabel(QWidget* parent, const char* name, const QString& t
     return l;
 }
 
+// The platform's own text of a standard button ("OK", "Cancel"), as its dialogs show it.
+inline QString StandardButtonText(QDialogButtonBox::StandardButton button) {
+    const QDialogButtonBox box(button);
+    return box.button(button)->text();
+}
+
 // A dialog's OK and Cancel buttons, right-aligned in a row, OK the default. Cancel rejects; what
 // OK does is the caller's to connect.
 struct OkCancelRow {
@@ -43,7 +50,7 @@ struct OkCancelRow {
 };
 inline OkCancelRow NewOkCancelRow(QDialog* dialog, const QString& okCaption) {
     OkCancelRow r{new QHBoxLayout, new QPushButton(okCaption, dialog),
-                  new QPushButton(QStringLiteral("Cancel"), dialog)};
+                  new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), dialog)};
     r.ok->setObjectName(QStringLiteral("btnOK"));
     r.ok->setDefault(true);
     r.cancel->setObjectName(QStringLiteral("btnCancel"));

@@ -1,24 +1,32 @@
 #include "ui/dialogs/dlgCardInfo.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/table/Tokenizer.h"
 #include "ui/common/ByteText.h"
+#include "ui/common/WidgetHelpers.h"
 #include "ui/dialogs/Twips.h"
 
 namespace tabrillo {
 
 namespace {
 
-QLineEdit* ReadOnlyField(QWidget* parent, QRect geometry, Qt::Alignment align = Qt::AlignLeft) {
+QLineEdit* ReadOnlyField(QWidget* parent, const char* name, const QString& accessibleName,
+                         Qt::Alignment align = Qt::AlignLeft) {
     auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setAccessibleName(accessibleName);
     field->setReadOnly(true);
-    field->setGeometry(geometry);
     field->setAlignment(align | Qt::AlignVCenter);
     // Read-only fields on the button face, as printed data rather than input.
     field->setBackgroundRole(QPalette::Button);
@@ -29,43 +37,58 @@ QLineEdit* ReadOnlyField(QWidget* parent, QRect geometry, Qt::Alignment align = 
     return field;
 }
 
+// A field's visible label; its text, without the colon, is what assistive tools hear.
+QLabel* FieldLabel(QWidget* parent, const QString& text, QWidget* field) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(field);
+    return label;
+}
+
 }  // namespace
 
 dlgCardInfo::dlgCardInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgCardInfo"));
-    setFixedSize(Tw(3870), Tw(4185));
     move(Tw(1140), Tw(1515));
-    txtName = ReadOnlyField(this, TwRect(120, 120, 1935, 225));
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setAccessibleName(QStringLiteral("Name"));
-    txtCastingCost = ReadOnlyField(this, TwRect(2760, 120, 975, 285), Qt::AlignRight);
-    txtCastingCost->setObjectName(QStringLiteral("txtCastingCost"));
-    txtCastingCost->setAccessibleName(QStringLiteral("Casting cost"));
-    txtType = ReadOnlyField(this, TwRect(120, 570, 2055, 285));
-    txtType->setObjectName(QStringLiteral("txtType"));
-    txtType->setAccessibleName(QStringLiteral("Type"));
+    txtName = ReadOnlyField(this, "txtName", QStringLiteral("Name"));
+    txtCastingCost =
+        ReadOnlyField(this, "txtCastingCost", QStringLiteral("Casting cost"), Qt::AlignRight);
+    txtType = ReadOnlyField(this, "txtType", QStringLiteral("Type"));
     txtText = new QPlainTextEdit(this);
     txtText->setObjectName(QStringLiteral("txtText"));
     txtText->setAccessibleName(QStringLiteral("Rules text"));
     txtText->setReadOnly(true);
-    txtText->setGeometry(TwRect(120, 960, 3615, 2295));
+    txtText->setMinimumSize(Tw(3615), Tw(2295));
     txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
         QPalette pal = txtText->palette();
         pal.setColor(QPalette::Base, pal.color(QPalette::Button));
         txtText->setPalette(pal);
     }
-    txtArtist = ReadOnlyField(this, TwRect(120, 3360, 855, 285));
-    txtArtist->setObjectName(QStringLiteral("txtArtist"));
-    txtArtist->setAccessibleName(QStringLiteral("Artist"));
-    txtPowTuf = ReadOnlyField(this, TwRect(2640, 3360, 1095, 285), Qt::AlignRight);
-    txtPowTuf->setObjectName(QStringLiteral("txtPowTuf"));
-    txtPowTuf->setAccessibleName(QStringLiteral("Power and toughness"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    txtArtist = ReadOnlyField(this, "txtArtist", QStringLiteral("Artist"));
+    txtPowTuf =
+        ReadOnlyField(this, "txtPowTuf", QStringLiteral("Power and toughness"), Qt::AlignRight);
+    btnOK = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(TwRect(2640, 3720, 1095, 375));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Each field under its label; a field the card leaves empty is left out with its label.
+    auto* form = new QFormLayout;
+    form->addRow(FieldLabel(this, QStringLiteral("Name:"), txtName), txtName);
+    form->addRow(FieldLabel(this, QStringLiteral("Casting cost:"), txtCastingCost),
+                 txtCastingCost);
+    form->addRow(FieldLabel(this, QStringLiteral("Type:"), txtType), txtType);
+    form->addRow(FieldLabel(this, QStringLiteral("Power/toughness:"), txtPowTuf), txtPowTuf);
+    form->addRow(FieldLabel(this, QStringLiteral("Artist:"), txtArtist), txtArtist);
+    auto* rules = FieldLabel(this, QStringLiteral("Rules text:"), txtText);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(rules);
+    column->addWidget(txtText, 1);
+    column->addLayout(buttons);
 }
 
 dlgCardInfo& dlgCardInfo::Instance() {
@@ -97,7 +120,15 @@ void dlgCardInfo::Fill(const Card& card) {
     txtText->setPlainText(FromBytes(text));
     txtArtist->clear();
     txtPowTuf->setText(FromBytes(PowerToughnessText(card)));
-    setWindowTitle(FromBytes(card.Name) + QStringLiteral(" - Viewing card"));
+    auto* form = findChild<QFormLayout*>();
+    for (QLineEdit* field : {txtCastingCost, txtPowTuf, txtArtist}) {
+        form->setRowVisible(field, !field->text().isEmpty());
+    }
+    const QString title = FromBytes(card.Name) + QStringLiteral(" - Viewing card");
+    setWindowTitle(title);
+    // Wide enough for the title bar to show the whole caption, with room for its buttons.
+    setMinimumWidth(std::max(Tw(3870), fontMetrics().horizontalAdvance(title) + Tw(2400)));
+    adjustSize();
 }
 
 void dlgCardInfo::showEvent(QShowEvent* event) {

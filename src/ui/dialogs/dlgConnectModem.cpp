@@ -30,7 +30,7 @@ const QString dlgConnectModem::kCannotOpen = QStringLiteral(
 dlgConnectModem::dlgConnectModem(Router& router, frmModemComm& modem, QWidget* parent)
     : QDialog(parent), router_(router), modem_(modem) {
     setObjectName(QStringLiteral("dlgConnectModem"));
-    setWindowTitle(QStringLiteral("Establish Modem Conection"));
+    setWindowTitle(QStringLiteral("Establish Modem Connection"));
     menuBar = new QMenuBar(this);
     menuConnect = menuBar->addMenu(QStringLiteral("&Connect"));
     menuConnect->setObjectName(QStringLiteral("menuConnect"));

@@ -47,7 +47,7 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
     txtPlayerName->setGeometry(TwRect(1200, 120, 2775, 285));
     Label2->setBuddy(txtPlayerName);
     FitLabel(Label2, txtPlayerName);
-    lblDeckFilename = new QLabel(QStringLiteral("&Deck file :"), this);
+    lblDeckFilename = new QLabel(QStringLiteral("&Deck file:"), this);
     lblDeckFilename->setGeometry(TwRect(240, 600, 855, 255));
     txtDeckFilename = new QLineEdit(this);
     txtDeckFilename->setObjectName(QStringLiteral("txtDeckFilename"));

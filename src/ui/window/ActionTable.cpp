@@ -19,8 +19,19 @@ void ActionTable::Add(QMenu* menu, const std::vector<Row>& rows, QAction* before
         }
         menu->insertAction(before, a);
         *row.item = a;
-        Keep(menu, a, row.enabled, row.handler);
+        Keep(menu, a, row.enabled, row.opensWindow ? Later(a, row.handler) : row.handler);
     }
+}
+
+std::function<void()> ActionTable::Later(QObject* context, std::function<void()> handler) {
+    if (!handler) {
+        return handler;
+    }
+    // Once the event that chose the item is done: a key, a click or an assistive tool's call
+    // never waits for the window, nor for its nested event loop.
+    return [context, handler = std::move(handler)] {
+        QMetaObject::invokeMethod(context, handler, Qt::QueuedConnection);
+    };
 }
 
 void ActionTable::Keep(const QMenu* menu, QAction* item, When enabled,

@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QObject;
 
 namespace tabrillo {
 
@@ -25,6 +26,9 @@ class ActionTable {
         QList<QKeySequence> shortcuts;
         When enabled;
         std::function<void()> handler;  // nothing happens when unset
+        // The handler opens a window that waits for the user (a dialog, a prompt): it runs
+        // after the event that chose the item, never inside it.
+        bool opensWindow = false;
     };
 
     // holds tells whether a condition is met now.
@@ -38,6 +42,9 @@ class ActionTable {
     void Keep(const QMenu* menu, QAction* item, When enabled, std::function<void()> handler);
     // Sets the enabled state of every item of menu from its condition.
     void Refresh(const QMenu* menu) const;
+
+    // handler, run after the event that calls it is done (nothing when it is unset).
+    static std::function<void()> Later(QObject* context, std::function<void()> handler);
 
   private:
     struct Entry {

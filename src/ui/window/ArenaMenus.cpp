@@ -69,9 +69,10 @@ ArenaMenus::ArenaMenus(frmArena& window, Parts parts)
     BuildCardPopup();
     BuildListPopups();
     w_.popupPlayerStatus = NewPopup(&w_, "popupPlayerStatus");
-    table_.Add(w_.popupPlayerStatus, {{&w_.menuPlayerStatusCounters, "menuPlayerStatusCounters",
-                                       QStringLiteral("Player &Counters..."), kNoKey, When::Actions,
-                                       [this] { p_.actions.PlayerCounters(statusPopupPid_); }}});
+    table_.Add(w_.popupPlayerStatus,
+               {{&w_.menuPlayerStatusCounters, "menuPlayerStatusCounters",
+                 QStringLiteral("Player &Counters..."), kNoKey, When::Actions,
+                 [this] { p_.actions.PlayerCounters(statusPopupPid_); }, true}});
     qApp->installEventFilter(this);
 }
 
@@ -87,12 +88,12 @@ void ArenaMenus::BuildFileMenu() {
     w_.menuFile = w_.menuBar()->addMenu(QStringLiteral("&File"));
     w_.menuFile->setObjectName(QStringLiteral("menuFile"));
     table_.Add(w_.menuFile, {{&w_.menuNewGame, "menuNewGame", QStringLiteral("&New Game..."),
-                              kNoKey, When::Always, CallHook(w_.onNewGame)},
+                              kNoKey, When::Always, CallHook(w_.onNewGame), true},
                              {&w_.menuSaveLog, "menuSaveLog", QStringLiteral("Save &Log As..."),
-                              kNoKey, When::Always, CallHook(w_.onSaveLog)},
+                              kNoKey, When::Always, CallHook(w_.onSaveLog), true},
                              {&w_.menuOpenGameRecord, "menuOpenGameRecord",
                               QStringLiteral("Open Game &Record..."), Key(Qt::CTRL | Qt::Key_O),
-                              When::Always, CallHook(w_.onOpenGameRecord)},
+                              When::Always, CallHook(w_.onOpenGameRecord), true},
                              Separator("menuSeparator21"),
                              {&w_.menuQuit, "menuQuit", QStringLiteral("E&xit"), kNoKey,
                               When::Always, [this] { w_.close(); }}});
@@ -112,7 +113,7 @@ void ArenaMenus::BuildGameMenu() {
             {&w_.menuUntapPerms, "menuUntapPerms", QStringLiteral("&Untap Your Permanents"),
              Key(Qt::CTRL | Qt::Key_U), When::Game, [&g] { g.UntapPermanents(); }},
             {&w_.menuSetLife, "menuSetLife", QStringLiteral("Set &Life..."),
-             Key(Qt::CTRL | Qt::Key_L), When::Game, [&g] { g.SetLife(); }},
+             Key(Qt::CTRL | Qt::Key_L), When::Game, [&g] { g.SetLife(); }, true},
             Separator("menuSeparator1234"),
             {&w_.menuPlayRandomCard, "menuPlayRandomCard", QStringLiteral("Play &Random Card"),
              kNoKey, When::Game, [&g] { g.PlayRandomCard(); }},
@@ -120,7 +121,7 @@ void ArenaMenus::BuildGameMenu() {
              When::Game, [&g] { g.ShuffleDeck(); }},
             Separator("menuSeparator8645"),
             {&w_.menuSendMsg, "menuSendMsg", QStringLiteral("Send &Message..."),
-             Key(Qt::CTRL | Qt::Key_M), When::Game, [&g] { g.SendMessage(); }},
+             Key(Qt::CTRL | Qt::Key_M), When::Game, [&g] { g.SendMessage(); }, true},
             {&w_.menuSendInterrupt, "menuSendInterrupt", QStringLiteral("&Interrupt"),
              Key(Qt::CTRL | Qt::Key_I), When::Game, [&g] { g.SendInterrupt(); }},
             Separator("menuSeparatorUndo"),
@@ -135,11 +136,11 @@ void ArenaMenus::BuildGameMenu() {
         {
             Separator("menuSeparatorActions"),
             {&w_.menuCreateToken, "menuCreateToken", QStringLiteral("Create &Token..."), kNoKey,
-             When::Actions, [&t] { t.CreateToken(); }},
+             When::Actions, [&t] { t.CreateToken(); }, true},
             {&w_.menuPlayerCounters, "menuPlayerCounters", QStringLiteral("&Player Counters..."),
-             kNoKey, When::Actions, [&t] { t.PlayerCounters(); }},
+             kNoKey, When::Actions, [&t] { t.PlayerCounters(); }, true},
             {&w_.menuLookAtTop, "menuLookAtTop", QStringLiteral("Look at Top &Cards..."), kNoKey,
-             When::ActionsWithDeck, [&t] { t.LookAtTop(); }},
+             When::ActionsWithDeck, [&t] { t.LookAtTop(); }, true},
             {&w_.menuRevealHand, "menuRevealHand", QStringLiteral("Re&veal Hand"), kNoKey,
              When::Actions, [&t] { t.RevealHand(); }},
             {&w_.menuRevealRandom, "menuRevealRandom", QStringLiteral("Reveal R&andom Card"),
@@ -147,7 +148,7 @@ void ArenaMenus::BuildGameMenu() {
             {&w_.menuMulligan, "menuMulligan", QStringLiteral("Mulli&gan"), kNoKey,
              When::ActionsWithHand, [&t] { t.Mulligan(); }},
             {&w_.menuRollDie, "menuRollDie", QStringLiteral("Roll Di&e..."), kNoKey, When::Actions,
-             [&t] { t.RollDie(); }},
+             [&t] { t.RollDie(); }, true},
             {&w_.menuFlipCoin, "menuFlipCoin", QStringLiteral("&Flip Coin"), kNoKey, When::Actions,
              [&t] { t.FlipCoin(); }},
         },
@@ -162,21 +163,21 @@ void ArenaMenus::BuildToolsAndHelp() {
                {{&w_.menuToolsCnxMgr, "menuToolsCnxMgr", QStringLiteral("&Connection Manager..."),
                  Key(Qt::CTRL | Qt::Key_C), When::Always, CallHook(w_.onConnectionManager)},
                 {&w_.menuToolsDeckEditor, "menuToolsDeckEditor", QStringLiteral("&Deck Editor..."),
-                 kNoKey, When::Always, CallHook(w_.onDeckEditor)}});
+                 kNoKey, When::Always, CallHook(w_.onDeckEditor), true}});
     w_.menuHelp = w_.menuBar()->addMenu(QStringLiteral("&Help"));
     w_.menuHelp->setObjectName(QStringLiteral("menuHelp"));
     const auto help = [this](int topic) { return [this, topic] { w_.OpenHelp(topic); }; };
-    table_.Add(
-        w_.menuHelp,
-        {{&w_.menuHelpContents, "menuHelpContents", QStringLiteral("&Contents..."), kNoKey,
-          When::Always, help(1)},
-         {&w_.menuHelpStartGame, "menuHelpStartGame", QStringLiteral("&Starting a Game..."), kNoKey,
-          When::Always, help(200)},
-         {&w_.menuHelpPlayGame, "menuHelpPlayGame", QStringLiteral("&Playing the Game..."), kNoKey,
-          When::Always, help(300)},
-         Separator("menuSeparator8491"),
-         {&w_.menuHelpAbout, "menuHelpAbout", QStringLiteral("&About Tabrillo..."), kNoKey,
-          When::Always, [this] { p_.context.Message(QStringLiteral("Tabrillo version 0.08")); }}});
+    table_.Add(w_.menuHelp,
+               {{&w_.menuHelpContents, "menuHelpContents", QStringLiteral("&Contents..."), kNoKey,
+                 When::Always, help(1)},
+                {&w_.menuHelpStartGame, "menuHelpStartGame", QStringLiteral("&Starting a Game..."),
+                 kNoKey, When::Always, help(200)},
+                {&w_.menuHelpPlayGame, "menuHelpPlayGame", QStringLiteral("&Playing the Game..."),
+                 kNoKey, When::Always, help(300)},
+                Separator("menuSeparator8491"),
+                {&w_.menuHelpAbout, "menuHelpAbout", QStringLiteral("&About Tabrillo..."), kNoKey,
+                 When::Always,
+                 [this] { p_.context.Message(QStringLiteral("Tabrillo version 0.08")); }, true}});
 }
 
 void ArenaMenus::BuildViewMenu() {
@@ -215,7 +216,7 @@ void ArenaMenus::BuildCardPopup() {
              card(Item::ToDeckTop)},
             Separator(),
             {&w_.menuArenaCardViewCard, "menuArenaCardViewCard", QStringLiteral("&View Card..."),
-             kNoKey, When::Always, card(Item::View)},
+             kNoKey, When::Always, card(Item::View), true},
             {&w_.menuArenaCardChangeCardSize, "menuArenaCardChangeCardSize",
              QStringLiteral("Switch &Card Size"), kNoKey, When::Controls, card(Item::SwitchSize)},
             Separator(),
@@ -229,7 +230,7 @@ void ArenaMenus::BuildCardPopup() {
              QStringLiteral("Turn &Face Up"), kNoKey, When::ControlsFaceDown,
              card(Item::TurnFaceUp)},
             {&w_.menuArenaCardPeek, "menuArenaCardPeek", QStringLiteral("&Peek at Card..."), kNoKey,
-             When::OwnFaceDown, card(Item::Peek)},
+             When::OwnFaceDown, card(Item::Peek), true},
             {&w_.menuArenaCardReveal, "menuArenaCardReveal", QStringLiteral("&Reveal to Opponent"),
              kNoKey, When::ControlsFaceDown, card(Item::Reveal)},
             {&w_.menuArenaCardToDeckBottom, "menuArenaCardToDeckBottom",
@@ -247,17 +248,18 @@ void ArenaMenus::BuildCounterMenu(QMenu* popup) {
     const auto ask = [this](CounterOp op) {
         return [this, op] { p_.actions.CardCounters(p_.input.Work().PopupCid, op); };
     };
-    table_.Add(counters,
-               {
-                   {&w_.menuArenaCardAddCounter, "menuArenaCardAddCounter",
-                    QStringLiteral("&Add Counter..."), kNoKey, When::Always, ask(CounterOp::Add)},
-                   {&w_.menuArenaCardRemoveCounter, "menuArenaCardRemoveCounter",
-                    QStringLiteral("&Remove Counter..."), kNoKey, When::HasCounters,
-                    ask(CounterOp::Remove)},
-                   {&w_.menuArenaCardSetCounter, "menuArenaCardSetCounter",
-                    QStringLiteral("&Set Counter..."), kNoKey, When::Always, ask(CounterOp::Set)},
-                   Separator(),
-               });
+    table_.Add(
+        counters,
+        {
+            {&w_.menuArenaCardAddCounter, "menuArenaCardAddCounter",
+             QStringLiteral("&Add Counter..."), kNoKey, When::Always, ask(CounterOp::Add), true},
+            {&w_.menuArenaCardRemoveCounter, "menuArenaCardRemoveCounter",
+             QStringLiteral("&Remove Counter..."), kNoKey, When::HasCounters,
+             ask(CounterOp::Remove), true},
+            {&w_.menuArenaCardSetCounter, "menuArenaCardSetCounter",
+             QStringLiteral("&Set Counter..."), kNoKey, When::Always, ask(CounterOp::Set), true},
+            Separator(),
+        });
     connect(counters, &QMenu::aboutToShow, this, [this] { PrepareCounterMenu(); });
 }
 
@@ -277,7 +279,7 @@ void ArenaMenus::BuildListPopups() {
              card(Item::ToDeckTop)},
             Separator(),
             {&w_.menuCLVHandViewCard, "menuCLVHandViewCard", QStringLiteral("&View Card..."),
-             kNoKey, When::Always, card(Item::View)},
+             kNoKey, When::Always, card(Item::View), true},
             Separator(),
             {&w_.menuCLVHandPlayFaceDown, "menuCLVHandPlayFaceDown",
              QStringLiteral("Play &Face Down"), kNoKey, When::Actions, card(Item::PlayFaceDown)},
@@ -297,7 +299,7 @@ void ArenaMenus::BuildListPopups() {
                     card(Item::ToDeckTop)},
                    Separator(),
                    {&w_.menuCLVSelfGraveViewCard, "menuCLVSelfGraveViewCard",
-                    QStringLiteral("&View Card..."), kNoKey, When::Always, card(Item::View)},
+                    QStringLiteral("&View Card..."), kNoKey, When::Always, card(Item::View), true},
                    Separator(),
                    {&w_.menuCLVSelfGraveToDeckBottom, "menuCLVSelfGraveToDeckBottom",
                     QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::Actions,

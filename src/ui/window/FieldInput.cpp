@@ -2,6 +2,7 @@
 // cards, the keys of a whole game without a mouse.
 #include "ui/window/FieldInput.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -65,6 +66,11 @@ bool FieldInput::eventFilter(QObject* watched, QEvent* event) {
             }
             return down && watched == list_ && ListKeyPress(ke);
         }
+        case QEvent::FocusIn:
+            if (watched == list_) {
+                AnnounceListLine();
+            }
+            return false;
         case QEvent::ApplicationDeactivate:
             // A key released while another program had the focus never reaches us.
             keysHeld_ = {};
@@ -78,6 +84,21 @@ bool FieldInput::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+void FieldInput::AnnounceListLine() {
+    // The list tells assistive tools which line has the focus only when that line changes: back
+    // in the list, a screen reader would name the list alone. Told once the list has the focus.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QAccessible::isActive() && list_->hasFocus() && list_->currentRow() >= 0) {
+                QAccessibleEvent event(list_, QAccessible::Focus);
+                event.setChild(list_->currentRow());
+                QAccessible::updateAccessibility(&event);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool FieldInput::IsKeyHeld(int key) const {

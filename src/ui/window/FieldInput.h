@@ -98,6 +98,7 @@ class FieldInput : public QObject, public FieldHost {
     bool ListMouseMove(QMouseEvent* event);
     bool ListMouseRelease(QMouseEvent* event);
     void OpenListPopup(QPoint globalPos);
+    void AnnounceListLine();
 
     const ArenaContext& c_;
     Hooks hooks_;

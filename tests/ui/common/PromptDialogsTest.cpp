@@ -123,8 +123,11 @@ TEST(InputPrompt, ShowsCaptionAndPromptAsPlainText) {
     EXPECT_EQ(caption, QStringLiteral("Tabrillo"));
     EXPECT_EQ(label, peerText);
     EXPECT_EQ(dlg.lblText->textFormat(), Qt::PlainText);
-    EXPECT_EQ(dlg.Command1->text(), QStringLiteral("Ok"));
-    EXPECT_EQ(dlg.Command2->text(), QStringLiteral("Cancel"));
+    // The platform's own button texts, as every other dialog shows them.
+    EXPECT_EQ(dlg.Command1->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
+    EXPECT_EQ(dlg.Command2->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+    EXPECT_EQ(dlgMsgBox::Instance().Command1->text().remove(QLatin1Char('&')),
+              QStringLiteral("OK"));
 }
 
 TEST(ShowMessage, EnterAndTheCloseBoxBothDismissIt) {

@@ -1,8 +1,13 @@
 // Every caption of every window shows whole at the bundled font.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -11,7 +16,12 @@
 
 #include "app/ProgramStart.h"
 #include "comms/qt/frmNetComm.h"
+#include "ui/actions/dlgCounters.h"
+#include "ui/actions/dlgCreateToken.h"
+#include "ui/actions/frmLookAtTop.h"
+#include "ui/actions/frmReveal.h"
 #include "ui/common/PromptDialogs.h"
+#include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgCardInfo.h"
 #include "ui/dialogs/dlgConnectModem.h"
@@ -20,7 +30,6 @@
 #include "ui/dialogs/dlgNewGame.h"
 #include "ui/dialogs/frmCommMgr.h"
 #include "ui/window/frmArena.h"
-#include "ui/dialogs/DialogTestSupport.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -85,6 +94,59 @@ QStringList Clipped(QWidget* window) {
     return clipped;
 }
 
+// The access key a caption gives ("&Deck" gives D), or none.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The access keys two things of a window share: its controls and its menu bar's menus; and,
+// menu by menu, the items of each of its menus.
+QStringList AccessKeyClashes(QWidget* window) {
+    QStringList clashes;
+    const auto check = [&](const QString& where, const QList<std::pair<QString, QString>>& named) {
+        QMap<QChar, QString> seen;
+        for (const auto& [name, text] : named) {
+            const QChar key = AccessKey(text);
+            if (key.isNull())
+                continue;
+            if (seen.contains(key))
+                clashes << QStringLiteral("%1: \"%2\" and \"%3\" share %4")
+                               .arg(where, seen[key], text, key);
+            else
+                seen[key] = text;
+        }
+    };
+    QList<std::pair<QString, QString>> controls;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(window))
+            controls.append({b->objectName(), b->text()});
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy() != nullptr && l->isVisibleTo(window))
+            controls.append({l->objectName(), l->text()});
+    for (QGroupBox* g : window->findChildren<QGroupBox*>())
+        if (g->isVisibleTo(window))
+            controls.append({g->objectName(), g->title()});
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QAction* a : main->menuBar()->actions()) controls.append({a->objectName(), a->text()});
+    }
+    check(window->objectName(), controls);
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        QList<std::pair<QString, QString>> items;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator())
+                items.append({a->objectName(), a->text()});
+        check(window->objectName() + "/" + menu->objectName(), items);
+    }
+    return clashes;
+}
+
 class CaptionsTest : public ::testing::Test {
   protected:
     QTemporaryDir dir;
@@ -146,6 +208,49 @@ TEST_F(CaptionsTest, NoWindowClipsACaption) {
     input.FitToText();
     Check(&input);
     input.hide();
+}
+
+// Every window's access keys are its own: no two controls, menus or items of one menu share one.
+TEST_F(CaptionsTest, NoTwoControlsOfAWindowShareAnAccessKey) {
+    TableDialogs& dialogs = *program->dialogs;
+    frmArena& arena = *program->arena;
+    dlgDeckEditor editor(*program->CardDB, *program->painter, &arena);
+    dlgConnectModem& modem = dialogs.CreateConnectModem();
+    modem.inputPrompt = [](const QString&, const QString&) { return QString(); };
+    dlgCardInfo& info = dlgCardInfo::Instance();
+    info.Fill(CardForView(*program->CardDB, "Forest"));
+    const std::vector<QWidget*> windows = {&arena,
+                                           &dialogs.CommMgr(),
+                                           &dialogs.ConnectNet(),
+                                           &dialogs.NewGame(),
+                                           &modem,
+                                           &editor,
+                                           &info,
+                                           &dlgMsgBox::Instance(),
+                                           &dlgInputBox::Instance(),
+                                           &arena.TableActions().CounterDialog(),
+                                           &arena.TableActions().TokenDialog(),
+                                           &arena.LookAtTopWindow(),
+                                           &arena.RevealWindow()};
+    for (QWidget* window : windows) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QStringList clashes = AccessKeyClashes(window);
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join("\n").toStdString();
+        window->hide();
+    }
+}
+
+// Captions as written, and as assistive tools read them.
+TEST_F(CaptionsTest, CaptionsAreSpelledAsMeant) {
+    TableDialogs& dialogs = *program->dialogs;
+    dlgConnectModem& modem = dialogs.CreateConnectModem();
+    EXPECT_EQ(modem.windowTitle(), QStringLiteral("Establish Modem Connection"));
+    dlgNewGame& newGame = dialogs.NewGame();
+    EXPECT_EQ(newGame.lblDeckFilename->text(), QStringLiteral("&Deck file:"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(newGame.txtDeckFilename);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Deck file:"));
 }
 
 // The internet dialog's status line shows a failure whole, from its first word.

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -7,9 +8,9 @@
 #include "app/ProgramStart.h"
 #include "core/table/TableDump.h"
 #include "core/table/Tokenizer.h"
+#include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/dlgCardInfo.h"
 #include "ui/window/frmArena.h"
-#include "ui/dialogs/DialogTestSupport.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -65,6 +66,39 @@ TEST(CardInfoTest, ShowsEachKindOfCard) {
     }
     // Hidden, not destroyed, after each viewing.
     EXPECT_FALSE(dlgCardInfo::Instance().isVisible());
+}
+
+// Each field the card fills shows under a visible label, which assistive tools hear too; a
+// field the card leaves empty is not shown at all; the caption fits the window.
+TEST(CardInfoTest, EveryShownFieldHasItsLabelAndNoneIsEmpty) {
+    InMemoryCardDatabase db(DialogTestCards());
+    for (const std::string name : {"Alpha Wolf", "Forest"}) {
+        SCOPED_TRACE(name);
+        QStringList labelled, emptyShown;
+        int titleRoom = 0, titleWidth = 0;
+        WhenModal<dlgCardInfo>([&](dlgCardInfo* dlg) {
+            for (QLineEdit* field : dlg->findChildren<QLineEdit*>()) {
+                if (!field->isVisible())
+                    continue;
+                if (field->text().isEmpty())
+                    emptyShown << field->objectName();
+                for (QLabel* label : dlg->findChildren<QLabel*>()) {
+                    if (label->buddy() == field && label->isVisible())
+                        labelled << label->text();
+                }
+            }
+            titleRoom = dlg->width();
+            titleWidth = dlg->fontMetrics().horizontalAdvance(dlg->windowTitle());
+            QTest::keyClick(dlg, Qt::Key_Return);
+        });
+        ShowCardInfo(db, name);
+        EXPECT_TRUE(emptyShown.isEmpty()) << emptyShown.join(", ").toStdString();
+        const QStringList expected =
+            name == "Forest" ? QStringList{"Name:", "Type:"}
+                             : QStringList{"Name:", "Casting cost:", "Type:", "Power/toughness:"};
+        EXPECT_EQ(labelled, expected);
+        EXPECT_GT(titleRoom, titleWidth + 100) << "room for the title bar's buttons too";
+    }
 }
 
 // Viewing a card, before a game or during one, leaves the table exactly as it was: no card

@@ -217,7 +217,10 @@ TEST_F(ReplayWindowTest, FileOpenGameRecordAsksInTheRecordsFolderAndOpensTheChoi
     };
     Activate(&arena);
     arena.pbArena->setFocus();
+    // The item opens its dialog once the key's event is done, so that no caller (a key, an
+    // assistive tool) waits for it.
     QTest::keyClick(arena.pbArena, Qt::Key_O, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(asked.title, QStringLiteral("Open Game Record"));
     EXPECT_FALSE(asked.save);
     // The live game has made the folder with its own record.
@@ -228,14 +231,17 @@ TEST_F(ReplayWindowTest, FileOpenGameRecordAsksInTheRecordsFolderAndOpensTheChoi
     EXPECT_TRUE(program->replays->Windows()[0]->isVisible());
     // A second record opens beside the first; a bad one is told and opens nothing.
     arena.menuOpenGameRecord->trigger();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(program->replays->Windows().size(), 2);
     answer = data.filePath(QStringLiteral("missing.tabrec"));
     arena.menuOpenGameRecord->trigger();
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("The game record could not be opened.\n")));
     EXPECT_EQ(program->replays->Windows().size(), 2);
     answer.clear();  // cancelled
     arena.menuOpenGameRecord->trigger();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(errors.size(), 1u);
 }
 

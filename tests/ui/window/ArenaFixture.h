@@ -147,9 +147,11 @@ class ArenaTest : public ::testing::Test {
         return QTest::qWaitFor([&] { return menu->isVisible(); }, 2000);
     }
 
-    // Clicks an item of an open menu.
+    // Clicks an item of an open menu; an item that opens a window does so right after the
+    // click, and has done so on return.
     static void ClickItem(QMenu* menu, QAction* item) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QCoreApplication::sendPostedEvents();
     }
 
     void Choose(QMenu* menu, QAction* item) {

@@ -418,8 +418,11 @@ TEST_F(FieldTest, AssistiveToolsReadTheFieldsCardsAndTheSidePanel) {
     sender.lines.clear();
     QAccessibleActionInterface* actions = forest->actionInterface();
     ASSERT_NE(actions, nullptr);
+    // The actions run right after the tool's call, which never waits for them.
     actions->doAction(QAccessibleActionInterface::toggleAction());
     actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(sender.lines, Lines{});
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(sender.lines, (Lines{"untapcard 17", "tofront 17"}));
     EXPECT_FALSE(forest->state().checked);
     EXPECT_EQ(field->indexOfChild(forest), 1) << "in front now";

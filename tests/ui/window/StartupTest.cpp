@@ -199,6 +199,7 @@ TEST_F(ProgramTest, PromptsOpenOverTheTableWindow) {
     Placement notice;
     RecordAndDismiss<dlgMsgBox>(&notice, [](dlgMsgBox* d) { d->Command1->click(); });
     Arena().menuHelpAbout->trigger();
+    QCoreApplication::sendPostedEvents();
     expectOver(notice, "the notice");
 
     const auto deck = ReadDeckFileText((kRuntime + "/Emberfall.dec").toStdString());

@@ -137,6 +137,17 @@ def main():
         listener = Atspi.EventListener.new(on_event)
         listener.register("object:property-change:accessible-name")
         listener.register("object:state-changed:showing")
+        focus_events = []
+
+        def on_focus(event):
+            try:
+                if event.detail1 == 1:
+                    focus_events.append((event.source.get_role_name(), event.source.get_name() or ""))
+            except GLib.Error:
+                pass
+
+        focus_listener = Atspi.EventListener.new(on_focus)
+        focus_listener.register("object:state-changed:focused")
 
         def pump():
             ctx = GLib.MainContext.default()
@@ -241,13 +252,77 @@ def main():
         wait_for("the tapped state", lambda: pump() or
                  field().get_child_at_index(0).get_state_set().contains(Atspi.StateType.CHECKED))
 
+        # Escape from the card's popup: the card that has the focus is heard again, not only
+        # the field.
+        events.clear()
+        key("Menu")
+        wait_for("the card's popup", lambda: pump() or any(
+            e[0] == "object:state-changed:showing" and e[1] == "popup menu" for e in events))
+        focus_events.clear()
+        key("Escape")
+        wait_for("the card focused again", lambda: pump() or
+                 (focus_events and focus_events[-1] == ("list item", name)))
+
+        # The counter dialog's name box is heard by its label.
+        key("Menu", "o", "a")
+        box = wait_for("the counter dialog's name box", lambda: pump() or find(
+            app, lambda a: a.get_role() == Atspi.Role.COMBO_BOX and
+            a.get_state_set().contains(Atspi.StateType.SHOWING) and
+            any(a.get_child_at_index(i).get_role() == Atspi.Role.TEXT
+                for i in range(a.get_child_count()))))
+        assert box.get_name() == "Counter", box.get_name()
+        key("Escape")
+        wait_for("the dialog closed", lambda: pump() or not box.get_state_set().contains(
+            Atspi.StateType.SHOWING))
+        # No window manager gives the keyboard back to the table window: this script does.
+        subprocess.run(["xdotool", "windowfocus", "--sync", win[0]], env=xdo_env)
+
+        # Back into the hand list: the line with the focus is heard, not only the list.
+        def tab_to_hand():
+            for _ in range(8):
+                f = focused()
+                if f is not None and f.get_name() == "Your hand":
+                    return f
+                key("Tab")
+            raise AssertionError("Tab did not reach the hand list")
+
+        hand_list = tab_to_hand()
+        line = hand_list.get_child_at_index(0).get_name()
+        key("Tab")
+        focus_events.clear()
+        tab_to_hand()
+        wait_for("the hand's line heard", lambda: pump() or any(
+            e == ("list item", line) for e in focus_events))
+
+        # An item that opens a window answers an assistive tool at once: the deck editor opens
+        # without the call waiting for it to close.
+        def menu_item(caption):
+            return find(app, lambda a: a.get_role() == Atspi.Role.MENU_ITEM and
+                        (a.get_name() or "").replace("&", "") == caption)
+        editor_item = wait_for("the Deck Editor item", lambda: pump() or menu_item("Deck Editor..."))
+        started = time.monotonic()
+        editor_item.get_action_iface().do_action(0)
+        answered = time.monotonic() - started
+        assert answered < 5, "the call waited %.1f s for the editor" % answered
+        editor = wait_for("the deck editor", lambda: pump() or find(
+            app, lambda a: a.get_role() in (Atspi.Role.DIALOG, Atspi.Role.FRAME) and
+            "Deck Editor" in (a.get_name() or "") and
+            a.get_state_set().contains(Atspi.StateType.SHOWING)))
+        leave = wait_for("the editor's Exit item", lambda: pump() or find(
+            editor, lambda a: a.get_role() == Atspi.Role.MENU_ITEM and
+            (a.get_name() or "").replace("&", "") == "Exit"))
+        leave.get_action_iface().do_action(0)
+        wait_for("the deck editor closed", lambda: pump() or not editor.get_state_set().contains(
+            Atspi.StateType.SHOWING))
+        subprocess.run(["xdotool", "windowfocus", "--sync", win[0]], env=xdo_env)
+
         # A life change is announced too.
         events.clear()
         assert ctl("exec", "setlife 1 17").returncode == 0
         wait_for("the announcement of the life change", lambda: pump() or any(
             e[1] == "notification" and "17 life" in e[2] for e in events))
-        print("field card %r read from outside, tapped with the keyboard; announcements heard"
-              % name)
+        print("field card %r read from outside, tapped with the keyboard; focus, names, the "
+              "deck editor and announcements heard" % name)
         return 0
     finally:
         procs.stop()
