@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/table/Card.h"
-#include "support/RuntimePainter.h"
+#include "support/TestCardPainter.h"
 #include "ui/arena/CardMarks.h"
 #include "ui/arena/CardPainter.h"
 #include "ui/arena/FieldFace.h"
@@ -17,7 +17,7 @@ const QSize kSmall(40, 40);
 const QSize kBig(80, 93);
 
 const CardPainter& Painter() {
-    return RuntimePainter();
+    return testing::TestCardPainter();
 }
 
 CounterSet Counters(int names, Int16 count = 3) {

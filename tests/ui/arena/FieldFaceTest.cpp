@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/table/Card.h"
-#include "support/RuntimePainter.h"
+#include "support/TestCardPainter.h"
 #include "ui/arena/CardPainter.h"
 #include "ui/arena/FieldFace.h"
 
@@ -77,8 +77,8 @@ const std::vector<Variant>& Variants() {
 }
 
 QImage Draw(const Card& card, QSize size, double scale, unsigned parts) {
-    return DrawFieldFace(RuntimePainter(), &card, size, size == kSmallCard, scale, 1.0, Qt::white,
-                         parts);
+    return DrawFieldFace(testing::TestCardPainter(), &card, size, size == kSmallCard, scale, 1.0,
+                         Qt::white, parts);
 }
 
 // The pixels where a and b differ clearly (faint smoothing at the edges does not count).
