@@ -21,6 +21,7 @@
 #include "ui/actions/frmLookAtTop.h"
 #include "ui/actions/frmReveal.h"
 #include "ui/common/PromptDialogs.h"
+#include "support/AccessKeys.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgCardInfo.h"
@@ -92,59 +93,6 @@ QStringList Clipped(QWidget* window) {
             report(frame, frame->title(), QSize(text, frame->height()));
     }
     return clipped;
-}
-
-// The access key a caption gives ("&Deck" gives D), or none.
-QChar AccessKey(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (text[i + 1] != QLatin1Char('&'))
-                return text[i + 1].toLower();
-            ++i;
-        }
-    }
-    return {};
-}
-
-// The access keys two things of a window share: its controls and its menu bar's menus; and,
-// menu by menu, the items of each of its menus.
-QStringList AccessKeyClashes(QWidget* window) {
-    QStringList clashes;
-    const auto check = [&](const QString& where, const QList<std::pair<QString, QString>>& named) {
-        QMap<QChar, QString> seen;
-        for (const auto& [name, text] : named) {
-            const QChar key = AccessKey(text);
-            if (key.isNull())
-                continue;
-            if (seen.contains(key))
-                clashes << QStringLiteral("%1: \"%2\" and \"%3\" share %4")
-                               .arg(where, seen[key], text, key);
-            else
-                seen[key] = text;
-        }
-    };
-    QList<std::pair<QString, QString>> controls;
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(window))
-            controls.append({b->objectName(), b->text()});
-    for (QLabel* l : window->findChildren<QLabel*>())
-        if (l->buddy() != nullptr && l->isVisibleTo(window))
-            controls.append({l->objectName(), l->text()});
-    for (QGroupBox* g : window->findChildren<QGroupBox*>())
-        if (g->isVisibleTo(window))
-            controls.append({g->objectName(), g->title()});
-    if (auto* main = qobject_cast<QMainWindow*>(window)) {
-        for (QAction* a : main->menuBar()->actions()) controls.append({a->objectName(), a->text()});
-    }
-    check(window->objectName(), controls);
-    for (QMenu* menu : window->findChildren<QMenu*>()) {
-        QList<std::pair<QString, QString>> items;
-        for (QAction* a : menu->actions())
-            if (a->isVisible() && !a->isSeparator())
-                items.append({a->objectName(), a->text()});
-        check(window->objectName() + "/" + menu->objectName(), items);
-    }
-    return clashes;
 }
 
 class CaptionsTest : public ::testing::Test {

@@ -19,6 +19,7 @@
 
 #include "ui/dialogs/CardNameModel.h"
 #include "ui/dialogs/DeckEditorFixture.h"
+#include "support/AccessKeys.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/deck/CardFacesView.h"
 #include "ui/dialogs/deck/ChartView.h"
@@ -547,37 +548,6 @@ TEST_F(DeckToolsTest, TheVisualDeckGroupsZoomsAndEditsByKeysAndDrops) {
 }
 
 // --- keyboard reach ---
-
-// The access keys of what shows, page by page: each letter at most once.
-QStringList AccessKeyClashes(QWidget* window) {
-    std::map<QChar, QStringList> owners;
-    const auto note = [&](const QString& caption, const QString& owner) {
-        const qsizetype at = caption.indexOf(QLatin1Char('&'));
-        if (at >= 0 && at + 1 < caption.size() && caption[at + 1] != QLatin1Char('&'))
-            owners[caption[at + 1].toLower()] << owner;
-    };
-    for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (l->isVisible() && l->buddy())
-            note(l->text(), l->text());
-    }
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-        if (b->isVisible())
-            note(b->text(), b->text());
-    }
-    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
-        for (int i = 0; bar->isVisible() && i < bar->count(); ++i)
-            note(bar->tabText(i), bar->tabText(i));
-    }
-    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
-        for (QAction* a : bar->actions()) note(a->text(), a->text());
-    }
-    QStringList clashes;
-    for (const auto& [key, names] : owners) {
-        if (names.size() > 1)
-            clashes << names.join(" / ");
-    }
-    return clashes;
-}
 
 TEST_F(DeckToolsTest, AccessKeysAreOneEachAndReachEveryPage) {
     editor->activateWindow();
