@@ -193,5 +193,36 @@ TEST(ReachPanelTest, TheCallerTakesIpv6LiteralsPortsWithTheAddressAndPastedInvit
               "You have entered an invalid server address.");
 }
 
+// The code route needs both programs: with it off (--extensions=-codes) a waiting side makes no
+// code, and a caller reads none, calling the address when there is one.
+TEST(ReachPanelTest, WithTheCodeRouteOffOnOneSideNoCodeIsMadeOrRead) {
+    ReachSide withCodes(true, true);
+    withCodes.home.answer = FakeRouter::Refused(MapFailure::NoRouter);
+    withCodes.Listen();
+    ASSERT_TRUE(SpinUntil([&] { return !withCodes.ice.CodeLines().isEmpty(); }));
+    const QString codeOnly = withCodes.reach.Invitation();
+    ASSERT_TRUE(codeOnly.startsWith("Call me in Tabrillo with this code"));
+
+    ReachSide plain;
+    plain.Listen();
+    ASSERT_TRUE(SpinUntil([&] { return plain.Line().startsWith("The router opened"); }));
+    EXPECT_EQ(plain.ice.phase(), IceLink::Phase::Idle);
+    EXPECT_FALSE(plain.reach.Invitation().contains("TABRILLO"));
+    plain.dlg.Command2_Click();
+
+    EXPECT_EQ(plain.dlg.StartClient(codeOnly, "5555"),
+              "You have entered an invalid server address.");
+    EXPECT_EQ(plain.ice.phase(), IceLink::Phase::Idle);
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    const QString both = "Call me in Tabrillo: 127.0.0.1 port " +
+                         QString::number(server.serverPort()) + "\n" +
+                         codeOnly.section('\n', 1);
+    EXPECT_EQ(plain.dlg.StartClient(both, ""), QString());
+    ASSERT_TRUE(SpinUntil([&] { return plain.router.ConnectType() == kConnectInternet; }));
+    EXPECT_EQ(plain.ice.phase(), IceLink::Phase::Idle);
+    plain.router.Disconnect();
+}
+
 }  // namespace
 }  // namespace tabrillo::testing

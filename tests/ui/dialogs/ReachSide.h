@@ -10,6 +10,7 @@
 
 #include "comms/qt/frmNetComm.h"
 #include "net/FakeRouter.h"
+#include "net/qt/IceLink.h"
 #include "net/qt/NetReach.h"
 #include "ui/dialogs/ReachPanel.h"
 #include "ui/dialogs/dlgConnectNet.h"
@@ -31,17 +32,31 @@ struct ReachSide {
     frmNetComm net{router};
     FakeRouter::Shared home;
     NetReach reach;
+    IceLink ice{router};
+    bool servers = false;  // whether the settings name a STUN or relay server
     dlgConnectNet dlg{router, net};
     std::vector<QString> messages;
 
-    explicit ReachSide(bool withRouter = true)
+    // codes: the code route on (the extension "codes"); off, the dialog is the address route's.
+    explicit ReachSide(bool withRouter = true, bool codes = false)
         : reach(net, withRouter ? std::make_unique<FakeRouter>(home) : nullptr) {
         reach.localAddresses = [] {
             return std::vector<std::string>{"192.168.1.20", "fe80::1%eth0", "2001:db8::7"};
         };
         home.answer = FakeRouter::Opened(0, "203.0.113.7");
         dlg.showMessage = [this](const QString& text) { messages.push_back(text); };
+        ExtensionSet extensions = ExtensionSet::All();
+        if (!codes)
+            extensions.Remove(Extension::Codes);
+        router.SetLocalExtensions(extensions);
+        // The code route over loopback only: no traffic leaves the machine.
+        reach.SetCodeRoute(&ice, [this] { return servers; });
         dlg.AttachReach(reach);
+        dlg.AttachCodeRoute(ice, [] {
+            IceConfig config;
+            config.localAddresses = {"127.0.0.1"};
+            return config;
+        });
         dlg.show();
     }
     ~ReachSide() { dlg.Command2_Click(); }

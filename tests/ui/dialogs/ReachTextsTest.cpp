@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,57 @@ TEST(ReachTextsTest, EveryAnswerOfTheRouterShowsWhole) {
         ASSERT_TRUE(SpinUntil([&] { return Answered(side); }));
         SCOPED_TRACE(side.dlg.reachPanel->lblPortMapping->text().toStdString());
         ExpectWhole(side.dlg);
+    }
+}
+
+// Each route's advice, and the code route's boxes, on both sides.
+TEST(ReachTextsTest, EachRoutesAdviceShowsWhole) {
+    struct Case {
+        MapOutcome answer;
+        bool servers;
+        const char* adviceStart;
+    };
+    const Case cases[] = {
+        {FakeRouter::Opened(0, "203.0.113.7"), true, "Your friend can call you at the address"},
+        {FakeRouter::Refused(MapFailure::NoPublicAddress), true,
+         "No address of yours can be reached from the internet, so use the code route"},
+        {FakeRouter::Refused(MapFailure::NoRouter), false,
+         "No address of yours can be reached from the internet. Use the code route"},
+    };
+    for (const Case& c : cases) {
+        ReachSide side(true, true);
+        side.home.answer = c.answer;
+        side.servers = c.servers;
+        side.Listen();
+        ASSERT_TRUE(SpinUntil([&] {
+            return Answered(side) && !side.ice.CodeLines().isEmpty() &&
+                   side.panel().txtReply->isVisible();
+        }));
+        SCOPED_TRACE(side.panel().lblAdvice->text().toStdString());
+        EXPECT_TRUE(side.panel().lblAdvice->text().startsWith(QLatin1String(c.adviceStart)));
+        EXPECT_TRUE(side.panel().txtInvitation->toPlainText().endsWith(
+            side.ice.CodeLines().join(QLatin1Char('\n'))));
+        EXPECT_TRUE(side.panel().lblCodeStatus->text().contains(QLatin1String("The code works until")));
+        ExpectWhole(side.dlg);
+
+        // A mangled reply is refused, and the fault named under the box.
+        std::vector<std::string> lines;
+        for (const QString& l : side.ice.CodeLines()) lines.push_back(l.toStdString());
+        side.panel().txtReply->setPlainText(QString::fromStdString(lines.front()));
+        QTest::mouseClick(side.panel().btnUseReply, Qt::LeftButton);
+        EXPECT_TRUE(side.panel().lblReplyFault->text().contains(QLatin1String("missing")))
+            << side.panel().lblReplyFault->text().toStdString();
+        ExpectWhole(side.dlg);
+
+        // The caller, with the reply code to send back.
+        ReachSide caller(true, true);
+        EXPECT_EQ(caller.dlg.StartClient(side.panel().txtInvitation->toPlainText(), "5555"),
+                  QString());
+        ASSERT_TRUE(SpinUntil([&] { return caller.panel().txtReplyCode->isVisible(); }));
+        EXPECT_TRUE(caller.panel().txtReplyCode->toPlainText().startsWith(
+            QLatin1String("My reply for Tabrillo:\n")));
+        ExpectWhole(caller.dlg);
+        caller.dlg.Command2_Click();
     }
 }
 
