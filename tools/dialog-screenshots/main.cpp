@@ -28,6 +28,7 @@
 #include "app/ProgramStart.h"
 #include "comms/qt/frmNetComm.h"
 #include "core/table/TableDump.h"
+#include "net/qt/IceLink.h"
 #include "net/qt/NetReach.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgConnectNet.h"
@@ -65,18 +66,36 @@ class PictureRouter : public IPortMapper {
     void Remove(const PortMap&) override {}
 };
 
+// A router behind the provider's shared address: it opens nothing.
+class SharedAddressRouter : public IPortMapper {
+  public:
+    MapOutcome Add(std::uint16_t, std::uint32_t) override {
+        MapOutcome out;
+        out.failure = MapFailure::NoPublicAddress;
+        return out;
+    }
+    MapOutcome Renew(const PortMap& map, std::uint32_t lease) override {
+        return Add(map.internalPort, lease);
+    }
+    void Remove(const PortMap&) override {}
+};
+
 struct Side {
     std::unique_ptr<Program> program;
     TableDialogs* dialogs = nullptr;
     bool finished = false;
 
-    explicit Side(const QString& dir) {
+    // opens: whether the router opens the port; a carrier-grade NAT's does not.
+    explicit Side(const QString& dir, bool opens = true) {
         program = ProgramStart(
             dir, [](const QString& why) { std::fprintf(stderr, "%s\n", qPrintable(why)); });
         if (!program)
             return;
         dialogs = program->dialogs.get();
-        dialogs->SetPortMapper(std::make_unique<PictureRouter>());
+        if (opens)
+            dialogs->SetPortMapper(std::make_unique<PictureRouter>());
+        else
+            dialogs->SetPortMapper(std::make_unique<SharedAddressRouter>());
         dialogs->Reach().localAddresses = [] {
             return std::vector<std::string>{"192.168.1.20", "2001:db8::7"};
         };
@@ -110,6 +129,38 @@ bool Save(QWidget& widget, const QString& path) {
 
 bool TablesPictures(Side& first, Side& second, const QString& out);
 
+// The code route: the waiting side behind a router that opens nothing shows the code alone; the
+// caller pastes it and shows the reply code.
+bool CodeRoutePictures(Side& waiting, Side& calling, const QString& out) {
+    dlgConnectNet& server = waiting.dialogs->ConnectNet();
+    dlgConnectNet& client = calling.dialogs->ConnectNet();
+    // Another usual port: the head-to-head picture waits on 5555 afterwards.
+    server.StartServer(QStringLiteral("5556"));
+    if (!waiting.dialogs->NetComm().IsListening() &&
+        !server.StartServer(QStringLiteral("0")).isEmpty())
+        return false;
+    server.show();
+    if (!WaitFor([&] {
+            return waiting.dialogs->Reach().MappingLine().startsWith("The router did not") &&
+                   waiting.dialogs->Reach().Invitation().contains("TABRILLO");
+        }))
+        return false;
+    QCoreApplication::processEvents();
+    bool ok = Save(server, out + "/internet-dialog-code.png");
+    if (!client.StartClient(waiting.dialogs->Reach().Invitation(), QString()).isEmpty())
+        return false;
+    client.show();
+    if (!WaitFor([&] { return !calling.dialogs->IceComm().CodeLines().isEmpty(); }))
+        return false;
+    QCoreApplication::processEvents();
+    ok = Save(client, out + "/internet-dialog-reply.png") && ok;
+    client.Command2_Click();
+    client.hide();
+    server.Command2_Click();
+    server.hide();
+    return ok;
+}
+
 bool HeadToHeadPicture(Side& a, Side& b, const QString& dir, const QString& out) {
     dlgConnectNet& server = a.dialogs->ConnectNet();
     dlgConnectNet& client = b.dialogs->ConnectNet();
@@ -119,7 +170,10 @@ bool HeadToHeadPicture(Side& a, Side& b, const QString& dir, const QString& out)
         return false;
     const QString port = QString::number(a.dialogs->NetComm().ListeningPort());
     server.show();
-    if (!WaitFor([&] { return a.dialogs->Reach().MappingLine().startsWith("The router opened"); }))
+    if (!WaitFor([&] {
+            return a.dialogs->Reach().MappingLine().startsWith("The router opened") &&
+                   a.dialogs->Reach().Invitation().contains("TABRILLO");
+        }))
         return false;
     QCoreApplication::processEvents();
     bool shown = Save(server, out + "/internet-dialog.png");
@@ -226,7 +280,10 @@ int main(int argc, char** argv) {
         return 1;
     bool ok = DeckEditorPictures(*a.program->CardDB, *a.program->painter, dir, out);
     // The other pictures are made at one device pixel per pixel only.
-    if (qApp->devicePixelRatio() < 1.5)
+    if (qApp->devicePixelRatio() < 1.5) {
+        Side c(dir, false), d(dir);
+        ok = c.program && d.program && CodeRoutePictures(c, d, out) && ok;
         ok = HeadToHeadPicture(a, b, dir, out) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -180,7 +180,8 @@ void ReachPanel::Refresh() {
     const bool active = ice != nullptr && ice->phase() != IceLink::Phase::Idle;
     const bool mine = active && ice->Waiting() == server_;
     const QStringList code = mine ? ice->CodeLines() : QStringList();
-    QString status = mine ? ice->StatusLine() : QString();
+    // The caller's status line already tells what is happening.
+    QString status = mine && server_ ? ice->StatusLine() : QString();
     if (!code.isEmpty())
         status +=
             (status.isEmpty() ? "" : " ") +
