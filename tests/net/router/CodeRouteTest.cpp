@@ -219,5 +219,7 @@ TEST_F(CodeRouteTest, BehindSymmetricNatOnBothSidesTheRelayCarriesTheGame) {
     PlayOverTheCodeRoute(kRelayed, true);
 }
 
+#undef BUILD_OR_SKIP
+
 }  // namespace
 }  // namespace tabrillo::testing

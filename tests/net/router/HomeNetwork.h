@@ -10,6 +10,9 @@
 
 namespace tabrillo::testing {
 
+// Writes text to path whole; false when it cannot.
+bool WriteFile(const QString& path, const QString& text);
+
 // Three network namespaces of this test alone, joined by veth pairs:
 //   home 192.168.77.2/24, 2001:db8:1::2/64  --  router 192.168.77.1 | ext.1, 2001:db8:2::1
 //   -- outside ext.2/24, 2001:db8:2::2/64

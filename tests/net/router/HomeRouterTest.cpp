@@ -225,5 +225,7 @@ TEST_F(HomeRouterTest, ARouterBehindCarrierGradeNatCannotOpenThePortAndSaysSo) {
     EXPECT_FALSE(Forwarded(5555));
 }
 
+#undef BUILD_OR_SKIP
+
 }  // namespace
 }  // namespace tabrillo::testing

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "HomeNetwork.h"
+
 namespace tabrillo::testing {
 
 namespace {
@@ -61,12 +63,6 @@ simple-log
 log-file=stdout
 pidfile=%3/turnserver.pid
 )";
-
-bool WriteFile(const QString& path, const QString& text) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(text.toUtf8()) == text.toUtf8().size();
-}
 
 }  // namespace
 
