@@ -27,9 +27,9 @@ ProgramFiles FindProgramFiles(const QString& appDir, const QString& userDataDir)
             ? appDir
             : QDir::cleanPath(appDir + QLatin1Char('/') + QLatin1String(TABRILLO_DATA_FROM_BIN));
     const QString own = userDataDir + QLatin1Char('/') + kCardDatabase;
-    files.cardDatabase = !userDataDir.isEmpty() && IsFile(own)
-                             ? own
-                             : files.dataDir + QLatin1Char('/') + kCardDatabase;
+    files.ownCardDatabase = !userDataDir.isEmpty() && IsFile(own);
+    files.cardDatabase =
+        files.ownCardDatabase ? own : files.dataDir + QLatin1Char('/') + kCardDatabase;
     return files;
 }
 

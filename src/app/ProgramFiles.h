@@ -9,6 +9,7 @@ namespace tabrillo {
 struct ProgramFiles {
     QString dataDir;       // border pictures, help file, sample decks
     QString cardDatabase;  // the card database opened for the whole run
+    bool ownCardDatabase = false;  // the user's own, used instead of the bundled one
 };
 
 // In a build tree the bundled files lie beside the executable in appDir; once installed they

@@ -1,5 +1,7 @@
 #include "app/ProgramStart.h"
 
+#include <QPointer>
+
 #include <chrono>
 #include <cstdlib>
 
@@ -18,8 +20,7 @@ bool PortMappingAllowed() {
 std::unique_ptr<Program> ProgramStart(const QString& dir,
                                       const std::function<void(const QString&)>& fail,
                                       ExtensionSet extensions) {
-    return ProgramStart(ProgramFiles{dir, dir + QStringLiteral("/cardinfo.dat")}, fail,
-                        extensions);
+    return ProgramStart(ProgramFiles{dir, dir + QStringLiteral("/cardinfo.dat")}, fail, extensions);
 }
 
 std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
@@ -44,7 +45,13 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     program->CardDB = std::make_unique<CardInfoDB>();
     std::string error;
     if (!program->CardDB->DBFilename(ToBytes(files.cardDatabase), &error)) {
-        fail(FromBytes(error));
+        QString message = FromBytes(error);
+        if (files.ownCardDatabase) {
+            message += QStringLiteral(
+                "\n\nRemove that file to go back to the card database "
+                "that comes with Tabrillo.");
+        }
+        fail(message);
         return nullptr;
     }
     program->table->SetCardDB(*program->CardDB);
@@ -66,8 +73,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     program->router->SetTickTimer(*program->tickTimer);
 
     // 7. Reset the table; its first display call is the arena window's first use.
-    program->arena = std::make_unique<frmArena>(*program->table, *program->router,
-                                                *program->painter, helpFile);
+    program->arena =
+        std::make_unique<frmArena>(*program->table, *program->router, *program->painter, helpFile);
     program->display = std::make_unique<ArenaDisplay>(*program->arena);
     program->table->SetDisplay(*program->display);
     program->table->InitTable();
@@ -91,14 +98,21 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     };
 
     // 9. Records of past games open for replay beside the game in progress.
-    program->replays = std::make_unique<ReplayWindows>(
-        *program->CardDB, *program->painter, program->arena.get(),
-        QString::fromLocal8Bit(program->games->path()));
+    program->replays =
+        std::make_unique<ReplayWindows>(*program->CardDB, *program->painter, program->arena.get(),
+                                        QString::fromLocal8Bit(program->games->path()));
     program->arena->onOpenGameRecord = [p = program.get()] { p->replays->OpenFromMenu(); };
 
-    // 10. Show it, modeless, as the user left it last time.
+    // 10. Show it, modeless, as the user left it last time. The settings' warnings, also those
+    // of reading the file at start-up, go to its log too: someone started from the menu sees no
+    // standard error.
     program->arena->RestoreLayout();
     program->arena->show();
+    Settings::ShowWarningsIn(
+        [arena = QPointer<frmArena>(program->arena.get())](const QString& text) {
+            if (arena)
+                arena->AppendLog(QStringLiteral("@ Settings: ") + text + QStringLiteral(".\r\n"));
+        });
     return program;
 }
 

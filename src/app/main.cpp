@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -46,6 +47,12 @@ void QuitOnTerminationSignals(QCoreApplication& app) {
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         char drain[16];
         while (read(g_signalPipe[0], drain, sizeof drain) > 0) {
+        }
+        // Before the event loop runs, quit() does nothing; what waits then is a box of start-up
+        // (an error the program ends after): it is closed, and the program ends.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QDialog*>(w); box != nullptr && box->isVisible())
+                box->reject();
         }
         QCoreApplication::quit();
     });

@@ -5,7 +5,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QStringList>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace tabrillo {
 
@@ -15,8 +18,16 @@ std::unique_ptr<QSettings> store;
 bool writeWarned = false;
 QString sampleDeckFolder;
 
+// Where warnings are shown besides standard error, and those that wait for it.
+std::function<void(const QString&)> shownIn;
+QStringList waiting;
+
 void Warn(const QString& text) {
     qWarning("tabrillo: %s", qPrintable(text));
+    if (shownIn)
+        shownIn(text);
+    else
+        waiting << text;
 }
 
 QString Under(QStandardPaths::StandardLocation location, const QString& tail) {
@@ -90,6 +101,13 @@ void Settings::Open(const QString& path) {
     if (store->status() != QSettings::NoError) {
         store.reset();
         SetAside(path, QStringLiteral("is malformed"));
+    }
+}
+
+void Settings::ShowWarningsIn(std::function<void(const QString& text)> show) {
+    shownIn = std::move(show);
+    if (shownIn) {
+        for (const QString& text : std::exchange(waiting, {})) shownIn(text);
     }
 }
 

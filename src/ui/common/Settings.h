@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 namespace tabrillo {
 
@@ -43,7 +44,8 @@ inline constexpr char kRecentTokens[] = "Tokens/Recent";
 // the program opens the store (at start-up); until then reads give the fallback and writes go
 // nowhere, so tests and tools never touch the user's file. Values read back are checked: one of
 // the wrong type, size or range gives the fallback. Problems with the file are told once each as
-// a warning (qWarning) and never stop the program. GUI thread only.
+// a warning (qWarning, and where ShowWarningsIn says) and never stop the program. GUI thread
+// only.
 class Settings {
   public:
     // A file larger than this is not read.
@@ -61,6 +63,9 @@ class Settings {
     // unreadable, malformed) is moved aside to path + ".bad" and the store starts empty; when it
     // cannot be moved, nothing is remembered this run.
     static void Open(const QString& path = DefaultPath());
+    // Each warning is also handed to show, for someone who sees no standard error (started
+    // from the menu); those told before show was given are handed to it at once. Unset: none.
+    static void ShowWarningsIn(std::function<void(const QString& text)> show);
     // Back to the closed state; the file stays.
     static void Close();
     static bool IsOpen();

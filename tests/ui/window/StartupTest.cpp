@@ -18,10 +18,11 @@
 #include "app/ProgramStart.h"
 #include "core/table/Tokenizer.h"
 #include "ui/common/PromptDialogs.h"
+#include "ui/common/Settings.h"
+#include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgNewGame.h"
 #include "ui/dialogs/frmCommMgr.h"
-#include "ui/dialogs/DialogTestSupport.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -49,6 +50,47 @@ void Overwrite(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+// What goes wrong with the settings and the game records is shown in the table window's log as
+// well as on standard error, once each, for someone started from the menu: a damaged settings
+// file found at start-up, a save that fails, a records folder that cannot be written.
+TEST(StartupTest, SettingsAndRecordProblemsReachTheWindowsLog) {
+    QTemporaryDir dir;
+    const QString conf = dir.filePath("tabrillo.conf");
+    Overwrite(conf, QByteArray("[General]\n\0\0garbage", 20));
+    Settings::Open(conf);
+    // Records go to XDG_DATA_HOME/tabrillo/games, here a file: no record can be made.
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("data/tabrillo")));
+    Overwrite(dir.filePath("data/tabrillo/games"), "not a folder");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+    auto program =
+        ProgramStart(kRuntime, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    ASSERT_NE(program, nullptr);
+    const auto log = [&] { return program->arena->txtLog->toPlainText(); };
+    EXPECT_TRUE(log().contains("@ Settings: the settings file " + conf +
+                               " is not a settings file; it is kept as " + conf +
+                               ".bad and the settings start afresh."))
+        << log().toStdString();
+
+    // A folder where the new file would go: saving fails, told once.
+    QFile::remove(conf);
+    ASSERT_TRUE(QDir().mkdir(conf));
+    Settings::Set(setting::kArenaZoom, 150);
+    Settings::Set(setting::kArenaZoom, 175);
+    EXPECT_EQ(log().count("@ Settings: the settings cannot be saved to " + conf + "."), 1)
+        << log().toStdString();
+
+    const auto deck = ReadDeckFileText((kRuntime + "/Emberfall.dec").toStdString());
+    ASSERT_TRUE(deck.has_value());
+    program->table->SetUpSolitaire(QuoteText("Ann") + " " + *deck);
+    program->table->StartGame(*program->router);
+    EXPECT_EQ(log().count("The game record cannot be written"), 1) << log().toStdString();
+
+    program.reset();
+    Settings::Close();
+    qputenv("XDG_DATA_HOME", oldData);
 }
 
 TEST(StartupTest, RefusesFilesThatCannotBeUsedNamingTheFile) {
