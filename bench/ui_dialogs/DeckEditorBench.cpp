@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +100,37 @@ void BM_OpenDeckEditor(benchmark::State& state) {
     state.counters["cards"] = kCards;
 }
 BENCHMARK(BM_OpenDeckEditor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Notes the first paint of a widget; the paint is done once the event loop has handed it on.
+class FirstPaint : public QObject {
+  public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        seen = seen || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// From asking for the editor to its card list painted, waiting for that paint whatever the
+// platform's round trips take (an X server's expose comes when it comes); closing the editor
+// is not counted.
+void BM_OpenDeckEditorUntilListPainted(benchmark::State& state) {
+    CardInfoDB& db = SharedDatabase().db;
+    for (auto _ : state) {
+        auto editor = std::make_unique<dlgDeckEditor>(db, Painter());
+        FirstPaint painted;
+        editor->listDBCards->viewport()->installEventFilter(&painted);
+        editor->show();
+        while (!painted.seen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();  // what the same turn painted besides
+        state.PauseTiming();
+        editor.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = kCards;
+}
+BENCHMARK(BM_OpenDeckEditorUntilListPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // File > Open Deck... on a 1,000-line text deck list from another program, up to the filled
 // deck list: read, every name matched among the 30,000, the list and comments shown.

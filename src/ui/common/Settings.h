@@ -27,6 +27,8 @@ inline constexpr char kDeckEditorGroup[] = "DeckEditor/Group";
 inline constexpr char kDeckEditorZoom[] = "DeckEditor/Zoom";
 inline constexpr char kDeckEditorVisualGroup[] = "DeckEditor/VisualGroup";
 inline constexpr char kDeckEditorHandZoom[] = "DeckEditor/HandZoom";
+// The deck editor's size and place when it was last closed.
+inline constexpr char kDeckEditorGeometry[] = "DeckEditor/Geometry";
 inline constexpr char kModemPort[] = "Modem/Port";
 // For the internet dialog and the table window.
 inline constexpr char kInternetMode[] = "Internet/Mode";

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPolygonF>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -53,7 +55,7 @@ const char* const kCodFilters = "Cockatrice decks(*.cod)|*.cod|All files(*.*)|*.
 constexpr int kClientWidth = 8205;
 constexpr int kClientHeight = 4800;
 // Room for the panels beside the deck in a first window.
-constexpr int kToolsWidth = 440;
+constexpr int kToolsWidth = 400;
 constexpr int kToolsHeight = 0;
 
 QLabel* Caption(const QString& text, QWidget* parent, QRect geometry) {
@@ -350,15 +352,27 @@ void dlgDeckEditor::BuildTools() {
     setTabOrder(Command6, tabTools);
     resize(Tw(kClientWidth) + kToolsWidth,
            std::max(Tw(kClientHeight), kToolsHeight) + menuBar->sizeHint().height());
+    // As large as the player made it last time, and still on this screen.
+    const QByteArray geometry = Settings::Bytes(setting::kDeckEditorGeometry);
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) {
+        if (const QScreen* s = screen())
+            resize(size().boundedTo(s->availableGeometry().size()));
+    }
 }
 
 DrawOddsPanel& dlgDeckEditor::Odds() {
     if (odds_ == nullptr) {
         QWidget* page = tabTools->widget(1);
-        odds_ = new DrawOddsPanel(page);
+        // Its two tables are taller than the design's window: a short window scrolls them.
+        auto* scroll = new QScrollArea(page);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        odds_ = new DrawOddsPanel(scroll);
         odds_->setObjectName(QStringLiteral("panelOdds"));
-        page->layout()->addWidget(odds_);
-        odds_->show();  // at once, not on the next turn of the event loop
+        scroll->setWidget(odds_);
+        page->layout()->addWidget(scroll);
+        scroll->show();  // at once, not on the next turn of the event loop
         ChainAfterTabs({odds_->cmbOddsFor, odds_->tblOnPlay, odds_->tblOnDraw});
         odds_->SetDeck(cards_);
     }
@@ -434,6 +448,12 @@ void dlgDeckEditor::Load() {
     index_.reset();
     QApplication::restoreOverrideCursor();
     menuNewDeck_Click();
+}
+
+void dlgDeckEditor::hideEvent(QHideEvent* event) {
+    // Exit and the close box both hide the window first.
+    Settings::Set(setting::kDeckEditorGeometry, saveGeometry());
+    QDialog::hideEvent(event);
 }
 
 void dlgDeckEditor::keyPressEvent(QKeyEvent* event) {

@@ -357,7 +357,7 @@ TEST(ChartPixelsTest, BarsAreCrispAtScalesOneAndTwo) {
     const QColor red(200, 40, 30);
     chart.SetBars({{"0", 0, red}, {"1", 2, red}, {"2", 4, red}});
     chart.resize(180, 140);
-    const QColor base = chart.palette().color(QPalette::Base);
+    const QColor base = chart.palette().color(QPalette::Window);
     for (const qreal dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
         QImage image(chart.size() * dpr, QImage::Format_ARGB32);

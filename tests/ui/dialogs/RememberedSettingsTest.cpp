@@ -129,6 +129,7 @@ TEST_F(RememberedSettingsTest, DeckEditorDialogsStartInTheFolderOfTheLastDeck) {
 }
 
 TEST_F(RememberedSettingsTest, DeckEditorKeepsItsSearchesAndHowItShowsTheDeck) {
+    QSize left;
     {
         dlgDeckEditor editor(db, TestCardPainter());
         editor.txtDBSearch->setText(QStringLiteral("t:land"));
@@ -140,6 +141,11 @@ TEST_F(RememberedSettingsTest, DeckEditorKeepsItsSearchesAndHowItShowsTheDeck) {
         editor.tabTools->setCurrentIndex(3);
         editor.Visual().cmbZoom->setCurrentIndex(editor.Visual().cmbZoom->findData(150));
         editor.Visual().cmbGroupBy->setCurrentIndex(1);
+        editor.show();
+        left = editor.size() + QSize(0, 120);
+        editor.resize(left);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.size() == left; }));
+        editor.close();
     }
     Restart();
     {
@@ -152,6 +158,7 @@ TEST_F(RememberedSettingsTest, DeckEditorKeepsItsSearchesAndHowItShowsTheDeck) {
         EXPECT_TRUE(editor.menuGroupBy->actions()[2]->isChecked());
         EXPECT_EQ(editor.Visual().viewDeck->Zoom(), 1.5);
         EXPECT_EQ(editor.Visual().cmbGroupBy->currentIndex(), 1);
+        EXPECT_EQ(editor.height(), left.height());  // as tall as it was left
     }
     // What no run of the program wrote is read back with care: a list that is no list, or
     // entries that are no text or are too long, leave what is sound.

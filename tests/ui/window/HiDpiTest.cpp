@@ -186,7 +186,7 @@ TEST(DeckEditorHiDpiTest, ChartsAndFacesDrawAtTheDevicesResolution) {
     ASSERT_EQ(drawn.devicePixelRatio(), 2.0);
     const QRect bar = chart.BarRect(0);
     const int y = (bar.top() + bar.height() / 2) * 2;
-    const QRgb base = chart.palette().color(QPalette::Base).rgb();
+    const QRgb base = chart.palette().color(QPalette::Window).rgb();
     EXPECT_EQ(drawn.pixel(bar.left() * 2 - 1, y), base);
     EXPECT_EQ(drawn.pixel(bar.left() * 2, y), green.darker(160).rgb());
     EXPECT_EQ(drawn.pixel(bar.left() * 2 + 1, y), green.darker(160).rgb());

@@ -46,8 +46,8 @@ ChartView::ChartView(Shape shape, const QString& name, const QString& heading, Q
     InstallChartAccessibility();
     setAccessibleName(name);
     setFocusPolicy(Qt::StrongFocus);
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
+    // Drawn straight on the window's background: a fill of its own would cost a second pass
+    // over the whole chart each time the window is painted.
 }
 
 ChartView::~ChartView() {
@@ -238,7 +238,7 @@ void ChartView::paintEvent(QPaintEvent*) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = l.cells[static_cast<std::size_t>(current)];
-        focus.backgroundColor = palette().color(QPalette::Base);
+        focus.backgroundColor = palette().color(QPalette::Window);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }
