@@ -60,12 +60,6 @@ uuid=3d3cec3a-8cf0-11e0-98ee-001a6bd2d07b
 
 }  // namespace
 
-bool WriteFile(const QString& path, const QString& text) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(text.toUtf8()) == text.toUtf8().size();
-}
-
 HomeNetwork::HomeNetwork(QString external) : external_(std::move(external)) {
     // Unique per run: names stay within the 15 characters an interface name may have.
     token_ = QStringLiteral("t%1").arg(

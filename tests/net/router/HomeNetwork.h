@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -11,7 +12,11 @@
 namespace tabrillo::testing {
 
 // Writes text to path whole; false when it cannot.
-bool WriteFile(const QString& path, const QString& text);
+inline bool WriteFile(const QString& path, const QString& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(text.toUtf8()) == text.toUtf8().size();
+}
 
 // Three network namespaces of this test alone, joined by veth pairs:
 //   home 192.168.77.2/24, 2001:db8:1::2/64  --  router 192.168.77.1 | ext.1, 2001:db8:2::1
