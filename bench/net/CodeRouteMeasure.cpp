@@ -30,16 +30,15 @@ std::vector<qint64> Measure(TwoHomes::Nat nat, int rounds) {
         return {};
     }
     Programs programs(lab.TempPath());
-    if (!programs.StartBus() ||
-        !programs.StartKeyring(kServer, QLatin1String(TwoHomes::kRelayUser),
-                               QLatin1String(TwoHomes::kRelayPassword))) {
+    if (!programs.StartBus() || !programs.StartKeyring(kServer, QLatin1String(TwoHomes::kRelayUser),
+                                                       QLatin1String(TwoHomes::kRelayPassword))) {
         std::fprintf(stderr, "no bus or keyring\n");
         return {};
     }
-    const QMap<QString, QString> settings = {{QStringLiteral("StunServers"), kServer},
-                                             {QStringLiteral("Relay"), kServer},
-                                             {QStringLiteral("RelayUser"),
-                                              QLatin1String(TwoHomes::kRelayUser)}};
+    const QMap<QString, QString> settings = {
+        {QStringLiteral("StunServers"), kServer},
+        {QStringLiteral("Relay"), kServer},
+        {QStringLiteral("RelayUser"), QLatin1String(TwoHomes::kRelayUser)}};
     auto start = [&](TwoHomes::Ns ns, const QString& who) {
         QProcess* p = lab.Start(ns, QStringLiteral(TABRILLO_BIN_DIR "/tabrillo"), {},
                                 programs.Env(who, false, settings),

@@ -15,6 +15,7 @@ struct PortMap {
     std::string externalAddress;
     std::string internalClient;      // this computer's address as the router sees it (UPnP)
     std::uint32_t leaseSeconds = 0;  // 0: the router only grants mappings without a lease
+    std::string pinholeId;           // an IPv6 pinhole's id, as the router gave it
 };
 
 enum class MapFailure {

@@ -253,4 +253,94 @@ void RouterPortMapper::Remove(const PortMap& map) {
                            nullptr);
 }
 
+struct PinholeMapper::Igd {
+    UPNPUrls urls{};
+    IGDdatas data{};
+    char lanAddress[64] = {};
+    Igd() = default;
+    Igd(const Igd&) = delete;
+    Igd& operator=(const Igd&) = delete;
+    ~Igd() { FreeUPNPUrls(&urls); }
+};
+
+PinholeMapper::PinholeMapper() = default;
+PinholeMapper::~PinholeMapper() = default;
+
+bool PinholeMapper::FindIgd() {
+    igd_.reset();
+    static const char* const kTypes[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:2",
+                                         nullptr};
+    int error = 0;
+    // Over IPv6 (ff02::c): the pinhole is asked for from the address it opens.
+    UPNPDev* devices = upnpDiscoverDevices(kTypes, kDiscoverMs, nullptr, nullptr,
+                                           UPNP_LOCAL_PORT_ANY, 1, 2, &error, 0);
+    if (devices == nullptr)
+        return false;
+    auto igd = std::make_unique<Igd>();
+    const int r =
+        UPNP_GetValidIGD(devices, &igd->urls, &igd->data, igd->lanAddress, sizeof igd->lanAddress);
+    freeUPNPDevlist(devices);
+    if (r <= 0 || igd->data.IPv6FC.controlurl[0] == '\0' || igd->urls.controlURL_6FC == nullptr)
+        return false;
+    igd_ = std::move(igd);
+    return true;
+}
+
+MapOutcome PinholeMapper::Add(std::uint16_t internalPort, std::uint32_t leaseSeconds) {
+    if (!FindIgd())
+        return Failed(MapFailure::NoRouter);
+    const char* control = igd_->urls.controlURL_6FC;
+    const char* service = igd_->data.IPv6FC.servicetype;
+    int enabled = 0, allowed = 0;
+    if (UPNP_GetFirewallStatus(control, service, &enabled, &allowed) == UPNPCOMMAND_SUCCESS &&
+        enabled != 0 && allowed == 0) {
+        return Failed(MapFailure::Refused, "inbound pinholes not allowed");
+    }
+    const std::string client = igd_->lanAddress;
+    if (ClassifyAddress(client) != AddressScope::Global)
+        return Failed(MapFailure::NoPublicAddress);
+    const std::string port = std::to_string(internalPort);
+    // At least an hour, at most a day (the service's own bounds).
+    const std::string lease = std::to_string(std::clamp<std::uint32_t>(leaseSeconds, 1, 86400));
+    char id[8] = {};
+    const int r = UPNP_AddPinhole(control, service, "", "0", client.c_str(), port.c_str(), "6",
+                                  lease.c_str(), id);
+    if (r != UPNPCOMMAND_SUCCESS)
+        return Failed(FailureForUpnpError(r), UpnpDetail(r));
+    MapOutcome out;
+    out.ok = true;
+    out.map.method = PortMap::Method::Upnp;
+    out.map.internalPort = internalPort;
+    out.map.externalPort = internalPort;
+    out.map.externalAddress = client;
+    out.map.internalClient = client;
+    out.map.leaseSeconds = leaseSeconds;
+    out.map.pinholeId = id;
+    return out;
+}
+
+MapOutcome PinholeMapper::Renew(const PortMap& map, std::uint32_t leaseSeconds) {
+    if (igd_) {
+        const std::string lease = std::to_string(std::clamp<std::uint32_t>(leaseSeconds, 1, 86400));
+        const int r = UPNP_UpdatePinhole(igd_->urls.controlURL_6FC, igd_->data.IPv6FC.servicetype,
+                                         map.pinholeId.c_str(), lease.c_str());
+        if (r == UPNPCOMMAND_SUCCESS) {
+            MapOutcome out;
+            out.ok = true;
+            out.map = map;
+            out.map.leaseSeconds = leaseSeconds;
+            return out;
+        }
+    }
+    // Gone (the router restarted, the lease ran out): asked for afresh.
+    return Add(map.internalPort, leaseSeconds);
+}
+
+void PinholeMapper::Remove(const PortMap& map) {
+    if (!igd_ && !FindIgd())
+        return;
+    UPNP_DeletePinhole(igd_->urls.controlURL_6FC, igd_->data.IPv6FC.servicetype,
+                       map.pinholeId.c_str());
+}
+
 }  // namespace tabrillo

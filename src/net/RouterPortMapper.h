@@ -26,4 +26,22 @@ class RouterPortMapper : public IPortMapper {
     std::unique_ptr<Igd> igd_;  // the gateway device found last, kept for renewal and removal
 };
 
+// Asks the home router for an IPv6 pinhole (UPnP IGD v2, WANIPv6FirewallControl): calls from
+// anywhere to this computer's global IPv6 address on the port are let in. The mapping's outside
+// address is that IPv6 address. Not thread-safe: one worker thread uses it.
+class PinholeMapper : public IPortMapper {
+  public:
+    PinholeMapper();
+    ~PinholeMapper() override;
+
+    MapOutcome Add(std::uint16_t internalPort, std::uint32_t leaseSeconds) override;
+    MapOutcome Renew(const PortMap& map, std::uint32_t leaseSeconds) override;
+    void Remove(const PortMap& map) override;
+
+  private:
+    struct Igd;
+    bool FindIgd();
+    std::unique_ptr<Igd> igd_;
+};
+
 }  // namespace tabrillo

@@ -57,7 +57,8 @@ class PictureRouter : public IPortMapper {
     MapOutcome Add(std::uint16_t port, std::uint32_t lease) override {
         MapOutcome out;
         out.ok = true;
-        out.map = PortMap{PortMap::Method::Upnp, port, port, "203.0.113.7", "192.168.1.20", lease};
+        out.map =
+            PortMap{PortMap::Method::Upnp, port, port, "203.0.113.7", "192.168.1.20", lease, {}};
         return out;
     }
     MapOutcome Renew(const PortMap& map, std::uint32_t lease) override {

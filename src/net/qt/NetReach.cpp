@@ -15,13 +15,15 @@ QString FromUtf8(const std::string& s) {
 }
 
 std::vector<CallAddress> Addresses(bool serving, const PortMapPlan::Status& status,
-                                   const std::vector<std::string>& local, quint16 port) {
+                                   const std::vector<std::string>& local, quint16 port,
+                                   const PortMapPlan::Status& pinhole = {}) {
     if (!serving)
         return {};
     std::optional<RouterAddress> router;
     if (status.open)
         router = RouterAddress{status.open->externalAddress, status.open->externalPort};
-    return WhereToCall(router, local, port);
+    return WhereToCall(router, local, port,
+                       pinhole.open ? pinhole.open->externalAddress : std::string());
 }
 
 }  // namespace
@@ -44,8 +46,14 @@ std::vector<std::string> SystemAddresses() {
     return out;
 }
 
-NetReach::NetReach(frmNetComm& net, std::unique_ptr<IPortMapper> mapper, QObject* parent)
+NetReach::NetReach(frmNetComm& net, std::unique_ptr<IPortMapper> mapper,
+                   std::unique_ptr<IPortMapper> pinholes, QObject* parent)
     : QObject(parent), localAddresses(&SystemAddresses), net_(net) {
+    if (mapper && pinholes) {
+        pinholeWorker_ = std::make_unique<MappingWorker>(std::move(pinholes), [this] {
+            QMetaObject::invokeMethod(this, &NetReach::TakeStatus, Qt::QueuedConnection);
+        });
+    }
     if (mapper) {
         // The worker reports from its own thread; the status is read back on this one.
         worker_ = std::make_unique<MappingWorker>(std::move(mapper), [this] {
@@ -60,6 +68,7 @@ NetReach::NetReach(frmNetComm& net, std::unique_ptr<IPortMapper> mapper, QObject
 NetReach::~NetReach() {
     // First, while this object is whole: the worker removes the mapping and stops reporting.
     worker_.reset();
+    pinholeWorker_.reset();
 }
 
 void NetReach::SetMappingWanted(bool wanted) {
@@ -78,11 +87,13 @@ void NetReach::Follow() {
     if (serving && !serving_)
         addresses_ = localAddresses ? localAddresses() : std::vector<std::string>{};
     serving_ = serving;
-    if (worker_) {
+    for (MappingWorker* w : {worker_.get(), pinholeWorker_.get()}) {
+        if (w == nullptr)
+            continue;
         if (serving_ && mappingWanted_) {
-            worker_->Want(port_);
+            w->Want(port_);
         } else {
-            worker_->Release();
+            w->Release();
         }
     }
     TakeStatus();
@@ -91,6 +102,8 @@ void NetReach::Follow() {
 void NetReach::TakeStatus() {
     if (worker_)
         status_ = worker_->Status();
+    if (pinholeWorker_)
+        pinholeStatus_ = pinholeWorker_->Status();
     emit changed();
 }
 
@@ -100,7 +113,7 @@ QString NetReach::MappingLine() const {
 
 QStringList NetReach::WhereToCall() const {
     QStringList out;
-    for (const CallAddress& a : Addresses(serving_, status_, addresses_, port_))
+    for (const CallAddress& a : Addresses(serving_, status_, addresses_, port_, pinholeStatus_))
         out << FromUtf8(CallAddressText(a));
     return out;
 }
@@ -114,7 +127,7 @@ void NetReach::SetCodeRoute(IceLink* ice, std::function<bool()> haveServers) {
 
 QString NetReach::Invitation() const {
     const QString direct =
-        FromUtf8(InvitationText(Addresses(serving_, status_, addresses_, port_)));
+        FromUtf8(InvitationText(Addresses(serving_, status_, addresses_, port_, pinholeStatus_)));
     const QStringList code =
         serving_ && ice_ && ice_->Waiting() ? ice_->CodeLines() : QStringList();
     if (code.isEmpty())
@@ -135,7 +148,8 @@ QString NetReach::Invitation() const {
 QString NetReach::Advice() const {
     if (!serving_)
         return QString();
-    const bool direct = !InvitationText(Addresses(serving_, status_, addresses_, port_)).empty();
+    const bool direct =
+        !InvitationText(Addresses(serving_, status_, addresses_, port_, pinholeStatus_)).empty();
     const bool code = ice_ && ice_->Waiting() && !ice_->CodeLines().isEmpty();
     const bool servers = haveServers_ && haveServers_();
     if (direct && !code)

@@ -23,8 +23,10 @@ class IceLink;
 class NetReach : public QObject {
     Q_OBJECT
   public:
-    // mapper nullptr: the router is never asked.
-    NetReach(frmNetComm& net, std::unique_ptr<IPortMapper> mapper, QObject* parent = nullptr);
+    // mapper nullptr: the router is never asked. pinholes: asked for an IPv6 pinhole as well,
+    // renewed and removed with the mapping.
+    NetReach(frmNetComm& net, std::unique_ptr<IPortMapper> mapper,
+             std::unique_ptr<IPortMapper> pinholes = nullptr, QObject* parent = nullptr);
     ~NetReach() override;
 
     bool CanMap() const { return worker_ != nullptr; }
@@ -64,6 +66,8 @@ class NetReach : public QObject {
     IceLink* ice_ = nullptr;
     std::function<bool()> haveServers_;  // a STUN or relay server is set
     std::unique_ptr<MappingWorker> worker_;
+    std::unique_ptr<MappingWorker> pinholeWorker_;
+    PortMapPlan::Status pinholeStatus_;
     bool mappingWanted_ = true;
     bool serving_ = false;
     quint16 port_ = 0;

@@ -34,9 +34,8 @@ namespace tabrillo {
 TableDialogs::TableDialogs(Router& router, ICardDatabase& db, const CardPainter& painter,
                            QWidget* mainWindow)
     : router_(router), db_(db), painter_(painter), main_(mainWindow) {
-    keeper_ = std::make_unique<LinkKeeper>(router_, [this]() -> dlgConnectNet& {
-        return ConnectNet();
-    });
+    keeper_ =
+        std::make_unique<LinkKeeper>(router_, [this]() -> dlgConnectNet& { return ConnectNet(); });
     connect(keeper_.get(), &LinkKeeper::statusChanged, this, &TableDialogs::RefreshLinkTexts);
     // A link that drops by itself (the peer hung up) must not leave "Connected via ..." shown.
     typeListener_ = router_.connectTypeChanged.Add([this](Int16) {
@@ -93,7 +92,7 @@ frmNetComm& TableDialogs::NetComm() {
 
 NetReach& TableDialogs::Reach() {
     if (!reach_) {
-        reach_ = std::make_unique<NetReach>(NetComm(), std::move(mapper_));
+        reach_ = std::make_unique<NetReach>(NetComm(), std::move(mapper_), std::move(pinholes_));
         reach_->SetMappingWanted(LoadPortMappingWanted());
     }
     return *reach_;
@@ -127,8 +126,10 @@ RouteSettings& TableDialogs::Routes() {
     return *routes_;
 }
 
-void TableDialogs::SetPortMapper(std::unique_ptr<IPortMapper> mapper) {
+void TableDialogs::SetPortMapper(std::unique_ptr<IPortMapper> mapper,
+                                 std::unique_ptr<IPortMapper> pinholes) {
     mapper_ = std::move(mapper);
+    pinholes_ = std::move(pinholes);
 }
 
 frmModemComm& TableDialogs::ModemComm() {

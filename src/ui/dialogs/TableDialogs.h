@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QMessageBox>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -67,7 +67,9 @@ class TableDialogs : public QObject {
     // with the internet link. Without a mapper (the default) the router is never asked.
     NetReach& Reach();
     // Before the first use of Reach() or the internet dialog.
-    void SetPortMapper(std::unique_ptr<IPortMapper> mapper);
+    // pinholes: the router's IPv6 firewall, asked for a pinhole beside the IPv4 mapping.
+    void SetPortMapper(std::unique_ptr<IPortMapper> mapper,
+                       std::unique_ptr<IPortMapper> pinholes = nullptr);
     // The code route's link and its servers, created with the internet dialog.
     IceLink& IceComm();
     RouteSettings& Routes();
@@ -95,6 +97,7 @@ class TableDialogs : public QObject {
     std::unique_ptr<frmNetComm> net_;
     std::unique_ptr<frmModemComm> modem_;
     std::unique_ptr<IPortMapper> mapper_;  // until Reach() takes it
+    std::unique_ptr<IPortMapper> pinholes_;
     std::unique_ptr<NetReach> reach_;
     std::unique_ptr<IceLink> ice_;
     std::unique_ptr<RouteSettings> routes_;

@@ -69,10 +69,9 @@ HomeNetwork::HomeNetwork(QString external) : external_(std::move(external)) {
     names_[kRouter] = token_ + QStringLiteral("-rtr");
     names_[kOutside] = token_ + QStringLiteral("-out");
     tempPath_ = temp_.path();
-    // Waits while another test's network takes /run/netns away.
-    lock_ = ::open(kLockFile, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_ >= 0)
-        ::flock(lock_, LOCK_SH);
+    // For a look at the router's and the programs' logs after a failure.
+    temp_.setAutoRemove(qEnvironmentVariableIsEmpty("TABRILLO_KEEP_LAB"));
+    lock_ = LeaseNetnsFolder();
 }
 
 bool HomeNetwork::NetnsFolderMounted() {
@@ -99,23 +98,35 @@ HomeNetwork::~HomeNetwork() {
         QDir(etcNetns_).removeRecursively();
         QDir(QStringLiteral("/etc")).rmdir(QStringLiteral("netns"));  // only when left empty
     }
-    if (lock_ < 0)
+    ReturnNetnsFolder(lock_);
+}
+
+int HomeNetwork::LeaseNetnsFolder() {
+    // Waits while another test's network takes /run/netns away.
+    const int lock = ::open(kLockFile, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock >= 0)
+        ::flock(lock, LOCK_SH);
+    return lock;
+}
+
+void HomeNetwork::ReturnNetnsFolder(int lock) {
+    if (lock < 0)
         return;
     // The last network to go, with no namespace of anyone's left, unmounts the folder: a mount
     // left behind keeps the machine's root from being unmounted and removed.
-    ::flock(lock_, LOCK_UN);
+    ::flock(lock, LOCK_UN);
     // Runs that ended before this was done may have stacked several.
-    if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) {
-        for (int i = 0; i < 64 && NetnsFolderMounted() &&
-                        QDir(QStringLiteral("/run/netns"))
-                            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                     QDir::System);
+    if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
+        for (int i = 0;
+             i < 64 && NetnsFolderMounted() &&
+             QDir(QStringLiteral("/run/netns"))
+                 .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
              ++i) {
             if (::umount2("/run/netns", MNT_DETACH) != 0)
                 break;
         }
     }
-    ::close(lock_);
+    ::close(lock);
 }
 
 bool HomeNetwork::Step(const QStringList& command, QString* why) {

@@ -60,6 +60,10 @@ class HomeNetwork {
     static bool NetnsFolderMounted();
     // Held shared by every network while it lives; exclusive by the one that unmounts.
     static constexpr char kLockFile[] = "/run/tabrillo-router-test.lock";
+    // Every network of these tests holds the folder while it lives: the lock (or -1), given
+    // back once its namespaces are gone; the last one out unmounts the folder.
+    static int LeaseNetnsFolder();
+    static void ReturnNetnsFolder(int lock);
 
   private:
     bool Step(const QStringList& command, QString* why);

@@ -1,5 +1,7 @@
 #include "TwoHomes.h"
 
+#include "HomeNetwork.h"
+
 #include <unistd.h>
 
 #include <QFile>
@@ -76,6 +78,7 @@ TwoHomes::TwoHomes() {
     tempPath_ = temp_.path();
     // For a look at the programs' and the server's logs after a failure.
     temp_.setAutoRemove(qEnvironmentVariableIsEmpty("TABRILLO_KEEP_LAB"));
+    lock_ = HomeNetwork::LeaseNetnsFolder();
 }
 
 TwoHomes::~TwoHomes() {
@@ -84,6 +87,7 @@ TwoHomes::~TwoHomes() {
     for (Ns ns : made_)
         QProcess::execute(QStringLiteral("ip"),
                           {QStringLiteral("netns"), QStringLiteral("del"), names_[ns]});
+    HomeNetwork::ReturnNetnsFolder(lock_);
 }
 
 bool TwoHomes::Step(const QStringList& command, QString* why) {

@@ -58,6 +58,7 @@ class TwoHomes {
     QString tempPath_;
     std::vector<std::unique_ptr<QProcess>> processes_;
     std::vector<Ns> made_;
+    int lock_ = -1;  // the namespaces' folder, shared with the other networks of the tests
 };
 
 }  // namespace tabrillo::testing

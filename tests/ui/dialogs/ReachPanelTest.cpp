@@ -17,8 +17,8 @@
 #include "ui/common/Settings.h"
 #include "ui/dialogs/PortMappingSetting.h"
 #include "ui/dialogs/ReachPanel.h"
-#include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/ReachSide.h"
+#include "ui/dialogs/dlgConnectNet.h"
 
 namespace tabrillo::testing {
 namespace {
@@ -216,12 +216,32 @@ TEST(ReachPanelTest, WithTheCodeRouteOffOnOneSideNoCodeIsMadeOrRead) {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     const QString both = "Call me in Tabrillo: 127.0.0.1 port " +
-                         QString::number(server.serverPort()) + "\n" +
-                         codeOnly.section('\n', 1);
+                         QString::number(server.serverPort()) + "\n" + codeOnly.section('\n', 1);
     EXPECT_EQ(plain.dlg.StartClient(both, ""), QString());
     ASSERT_TRUE(SpinUntil([&] { return plain.router.ConnectType() == kConnectInternet; }));
     EXPECT_EQ(plain.ice.phase(), IceLink::Phase::Idle);
     plain.router.Disconnect();
+}
+
+// A router that opens an IPv6 pinhole: that address is listed as one to call and named in the
+// invitation; the pinhole is asked for, and given back, with the wait.
+TEST(ReachPanelTest, AnIpv6PinholeMakesTheAddressOneToCall) {
+    ReachSide side;
+    side.home.answer = FakeRouter::Refused(MapFailure::NoPublicAddress);
+    side.firewall.answer = FakeRouter::Opened(0, "2001:db8::7");
+    const QString port = QString::number(side.Listen());
+    ASSERT_TRUE(SpinUntil([&] { return side.Where().contains("the router lets calls in"); }));
+    EXPECT_EQ(side.Where(), "2001:db8::7 port " + port + " (the router lets calls in)\n" +
+                                "192.168.1.20 port " + port + " (home network only)");
+    EXPECT_EQ(side.reach.Invitation(), "Call me in Tabrillo: 2001:db8::7 port " + port);
+    side.dlg.Command2_Click();
+    ASSERT_TRUE(SpinUntil([&] {
+        std::lock_guard lock(side.firewall.mutex);
+        return side.firewall.calls.size() == 2;
+    }));
+    std::lock_guard lock(side.firewall.mutex);
+    EXPECT_EQ(side.firewall.calls, (std::vector<std::string>{"add " + port.toStdString() + " 3600",
+                                                             "remove " + port.toStdString()}));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "net/FakeRouter.h"
 #include "net/qt/IceLink.h"
 #include "net/qt/NetReach.h"
+#include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/ReachPanel.h"
 #include "ui/dialogs/dlgConnectNet.h"
-#include "ui/dialogs/DialogTestSupport.h"
 
 namespace tabrillo::testing {
 
@@ -31,6 +31,7 @@ struct ReachSide {
     Router router{table};
     frmNetComm net{router};
     FakeRouter::Shared home;
+    FakeRouter::Shared firewall;  // the router's IPv6 firewall: no pinholes unless told
     NetReach reach;
     IceLink ice{router};
     bool servers = false;  // whether the settings name a STUN or relay server
@@ -39,7 +40,9 @@ struct ReachSide {
 
     // codes: the code route on (the extension "codes"); off, the dialog is the address route's.
     explicit ReachSide(bool withRouter = true, bool codes = false)
-        : reach(net, withRouter ? std::make_unique<FakeRouter>(home) : nullptr) {
+        : reach(net, withRouter ? std::make_unique<FakeRouter>(home) : nullptr,
+                withRouter ? std::make_unique<FakeRouter>(firewall) : nullptr) {
+        firewall.answer = FakeRouter::Refused(MapFailure::NoRouter);
         reach.localAddresses = [] {
             return std::vector<std::string>{"192.168.1.20", "fe80::1%eth0", "2001:db8::7"};
         };
