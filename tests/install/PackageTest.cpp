@@ -153,8 +153,10 @@ TEST_F(PackageTest, TwoPackagesOfTheSameSourcesAreTheSame) {
     const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
     for (const QString& file : QStringList{QStringLiteral(TABRILLO_BUILD_DIR "/bin/tabr.html"),
                                            QStringLiteral(TABRILLO_BUILD_DIR "/bin/tabctl")}) {
+        // Read-only: tabctl may be running for another test, and a running program cannot be
+        // opened for writing.
         QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         ASSERT_TRUE(f.setFileTime(later, QFileDevice::FileModificationTime));
     }
     QFile::remove(first);
