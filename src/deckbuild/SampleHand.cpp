@@ -74,6 +74,7 @@ void SampleHand::NewHand(const std::vector<DeckEntry>& deck) {
     mulligans_ = 0;
     Refill();
     Draw(kHandSize);
+    dealt_ = static_cast<int>(hand_.size());
 }
 
 void SampleHand::Refill() {
@@ -112,9 +113,12 @@ void SampleHand::Draw(int count) {
 }
 
 void SampleHand::Mulligan() {
-    mulligans_ = std::min(mulligans_ + 1, kHandSize);
+    // As the table's own mulligan: one card fewer than the hand held, drawn anew.
+    const int size = std::max(0, static_cast<int>(hand_.size()) - 1);
+    ++mulligans_;
     Refill();
-    Draw(kHandSize - mulligans_);
+    Draw(size);
+    dealt_ = static_cast<int>(hand_.size());
 }
 
 }  // namespace tabrillo

@@ -42,14 +42,16 @@ class SampleHand {
     void NewHand(const std::vector<DeckEntry>& deck);
     // One more card from the library; false when it is empty.
     bool DrawCard();
-    // The hand goes back, the deck is shuffled, and a hand of one card fewer is drawn (down to
-    // none).
+    // The hand goes back, the deck is shuffled, and a hand of one card fewer than it held is
+    // drawn (down to none), as the table's mulligan does.
     void Mulligan();
 
     // The names in the order drawn.
     const std::vector<std::string>& Hand() const { return hand_; }
     long long LibrarySize() const { return library_; }
     int Mulligans() const { return mulligans_; }
+    // The cards the last deal (a new hand or a mulligan) gave; those after it were drawn later.
+    int Dealt() const { return dealt_; }
 
   private:
     void Refill();
@@ -61,6 +63,7 @@ class SampleHand {
     long long library_ = 0;
     std::vector<std::string> hand_;
     int mulligans_ = 0;
+    int dealt_ = 0;
 };
 
 }  // namespace tabrillo

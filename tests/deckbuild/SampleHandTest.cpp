@@ -58,10 +58,13 @@ TEST(SampleHandTest, SevenCardsThenMoreAndMulligansOfOneFewer) {
     EXPECT_TRUE(hand.DrawCard());
     EXPECT_EQ(hand.Hand().size(), 8u);
     EXPECT_EQ(hand.LibrarySize(), 52);
-    for (int m = 1; m <= 8; ++m) {
+    EXPECT_EQ(hand.Dealt(), 7);
+    // One card fewer than the hand held: the card drawn counts, an empty hand stays empty.
+    for (int m = 1; m <= 10; ++m) {
         hand.Mulligan();
-        EXPECT_EQ(hand.Mulligans(), std::min(m, 7));
-        EXPECT_EQ(hand.Hand().size(), static_cast<std::size_t>(std::max(0, 7 - m)));
+        EXPECT_EQ(hand.Mulligans(), m);
+        EXPECT_EQ(hand.Hand().size(), static_cast<std::size_t>(std::max(0, 8 - m)));
+        EXPECT_EQ(hand.Dealt(), std::max(0, 8 - m));
         EXPECT_EQ(hand.LibrarySize() + static_cast<long long>(hand.Hand().size()), 60);
     }
     hand.NewHand(deck);

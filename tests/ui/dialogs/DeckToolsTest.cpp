@@ -455,16 +455,19 @@ TEST_F(DeckToolsTest, SampleHandsDrawFromTheDeckAsItStands) {
     QTest::mouseClick(hands.btnDrawCard, Qt::LeftButton);
     QTest::mouseClick(hands.btnDrawCard, Qt::LeftButton);
     EXPECT_EQ(names().mid(7), (QStringList{"Forest", "Forest", "Alpha Wolf"}));
+    // A mulligan: one card fewer than the hand held, as the table's own.
     QTest::mouseClick(hands.btnMulligan, Qt::LeftButton);
-    EXPECT_EQ(names().size(), 6);
-    EXPECT_EQ(hands.lblHandStatus->text(), "In hand: 6. Left in the library: 5. Mulligans: 1.");
+    EXPECT_EQ(names().size(), 9);
+    EXPECT_EQ(hands.lblHandStatus->text(), "In hand: 9. Left in the library: 2. Mulligans: 1.");
+    QTest::mouseClick(hands.btnDrawCard, Qt::LeftButton);
 
     // The faces are the painter's; for assistive tools a list of the cards.
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(hands.viewHand);
-    ASSERT_EQ(view->childCount(), 6);
+    ASSERT_EQ(view->childCount(), 10);
     EXPECT_EQ(view->role(), QAccessible::List);
     EXPECT_EQ(view->child(0)->text(QAccessible::Name), "Forest");
     EXPECT_EQ(view->child(0)->text(QAccessible::Description), "Card 1 of the hand");
+    EXPECT_EQ(view->child(9)->text(QAccessible::Description), "Card 10, drawn after the hand");
     // At any zoom the faces are the painter's, as large as it says.
     hands.cmbHandZoom->setCurrentIndex(hands.cmbHandZoom->findData(200));
     EXPECT_EQ(hands.viewHand->ItemRect(0).size(), QSize(160, 186));

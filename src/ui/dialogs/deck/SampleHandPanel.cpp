@@ -106,7 +106,7 @@ void SampleHandPanel::Show() {
     }
     lblHandStatus->setText(status);
     btnDrawCard->setEnabled(drawn_ && hand_->LibrarySize() > 0);
-    btnMulligan->setEnabled(drawn_ && hand_->Mulligans() < SampleHand::kHandSize);
+    btnMulligan->setEnabled(drawn_ && !hand_->Hand().empty());
     std::vector<FaceGroup> groups;
     if (drawn_) {
         FaceGroup hand{QString(), 0, {}};
@@ -114,9 +114,8 @@ void SampleHandPanel::Show() {
         for (const std::string& name : hand_->Hand()) {
             ++n;
             hand.items.push_back({name, 1, FromBytes(name),
-                                  n <= SampleHand::kHandSize - hand_->Mulligans()
-                                      ? tr("Card %1 of the hand").arg(n)
-                                      : tr("Card %1, drawn after the hand").arg(n),
+                                  n <= hand_->Dealt() ? tr("Card %1 of the hand").arg(n)
+                                                      : tr("Card %1, drawn after the hand").arg(n),
                                   0});
         }
         groups.push_back(std::move(hand));
