@@ -19,7 +19,7 @@ constexpr char kNatRules[] = R"(table inet tabrillo_test {
     type filter hook forward priority 0; policy drop;
     ct state established,related accept
     iifname "%1" accept
-    meta nfproto ipv6 accept
+    icmpv6 type { nd-neighbor-solicit, nd-neighbor-advert } accept
     jump upnp_forward
   }
   chain upnp_forward {
@@ -45,7 +45,7 @@ listening_ip=%2
 http_port=0
 enable_natpmp=yes
 enable_upnp=%3
-ipv6_disable=yes
+ipv6_disable=no
 secure_mode=yes
 system_uptime=yes
 upnp_table_name=tabrillo_test
@@ -272,6 +272,12 @@ QString HomeNetwork::RouterForwards() {
     return Run(kRouter, {QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("chain"),
                          QStringLiteral("inet"), QStringLiteral("tabrillo_test"),
                          QStringLiteral("upnp_prerouting")});
+}
+
+QString HomeNetwork::RouterPinholes() {
+    return Run(kRouter, {QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("chain"),
+                         QStringLiteral("inet"), QStringLiteral("tabrillo_test"),
+                         QStringLiteral("upnp_forward")});
 }
 
 bool HomeNetwork::AddOutsideHostName(const QString& host, const QString& address) {

@@ -21,7 +21,8 @@ inline bool WriteFile(const QString& path, const QString& text) {
 // Three network namespaces of this test alone, joined by veth pairs:
 //   home 192.168.77.2/24, 2001:db8:1::2/64  --  router 192.168.77.1 | ext.1, 2001:db8:2::1
 //   -- outside ext.2/24, 2001:db8:2::2/64
-// The router does IPv4 NAT with nftables and forwards IPv6 as it is. Everything started in a
+// The router does IPv4 NAT with nftables and lets no call in over IPv6 but through the pinholes
+// miniupnpd opens (IGD v2). Everything started in a
 // namespace is stopped by its process id before the namespaces go.
 class HomeNetwork {
   public:
@@ -47,6 +48,8 @@ class HomeNetwork {
     int Stop(QProcess* process);
     // The router's current port forwards, as nftables lists them.
     QString RouterForwards();
+    // The IPv6 pinholes the router let in, as nftables lists them.
+    QString RouterPinholes();
     // Makes host resolve, inside the outside namespace only, to address.
     bool AddOutsideHostName(const QString& host, const QString& address);
 

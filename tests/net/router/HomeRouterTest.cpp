@@ -92,6 +92,10 @@ class HomeRouterTest : public ::testing::Test {
     bool Connected(QProcess* p) {
         return programs->Connected(p);
     }
+    // An IPv6 pinhole to the home on port, and the home's list naming it.
+    bool Pinholed(int port) {
+        return net->RouterPinholes().contains(QStringLiteral("th dport %1 ").arg(port));
+    }
     bool Forwarded(int port) {
         return net->RouterForwards().contains(
             QStringLiteral("dport %1 dnat ip to 192.168.77.2:%1").arg(port));
@@ -147,15 +151,18 @@ TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation)
     ExpectOk(home, {QStringLiteral("listen"), QStringLiteral("5555")});
     EXPECT_EQ(AnsweredMapping(home), QStringLiteral("The router opened port 5555 at 11.22.33.1."));
     EXPECT_TRUE(Forwarded(5555)) << net->RouterForwards().toStdString();
-    State state = StateOf(home);
+    // IGD v2 opens an IPv6 pinhole beside the IPv4 mapping.
+    const QString pinholed = QStringLiteral("2001:db8:1::2 port 5555 (the router lets calls in)");
+    State state;
+    EXPECT_TRUE(Until([&] { return (state = StateOf(home)).whereToCall.contains(pinholed); }))
+        << state.whereToCall.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Pinholed(5555)) << net->RouterPinholes().toStdString();
     // The address first; the code route's code follows, for a call that does not go through.
     EXPECT_EQ(state["Invitation"].section(QLatin1Char('\n'), 0, 0),
               QStringLiteral("Call me in Tabrillo: 11.22.33.1 port 5555"));
-    EXPECT_EQ(
-        state.whereToCall,
-        (QStringList{QStringLiteral("11.22.33.1 port 5555 (through the router)"),
-                     QStringLiteral("2001:db8:1::2 port 5555 (only if your router lets calls in)"),
-                     QStringLiteral("192.168.77.2 port 5555 (home network only)")}));
+    EXPECT_EQ(state.whereToCall,
+              (QStringList{QStringLiteral("11.22.33.1 port 5555 (through the router)"), pinholed,
+                           QStringLiteral("192.168.77.2 port 5555 (home network only)")}));
 
     // The friend pastes the invitation as the address.
     ExpectOk(friendOutside, {QStringLiteral("call"), state["Invitation"], QString()});
@@ -171,9 +178,9 @@ TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation)
     // The router's address went with the mapping.
     EXPECT_FALSE(StateOf(home)["Invitation"].contains(QLatin1String("11.22.33.1")));
 
-    // IPv6 needs no mapping: the friend calls the home's own address, by literal and by a name
-    // that has only an IPv6 address. Both give the held game up first: a held game refuses a
-    // caller that cannot show it holds the game too.
+    // Over IPv6 through the pinhole: the friend calls the home's own address, by literal and by
+    // a name that has only an IPv6 address. Both give the held game up first: a held game
+    // refuses a caller that cannot show it holds the game too.
     for (QProcess* p : {home, friendOutside})
         ExpectOk(p, {QStringLiteral("solitaire"), QStringLiteral("Ann"),
                      QStringLiteral(TABRILLO_BIN_DIR "/Emberfall.dec")});
@@ -184,12 +191,48 @@ TEST_F(HomeRouterTest, TheRouterOpensThePortAndAFriendOutsideCallsTheInvitation)
           std::pair{byName, QStringLiteral("ann.home.test:5556")}}) {
         SCOPED_TRACE(address.toStdString());
         ExpectOk(home, {QStringLiteral("listen"), QStringLiteral("5556")});
+        ASSERT_TRUE(Until([&] { return Pinholed(5556); })) << net->RouterPinholes().toStdString();
         ExpectOk(caller, {QStringLiteral("call"), address, QString()});
         ASSERT_TRUE(Until([&] { return Connected(home) && Connected(caller); }));
         ExpectOk(caller, {QStringLiteral("disconnect")});
         ASSERT_TRUE(Until([&] { return !Connected(home); }));
     }
-    EXPECT_TRUE(Until([&] { return !Forwarded(5556); }));
+    EXPECT_TRUE(Until([&] { return !Forwarded(5556) && !Pinholed(5556); }))
+        << net->RouterPinholes().toStdString();
+
+    // A whole game over the pinhole: setup, 100 lines, a cut, the caller calls again, resumed.
+    ExpectOk(home, {QStringLiteral("listen"), QStringLiteral("5557")});
+    ASSERT_TRUE(Until([&] { return Pinholed(5557); }));
+    ExpectOk(friendOutside,
+             {QStringLiteral("call"), QStringLiteral("[2001:db8:1::2]:5557"), QString()});
+    ASSERT_TRUE(Until([&] { return Connected(home) && Connected(friendOutside); }));
+    programs->HeadToHead(home, friendOutside, QStringLiteral(TABRILLO_BIN_DIR));
+    auto hundredLines = [&](const QString& round) {
+        QStringList a, b;
+        for (int i = 0; i < 50; ++i) {
+            a << QStringLiteral("msg %1 A %2").arg(round).arg(i);
+            b << QStringLiteral("msg %1 B %2").arg(round).arg(i);
+        }
+        ExpectOk(home, {QStringLiteral("exec"), a.join(QLatin1Char('\n'))});
+        ExpectOk(friendOutside, {QStringLiteral("exec"), b.join(QLatin1Char('\n'))});
+        EXPECT_TRUE(Until([&] {
+            const QString log = programs->Tabctl(home, {QStringLiteral("log")}).value_or(QString());
+            return log.contains(round + " A 49") && log.contains(round + " B 49");
+        }));
+        EXPECT_TRUE(Until([&] { return SharedTable(home) == SharedTable(friendOutside); }));
+    };
+    hundredLines(QStringLiteral("first"));
+    ExpectOk(friendOutside, {QStringLiteral("disconnect")});
+    ASSERT_TRUE(Until([&] { return StateOf(home)["Held"] == QLatin1String("true"); }, 30));
+    ASSERT_TRUE(Until([&] { return Pinholed(5557); }));  // the wait goes on, and its pinhole
+    ExpectOk(friendOutside,
+             {QStringLiteral("call"), QStringLiteral("[2001:db8:1::2]:5557"), QString()});
+    for (QProcess* p : {home, friendOutside}) {
+        EXPECT_TRUE(
+            Until([&] { return StateOf(p)["LinkStatus"] == QLatin1String("Game resumed."); }, 30))
+            << StateOf(p)["LinkStatus"].toStdString();
+    }
+    hundredLines(QStringLiteral("second"));
 }
 
 TEST_F(HomeRouterTest, NatPmpWhereNoGatewayDeviceAnswersAndTheMappingEndsWithTheProgram) {
@@ -198,6 +241,9 @@ TEST_F(HomeRouterTest, NatPmpWhereNoGatewayDeviceAnswersAndTheMappingEndsWithThe
     ExpectOk(home, {QStringLiteral("listen"), QStringLiteral("5555")});
     EXPECT_EQ(AnsweredMapping(home), QStringLiteral("The router opened port 5555 at 11.22.34.1."));
     EXPECT_TRUE(Forwarded(5555)) << net->RouterForwards().toStdString();
+    // Without a gateway device no pinhole: the IPv6 address comes with its caveat.
+    EXPECT_TRUE(StateOf(home).whereToCall.contains(
+        QStringLiteral("2001:db8:1::2 port 5555 (only if your router lets calls in)")));
     // Ended as a session's end ends it: the router takes the port back before the exit.
     EXPECT_EQ(net->Stop(home), 0);
     EXPECT_FALSE(Forwarded(5555)) << net->RouterForwards().toStdString();
@@ -211,17 +257,20 @@ TEST_F(HomeRouterTest, ARouterBehindCarrierGradeNatCannotOpenThePortAndSaysSo) {
               QStringLiteral("The router did not open the port: it has no public internet "
                              "address of its own (it is behind another router or the provider's "
                              "shared address)."));
-    const State state = StateOf(home);
+    // No IPv4 mapping, but IPv6 needs no shared address: the pinhole makes the home reachable,
+    // and the invitation names it.
+    State state;
+    EXPECT_TRUE(Until([&] {
+        return (state = StateOf(home)).whereToCall.value(0) ==
+               QStringLiteral("2001:db8:1::2 port 5555 (the router lets calls in)");
+    })) << state.whereToCall.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(state["ConnectStatus"], QStringLiteral("Listening..."));
     EXPECT_EQ(state["ListenPort"], QStringLiteral("5555"));
-    EXPECT_EQ(
-        state.whereToCall,
-        (QStringList{QStringLiteral("2001:db8:1::2 port 5555 (only if your router lets calls in)"),
-                     QStringLiteral("192.168.77.2 port 5555 (home network only)")}));
-    // No address a friend on the internet can reach: the invitation is the code alone.
-    EXPECT_TRUE(state["Invitation"].startsWith(
-        QLatin1String("Call me in Tabrillo with this code (it works for 15 minutes):\n")))
-        << state["Invitation"].toStdString();
+    EXPECT_EQ(state.whereToCall,
+              (QStringList{QStringLiteral("2001:db8:1::2 port 5555 (the router lets calls in)"),
+                           QStringLiteral("192.168.77.2 port 5555 (home network only)")}));
+    EXPECT_EQ(state["Invitation"].section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Call me in Tabrillo: 2001:db8:1::2 port 5555"));
     EXPECT_FALSE(Forwarded(5555));
 }
 
