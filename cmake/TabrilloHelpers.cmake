@@ -1,11 +1,9 @@
 # tabrillo_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [LABELS <labels...>]
-#                   [TIMEOUT <seconds>] [COST <seconds>])
-# COST: about how long the slowest test of the program runs, so that ctest starts it first and
-# the suite does not end waiting for it alone.
+#                   [TIMEOUT <seconds>])
 # One GoogleTest executable, discovered by CTest. GUI tests run on Qt's offscreen platform. Every
 # test sees a home in the build tree, so no user's own settings or card database take part.
 function(tabrillo_add_test name)
-    cmake_parse_arguments(T "GUI" "TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
@@ -32,9 +30,6 @@ function(tabrillo_add_test name)
     endif()
     if(T_TIMEOUT)
         list(APPEND props TIMEOUT ${T_TIMEOUT})
-    endif()
-    if(T_COST)
-        list(APPEND props COST ${T_COST})
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
