@@ -12,14 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "comms/Router.h"
-#include "core/table/InMemoryCardDatabase.h"
-#include "core/table/Table.h"
-#include "core/table/Tokenizer.h"
-#include "ui/window/ArenaDisplay.h"
-#include "ui/arena/CardPainter.h"
+#include "BenchWindow.h"
 #include "ui/arena/ArenaField.h"
-#include "ui/window/frmArena.h"
 
 namespace tabrillo {
 namespace {
@@ -42,17 +36,12 @@ class PaintCounter : public QObject {
     QObject* field_;
 };
 
-struct Scene {
-    InMemoryCardDatabase db{{CardInfoRecord{"Cinderback Ram", 4, "Summon Ram", "1M", "2", "1",
-                                            "Swift (It can attack the turn it comes onto the "
-                                            "field.)\r\n",
-                                            ""}}};
-    NullDisplay noDisplay;
-    Table table{db, noDisplay};
-    Router router{table};
-    std::optional<CardPainter> painter;
-    std::unique_ptr<frmArena> arena;
-    std::unique_ptr<ArenaDisplay> display;
+struct Scene : BenchWindow {
+    Scene()
+        : BenchWindow({CardInfoRecord{"Cinderback Ram", 4, "Summon Ram", "1M", "2", "1",
+                                      "Swift (It can attack the turn it comes onto the "
+                                      "field.)\r\n",
+                                      ""}}) {}
     PaintCounter counter;
     int fieldCards = 0;
     // The cards placed in the window's 700 x 520, which the measured steps work on, so that
@@ -64,30 +53,10 @@ struct Scene {
 
     bool Build(int cards) {
         fieldCards = cards;
-        QString error;
-        painter = CardPainter::Load(QCoreApplication::applicationDirPath(), &error);
-        if (!painter) {
+        if (!Open(cards + 1, "Cinderback Ram")) {
             return false;
         }
-        arena = std::make_unique<frmArena>(table, router, *painter, QString());
-        display = std::make_unique<ArenaDisplay>(*arena);
-        display->SetBeepEnabled(false);
-        table.SetDisplay(*display);
-        table.InitTable();
-        table.GameMode = kModeSolitaire;
-        table.LocalPID = 1;
-        table.RemotePID = 2;
-        std::string deck = QuoteText("Ann");
-        for (int i = 0; i < cards + 1; ++i) {
-            deck += " " + QuoteText("Cinderback Ram");
-        }
-        table.LoadDecks(deck);
-        table.TurnNumber = 1;
         arena->setWindowTitle(QStringLiteral("%1 cards").arg(cards));
-        arena->show();
-        if (!QTest::qWaitForWindowExposed(arena.get())) {
-            return false;
-        }
         // 200 cards lie in the window's 700 x 520; more cards lie as densely on a larger table,
         // so a larger field is measured rather than a more crowded corner of it.
         const double spread = std::sqrt(cards / 200.0);

@@ -268,7 +268,7 @@ void BM_WindowStep(benchmark::State& state) {
         at = back ? (at < 2 ? kLines : at - 1) : (at + 1 >= kLines ? kLines / 2 : at + 1);
         w.Settle(at);
     }
-    state.counters["log lines"] = static_cast<double>(w.window->txtLog->blockCount());
+    state.counters["log lines"] = static_cast<double>(w.window->txtLog->Lines().Count());
 }
 BENCHMARK(BM_WindowStep)->ArgName("back")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,20 @@
 #!/usr/bin/env python3
-"""Whole-process start-up of the real program: time from process start to the mapped window,
-and resident memory once the first frame is painted, with the bundled card database and with a
-generated one of 30,000 cards.
+"""Whole-process start-up of the real program against a bare Qt window: time from process start
+to the mapped window, the CPU it took, and resident memory once the first frame is painted, with
+the bundled card database and with a generated one of 30,000 cards.
 
-usage: bench/ui/startup_measure.py BUILD_BIN_DIR [--runs N] [--platform xcb|offscreen]
+usage: bench/ui/startup_measure.py BUILD_BIN_DIR [--rounds N] [--platform xcb|offscreen]
+                                   [--cpus LIST] [--other BIN_DIR]
 
-With xcb (the default) the program runs under its own Xvfb server. The program reports the
-moment its window is first exposed when TABRILLO_STARTUP_PROBE is set; this script notes the
-monotonic clock just before starting it.
+Each round starts, in an order that turns with the round, the bare window (bin/bare_window, the
+reference), the program with the bundled database and the program with 30,000 cards; with
+--other, also that build's program with both databases (a build before a change, say). The
+machine's load then weighs on every kind alike. The figures are medians over the rounds, and the
+program's against the bare window's in the same rounds. --cpus pins every process (taskset).
+
+With xcb (the default) the programs run under their own Xvfb server. The program reports the
+moment its window is first exposed when TABRILLO_STARTUP_PROBE is set (the bare window always
+does); this script notes the monotonic clock just before starting it.
 """
 import argparse
 import os
@@ -41,15 +48,22 @@ def write_card_source(path, count):
 
 
 def program_dir(bin_dir, database):
-    d = tempfile.mkdtemp(prefix="tabrillo-startup-")
+    """A tree like the build tree's: bin/ with the program and what it reads beside itself (the
+    database given), and the icon theme folder it finds its window icon in."""
+    root = tempfile.mkdtemp(prefix="tabrillo-startup-")
+    d = os.path.join(root, "bin")
+    os.makedirs(d)
     for f in ["tabrillo", "tabr.html"] + BORDERS:
         shutil.copy2(os.path.join(bin_dir, f), d)
     shutil.copy2(database, os.path.join(d, "cardinfo.dat"))
-    return d
+    icons = os.path.join(os.path.dirname(bin_dir), "share", "icons")
+    if os.path.isdir(icons):
+        shutil.copytree(icons, os.path.join(root, "share", "icons"))
+    return root
 
 
 def start_xvfb():
-    for n in range(90, 120):
+    for n in range(90, 140):
         if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
             proc = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -61,28 +75,33 @@ def start_xvfb():
     sys.exit("could not start Xvfb")
 
 
-def measure(directory, env, runs):
-    times, rss = [], []
-    exe = os.path.join(directory, "tabrillo")
-    for _ in range(runs + 1):  # the first run warms the file cache and is not counted
-        t0 = time.monotonic_ns()
-        proc = subprocess.Popen([exe], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        out, _ = proc.communicate(timeout=30)
-        fields = dict(kv.split("=") for kv in out.split())
-        if proc.returncode != 0 or "mapped_ns" not in fields:
-            sys.exit("program failed: rc=%s out=%r" % (proc.returncode, out))
-        times.append((int(fields["mapped_ns"]) - t0) / 1e6)
-        rss.append(int(fields["rss_kib"]) / 1024.0)
-    return times[1:], rss[1:]
+def run_once(exe, env, pin):
+    """Starts exe; returns (ms to the mapped window, CPU ms until it ended, resident MiB)."""
+    argv = ([("taskset"), "-c", pin] if pin else []) + [exe]
+    t0 = time.monotonic_ns()
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    out = proc.stdout.read()
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    fields = dict(kv.split("=") for kv in out.split())
+    if proc.returncode != 0 or "mapped_ns" not in fields:
+        sys.exit("%s failed: rc=%s out=%r" % (exe, proc.returncode, out))
+    cpu_ms = (usage.ru_utime + usage.ru_stime) * 1000.0
+    return (int(fields["mapped_ns"]) - t0) / 1e6, cpu_ms, int(fields["rss_kib"]) / 1024.0
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("bin_dir")
-    ap.add_argument("--runs", type=int, default=15)
+    ap.add_argument("--rounds", type=int, default=21)
     ap.add_argument("--platform", default="xcb", choices=["xcb", "offscreen"])
+    ap.add_argument("--cpus", default="", help="pin to these CPUs, e.g. 3-5")
+    ap.add_argument("--other", default="", help="another build's bin folder, measured alongside")
     args = ap.parse_args()
     bin_dir = os.path.abspath(args.bin_dir)
+    bare = os.path.join(bin_dir, "bare_window")
+    if not os.path.exists(bare):
+        sys.exit("%s is missing: build with -DTABRILLO_BUILD_BENCH=ON" % bare)
 
     work = tempfile.mkdtemp(prefix="tabrillo-bigdb-")
     source = os.path.join(work, "cards30000.txt")
@@ -94,19 +113,41 @@ def main():
     # A card database or settings of the user's own must not take part.
     env = dict(os.environ, TABRILLO_STARTUP_PROBE="1", QT_QPA_PLATFORM=args.platform,
                XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_DATA_HOME=os.path.join(work, "data"))
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)  # no bus: the same for every kind
     xvfb = None
     if args.platform == "xcb":
         xvfb, display = start_xvfb()
         env["DISPLAY"] = display
     dirs = []
+    kinds = [("bare Qt window", bare)]
+    builds = [("", bin_dir)] + ([("other ", os.path.abspath(args.other))] if args.other else [])
     try:
-        print("%-26s %10s %10s %10s %12s" % ("database", "median ms", "min ms", "max ms", "median MiB"))
-        for label, db in [("bundled", os.path.join(bin_dir, "cardinfo.dat")), ("generated 30,000 cards", big_db)]:
-            d = program_dir(bin_dir, db)
-            dirs.append(d)
-            times, rss = measure(d, env, args.runs)
-            print("%-26s %10.1f %10.1f %10.1f %12.1f" % (label, statistics.median(times), min(times),
-                                                      max(times), statistics.median(rss)))
+        for prefix, build in builds:
+            for label, db in [("bundled", os.path.join(build, "cardinfo.dat")), ("30,000 cards", big_db)]:
+                d = program_dir(build, db)
+                dirs.append(d)
+                kinds.append(("%sprogram, %s" % (prefix, label), os.path.join(d, "bin", "tabrillo")))
+        results = {label: [] for label, _ in kinds}
+        for _, exe in kinds:  # warms the file cache; not counted
+            run_once(exe, env, args.cpus)
+        for r in range(args.rounds):
+            turn = r % len(kinds)
+            for label, exe in kinds[turn:] + kinds[:turn]:
+                results[label].append(run_once(exe, env, args.cpus))
+        base = results[kinds[0][0]]
+        print("%d rounds, %s, cpus %s" % (args.rounds, args.platform, args.cpus or "any"))
+        print("%-34s %10s %10s %10s %10s %9s" % ("", "mapped ms", "vs bare", "per round", "CPU ms",
+                                                "MiB"))
+        for label, _ in kinds:
+            runs = results[label]
+            mapped = statistics.median(x[0] for x in runs)
+            ratio = mapped / statistics.median(x[0] for x in base)
+            per_round = statistics.median(x[0] / b[0] for x, b in zip(runs, base))
+            print("%-34s %10.1f %10.3f %10.3f %10.1f %9.1f" % (
+                label, mapped, ratio, per_round, statistics.median(x[1] for x in runs),
+                statistics.median(x[2] for x in runs)))
+        print("vs bare: the median against the bare window's median; per round: the median of "
+              "each round's quotient")
     finally:
         if xvfb:
             xvfb.terminate()

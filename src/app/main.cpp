@@ -7,17 +7,15 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ProgramFiles.h"
 #include "app/ProgramStart.h"
+#include "app/StartupProbe.h"
 #include "automation/ProgramAutomation.h"
 #include "ui/common/Settings.h"
 
@@ -63,43 +61,6 @@ void QuitOnTerminationSignals(QCoreApplication& app) {
     for (const int sig : {SIGTERM, SIGINT, SIGHUP})
         sigaction(sig, &action, nullptr);
 }
-
-long ResidentKib() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
-
-// With TABRILLO_STARTUP_PROBE set, the program reports when its window is first exposed (the
-// monotonic clock, for a script that noted the clock before starting it) and its resident
-// memory, then ends. The start-up measurement in bench/ui uses it.
-class StartupProbe : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!reported_ && event->type() == QEvent::Expose &&
-            static_cast<QWindow*>(watched)->isExposed()) {
-            reported_ = true;
-            timespec ts{};
-            clock_gettime(CLOCK_MONOTONIC, &ts);
-            const long long ns = static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-            // Memory is read once the first frame has been painted.
-            QTimer::singleShot(0, [ns] {
-                std::printf("mapped_ns=%lld rss_kib=%ld\n", ns, ResidentKib());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-
-  private:
-    bool reported_ = false;
-};
 
 QStringList ArgumentsOf(int argc, char** argv) {
     QStringList arguments;

@@ -7,6 +7,7 @@
 #include "automation/BusNames.h"
 #include "automation/CardViewRegistry.h"
 #include "comms/Router.h"
+#include "core/table/Display.h"
 #include "core/table/Table.h"
 #include "core/table/TableActions.h"
 #include "ui/common/ByteText.h"
@@ -83,6 +84,9 @@ void Application::ExecuteLines(const QStringList& lines) {
         if (RefusedNotOffered(bytes.back(), static_cast<int>(bytes.size())))
             return;
     }
+    // The batch runs as a burst from the peer does: the window shows the log, the lists and the
+    // status once, at its end, however many lines it held.
+    DisplayBatch batch(table_.Display());
     for (const std::string& line : bytes) {
         router_.SendCommand(line, LineOrigin::Automation);
     }

@@ -9,6 +9,7 @@
 #include "comms/qt/frmNetComm.h"
 #include "net/qt/IceLink.h"
 #include "net/qt/NetReach.h"
+#include "ui/common/LogBox.h"
 #include "ui/dialogs/RouteSettings.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgConnectModem.h"

@@ -8,13 +8,14 @@ namespace tabrillo {
 
 // Time slices for handling received lines on the event loop: a slice ends after kSliceMs or
 // kSliceLines lines, whichever comes first, and the rest runs from a later turn, so paints,
-// input and bus calls are served in between. The line count bounds what the display shows at
-// the end of the slice (a log line costs more to show than to run).
+// input and bus calls are served in between. The line count bounds what the display gathers
+// until the end of the slice; showing it costs the same for one line as for thousands (the log
+// lays out only what it shows), so the turns are long enough that their own cost stays small.
 class Slices : public QObject {
     Q_OBJECT
   public:
     static constexpr int kSliceMs = 8;
-    static constexpr int kSliceLines = 100;
+    static constexpr int kSliceLines = 4000;
 
     // Milliseconds on a monotonic clock; a test gives one that stands still, so that only the
     // line bound ends a slice.

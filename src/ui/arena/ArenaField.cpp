@@ -26,6 +26,8 @@ namespace {
 constexpr qint64 kCacheBudgetBytes = 64 * 1024 * 1024;
 // The keyboard focus frame lies this far outside the card.
 constexpr int kFocusMargin = 2;
+// Rectangles asked to be repainted in one turn before the whole view is.
+constexpr size_t kMaxDirtyRects = 32;
 
 }  // namespace
 
@@ -282,6 +284,8 @@ void ArenaField::TrimCaches(const QRect& visibleTable) {
 }
 
 void ArenaField::paintEvent(QPaintEvent* event) {
+    dirty_.clear();
+    wholeDirty_ = false;
     QPainter p(viewport());
     // Asking the widget for its pixel ratio goes through its screen: once per paint is enough.
     dpr_ = viewport()->devicePixelRatioF();
@@ -350,7 +354,23 @@ QRect ArenaField::CoveredRect(const CardPicture& picture) const {
 
 void ArenaField::UpdatePicture(const CardPicture& picture) {
     const int m = picture.cid_ == current_ ? kFocusMargin + 1 : 1;
-    viewport()->update(ViewRect(picture.geometry_).adjusted(-m, -m, m, m));
+    MarkDirty(ViewRect(picture.geometry_).adjusted(-m, -m, m, m));
+}
+
+void ArenaField::MarkDirty(const QRect& rect) {
+    // Many changes in one turn (a script's batch) repaint once: a rectangle already asked for
+    // is not asked for again, and past kMaxDirtyRects the whole view is repainted. Asking the
+    // window for each change cost more than the change.
+    if (wholeDirty_ || std::find(dirty_.begin(), dirty_.end(), rect) != dirty_.end()) {
+        return;
+    }
+    if (dirty_.size() >= kMaxDirtyRects) {
+        wholeDirty_ = true;
+        viewport()->update();
+        return;
+    }
+    dirty_.push_back(rect);
+    viewport()->update(rect);
 }
 
 // --- coordinates and zoom ---

@@ -123,6 +123,7 @@ class ArenaField : public QAbstractScrollArea {
     // The pictures reaching into a table rectangle, frontmost first.
     void PicturesIn(const QRect& table, std::vector<CardPicture*>& out);
     void UpdatePicture(const CardPicture& picture);
+    void MarkDirty(const QRect& rect);
     QPointF DeviceTopLeft(const CardPicture& picture) const;
     QRect CoveredRect(const CardPicture& picture) const;
     void UpdateScrollRange();
@@ -150,6 +151,8 @@ class ArenaField : public QAbstractScrollArea {
     Int16 current_ = 0;
     bool focusShown_ = false;  // the keyboard moved the focus: draw its frame
     std::vector<unsigned> interfaces_;  // index cid: registered accessible interface id, or 0
+    std::vector<QRect> dirty_;          // asked to be repainted since the last paint
+    bool wholeDirty_ = false;
 };
 
 }  // namespace tabrillo

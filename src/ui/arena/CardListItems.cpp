@@ -2,6 +2,7 @@
 #include "ui/arena/CardListItems.h"
 
 #include <QListWidget>
+#include <vector>
 
 #include "core/table/Table.h"
 #include "ui/common/ByteText.h"
@@ -65,19 +66,54 @@ Int16 CardListLocation(const Table& table, int view) {
     return lid >= 1 && lid < kLocationCount ? lid : kLidNowhere;
 }
 
-void FillCardList(QListWidget& list, const Table& table, Int16 lid, bool withCost) {
-    list.clear();
-    for (Int16 cid : table.Location(lid)) {
-        const Card& card = table.CardAt(cid);
+void FillCardList(QListWidget& list, CardListRows& shown, const Table& table, Int16 lid,
+                  bool withCost) {
+    const std::vector<Int16>& cids = table.Location(lid);
+    if (static_cast<size_t>(list.count()) != shown.cids.size() || shown.withCost != withCost) {
+        ClearCardList(list, shown);  // filled by someone else, or the other kind of rows
+    }
+    shown.withCost = withCost;
+    // Most refills change a card or two, or nothing: the rows before and after the change stay,
+    // only those between are made again. A refill clears the selection all the same, so a
+    // popup opened before it acts on nothing.
+    const auto same = [&](size_t row, size_t i) {
+        const Card& card = table.CardAt(cids[i]);
+        return shown.cids[row] == cids[i] && shown.names[row] == card.Name &&
+               (!withCost || shown.costs[row] == card.CastingCost);
+    };
+    const size_t rows = shown.cids.size();
+    const size_t wanted = cids.size();
+    size_t head = 0;
+    while (head < rows && head < wanted && same(head, head)) ++head;
+    size_t tail = 0;
+    while (tail < rows - head && tail < wanted - head && same(rows - 1 - tail, wanted - 1 - tail))
+        ++tail;
+    for (size_t row = rows - tail; row-- > head;) delete list.takeItem(static_cast<int>(row));
+    const auto gone = static_cast<std::ptrdiff_t>(rows - tail - head);
+    shown.cids.erase(shown.cids.begin() + head, shown.cids.begin() + head + gone);
+    shown.names.erase(shown.names.begin() + head, shown.names.begin() + head + gone);
+    shown.costs.erase(shown.costs.begin() + head, shown.costs.begin() + head + gone);
+    for (size_t i = head; i < wanted - tail; ++i) {
+        const Card& card = table.CardAt(cids[i]);
         QString text = FromBytes(card.Name);
         if (withCost) {
             text = FromBytes(card.CastingCost.value_or(std::string())) + QLatin1Char('\t') + text;
         }
         auto* item = new QListWidgetItem(text);
-        item->setData(Qt::UserRole, static_cast<int>(cid));
+        item->setData(Qt::UserRole, static_cast<int>(cids[i]));
         item->setData(Qt::AccessibleTextRole, SpokenItemText(card, withCost));
-        list.addItem(item);
+        list.insertItem(static_cast<int>(i), item);
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        shown.cids.insert(shown.cids.begin() + at, cids[i]);
+        shown.names.insert(shown.names.begin() + at, card.Name);
+        shown.costs.insert(shown.costs.begin() + at, card.CastingCost);
     }
+    list.clearSelection();
+}
+
+void ClearCardList(QListWidget& list, CardListRows& shown) {
+    list.clear();
+    shown.Clear();
 }
 
 }  // namespace tabrillo

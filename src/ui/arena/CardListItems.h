@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "core/table/Card.h"
 #include "core/table/Types.h"
@@ -22,8 +24,25 @@ QStringList CardListViews();
 // The location (1..6) view shows on table; kLidNowhere while no game is in progress.
 Int16 CardListLocation(const Table& table, int view);
 
+// What a card list shows, kept beside it so that a refill compares plain values.
+struct CardListRows {
+    std::vector<Int16> cids;
+    std::vector<std::string> names;
+    std::vector<NullableText> costs;
+    bool withCost = false;
+    void Clear() {
+        cids.clear();
+        names.clear();
+        costs.clear();
+    }
+};
+
 // Fills list with the cards of location lid (1..6), in list order: "cost<TAB>name" with
-// withCost, else the name alone. Each item carries its card id as Qt::UserRole.
-void FillCardList(QListWidget& list, const Table& table, Int16 lid, bool withCost);
+// withCost, else the name alone. Each item carries its card id as Qt::UserRole. The selection is
+// cleared; rows that already show the right card are kept as they are. shown is what list
+// shows, kept by these two functions only.
+void FillCardList(QListWidget& list, CardListRows& shown, const Table& table, Int16 lid,
+                  bool withCost);
+void ClearCardList(QListWidget& list, CardListRows& shown);
 
 }  // namespace tabrillo

@@ -15,6 +15,7 @@
 #include "net/qt/NetReach.h"
 #include "net/secret/SecretStore.h"
 #include "ui/common/ByteText.h"
+#include "ui/common/LogBox.h"
 #include "ui/dialogs/LinkKeeper.h"
 #include "ui/dialogs/LogFile.h"
 #include "ui/dialogs/MessageBoxes.h"

@@ -9,28 +9,6 @@
 
 namespace tabrillo {
 
-namespace {
-
-// A text box lays a long line out in time that grows faster than its length: a record's
-// message of 64 KiB took a second. Longer lines are cut for the screen.
-constexpr qsizetype kMaxShownLineChars = 4000;
-
-// A log line as the box shows it: the core ends lines with CR LF, the box wants "\n", and a CR
-// inside a line (from a message) breaks it there as in the table window.
-QString BoxText(const std::string& line) {
-    QString text = FromBytes(line);
-    if (text.size() > kMaxShownLineChars + 2) {
-        const qsizetype cut = text.size() - 2 - kMaxShownLineChars;
-        text = text.left(kMaxShownLineChars) +
-               QStringLiteral("\u2026 [%1 more characters]\r\n").arg(cut);
-    }
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-}  // namespace
-
 void ReplayDisplay::Count(int textLines) {
     textLines_.push_back(textLines);
     // Lines are only ever taken back within the newest LogTail::kLines.
@@ -38,7 +16,7 @@ void ReplayDisplay::Count(int textLines) {
 }
 
 void ReplayDisplay::AppendLog(const std::string& line) {
-    const QString text = BoxText(line);
+    const QString text = ScreenLogLine(line);
     window_.txtLog->Append(text);
     Count(static_cast<int>(text.count(QLatin1Char('\n'))));
 }
@@ -49,7 +27,7 @@ void ReplayDisplay::AddLog(const std::deque<std::string>& lines, bool replace) {
         textLines_.clear();
     }
     for (const std::string& line : lines) {
-        const QString one = BoxText(line);
+        const QString one = ScreenLogLine(line);
         Count(static_cast<int>(one.count(QLatin1Char('\n'))));
         text += one;
     }

@@ -184,7 +184,6 @@ QWidget* frmReplay::BuildSidePanel(QWidget* parent) {
     txtLog->setObjectName(QStringLiteral("txtLog"));
     txtLog->setAccessibleName(QStringLiteral("Log"));
     txtLog->setReadOnly(true);
-    txtLog->setTabChangesFocus(true);
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lblLog->setBuddy(txtLog);
     column->addWidget(txtLog, 1);
@@ -395,10 +394,11 @@ Int16 frmReplay::CardListLID() const {
 void frmReplay::UpdateCardList() {
     const Int16 lid = CardListLID();
     if (lid == kLidNowhere) {
-        lbCardList->clear();
+        ClearCardList(*lbCardList, listRows_);
         return;
     }
-    FillCardList(*lbCardList, GameTable(), lid, lid == GetLID(GameTable().LocalPID, kKindHand));
+    FillCardList(*lbCardList, listRows_, GameTable(), lid,
+                 lid == GetLID(GameTable().LocalPID, kKindHand));
 }
 
 Int16 frmReplay::SelectedListCid() const {

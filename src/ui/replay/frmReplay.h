@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "core/table/CardDatabase.h"
 #include "core/record/RecordFiles.h"
 #include "core/record/RecordReader.h"
 #include "core/record/RecordReplay.h"
+#include "core/table/CardDatabase.h"
+#include "ui/arena/CardListItems.h"
 #include "ui/arena/FieldHost.h"
+#include "ui/common/LogBox.h"
 #include "ui/dialogs/FileDialogs.h"
 
 class QAction;
@@ -29,7 +31,7 @@ namespace tabrillo {
 
 class ArenaField;
 class CardPainter;
-class LogBox;
+
 class ReplayDisplay;
 
 // A game record played back in a window of its own: the table at any line of the game, shown
@@ -166,6 +168,7 @@ class frmReplay : public QMainWindow, public FieldHost {
     bool playing_ = false;
     QString readError_;
     Int16 popupCid_ = 0;
+    CardListRows listRows_;  // what lbCardList shows
     QTimer* seekTimer_ = nullptr;
     QTimer* playTimer_ = nullptr;
 };

@@ -33,13 +33,18 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::Announce(const QString& text) {
-    if (text.isEmpty() || !QAccessible::isActive()) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Only the newest characters are ever spoken: a long text is not copied whole.
+    const QString said = text.right(kAnnounceMaxChars + 2).trimmed();
+    if (said.isEmpty()) {
         return;
     }
     if (!pending_.isEmpty()) {
         pending_ += QLatin1Char(' ');
     }
-    pending_ += text;
+    pending_ += said;
     if (pending_.size() > kAnnounceMaxChars) {
         pending_ = pending_.right(kAnnounceMaxChars);  // the newest lines matter most
     }

@@ -14,6 +14,7 @@ class Announcer : public QWidget {
   public:
     explicit Announcer(QWidget* parent);
 
+    // Leading and trailing white space is not spoken.
     void Announce(const QString& text);
 
   private:

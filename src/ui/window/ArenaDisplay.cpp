@@ -5,16 +5,17 @@
 
 #include "core/table/Card.h"
 #include "ui/common/ByteText.h"
+#include "ui/common/LogBox.h"
 #include "ui/window/frmArena.h"
 
 namespace tabrillo {
 
 void ArenaDisplay::AppendLog(const std::string& line) {
     if (batch_depth_ > 0) {
-        batched_log_ += FromBytes(line);
+        batched_log_ += ScreenLogLine(line);
         return;
     }
-    arena_.AppendLog(FromBytes(line));
+    arena_.AppendLog(ScreenLogLine(line));
 }
 
 void ArenaDisplay::Beep() {
@@ -23,9 +24,19 @@ void ArenaDisplay::Beep() {
         batched_beep_ = true;
         return;
     }
-    if (beep_) {
-        QApplication::beep();
+    Ring();
+}
+
+void ArenaDisplay::Ring() {
+    // Lines run one after another in one turn (a script's batch) ring once: the bell cannot
+    // ring faster, and asking the window system for each bell cost more than the line.
+    if (!beep_ || rungThisTurn_) {
+        return;
     }
+    rungThisTurn_ = true;
+    QApplication::beep();
+    QMetaObject::invokeMethod(
+        &turn_, [this] { rungThisTurn_ = false; }, Qt::QueuedConnection);
 }
 
 void ArenaDisplay::EndBatch() {
@@ -53,9 +64,7 @@ void ArenaDisplay::EndBatch() {
     }
     if (batched_beep_) {
         batched_beep_ = false;
-        if (beep_) {
-            QApplication::beep();
-        }
+        Ring();
     }
 }
 

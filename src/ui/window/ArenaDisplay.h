@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <optional>
@@ -18,6 +19,7 @@ class ArenaDisplay : public IDisplay {
     explicit ArenaDisplay(frmArena& arena) : arena_(arena) {}
 
     void AppendLog(const std::string& line) override;
+    // Beeps asked for within one event-loop turn sound once.
     void Beep() override;
     void SetTitle(const std::string& title) override;
     void SetPlayerStatus(int index, const std::string& text) override;
@@ -42,8 +44,12 @@ class ArenaDisplay : public IDisplay {
     int BeepCount() const { return beeps_; }
 
   private:
+    void Ring();
+
     frmArena& arena_;
+    QObject turn_;  // the end of the event-loop turn is told here
     bool beep_ = true;
+    bool rungThisTurn_ = false;
     int beeps_ = 0;
     int batch_depth_ = 0;
     QString batched_log_;

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTime>
@@ -183,14 +182,11 @@ void frmArena::BuildPanel() {
     lblLog = NewPlainLabel(pbToolbar, "lblLog", QStringLiteral("Log:"));
     lblLog->setGeometry(Twips(120), Twips(3720), Twips(855), Twips(255));
 
-    log_ = new LogBox(kLogMaxLines, pbToolbar);
-    txtLog = log_;
+    txtLog = new LogBox(kLogMaxLines, pbToolbar);
     txtLog->setObjectName(QStringLiteral("txtLog"));
     txtLog->setAccessibleName(QStringLiteral("Log"));
     txtLog->setGeometry(Twips(120), Twips(3960), Twips(2055), Twips(2295));
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab leaves the log for the next control instead of typing a tab into it.
-    txtLog->setTabChangesFocus(true);
     lblLog->setBuddy(txtLog);
 
     setTabOrder(pbArena, cmbCardListView);
@@ -286,8 +282,8 @@ void frmArena::AppendLog(const QString& line) {
     // The core ends each line with CR LF; the text box wants a plain line break.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    log_->Append(text);
-    announcer_->Announce(text.trimmed());
+    txtLog->Append(text);
+    announcer_->Announce(text);
 }
 
 void frmArena::SetTitle(const QString& title) {
@@ -315,9 +311,9 @@ Int16 frmArena::CardListLID() const {
 void frmArena::UpdateCardList() {
     const Int16 lid = CardListLID();
     if (lid == kLidNowhere) {
-        lbCardList->clear();
+        ClearCardList(*lbCardList, listRows_);
     } else {
-        FillCardList(*lbCardList, table_, lid, lid == GetLID(table_.LocalPID, kKindHand));
+        FillCardList(*lbCardList, listRows_, table_, lid, lid == GetLID(table_.LocalPID, kKindHand));
     }
     menus_->PrepareGameMenu();
 }

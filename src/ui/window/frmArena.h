@@ -14,6 +14,7 @@
 #include "core/table/TableActions.h"
 #include "core/table/Types.h"
 #include "ui/arena/CardListItems.h"
+#include "ui/common/LogBox.h"
 #include "ui/window/ArenaMenus.h"
 #include "ui/window/ArenaView.h"
 #include "ui/window/CardCommands.h"
@@ -27,7 +28,6 @@ class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
 
@@ -38,7 +38,6 @@ class ArenaContext;
 class ArenaField;
 class CardPainter;
 class CardPicture;
-class LogBox;
 class StatusLines;
 class frmLookAtTop;
 class frmReveal;
@@ -87,7 +86,7 @@ class frmArena : public QMainWindow {
     QListWidget* lbCardList = nullptr;
     std::array<QLabel*, 3> lblPlayerStatus{};  // 1 and 2
     QLabel* lblLog = nullptr;
-    QPlainTextEdit* txtLog = nullptr;
+    LogBox* txtLog = nullptr;
     QPushButton* cmdUpdateCardList = nullptr;
 
     // --- menus, made by ArenaMenus ---
@@ -280,9 +279,9 @@ class frmArena : public QMainWindow {
     std::unique_ptr<TableActionCommands> actions_;
     std::unique_ptr<ArenaMenus> menus_;
     QSplitter* split_ = nullptr;  // field | side panel
-    LogBox* log_ = nullptr;
     Announcer* announcer_ = nullptr;
     std::unique_ptr<QPushButton> updateButton_;  // cmdUpdateCardList, outside the window's tree
+    CardListRows listRows_;                      // what lbCardList shows
 };
 
 }  // namespace tabrillo

@@ -131,12 +131,15 @@ TEST_F(MenuTest, TheLogStillCopiesFromItsContextMenu) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("@ copy me\n"));
 }
 
-// The log keeps its last lines only, and nothing else of what scrolled away: no undo history
-// that would hold every line a long game (or a burst from the peer) ever appended.
-TEST_F(MenuTest, TheLogKeepsNoHistoryOfItsLines) {
-    for (int i = 0; i < 300; ++i) arena->AppendLog(QStringLiteral("@ line %1\r\n").arg(i));
-    EXPECT_EQ(arena->txtLog->document()->availableUndoSteps(), 0);
-    EXPECT_TRUE(arena->txtLog->toPlainText().endsWith(QStringLiteral("@ line 299\n")));
+// The log keeps its newest 20,000 lines only, and nothing else of what scrolled away, so a long
+// game (or a burst from the peer) never grows it without end.
+TEST_F(MenuTest, TheLogKeepsOnlyItsNewestLines) {
+    for (int i = 0; i < 20300; ++i) arena->AppendLog(QStringLiteral("@ line %1\r\n").arg(i));
+    const QStringList lines = arena->txtLog->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 20001);
+    EXPECT_EQ(lines.front(), QStringLiteral("@ line 300"));
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("@ line 20299"));
+    EXPECT_EQ(lines.back(), QString());
 }
 
 struct LineCase {
@@ -457,6 +460,33 @@ TEST_F(MenuTest, PlayerCountersFollowTheStatusLineAndItsToolTip) {
     Run("setplayercounter 1 \"<i>poison</i>\" 0");
     Run("setplayercounter 1 energy 0");
     EXPECT_EQ(arena->lblPlayerStatus[1]->text(), QStringLiteral("<b>Ann</b>:20 life, 0 cards"));
+}
+
+// A line of any length shows at once: the log lays a line out whole, and a message of 256 KiB
+// once held the window for seconds. Longer lines are cut for the screen only; the line itself
+// goes to the peer (and the record) whole.
+TEST_F(MenuTest, ALongLineIsCutInTheLogAndSentWhole) {
+    SetUpGame(kModeConnected, 1, Many("Forest", 1), Many("Forest", 1));
+    const std::string message(300000, 'x');
+    sender.SendCommand("say 1 " + message);
+    // From the peer too; a control character is shown as its escape ("\r"), here cut away.
+    Run("say 2 " + std::string(5000, 'y') + "\rz");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sender.lines.size(), 1u);
+    EXPECT_EQ(sender.lines[0], "say 1 " + message);
+    const QStringList lines = arena->txtLog->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    const QString mine = QStringLiteral("@ Ann says: '");
+    EXPECT_EQ(
+        lines[0],
+        mine + QString(4000 - mine.size(), QLatin1Char('x')) +
+            QStringLiteral("\u2026 [%1 more characters]").arg(mine.size() + 300000 + 1 - 4000));
+    const QString theirs = QStringLiteral("@ Bob says: '");
+    EXPECT_EQ(
+        lines[1],
+        theirs + QString(4000 - theirs.size(), QLatin1Char('y')) +
+            QStringLiteral("\u2026 [%1 more characters]").arg(theirs.size() + 5000 + 4 - 4000));
+    EXPECT_EQ(lines[2], QString());
 }
 
 TEST_F(MenuTest, LogLinesAreDecodedAsUtf8OrElseLatin1) {
