@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "TwoPrograms.h"
+#include "PathRelay.h"
 
 namespace tabrillo::automation::test {
 namespace {
@@ -104,15 +104,9 @@ class CutRelay {
         const int caller = accept(listen_, nullptr, nullptr);
         if (caller < 0)
             return;
-        const int callee = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<uint16_t>(target_));
-        if (callee < 0 || connect(callee, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        const int callee = ConnectToLoopback(target_);
+        if (callee < 0) {
             Reset(caller);  // nobody listens yet: the caller's call fails
-            if (callee >= 0)
-                close(callee);
             return;
         }
         side_[0] = caller;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Whole programs started from the build tree, each reached through its own bus name, and the
-// lines between them: a pseudo-terminal cable.
+// lines between them: a pseudo-terminal cable. Their game records, and a virtual display for
+// what only a key press reaches.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,8 +13,12 @@
 #include <gtest/gtest.h>
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -98,6 +103,14 @@ class Program {
     }
     QString Dump() { return Ctl("Dump").arguments().value(0).toString(); }
     void Execute(const QString& line) { App("Execute", {line}); }
+    // Execute without waiting for the answer, so two programs can be given lines at one moment.
+    QDBusPendingCall ExecuteAsync(const QString& line) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(name_, QLatin1String(kApplicationPath),
+                                           QLatin1String(kApplicationInterface), "Execute");
+        call.setArguments({line});
+        return bus().asyncCall(call, 10000);
+    }
     // A read of the card view pointed at cid.
     QVariant Card(int cid, const char* member) {
         if (view_.isEmpty())
@@ -153,6 +166,7 @@ class Program {
     const QString& player() const { return player_; }
     const QString& deck() const { return deck_; }
     const QString& name() const { return name_; }
+    qint64 pid() const { return process_.processId(); }
 
   private:
     static QDBusConnection bus() { return QDBusConnection::sessionBus(); }
@@ -174,10 +188,14 @@ struct Lcg {
 
 
 // Copies bytes both ways between the masters of two pseudo-terminals, so that the programs'
-// serial ports, opened on the two slaves, form one line.
+// serial ports, opened on the two slaves, form one line. An injector, when given, sees every
+// chunk read from side `from` (0 or 1) and returns what goes on instead: a line that loses or
+// spoils bytes now and then. While held, nothing is read: what the programs send waits in the
+// pseudo-terminals.
 class PtyLine {
   public:
-    PtyLine() {
+    using Injector = std::function<std::string(int from, const std::string& chunk)>;
+    explicit PtyLine(Injector injector = {}) : injector_(std::move(injector)) {
         for (int i = 0; i < 2; ++i) {
             char name[256] = {};
             if (openpty(&master_[i], &slave_[i], name, nullptr, nullptr) != 0)
@@ -195,6 +213,7 @@ class PtyLine {
             worker_ = std::thread([this] { Relay(); });
     }
     ~PtyLine() {
+        stopping_ = true;
         if (worker_.joinable()) {
             [[maybe_unused]] const auto n = write(stop_[1], "x", 1);
             worker_.join();
@@ -206,26 +225,40 @@ class PtyLine {
     }
     bool ok() const { return ok_; }
     const QString& slave(int i) const { return slaveName_[i]; }
+    void SetHeld(bool held) {
+        held_ = held;
+        [[maybe_unused]] const auto n = write(stop_[1], "w", 1);
+    }
 
   private:
     void Relay() {
         char buffer[4096];
         for (;;) {
+            const short wanted = held_ ? 0 : POLLIN;
             pollfd fds[3] = {
-                {master_[0], POLLIN, 0}, {master_[1], POLLIN, 0}, {stop_[0], POLLIN, 0}};
+                {master_[0], wanted, 0}, {master_[1], wanted, 0}, {stop_[0], POLLIN, 0}};
             if (poll(fds, 3, -1) < 0)
                 continue;
-            if (fds[2].revents)
-                return;
+            if (fds[2].revents) {
+                char wake;
+                [[maybe_unused]] const auto n = read(stop_[0], &wake, 1);
+                if (stopping_)
+                    return;
+                continue;
+            }
             for (int i = 0; i < 2; ++i) {
                 if (!(fds[i].revents & POLLIN))
                     continue;
                 const ssize_t n = read(master_[i], buffer, sizeof buffer);
-                for (ssize_t done = 0; n > 0 && done < n;) {
-                    const ssize_t w =
-                        write(master_[1 - i], buffer + done, static_cast<size_t>(n - done));
+                if (n <= 0)
+                    continue;
+                std::string out(buffer, static_cast<size_t>(n));
+                if (injector_)
+                    out = injector_(i, out);
+                for (size_t done = 0; done < out.size();) {
+                    const ssize_t w = write(master_[1 - i], out.data() + done, out.size() - done);
                     if (w > 0)
-                        done += w;
+                        done += static_cast<size_t>(w);
                     else
                         poll(nullptr, 0, 1);
                 }
@@ -237,7 +270,147 @@ class PtyLine {
     int stop_[2] = {-1, -1};
     QString slaveName_[2];
     bool ok_ = false;
+    Injector injector_;
+    std::atomic<bool> held_{false};
+    std::atomic<bool> stopping_{false};
     std::thread worker_;
+};
+
+// One program's data folder (XDG_DATA_HOME) and the game records in it.
+class RecordFolder {
+  public:
+    bool ok() const { return dir_.isValid(); }
+    QString Env() const { return QStringLiteral("XDG_DATA_HOME=") + dir_.path(); }
+    QString Games() const { return dir_.filePath(QStringLiteral("tabrillo/games")); }
+    // The records there, by file name.
+    QStringList All() const {
+        return QDir(Games()).entryList({QStringLiteral("*.tabrec")}, QDir::Files, QDir::Name);
+    }
+    // The one record that appeared since the last call (a new game's), or "" while none has.
+    QString Newest() {
+        for (const QString& name : All()) {
+            if (!known_.contains(name)) {
+                known_ << name;
+                current_ = QDir(Games()).filePath(name);
+                return current_;
+            }
+        }
+        return QString();
+    }
+    const QString& current() const { return current_; }
+    // The command lines of the current record in order, without origin and time.
+    QStringList Lines() const { return RecordedLines(current_); }
+
+    static QStringList RecordedLines(const QString& path) {
+        QFile file(path);
+        QStringList lines;
+        if (!file.open(QIODevice::ReadOnly))
+            return lines;
+        bool body = false;
+        for (const QByteArray& raw : file.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw);
+            if (!body) {
+                body = line == QLatin1String("lines");
+            } else if (line == QLatin1String("end")) {
+                break;
+            } else if (!line.isEmpty()) {
+                // "ORIGIN TIME LINE": the line keeps its own spaces.
+                lines << line.section(QLatin1Char(' '), 2);
+            }
+        }
+        return lines;
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QStringList known_;
+    QString current_;
+};
+
+// The record replayed by tabrillo-replay: its final table, in the very form of the automation
+// interface's Dump, or "" when it cannot be had.
+inline QString ReplayedRecordDump(const QString& record, int* exitCode) {
+    QProcess replay;
+    replay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    replay.start(QStringLiteral(TABRILLO_BIN_DIR "/tabrillo-replay"),
+                 {QStringLiteral("--record"), record, QStringLiteral("--dump")});
+    if (!replay.waitForFinished(60000))
+        return QString();
+    *exitCode = replay.exitCode();
+    const QStringList out = QString::fromUtf8(replay.readAllStandardOutput())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (out.isEmpty())
+        return QString();
+    return out.last();
+}
+
+// A virtual X server on a free display number, for the programs whose menus a test reaches by
+// key presses (xdotool); gone with this object.
+class XDisplay {
+  public:
+    XDisplay() {
+        server_.setProcessChannelMode(QProcess::SeparateChannels);
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        Program::Until([&] {
+            server_.waitForReadyRead(20);
+            number += server_.readAllStandardOutput();
+            return number.contains('\n') || server_.state() == QProcess::NotRunning;
+        });
+        if (number.contains('\n'))
+            name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+    ~XDisplay() {
+        server_.terminate();
+        if (!server_.waitForFinished(5000))
+            server_.kill();
+        server_.waitForFinished(5000);
+    }
+    bool ok() const { return !name_.isEmpty(); }
+    // The environment that puts a program on this display.
+    QStringList Env() const {
+        return {QStringLiteral("DISPLAY=") + name_, QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    }
+    // The table window of the program with process id pid, "" when there is none.
+    QString TableWindow(qint64 pid) {
+        QProcess search;
+        Start(search, {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--sync"),
+                       QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                       QString::number(pid), QStringLiteral("--name"),
+                       QStringLiteral("^Tabrillo - ")});
+        search.waitForFinished(20000);
+        return QString::fromLatin1(search.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+    }
+    // The titles of the windows shown, for a failure's message.
+    QString Titles() {
+        QProcess search;
+        Start(search, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--name"), QStringLiteral("."), QStringLiteral("getwindowname"),
+                       QStringLiteral("%@")});
+        search.waitForFinished(20000);
+        return QString::fromUtf8(search.readAllStandardOutput()).replace(QLatin1Char('\n'), " | ");
+    }
+    // Focuses window and presses keys there (an X event like a user's); runs while the caller
+    // goes on, done once press has finished.
+    void Press(QProcess& press, const QString& window, const QStringList& keys) {
+        Start(press, QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
+                                 QStringLiteral("key"), QStringLiteral("--clearmodifiers")} +
+                         keys);
+    }
+
+  private:
+    void Start(QProcess& p, const QStringList& args) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), name_);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start(QStringLiteral("xdotool"), args);
+    }
+    QProcess server_;
+    QString name_;
 };
 
 // Ann and Bob, each a whole program with the sample decks beside it, on the test's bus.

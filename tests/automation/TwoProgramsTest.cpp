@@ -306,24 +306,9 @@ QString RecordPath(const QTemporaryDir& data) {
     return records.size() == 1 ? games.filePath(records[0]) : QString();
 }
 
-// The record replayed by tabrillo-replay: its final table, in the very form of the automation
-// interface's Dump, or "" when it cannot be had.
 QString ReplayedDump(const QTemporaryDir& data, int* exitCode) {
     const QString record = RecordPath(data);
-    if (record.isEmpty())
-        return QString();
-    QProcess replay;
-    replay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    replay.start(QStringLiteral(TABRILLO_BIN_DIR "/tabrillo-replay"),
-                 {QStringLiteral("--record"), record, QStringLiteral("--dump")});
-    if (!replay.waitForFinished(60000))
-        return QString();
-    *exitCode = replay.exitCode();
-    const QStringList out = QString::fromUtf8(replay.readAllStandardOutput())
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (out.isEmpty())
-        return QString();
-    return out.last();
+    return record.isEmpty() ? QString() : ReplayedRecordDump(record, exitCode);
 }
 
 TEST_F(TwoProgramsTest, EachProgramsGameRecordReplaysToItsTableAlsoAfterAKill) {
