@@ -12,7 +12,6 @@
 #include <iostream>
 #include <optional>
 
-#include "PathRelay.h"
 #include "TwoPrograms.h"
 
 namespace tabrillo::automation::test {
@@ -201,7 +200,7 @@ const std::vector<Conflict>& Conflicts() {
 }
 
 // Ann and Bob on one virtual display, each with a data folder of their own.
-class ConflictTest : public TwoProgramsFixture {
+class ConflictTest : public RelayedFixture {
   protected:
     // The programs end before their display does.
     void TearDown() override {
@@ -219,20 +218,6 @@ class ConflictTest : public TwoProgramsFixture {
         windowB_ = display_.TableWindow(b->pid());
         ASSERT_FALSE(windowA_.isEmpty() || windowB_.isEmpty());
     }
-    // A over a path that delays each direction by up to delayMs; B calls through it.
-    void ConnectThroughRelay(int delayMs) {
-        ASSERT_EQ(a->Ctl("Listen", {QStringLiteral("0")}).type(), QDBusMessage::ReplyMessage);
-        relay_ = std::make_unique<PathRelay>(a->Prop("ListenPort").toInt(), 20240901);
-        ASSERT_TRUE(relay_->ok());
-        relay_->SetDelay(delayMs);
-        hold_ = [this](bool held) { relay_->SetHeld(held); };
-        ASSERT_EQ(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(relay_->port())})
-                      .type(),
-                  QDBusMessage::ReplyMessage);
-        ASSERT_TRUE(Program::Until([&] {
-            return a->Prop("ConnectType").toInt() == 2 && b->Prop("ConnectType").toInt() == 2;
-        }));
-    }
     void ConnectOverModem(PtyLine& line) {
         hold_ = [&line](bool held) { line.SetHeld(held); };
         ASSERT_EQ(a->Ctl("OpenModem", {N(1)}).type(), QDBusMessage::ReplyMessage);
@@ -243,18 +228,10 @@ class ConflictTest : public TwoProgramsFixture {
 
     // A head-to-head game from both sides; its records found, its opening run on both tables.
     void NewGame() {
-        for (Program* p : {a.get(), b.get()}) {
-            ASSERT_EQ(p->Ctl("StartHeadToHead", {p->player(), p->deck()}).type(),
-                      QDBusMessage::ReplyMessage);
-        }
-        for (Program* p : {a.get(), b.get()}) {
-            ASSERT_TRUE(Program::Until([&] {
-                return !p->Prop("SetupBusy").toBool() && p->Prop("GameMode").toInt() == 1;
-            })) << p->Prop("SetupStatus").toString().toStdString();
-        }
+        StartGame();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(Program::Until([&] { return !recA_.Newest().isEmpty(); }));
         ASSERT_TRUE(Program::Until([&] { return !recB_.Newest().isEmpty(); }));
-        ASSERT_TRUE(Program::Until([&] { return a->Dump() == b->Dump(); }));
         seatA_ = {a->App("LocalPID").toInt(), a->App("RemotePID").toInt()};
         seatB_ = {b->App("LocalPID").toInt(), b->App("RemotePID").toInt()};
         ++games_;
@@ -395,7 +372,6 @@ class ConflictTest : public TwoProgramsFixture {
     XDisplay display_;
     RecordFolder recA_, recB_;
     QString windowA_, windowB_;
-    std::unique_ptr<PathRelay> relay_;
     // Holds what either program sends, or lets it go (the relay's or the modem line's).
     std::function<void(bool)> hold_;
     Seat seatA_, seatB_;
@@ -407,13 +383,14 @@ class ConflictTest : public TwoProgramsFixture {
 TEST_F(ConflictTest, OverASlowInternetPathBothTablesAndRecordsAgreeAfterEveryRound) {
     StartBoth({}, {});
     ConnectThroughRelay(300);
+    hold_ = [this](bool held) { relay->SetHeld(held); };
     NewGame();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions sync");
     PlayOrderedRounds(RoundsFrom("TABRILLO_E2E_TCP_ROUNDS", 16));
     // The leader's counts went over the wire.
     const bool annLeads = a->App("LocalPID").toInt() == 1;
-    EXPECT_NE(relay_->Sent(annLeads ? PathRelay::kListener : PathRelay::kCaller).find("oppmsg ext seen "),
+    EXPECT_NE(relay->Sent(annLeads ? PathRelay::kListener : PathRelay::kCaller).find("oppmsg ext seen "),
               std::string::npos);
 }
 
@@ -457,6 +434,7 @@ TEST_F(ConflictTest, OverALossyModemLineBothTablesAndRecordsAgreeAfterEveryRound
 TEST_F(ConflictTest, WithSyncOffInOneProgramTheRoundsRunAsBeforeAndNothingNewIsSent) {
     StartBoth({}, {QStringLiteral("TABRILLO_EXTENSIONS=-sync")});
     ConnectThroughRelay(300);
+    hold_ = [this](bool held) { relay->SetHeld(held); };
     NewGame();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions");
@@ -473,7 +451,7 @@ TEST_F(ConflictTest, WithSyncOffInOneProgramTheRoundsRunAsBeforeAndNothingNewIsS
     RecordProperty("rounds_that_differ", differ);
     std::cout << differ << " of " << rounds << " rounds left the two tables different\n";
     for (int from : {PathRelay::kCaller, PathRelay::kListener}) {
-        const std::string wire = relay_->Sent(from);
+        const std::string wire = relay->Sent(from);
         for (const char* word : {"seen", "check", "ping", "secret", "challenge", "proof", "differ",
                                  "parts", "nogame"}) {
             EXPECT_EQ(wire.find(std::string("oppmsg ext ") + word), std::string::npos)
@@ -481,8 +459,8 @@ TEST_F(ConflictTest, WithSyncOffInOneProgramTheRoundsRunAsBeforeAndNothingNewIsS
         }
     }
     // The offers went out, and only Ann's names the extension.
-    EXPECT_NE(relay_->Sent(PathRelay::kListener).find(" actions sync\r\n"), std::string::npos);
-    EXPECT_NE(relay_->Sent(PathRelay::kCaller).find(" resume actions\r\n"), std::string::npos);
+    EXPECT_NE(relay->Sent(PathRelay::kListener).find(" actions sync\r\n"), std::string::npos);
+    EXPECT_NE(relay->Sent(PathRelay::kCaller).find(" resume actions\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "PathRelay.h"
+#include "TwoPrograms.h"
 
 namespace tabrillo::automation::test {
 namespace {

@@ -25,8 +25,6 @@
 #include <utility>
 #include <vector>
 
-#include "TwoPrograms.h"
-
 namespace tabrillo::automation::test {
 
 // A TCP connection to port on the loopback address; -1 when it cannot be made.
@@ -357,6 +355,14 @@ class PathRelay {
         close(fd);
         fd = -1;
     }
+
+    struct Lcg {
+        std::uint32_t state;
+        int Below(int n) {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+        }
+    };
 
     const int target_;
     int listen_ = -1;

@@ -28,6 +28,7 @@
 #include <thread>
 
 #include "BusTestSupport.h"
+#include "PathRelay.h"
 #include "automation/BusNames.h"
 
 namespace tabrillo::automation::test {
@@ -433,6 +434,40 @@ class TwoProgramsFixture : public ::testing::Test {
 
     std::unique_ptr<Program> a;
     std::unique_ptr<Program> b;
+};
+
+// Ann waits for the call, Bob calls her through a relay; then a game between them.
+class RelayedFixture : public TwoProgramsFixture {
+  protected:
+    void ConnectThroughRelay(int delayMs = 0) {
+        ASSERT_EQ(a->Ctl("Listen", {QStringLiteral("0")}).type(), QDBusMessage::ReplyMessage);
+        listenPort = a->Prop("ListenPort").toInt();
+        relay = std::make_unique<PathRelay>(listenPort, 20240901);
+        ASSERT_TRUE(relay->ok());
+        relay->SetDelay(delayMs);
+        ASSERT_EQ(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(relay->port())})
+                      .type(),
+                  QDBusMessage::ReplyMessage);
+        ASSERT_TRUE(Program::Until([&] {
+            return a->Prop("ConnectType").toInt() == 2 && b->Prop("ConnectType").toInt() == 2;
+        }));
+    }
+    // A head-to-head game from both sides, until both tables are set up and equal.
+    void StartGame() {
+        for (Program* p : {a.get(), b.get()}) {
+            ASSERT_EQ(p->Ctl("StartHeadToHead", {p->player(), p->deck()}).type(),
+                      QDBusMessage::ReplyMessage);
+        }
+        for (Program* p : {a.get(), b.get()}) {
+            ASSERT_TRUE(Program::Until([&] {
+                return !p->Prop("SetupBusy").toBool() && p->Prop("GameMode").toInt() == 1;
+            })) << p->Prop("SetupStatus").toString().toStdString();
+        }
+        ASSERT_TRUE(Program::Until([&] { return a->Dump() == b->Dump(); }));
+    }
+
+    std::unique_ptr<PathRelay> relay;
+    int listenPort = 0;  // Ann's
 };
 
 }  // namespace tabrillo::automation::test
