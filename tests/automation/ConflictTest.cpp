@@ -233,6 +233,8 @@ class ConflictTest : public RelayedFixture {
         ASSERT_TRUE(Program::Until([&] { return !recA_.Newest().isEmpty(); }));
         ASSERT_TRUE(Program::Until([&] { return !recB_.Newest().isEmpty(); }));
         seatA_ = {a->App("LocalPID").toInt(), a->App("RemotePID").toInt()};
+        logA_ = static_cast<int>(a->LogLines().size());
+        logB_ = static_cast<int>(b->LogLines().size());
         seatB_ = {b->App("LocalPID").toInt(), b->App("RemotePID").toInt()};
         ++games_;
     }
@@ -334,6 +336,17 @@ class ConflictTest : public RelayedFixture {
         return a->Dump() == b->Dump();
     }
 
+    // The follower's notes in this game that its action came after the leader's or was
+    // ignored; the leader, whose lines are never run again, has none.
+    void TallyNotes() {
+        const bool annLeads = seatA_.pid == 1;
+        const QStringList follower = (annLeads ? b : a)->LogLines().mid(annLeads ? logB_ : logA_);
+        const QStringList leader = (annLeads ? a : b)->LogLines().mid(annLeads ? logA_ : logB_);
+        const QLatin1String note(" acted at the same moment and went first; ");
+        for (const QString& l : follower) notes_ += l.contains(note);
+        for (const QString& l : leader) EXPECT_FALSE(l.contains(note)) << l.toStdString();
+    }
+
     void ExpectRecordsReplayToTheTables() {
         int status = -1;
         EXPECT_EQ(ReplayedRecordDump(recA_.current(), &status), a->Dump());
@@ -348,6 +361,7 @@ class ConflictTest : public RelayedFixture {
         clock.start();
         for (int i = 0; i < rounds; ++i) {
             if (i > 0 && i % 48 == 0) {
+                TallyNotes();
                 NewGame();
                 roundStart_ = 0;
                 ASSERT_FALSE(HasFatalFailure());
@@ -355,18 +369,12 @@ class ConflictTest : public RelayedFixture {
             ASSERT_TRUE(Round(i, true)) << "round " << i;
         }
         ExpectRecordsReplayToTheTables();
-        // The follower's notes that its action came after the leader's or was ignored.
-        Program& follower = seatA_.pid == 2 ? *a : *b;
-        int notes = 0;
-        for (const QString& l : follower.LogLines())
-            notes += l.contains(QLatin1String(" acted at the same moment and went first; "));
-        for (const QString& l : (seatA_.pid == 1 ? *a : *b).LogLines())
-            EXPECT_FALSE(l.contains(QLatin1String(" acted at the same moment"))) << l.toStdString();
+        TallyNotes();
         RecordProperty("rounds", rounds);
-        RecordProperty("follower_notes", notes);
+        RecordProperty("follower_notes", notes_);
         RecordProperty("seconds", static_cast<int>(clock.elapsed() / 1000));
         std::cout << rounds << " rounds in " << games_ << " games, " << clock.elapsed() / 1000.0
-                  << " s; the follower's log told " << notes << " of them\n";
+                  << " s; the follower's log told " << notes_ << " of them\n";
     }
 
     XDisplay display_;
@@ -377,6 +385,8 @@ class ConflictTest : public RelayedFixture {
     Seat seatA_, seatB_;
     int games_ = 0;
     int roundStart_ = 0;
+    int logA_ = 0, logB_ = 0;  // where this game's log lines begin
+    int notes_ = 0;
     std::string last_;
 };
 

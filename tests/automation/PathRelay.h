@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -76,9 +77,14 @@ class PathRelay {
     bool ok() const { return ok_; }
     int port() const { return port_; }
 
-    // Each chunk read waits 0..maxMs (drawn anew) before it goes on, never overtaking the one
-    // before it in the same direction.
-    void SetDelay(int maxMs) { Locked([&] { maxDelayMs_ = maxMs; }); }
+    // Each chunk read waits minMs..maxMs (drawn anew) before it goes on, never overtaking the
+    // one before it in the same direction.
+    void SetDelay(int maxMs, int minMs = 0) {
+        Locked([&] {
+            maxDelayMs_ = maxMs;
+            minDelayMs_ = std::min(minMs, maxMs);
+        });
+    }
     // Held: what is sent waits at the relay, and goes on (each chunk with its delay) once let go;
     // so lines made on both sides meanwhile are made before either reaches the other.
     void SetHeld(bool held) {
@@ -288,7 +294,7 @@ class PathRelay {
         else
             Queue(p, i, lines, Delay());
     }
-    int Delay() { return maxDelayMs_ > 0 ? rng_.Below(maxDelayMs_ + 1) : 0; }
+    int Delay() { return minDelayMs_ + rng_.Below(maxDelayMs_ - minDelayMs_ + 1); }
 
     void Queue(Pair& p, int from, const std::string& bytes, int delayMs) {
         std::deque<Chunk>& q = p.queue[from];
@@ -331,6 +337,9 @@ class PathRelay {
             Reset(fd);  // nobody listens there: the caller's call fails
             return;
         }
+        // Small lines go on at once, as the programs' own sockets send them.
+        const int on = 1;
+        for (int fd : {caller, callee}) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         Pair& p = pairs_.emplace_back();
         p.fd[kCaller] = caller;
         p.fd[kListener] = callee;
@@ -376,6 +385,7 @@ class PathRelay {
     std::list<Pair> pairs_;
     Lcg rng_;
     int maxDelayMs_ = 0;
+    int minDelayMs_ = 0;
     bool silent_ = false;
     bool held_ = false;
     bool refusing_ = false;
