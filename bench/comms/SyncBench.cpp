@@ -10,11 +10,12 @@
 //                           (settled_ms), and the round trip of the same path measured in the
 //                           same run (rtt_ms). The target is equal tables within rtt + 50 ms.
 //
-//   build/bin/comms_sync_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// Part of comms_tcp_bench (its main runs the Qt application):
+//   build/bin/comms_tcp_bench --benchmark_filter='BM_LinesPerSecond|BM_Conflict'
+//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true   (one line)
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <chrono>
 #include <functional>
@@ -232,11 +233,3 @@ BENCHMARK(BM_ConflictToEqualTables)
 
 }  // namespace
 }  // namespace tabrillo
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
