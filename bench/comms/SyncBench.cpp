@@ -150,7 +150,8 @@ void BM_LinesPerSecond(benchmark::State& state) {
                     sender.router.SendCommand("setlife " + pid + " " + std::to_string(n % 40));
                     break;
                 case 1:
-                    sender.router.SendCommand("movecard " + card + " 0 " + std::to_string(n % 500) + " 80");
+                    sender.router.SendCommand("movecard " + card + " 0 " + std::to_string(n % 500) +
+                                              " 80");
                     break;
                 default:
                     sender.router.SendCommand((n % 2 ? "tapcard " : "untapcard ") + card);
@@ -221,8 +222,7 @@ void BM_ConflictToEqualTables(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["rtt_ms"] = rttMs / n;
     state.counters["settled_ms"] = settledMs / n;
-    state.counters["reorders"] =
-        static_cast<double>(bob.router.sequencer().Reorders()) / n;
+    state.counters["reorders"] = static_cast<double>(bob.router.sequencer().Reorders()) / n;
 }
 BENCHMARK(BM_ConflictToEqualTables)
     ->ArgName("delay_ms")

@@ -89,7 +89,8 @@ std::string FirstDifference(const QString& one, const QString& two) {
 int FieldCard(const Seat& s, const View& v, QStringList* setUp) {
     for (int cid : v.Field()) {
         const QJsonObject c = v.Card(cid);
-        if (c[QStringLiteral("controller")].toInt() == s.pid && !c[QStringLiteral("faceDown")].toBool())
+        if (c[QStringLiteral("controller")].toInt() == s.pid &&
+            !c[QStringLiteral("faceDown")].toBool())
             return cid;
     }
     int cid = 0;
@@ -176,7 +177,8 @@ const std::vector<Conflict>& Conflicts() {
          [](const Seat&, const View&) { return QStringList(); },
          [](const Seat& s, const View& v) {
              const int seed = static_cast<int>(v.Location(Lid(s.pid, 1)).size()) * 7919;
-             return std::pair{Line("drawcard %1", {s.pid}), Line("shuffledeck %1 %2", {s.pid, seed})};
+             return std::pair{Line("drawcard %1", {s.pid}),
+                              Line("shuffledeck %1 %2", {s.pid, seed})};
          }},
         {"mulligan against drawcard", [](const Seat&, const View&) { return QStringList(); },
          [](const Seat& s, const View& v) {
@@ -280,13 +282,17 @@ class ConflictTest : public RelayedFixture {
                 return std::any_of(log.begin(), log.end(), [](const QString& l) {
                     return l.contains(QLatin1String(" takes back: "));
                 });
-            })) << "Game > Undo took nothing back; windows: " << display_.Titles().toStdString();
+            })) << "Game > Undo took nothing back; windows: "
+                << display_.Titles().toStdString();
         }
         hold_(false);
         QStringList fired = {second};
         if (first != kUndo)
             fired << first;
-        return Settle(fired, first == kUndo ? QStringLiteral("msg %1 takes back: ").arg(actor.player()) : QString(), ordered);
+        return Settle(
+            fired,
+            first == kUndo ? QStringLiteral("msg %1 takes back: ").arg(actor.player()) : QString(),
+            ordered);
     }
 
     // Waits until both records hold lines (and a line starting with also, unless ""), each
@@ -301,8 +307,9 @@ class ConflictTest : public RelayedFixture {
                     return false;
                 rest.removeAt(at);
             }
-            return also.isEmpty() ||
-                   std::any_of(rest.begin(), rest.end(), [&](const QString& l) { return l.startsWith(also); });
+            return also.isEmpty() || std::any_of(rest.begin(), rest.end(), [&](const QString& l) {
+                       return l.startsWith(also);
+                   });
         };
         bool equal = false;
         if (ordered) {
@@ -313,12 +320,14 @@ class ConflictTest : public RelayedFixture {
             const QStringList ra = recA_.Lines(), rb = recB_.Lines();
             EXPECT_TRUE(equal) << "game " << games_ << ", " << last_ << ": waiting for "
                                << lines.join(" | ").toStdString() << " " << also.toStdString()
-                               << "\nAnn's record: " << ra.mid(roundStart_).join(" | ").toStdString()
-                               << "\nBob's record: " << rb.mid(roundStart_).join(" | ").toStdString()
+                               << "\nAnn's record: "
+                               << ra.mid(roundStart_).join(" | ").toStdString()
+                               << "\nBob's record: "
+                               << rb.mid(roundStart_).join(" | ").toStdString()
                                << "\nAnn's log: " << Tail(a->LogLines()).join(" | ").toStdString()
                                << "\nBob's log: " << Tail(b->LogLines()).join(" | ").toStdString()
-                               << "\nWindows: " << display_.Titles().toStdString()
-                               << "\n" << FirstDifference(a->Dump(), b->Dump());
+                               << "\nWindows: " << display_.Titles().toStdString() << "\n"
+                               << FirstDifference(a->Dump(), b->Dump());
             roundStart_ = static_cast<int>(ra.size());
             return equal;
         }
@@ -400,21 +409,22 @@ TEST_F(ConflictTest, OverASlowInternetPathBothTablesAndRecordsAgreeAfterEveryRou
     PlayOrderedRounds(RoundsFrom("TABRILLO_E2E_TCP_ROUNDS", 16));
     // The leader's counts went over the wire.
     const bool annLeads = a->App("LocalPID").toInt() == 1;
-    EXPECT_NE(relay->Sent(annLeads ? PathRelay::kListener : PathRelay::kCaller).find("oppmsg ext seen "),
-              std::string::npos);
+    EXPECT_NE(
+        relay->Sent(annLeads ? PathRelay::kListener : PathRelay::kCaller).find("oppmsg ext seen "),
+        std::string::npos);
 }
 
 TEST_F(ConflictTest, OverALossyModemLineBothTablesAndRecordsAgreeAfterEveryRound) {
-    // One chunk in 25 loses a byte, gains one, or is lost whole: the link repeats the frame.
-    Lcg rng{4242};
-    std::mutex lock;
+    // Once the game is set up, every 25th chunk loses a byte, gains one, or is lost whole, in
+    // turn: the link repeats the frame (each repeat waits 2 s, so the set-up goes unspoilt).
+    std::atomic<bool> lossy{false};
+    int chunks = 0;
     PtyLine line([&](int, const std::string& chunk) {
-        std::lock_guard<std::mutex> guard(lock);
-        if (rng.Below(25) != 0 || chunk.size() < 3)
+        if (!lossy || ++chunks % 25 != 0 || chunk.size() < 3)
             return chunk;
         std::string out = chunk;
-        const auto at = static_cast<std::size_t>(rng.Below(static_cast<int>(chunk.size()) - 2));
-        switch (rng.Below(3)) {
+        const std::size_t at = static_cast<std::size_t>(chunks) % (chunk.size() - 2);
+        switch (chunks / 25 % 3) {
             case 0:
                 out.erase(at, 1);
                 break;
@@ -432,10 +442,14 @@ TEST_F(ConflictTest, OverALossyModemLineBothTablesAndRecordsAgreeAfterEveryRound
     ConnectOverModem(line);
     NewGame();
     ASSERT_FALSE(HasFatalFailure());
+    const auto errors = [&] {
+        return a->Prop("CommErrorCount").toInt() + b->Prop("CommErrorCount").toInt();
+    };
+    const int before = errors();
+    lossy = true;
     PlayOrderedRounds(RoundsFrom("TABRILLO_E2E_MODEM_ROUNDS", 8));
-    const int errors = a->Prop("CommErrorCount").toInt() + b->Prop("CommErrorCount").toInt();
-    RecordProperty("comm_errors", errors);
-    EXPECT_GT(errors, 0) << "the line spoilt nothing: the test did not show the repeats";
+    RecordProperty("comm_errors", errors() - before);
+    EXPECT_GT(errors(), before) << "the line spoilt nothing: the test did not show the repeats";
 }
 
 // With "sync" off in Bob's program the rounds run as they always did: the tables can end

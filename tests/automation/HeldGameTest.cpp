@@ -290,13 +290,16 @@ TEST_F(HeldGameTest, AfterAFailedResumeNoLineOfTheOldGameReachesAnotherGame) {
     const auto answers = [&] {
         const std::string sent = relay->Sent(PathRelay::kListener);
         int n = 0;
-        for (std::size_t at = 0; (at = sent.find("oppmsg ext noresume", at)) != std::string::npos; ++at)
+        for (std::size_t at = 0; (at = sent.find("oppmsg ext noresume", at)) != std::string::npos;
+             ++at)
             ++n;
         return n;
     };
     const int answered = answers();
-    relay->Inject(PathRelay::kListener, "setlife 1 3\r\nmovecard 5 0 10 10\r\nmsg B-late\r\n"
-                                        "oppmsg ext challenge " + std::string(64, 'a') + "\r\n");
+    relay->Inject(PathRelay::kListener,
+                  "setlife 1 3\r\nmovecard 5 0 10 10\r\nmsg B-late\r\n"
+                  "oppmsg ext challenge " +
+                      std::string(64, 'a') + "\r\n");
     ASSERT_TRUE(Program::Until([&] { return answers() > answered; }));
     EXPECT_EQ(a->Dump(), solitaire);
     // Ann's lines of her new game do not run on Bob's table of the old one either.
@@ -305,8 +308,8 @@ TEST_F(HeldGameTest, AfterAFailedResumeNoLineOfTheOldGameReachesAnotherGame) {
     const std::size_t bobSent = relay->Sent(PathRelay::kCaller).size();
     const QDBusMessage reply =
         b->Call(kApplicationInterface, "Execute", {QStringLiteral("setlife 2 7")});
-    EXPECT_TRUE(b->LogLines().contains(
-        "@ This game has ended; start a new game with File > New Game."))
+    EXPECT_TRUE(
+        b->LogLines().contains("@ This game has ended; start a new game with File > New Game."))
         << reply.errorMessage().toStdString();
     EXPECT_EQ(relay->Sent(PathRelay::kCaller).find("setlife 2 7", bobSent), std::string::npos);
     EXPECT_EQ(a->Dump(), solitaire);

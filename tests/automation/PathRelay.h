@@ -176,7 +176,7 @@ class PathRelay {
     };
     struct Pair {
         int fd[2] = {-1, -1};
-        std::string partial[2];    // read from an end, up to its next CR LF
+        std::string partial[2];      // read from an end, up to its next CR LF
         std::deque<Chunk> queue[2];  // read from end i, on its way to the other end
         std::string held[2];         // read from end i while the relay holds
         bool halfOpen = false;
@@ -316,10 +316,10 @@ class PathRelay {
                     q.pop_front();
                 }
                 if (!q.empty()) {
-                    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          q.front().due - now)
-                                          .count() +
-                                      1;
+                    const auto wait =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(q.front().due - now)
+                            .count() +
+                        1;
                     *timeoutMs = *timeoutMs < 0 ? static_cast<int>(wait)
                                                 : std::min(*timeoutMs, static_cast<int>(wait));
                 }

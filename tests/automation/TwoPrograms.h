@@ -187,7 +187,6 @@ struct Lcg {
     }
 };
 
-
 // Copies bytes both ways between the masters of two pseudo-terminals, so that the programs'
 // serial ports, opened on the two slaves, form one line. An injector, when given, sees every
 // chunk read from side `from` (0 or 1) and returns what goes on instead: a line that loses or
@@ -378,19 +377,19 @@ class XDisplay {
     // The table window of the program with process id pid, "" when there is none.
     QString TableWindow(qint64 pid) {
         QProcess search;
-        Start(search, {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--sync"),
-                       QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                       QString::number(pid), QStringLiteral("--name"),
-                       QStringLiteral("^Tabrillo - ")});
+        Start(search,
+              {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--sync"),
+               QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid),
+               QStringLiteral("--name"), QStringLiteral("^Tabrillo - ")});
         search.waitForFinished(20000);
         return QString::fromLatin1(search.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
     }
     // The titles of the windows shown, for a failure's message.
     QString Titles() {
         QProcess search;
-        Start(search, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--name"), QStringLiteral("."), QStringLiteral("getwindowname"),
-                       QStringLiteral("%@")});
+        Start(search,
+              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+               QStringLiteral("."), QStringLiteral("getwindowname"), QStringLiteral("%@")});
         search.waitForFinished(20000);
         return QString::fromUtf8(search.readAllStandardOutput()).replace(QLatin1Char('\n'), " | ");
     }
@@ -445,9 +444,9 @@ class RelayedFixture : public TwoProgramsFixture {
         relay = std::make_unique<PathRelay>(listenPort, 20240901);
         ASSERT_TRUE(relay->ok());
         relay->SetDelay(delayMs);
-        ASSERT_EQ(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(relay->port())})
-                      .type(),
-                  QDBusMessage::ReplyMessage);
+        ASSERT_EQ(
+            b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(relay->port())}).type(),
+            QDBusMessage::ReplyMessage);
         ASSERT_TRUE(Program::Until([&] {
             return a->Prop("ConnectType").toInt() == 2 && b->Prop("ConnectType").toInt() == 2;
         }));
