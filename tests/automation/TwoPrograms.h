@@ -372,7 +372,14 @@ class XDisplay {
     bool ok() const { return !name_.isEmpty(); }
     // The environment that puts a program on this display.
     QStringList Env() const {
-        return {QStringLiteral("DISPLAY=") + name_, QStringLiteral("QT_QPA_PLATFORM=xcb")};
+        QStringList env = {QStringLiteral("DISPLAY=") + name_,
+                           QStringLiteral("QT_QPA_PLATFORM=xcb")};
+        // The sanitizer build: the system's keymap library reads an X reply with strndup past
+        // its end (not NUL-terminated), which the strict string check takes for an overflow.
+        if (const QString asan = qEnvironmentVariable("ASAN_OPTIONS"); !asan.isEmpty())
+            env << QStringLiteral("ASAN_OPTIONS=") + asan +
+                       QStringLiteral(":strict_string_checks=0");
+        return env;
     }
     // The table window of the program with process id pid, "" when there is none.
     QString TableWindow(qint64 pid) {
