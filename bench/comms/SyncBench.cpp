@@ -185,6 +185,7 @@ void BM_ConflictToEqualTables(benchmark::State& state) {
     Side& bob = *g.bob;
     const std::string card = std::to_string(FieldCard(ann, 1));
     double rttMs = 0, settledMs = 0;
+    const std::uint64_t reordersBefore = bob.router.sequencer().Reorders();  // the opening's
     int x = 0;
     for (auto _ : state) {
         // The round trip of the path: a line to Bob's table, then one back to Ann's.
@@ -222,7 +223,9 @@ void BM_ConflictToEqualTables(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["rtt_ms"] = rttMs / n;
     state.counters["settled_ms"] = settledMs / n;
-    state.counters["reorders"] = static_cast<double>(bob.router.sequencer().Reorders()) / n;
+    // 1: every conflict was put in order on the follower's table.
+    state.counters["reorders"] =
+        static_cast<double>(bob.router.sequencer().Reorders() - reordersBefore) / n;
 }
 BENCHMARK(BM_ConflictToEqualTables)
     ->ArgName("delay_ms")
