@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <iostream>
+#include <map>
 #include <optional>
 
 #include "TwoPrograms.h"
@@ -464,9 +465,11 @@ TEST_F(ConflictTest, WithSyncOffInOneProgramTheRoundsRunAsBeforeAndNothingNewIsS
     EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions");
     const int rounds = RoundsFrom("TABRILLO_E2E_PLAIN_ROUNDS", 8);
     int differ = 0;
+    std::map<std::string, int> byPair;
     for (int i = 0; i < rounds; ++i) {
         if (!Round(i, false)) {
             ++differ;
+            ++byPair[last_];
             NewGame();  // so every round starts from equal tables
             roundStart_ = 0;
             ASSERT_FALSE(HasFatalFailure());
@@ -474,6 +477,7 @@ TEST_F(ConflictTest, WithSyncOffInOneProgramTheRoundsRunAsBeforeAndNothingNewIsS
     }
     RecordProperty("rounds_that_differ", differ);
     std::cout << differ << " of " << rounds << " rounds left the two tables different\n";
+    for (const auto& [pair, n] : byPair) std::cout << "  " << n << " x " << pair << "\n";
     for (int from : {PathRelay::kCaller, PathRelay::kListener}) {
         const std::string wire = relay->Sent(from);
         for (const char* word : {"seen", "check", "ping", "secret", "challenge", "proof", "differ",
