@@ -113,8 +113,7 @@ int HandCard(const Seat& s, const View& v, QStringList* setUp) {
 }
 
 // Game > Undo, reached as a user does with the keyboard: Alt+G opens the menu, O is Und&o. (Its
-// shortcut Ctrl+Z does not reach it in a head-to-head game: the send box has the focus and takes
-// it as its own undo.)
+// shortcut, Ctrl+Z, does not reach it in a head-to-head game.)
 const QString kUndo = QStringLiteral("undo");
 const QStringList kUndoKeys = {QStringLiteral("alt+g"), QStringLiteral("o")};
 
