@@ -67,6 +67,7 @@ struct Side {
         router.SetLocalExtensions(extensions);
         router.SetTimer(resume);
         router.SetTickTimer(tick);
+        router.SetAckTimer(ack);
         hs.drawLot = [lot] { return lot; };
         hs.onFinished = [this](Int16 localPid) { pid = localPid; };
         QObject::connect(&net, &frmNetComm::connected,
@@ -79,6 +80,7 @@ struct Side {
     Table table{db, display};
     QtAckTimer resume;
     QtAckTimer tick;
+    QtAckTimer ack;
     Router router{table};
     frmNetComm net{router};
     Handshake hs{router};

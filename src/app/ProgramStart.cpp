@@ -71,6 +71,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     program->router->SetTimer(*program->resumeTimer);
     program->tickTimer = std::make_unique<QtAckTimer>();
     program->router->SetTickTimer(*program->tickTimer);
+    program->ackTimer = std::make_unique<QtAckTimer>();
+    program->router->SetAckTimer(*program->ackTimer);
 
     // 7. Reset the table; its first display call is the arena window's first use.
     program->arena =

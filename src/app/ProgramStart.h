@@ -33,6 +33,7 @@ struct Program {
     std::optional<CardPainter> painter;
     std::unique_ptr<QtAckTimer> resumeTimer;  // before the router, which uses it to the end
     std::unique_ptr<QtAckTimer> tickTimer;    // the keep-alive and the table checks
+    std::unique_ptr<QtAckTimer> ackTimer;     // the leader's confirmations of a burst
     std::unique_ptr<Router> router;
     std::unique_ptr<frmArena> arena;
     std::unique_ptr<ArenaDisplay> display;

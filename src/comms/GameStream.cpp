@@ -59,6 +59,29 @@ void GameStream::Received(const std::string& line) {
     received_digest_ = Chain(received_digest_, line);
 }
 
+const std::string* GameStream::SentLine(std::uint64_t index) const {
+    if (index == 0 || index > sent_ || sent_ - index >= kept_.size())
+        return nullptr;
+    return &kept_[kept_.size() - 1 - static_cast<std::size_t>(sent_ - index)].line;
+}
+
+bool GameStream::KeepsFrom(std::uint64_t index, std::size_t bytes) const {
+    if (!active_)
+        return true;
+    // Let go as Sent would: the oldest first, while too many or too large.
+    std::size_t size = kept_.size() + 1;
+    std::size_t total = kept_bytes_ + bytes;
+    std::uint64_t oldest = sent_ + 1 - (size - 1);  // the index of kept_.front()
+    for (std::size_t i = 0; i < kept_.size() && (size > kMaxKeptLines || (total > kMaxKeptBytes && size > 1)); ++i) {
+        if (oldest >= index)
+            return false;
+        total -= kept_[i].line.size();
+        --size;
+        ++oldest;
+    }
+    return true;
+}
+
 bool GameStream::VisitSentAfter(
     std::uint64_t count,
     const std::function<void(const std::string&, std::uint64_t seen)>& visit) const {

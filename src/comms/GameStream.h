@@ -41,6 +41,12 @@ class GameStream {
     std::uint64_t SentDigest() const { return sent_digest_; }
     std::uint64_t ReceivedDigest() const { return received_digest_; }
 
+    // The text of sent line `index` (1-based, as SentCount counts) while it is kept, else
+    // nullptr. It stays where it is until it is let go.
+    const std::string* SentLine(std::uint64_t index) const;
+    // Whether sending one more line of `bytes` keeps every sent line from `index` on.
+    bool KeepsFrom(std::uint64_t index, std::size_t bytes) const;
+
     // Calls visit with each sent line after the first `count` and its seen count, in order;
     // false (visiting nothing) when count is beyond what was sent or some of those lines are no
     // longer kept.

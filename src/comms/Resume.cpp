@@ -5,6 +5,7 @@
 #include "comms/Checksums.h"
 #include "comms/Router.h"
 #include "comms/Timer.h"
+#include "comms/Vetting.h"
 #include "comms/Words.h"
 
 namespace tabrillo {
@@ -47,8 +48,12 @@ void Resume::SetStatus(const std::string& status) {
 }
 
 void Resume::Progress() {
-    if (timer_ != nullptr)
-        timer_->Start();
+    if (timer_ == nullptr)
+        return;
+    // A connection that must still prove itself gets as long as a second caller does.
+    timer_->SetInterval(Unproven() && router_.secret_.Agreed() ? Vetting::kTimeLimitMs
+                                                                : kTimeLimitMs);
+    timer_->Start();
 }
 
 void Resume::ResetExchange() {
@@ -194,6 +199,11 @@ void Resume::UnprovenLine() {
         Refuse();
 }
 
+void Resume::ExtensionLineBeforeOffer() {
+    if (state_ == State::AwaitOffer && router_.secret_.Agreed())
+        Refuse();
+}
+
 void Resume::PeerLineBeforeOffer() {
     if (state_ != State::AwaitOffer)
         return;
@@ -249,6 +259,10 @@ void Resume::OnMessage(std::string_view verb, std::string_view args) {
 void Resume::OnResume(std::string_view args) {
     if (!router_.ExtensionActive(Extension::Resume))
         return;
+    if (Unproven() && router_.secret_.Agreed()) {
+        Refuse();  // a count before the proof is a stranger's
+        return;
+    }
     if (state_ != State::Exchange) {
         // Nothing held here: the peer waits in vain unless told, and its lines are not ours.
         if (state_ == State::Idle) {

@@ -73,6 +73,8 @@ class Resume {
     void PeerLineBeforeOffer();
     // A game line arrived before the connection proved itself.
     void UnprovenLine();
+    // An extension line came before the peer's offer: no program of ours sends one.
+    void ExtensionLineBeforeOffer();
     void GameBegun();
     void GameEnded();
     void OnMessage(std::string_view verb, std::string_view args);

@@ -39,9 +39,11 @@ Router::Router(Table& table)
 }
 
 Router::~Router() {
-    if (tick_ != nullptr) {
-        tick_->Stop();
-        tick_->SetOnTimer(nullptr);
+    for (ITimer* t : {tick_, ack_}) {
+        if (t != nullptr) {
+            t->Stop();
+            t->SetOnTimer(nullptr);
+        }
     }
 }
 
@@ -296,6 +298,7 @@ void Router::AdoptProvenConnection(ILink* link, const Vetting& vetting) {
     own_session_ = vetting.OwnSession();
     peer_session_ = vetting.PeerSession();
     peer_offer_ = vetting.PeerOffer();
+    UpdateActive();
     sequencer_.ConnectionStarted();
     told_ended_ = false;
     game_ended_on_link_ = false;
@@ -309,6 +312,7 @@ void Router::AdoptProvenConnection(ILink* link, const Vetting& vetting) {
 void Router::StartConnection() {
     for (int slot = 1; slot <= 4; ++slot) ClearOppMsg(slot);
     peer_offer_.reset();
+    UpdateActive();
     peer_session_.clear();
     own_session_ = NewSession();
     // The first line of every connection; a plain peer ignores it ("ext" is no slot).
@@ -328,6 +332,7 @@ void Router::EndConnection() {
     LogDiscardedReplies();
     const bool hadOffer = peer_offer_.has_value();
     peer_offer_.reset();
+    UpdateActive();
     if (hadOffer)
         extensionsChanged();
     if (tick_ != nullptr)
@@ -351,10 +356,11 @@ void Router::SetLocalExtensions(ExtensionSet extensions) {
     if (local_ == extensions)
         return;
     local_ = extensions;
+    UpdateActive();
     extensionsChanged();
 }
 
-ExtensionSet Router::ActiveExtensions() const {
+void Router::UpdateActive() {
     ExtensionSet active;
     for (const ExtensionInfo& info : kExtensions) {
         if (!local_.Has(info.id))
@@ -362,7 +368,7 @@ ExtensionSet Router::ActiveExtensions() const {
         if (!info.offered || (peer_offer_ && peer_offer_->Has(info.id)))
             active.Add(info.id);
     }
-    return active;
+    active_ = active;
 }
 
 void Router::SendExtensionMessage(std::string_view verb, std::string_view args) {
@@ -382,8 +388,10 @@ void Router::HandleExtensionLine(std::string_view rest) {
         return;
     }
     // Every other message belongs to an extension both sides offered.
-    if (!peer_offer_)
+    if (!peer_offer_) {
+        resume_->ExtensionLineBeforeOffer();
         return;
+    }
     if (ExtensionActive(Extension::Sync)) {
         if (verb == "seen") {
             sequencer_.OnSeen(rest);
@@ -426,6 +434,7 @@ void Router::HandleOffer(std::string_view args) {
             offered.Add(*e);
     }
     peer_offer_ = offered;
+    UpdateActive();
     extensionsChanged();
     StartTicking();
     resume_->PeerOffered(ExtensionActive(Extension::Resume));
@@ -524,6 +533,15 @@ void Router::SetTickTimer(ITimer& timer) {
     tick_ = &timer;
     tick_->SetInterval(kTickMs);
     tick_->SetOnTimer([this] { Tick(); });
+}
+
+void Router::SetAckTimer(ITimer& timer) {
+    ack_ = &timer;
+    ack_->SetInterval(Sequencer::kAckDelayMs);
+    ack_->SetOnTimer([this] {
+        ack_->Stop();
+        sequencer_.AckNow();
+    });
 }
 
 void Router::StartTicking() {

@@ -117,8 +117,8 @@ class Router : public ICommandSender {
     void SetLocalExtensions(ExtensionSet extensions);
     ExtensionSet LocalExtensions() const { return local_; }
     // Offered ones both sides offered on this connection, plus the enabled ones needing no offer.
-    ExtensionSet ActiveExtensions() const;
-    bool ExtensionActive(Extension e) const { return ActiveExtensions().Has(e); }
+    ExtensionSet ActiveExtensions() const { return active_; }
+    bool ExtensionActive(Extension e) const { return active_.Has(e); }
     // "oppmsg ext VERB ARGS" to the peer; only while connected.
     void SendExtensionMessage(std::string_view verb, std::string_view args);
 
@@ -154,6 +154,10 @@ class Router : public ICommandSender {
     // router. Without it there are none.
     void SetTickTimer(ITimer& timer);
     static constexpr int kTickMs = 500;
+    // A single-shot wait before the leader confirms the follower's lines (Sequencer), so a burst
+    // is confirmed in a few lines, not one per slice; timer must outlive the router. Without
+    // it the leader confirms at once.
+    void SetAckTimer(ITimer& timer);
     // Nothing sent for this long: a ping goes out. Nothing heard for this long: the link is
     // taken for lost (so a silent link is noticed within 15 s).
     static constexpr int kPingAfterMs = 4000;
@@ -241,8 +245,12 @@ class Router : public ICommandSender {
     ILink* comm_form_ = nullptr;
     bool ended_by_disconnect_ = false;
 
+    // Kept as they change: every line asks.
+    void UpdateActive();
+
     ExtensionSet local_;
     std::optional<ExtensionSet> peer_offer_;  // what the peer offered on this connection
+    ExtensionSet active_;
     Random nonce_rng_;
     std::string own_session_;
     std::string peer_session_;
@@ -264,6 +272,7 @@ class Router : public ICommandSender {
     bool told_ended_ = false;  // the peer was told once that its lines are not run
 
     ITimer* tick_ = nullptr;
+    ITimer* ack_ = nullptr;
     std::uint64_t ticks_ = 0;
     std::uint64_t last_heard_ = 0;
     std::uint64_t last_sent_ = 0;

@@ -1,7 +1,7 @@
 #include "comms/Sequencer.h"
 
-#include "comms/Checksums.h"
 #include "comms/Router.h"
+#include "comms/Timer.h"
 #include "comms/Words.h"
 #include "core/table/TableDump.h"
 
@@ -93,16 +93,29 @@ void Sequencer::Reset() {
     seen_sent_ = 0;
     seen_sent_valid_ = false;
     peer_seen_ = 0;
-    journal_.clear();
     journal_first_ = 0;
     agreed_ = 0;
+    ClearJournal();
+}
+
+void Sequencer::ClearJournal() {
+    journal_.clear();
+    own_at_.clear();
     checkpoints_.clear();
+}
+
+void Sequencer::DropFront() {
+    if (!own_at_.empty() && own_at_.front() == journal_first_) {
+        own_at_.pop_front();
+        ++own_first_;
+    }
+    journal_.pop_front();
+    ++journal_first_;
 }
 
 void Sequencer::Rebase() {
     journal_first_ = agreed_ = JournalEnd();
-    journal_.clear();
-    checkpoints_.clear();
+    ClearJournal();
     peer_seen_ = router_.stream_.SentCount();
     seen_sent_valid_ = false;
 }
@@ -129,18 +142,22 @@ bool Sequencer::OwnLine(const std::string& line, LineOrigin origin) {
         router_.Agreed(line, origin);
         return true;
     }
-    if (stream.SentCount() - peer_seen_ >= kMaxUnconfirmed) {
+    // Every own line the journal holds must stay in the stream, to be run again.
+    const std::uint64_t needed = own_at_.empty() ? stream.SentCount() + 1 : own_first_;
+    if (stream.SentCount() - peer_seen_ >= kMaxUnconfirmed || !stream.KeepsFrom(needed, line.size())) {
         router_.table_.LogLine("Held back: the opponent's program has not caught up yet.");
         return false;
     }
     if (checkpoints_.empty() || JournalEnd() - checkpoints_.back().at >= kCheckpointEvery)
         TakeCheckpoint();
-    std::string log;
-    router_.keeper_.CaptureLog(&log);
+    const std::uint64_t ignoredBefore = router_.table_.IgnoredCount();
     router_.Execute(line, origin);
-    router_.keeper_.CaptureLog(nullptr);
     router_.Transmit(line, 0);
-    journal_.push_back({line, origin, true, stream.SentCount(), Fnv1a64(log)});
+    if (own_at_.empty())
+        own_first_ = stream.SentCount();
+    own_at_.push_back(JournalEnd());
+    journal_.push_back({std::string(), origin, true, stream.SentCount(),
+                        router_.table_.IgnoredCount() != ignoredBefore});
     return true;
 }
 
@@ -161,10 +178,9 @@ void Sequencer::PeerLine(const std::string& line) {
     stream.Received(line);
     if (journal_.empty()) {
         router_.Agreed(line, LineOrigin::Peer);
-        journal_first_ = agreed_ = JournalEnd();
         return;
     }
-    journal_.push_back({line, LineOrigin::Peer, false, 0, 0});
+    journal_.push_back({line, LineOrigin::Peer, false, 0, false});
     Settle();
 }
 
@@ -181,6 +197,20 @@ void Sequencer::OnSeen(std::string_view args) {
 }
 
 void Sequencer::IncomingDrained() {
+    if (!Active() || !Leader() || !router_.stream_.PeerCounting())
+        return;
+    const std::uint64_t received = router_.stream_.ReceivedCount();
+    if (seen_sent_valid_ && received == seen_sent_)
+        return;
+    ITimer* timer = router_.ack_;
+    if (timer == nullptr || !seen_sent_valid_ || received >= seen_sent_ + kAckEvery) {
+        SendSeenIfChanged();
+    } else if (!timer->IsRunning()) {
+        timer->Start();
+    }
+}
+
+void Sequencer::AckNow() {
     if (Active() && Leader() && router_.stream_.PeerCounting())
         SendSeenIfChanged();
 }
@@ -199,17 +229,13 @@ bool Sequencer::AtAgreedPoint() const {
 }
 
 std::uint64_t Sequencer::FirstUnconfirmed() const {
-    // Own entries are numbered without gaps, so the first one the leader has not seen lies
-    // (SentCount - peer_seen) own entries from the end; only peer lines of the past stand
-    // between own entries.
-    std::uint64_t waiting = router_.stream_.SentCount() - peer_seen_;
-    if (waiting == 0)
+    if (router_.stream_.SentCount() == peer_seen_ || own_at_.empty())
         return JournalEnd();
-    for (std::size_t i = journal_.size(); i-- > 0;) {
-        if (journal_[i].own && --waiting == 0)
-            return journal_first_ + i;
-    }
-    return journal_first_;
+    // Own lines are numbered without gaps, and the journal holds every one not yet seen.
+    const std::uint64_t first = peer_seen_ + 1;
+    if (first < own_first_)
+        return journal_first_;
+    return own_at_[static_cast<std::size_t>(first - own_first_)];
 }
 
 void Sequencer::TakeCheckpoint() {
@@ -226,24 +252,28 @@ void Sequencer::Settle() {
     const std::uint64_t first = FirstUnconfirmed();
     for (; agreed_ < first; ++agreed_) {
         const Entry& e = At(agreed_);
-        router_.Agreed(e.line, e.origin);
+        router_.Agreed(TextOf(e), e.origin);
     }
     if (first == JournalEnd()) {
         journal_first_ = agreed_ = JournalEnd();
-        journal_.clear();
-        checkpoints_.clear();
+        ClearJournal();
         return;
     }
     while (checkpoints_.size() >= 2 && checkpoints_[1].at <= first) checkpoints_.pop_front();
-    while (!checkpoints_.empty() && journal_first_ < checkpoints_.front().at) {
-        journal_.pop_front();
-        ++journal_first_;
-    }
+    while (!checkpoints_.empty() && journal_first_ < checkpoints_.front().at) DropFront();
+}
+
+const std::string& Sequencer::TextOf(const Entry& entry) const {
+    if (!entry.own)
+        return entry.line;
+    static const std::string kGone;
+    const std::string* text = router_.stream_.SentLine(entry.ownIndex);
+    return text != nullptr ? *text : kGone;
 }
 
 void Sequencer::RunQuietly(Entry& entry, std::string* log) {
     router_.keeper_.CaptureLog(log);
-    router_.Execute(entry.line, entry.origin);
+    router_.Execute(TextOf(entry), entry.origin);
     router_.keeper_.CaptureLog(nullptr);
 }
 
@@ -287,7 +317,9 @@ void Sequencer::Reorder(const std::string& line) {
     keeper.SetTarget(nullptr);
     router_.stream_.Received(line);
     journal_.insert(journal_.begin() + static_cast<std::ptrdiff_t>(r - journal_first_),
-                    Entry{line, LineOrigin::Peer, false, 0, 0});
+                    Entry{line, LineOrigin::Peer, false, 0, false});
+    // The own lines from r on moved one place on.
+    for (auto it = own_at_.rbegin(); it != own_at_.rend() && *it >= r; ++it) ++*it;
     checkpoints_.resize(ci + 1);
     TakeCheckpoint();
     checkpoints_.back().at = r + 1;
@@ -296,11 +328,13 @@ void Sequencer::Reorder(const std::string& line) {
     for (std::uint64_t i = r + 1; i < JournalEnd(); ++i) {
         Entry& e = At(i);
         std::string log;
+        const std::uint64_t ignoredBefore = table.IgnoredCount();
         RunQuietly(e, &log);
-        const std::uint64_t digest = Fnv1a64(log);
-        if (digest != e.logDigest && ignored.empty() && log.find("@ Ignored command") != std::string::npos)
-            ignored = Sentence(log.substr(log.find("@ Ignored command")));
-        e.logDigest = digest;
+        const bool nowIgnored = table.IgnoredCount() != ignoredBefore;
+        const std::size_t at = log.find("@ Ignored command");
+        if (nowIgnored && !e.ignored && ignored.empty() && at != std::string::npos)
+            ignored = Sentence(log.substr(at));
+        e.ignored = nowIgnored;
     }
     table.Rng() = liveRng;
     Settle();

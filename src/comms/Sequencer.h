@@ -27,9 +27,13 @@ class Router;
 class Sequencer {
   public:
     // A kept point is taken at most this many lines apart, so a reorder runs few lines again.
-    static constexpr std::size_t kCheckpointEvery = 256;
+    static constexpr std::size_t kCheckpointEvery = 4096;
     // Own lines the leader has not confirmed yet, at most (the resume keeps as many to resend).
     static constexpr std::uint64_t kMaxUnconfirmed = 100'000;
+    // The leader confirms at once after this many of the follower's lines, else this long after
+    // the last (when the router has an ack timer).
+    static constexpr std::uint64_t kAckEvery = 1024;
+    static constexpr int kAckDelayMs = 20;
 
     explicit Sequencer(Router& router);
     Sequencer(const Sequencer&) = delete;
@@ -55,8 +59,11 @@ class Sequencer {
     void PeerLine(const std::string& line);
     // "seen N" from the leader.
     void OnSeen(std::string_view args);
-    // The received lines at hand have run: the leader confirms them if no line of its own did.
+    // The received lines at hand have run: the leader confirms them if no line of its own did,
+    // soon (Router::SetAckTimer) or at once.
     void IncomingDrained();
+    // The ack timer ran out.
+    void AckNow();
     // Sends one of the kept own lines again (a resume), with the count it was made with.
     void Resend(const std::string& line, std::uint64_t seen);
 
@@ -74,11 +81,11 @@ class Sequencer {
 
   private:
     struct Entry {
-        std::string line;
+        std::string line;  // a peer's line; an own line's text stays in the stream (TextOf)
         LineOrigin origin = LineOrigin::Local;
         bool own = false;
         std::uint64_t ownIndex = 0;  // own lines: 1-based, as the stream counts them
-        std::uint64_t logDigest = 0;  // what its run wrote into the log
+        bool ignored = false;         // its last run was refused ("Ignored command ...")
     };
     struct Checkpoint {
         std::uint64_t at = 0;  // the state before journal entry `at` (a global index)
@@ -97,6 +104,9 @@ class Sequencer {
     std::uint64_t JournalEnd() const { return journal_first_ + journal_.size(); }
     Entry& At(std::uint64_t index) { return journal_[static_cast<std::size_t>(index - journal_first_)]; }
     void RunQuietly(Entry& entry, std::string* log);
+    const std::string& TextOf(const Entry& entry) const;
+    void ClearJournal();
+    void DropFront();
 
     Router& router_;
     std::unique_ptr<Table> scratch_;  // the follower's view had the line come last
@@ -108,6 +118,10 @@ class Sequencer {
     std::uint64_t peer_seen_ = 0;
     std::deque<Entry> journal_;
     std::uint64_t journal_first_ = 0;  // global index of journal_.front()
+    // The global index of each own entry in the journal, in order; own_at_.front() is own line
+    // own_first_.
+    std::deque<std::uint64_t> own_at_;
+    std::uint64_t own_first_ = 0;
     std::uint64_t agreed_ = 0;         // global index of the first entry not yet recorded
     std::deque<Checkpoint> checkpoints_;
     std::uint64_t reorders_ = 0;

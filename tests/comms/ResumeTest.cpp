@@ -465,19 +465,23 @@ TEST(Resume, StrangersAreRefusedAndTheRealPeerResumesAfterwards) {
     struct Attempt {
         std::vector<std::string> lines;
         bool closedAtOnce;  // else it is closed when the time for a proof runs out
+        bool offers = true;
     };
     const std::vector<Attempt> attempts = {
         {{"oppmsg ext challenge " + challenge, "oppmsg ext proof " + std::string(64, '0')}, true},
         {{"oppmsg ext challenge " + challenge, "oppmsg ext proof " + oldProof}, true},
-        {{"oppmsg ext resume " + game + " 999999", "oppmsg ext noresume"}, true},
+        {{"oppmsg ext resume " + game + " 999999"}, true},
+        {{"oppmsg ext resume " + game + " 999999"}, true, false},
+        {{"oppmsg ext noresume"}, true},
         {{"setlife 1 0"}, true},
         {{"oppmsg ext resent 999999", "oppmsg ext digest 0 0 0"}, false},
     };
-    for (const auto& [lines, closedAtOnce] : attempts) {
-        SCOPED_TRACE(lines.front());
+    for (const auto& [lines, closedAtOnce, offers] : attempts) {
+        SCOPED_TRACE(lines.front() + (offers ? "" : " (no offer)"));
         WaitedLink link(&a);
         a.SetConnection(kConnectInternet, &link);
-        a.HandleIncoming("oppmsg ext offer 0badcafe resume actions sync");
+        if (offers)
+            a.HandleIncoming("oppmsg ext offer 0badcafe resume actions sync");
         for (const std::string& l : lines) {
             if (a.ConnectType() != kConnectNone)
                 a.HandleIncoming(l);

@@ -45,6 +45,7 @@ std::string Shown(std::string_view line) {
 }  // namespace
 
 void Command::Reject(const char* why) const {
+    table.CountIgnored();
     std::string text = "Ignored command (";
     text += why;
     text += "): ";

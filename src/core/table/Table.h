@@ -126,6 +126,10 @@ public:
 
     // Executes one command line; everything it has to say goes to the log.
     void ExecuteCommand(const std::string& line);
+    // Lines refused so far ("Ignored command ..."), counted for whoever must tell whether a line
+    // ran; not part of the table.
+    std::uint64_t IgnoredCount() const { return ignored_; }
+    void CountIgnored() { ++ignored_; }
     // "@ " + text + CR LF into the log unless text is empty; one beep in every case.
     void LogLine(const std::string& text);
 
@@ -146,6 +150,7 @@ private:
     IDisplay* display_;
     std::vector<std::unique_ptr<Card>> cards_;
     Random rng_;
+    std::uint64_t ignored_ = 0;
 };
 
 }  // namespace tabrillo
