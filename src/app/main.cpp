@@ -16,6 +16,7 @@
 #include "app/ProgramFiles.h"
 #include "app/ProgramStart.h"
 #include "app/StartupProbe.h"
+#include "automation/DialogControl.h"
 #include "automation/ProgramAutomation.h"
 #include "ui/common/Settings.h"
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     QString busError;
     const auto automation = automation::PublishProgram(
         *program->table, *program->router, *program->dialogs, *program->arena, &busError);
+    automation->control->undo = [p = program.get()] { return p->history->Undo(); };
     if (!automation->service) {
         std::fprintf(stderr, "tabrillo: no automation interface: %s\n", qPrintable(busError));
     }

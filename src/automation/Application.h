@@ -94,6 +94,8 @@ class Application : public QObject, protected QDBusContext {
     void Disconnect();
     // When the two tables differ (Tables is "differ", "offered"...): the ways on. Each fails
     // with org.tabrillo.Error.Failed when it does not apply now.
+    // Game > Undo: fails with org.tabrillo.Error.Failed and the reason when nothing was taken back.
+    void Undo();
     void OfferTable();
     void TakeTable();
     void RefuseTable();

@@ -180,6 +180,11 @@ QString Application::Extensions() const {
     return FromBytes(router_.ActiveExtensions().Names());
 }
 
+void Application::Undo() {
+    if (HaveControl())
+        FailIfSet(control_->Undo());
+}
+
 QString Application::Tables() const {
     switch (router_.Check().state()) {
         case TableCheck::State::Agreeing:

@@ -25,6 +25,8 @@ class IControlBackend {
     virtual void CancelNewGame() = 0;
     // Ends the connection; the message when there is none.
     virtual QString Disconnect() = 0;
+    // Game > Undo; "" when the last action was taken back, else why not.
+    virtual QString Undo() { return QStringLiteral("Undo is not available here."); }
 
     // The internet dialog's status line ("Listening...", "Connecting...", "").
     virtual QString ConnectStatus() const = 0;

@@ -1,5 +1,7 @@
 #include "automation/DialogControl.h"
 
+#include "ui/common/ByteText.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +167,12 @@ QString DialogControl::Disconnect() {
     router_.Disconnect();
     RefreshCommMgr();
     return QString();
+}
+
+QString DialogControl::Undo() {
+    if (!undo)
+        return IControlBackend::Undo();
+    return FromBytes(undo());
 }
 
 QString DialogControl::ConnectStatus() const {

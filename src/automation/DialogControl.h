@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <string>
 
 #include "automation/ControlBackend.h"
 
@@ -33,6 +35,9 @@ class DialogControl : public QObject, public IControlBackend {
     QString StartHeadToHead(const QString& name, const QString& deckFile) override;
     void CancelNewGame() override;
     QString Disconnect() override;
+    QString Undo() override;
+    // What Undo runs (the program's game history); unset, Undo is not available.
+    std::function<std::string()> undo;
 
     QString ConnectStatus() const override;
     int ListenPort() const override;

@@ -39,6 +39,7 @@ const char kUsage[] =
     "  headtohead NAME DECKFILE start a head-to-head game over the connection\n"
     "  cancel                   end a call or a wait that is under way\n"
     "  disconnect               end the connection\n"
+    "  undo                     take back the last action of yours in this turn, as Game > Undo\n"
     "\n"
     "  --name BUSNAME           talk to the program of that bus name\n"
     "  --pid PID                talk to the program of that process id\n"
@@ -186,6 +187,8 @@ QString Misuse(const QString& command, const QStringList& args) {
         return count(0, "cancel takes no arguments");
     if (command == QLatin1String("disconnect"))
         return count(0, "disconnect takes no arguments");
+    if (command == QLatin1String("undo"))
+        return count(0, "undo takes no arguments");
     return QStringLiteral("unknown command '") + command + QLatin1Char('\'');
 }
 
@@ -337,6 +340,10 @@ int Run(QStringList args) {
     }
     if (command == QLatin1String("cancel")) {
         client.Call(control, QStringLiteral("CancelConnect"));
+        return 0;
+    }
+    if (command == QLatin1String("undo")) {
+        client.Call(control, QStringLiteral("Undo"));
         return 0;
     }
     // disconnect
