@@ -112,8 +112,8 @@ int HandCard(const Seat& s, const View& v, QStringList* setUp) {
     return v.Location(Lid(s.pid, 1)).last();
 }
 
-// Game > Undo, reached as a user does with the keyboard: Alt+G opens the menu, O is Und&o. (Its
-// shortcut, Ctrl+Z, does not reach it in a head-to-head game.)
+// Game > Undo, reached as a user does with the keyboard: Alt+G opens the menu, O is Und&o (keys
+// the window takes without a window manager to give it the focus).
 const QString kUndo = QStringLiteral("undo");
 const QStringList kUndoKeys = {QStringLiteral("alt+g"), QStringLiteral("o")};
 
@@ -405,7 +405,7 @@ TEST_F(ConflictTest, OverASlowInternetPathBothTablesAndRecordsAgreeAfterEveryRou
     hold_ = [this](bool held) { relay->SetHeld(held); };
     NewGame();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions sync");
+    EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions sync codes");
     PlayOrderedRounds(RoundsFrom("TABRILLO_E2E_TCP_ROUNDS", 16));
     // The leader's counts went over the wire.
     const bool annLeads = a->App("LocalPID").toInt() == 1;
@@ -461,7 +461,7 @@ TEST_F(ConflictTest, WithSyncOffInOneProgramTheRoundsRunAsBeforeAndNothingNewIsS
     hold_ = [this](bool held) { relay->SetHeld(held); };
     NewGame();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions");
+    EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions codes");
     const int rounds = RoundsFrom("TABRILLO_E2E_PLAIN_ROUNDS", 8);
     int differ = 0;
     std::map<std::string, int> byPair;
@@ -486,8 +486,8 @@ TEST_F(ConflictTest, WithSyncOffInOneProgramTheRoundsRunAsBeforeAndNothingNewIsS
         }
     }
     // The offers went out, and only Ann's names the extension.
-    EXPECT_NE(relay->Sent(PathRelay::kListener).find(" actions sync\r\n"), std::string::npos);
-    EXPECT_NE(relay->Sent(PathRelay::kCaller).find(" resume actions\r\n"), std::string::npos);
+    EXPECT_NE(relay->Sent(PathRelay::kListener).find(" actions sync codes\r\n"), std::string::npos);
+    EXPECT_NE(relay->Sent(PathRelay::kCaller).find(" resume actions codes\r\n"), std::string::npos);
 }
 
 }  // namespace
