@@ -6,9 +6,11 @@
 
 namespace tabrillo {
 
-// A TCP port forwarded by the router to this computer.
+// A port forwarded by the router to this computer: TCP for the calls of the address route, UDP
+// for the code route's connectivity checks.
 struct PortMap {
     enum class Method { Upnp, NatPmp };
+    enum class Protocol { Tcp, Udp };
     Method method = Method::Upnp;
     std::uint16_t internalPort = 0;
     std::uint16_t externalPort = 0;
@@ -16,6 +18,7 @@ struct PortMap {
     std::string internalClient;      // this computer's address as the router sees it (UPnP)
     std::uint32_t leaseSeconds = 0;  // 0: the router only grants mappings without a lease
     std::string pinholeId;           // an IPv6 pinhole's id, as the router gave it
+    Protocol protocol = Protocol::Tcp;
 };
 
 enum class MapFailure {

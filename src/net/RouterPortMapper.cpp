@@ -95,8 +95,16 @@ class NatPmpSession {
     bool ok_ = false;
 };
 
-MapOutcome AddNatPmp(std::uint16_t internalPort, std::uint16_t externalPort,
-                     std::uint32_t leaseSeconds) {
+int NatPmpProtocol(PortMap::Protocol protocol) {
+    return protocol == PortMap::Protocol::Udp ? NATPMP_PROTOCOL_UDP : NATPMP_PROTOCOL_TCP;
+}
+
+const char* UpnpProtocol(PortMap::Protocol protocol) {
+    return protocol == PortMap::Protocol::Udp ? "UDP" : "TCP";
+}
+
+MapOutcome AddNatPmp(PortMap::Protocol protocol, std::uint16_t internalPort,
+                     std::uint16_t externalPort, std::uint32_t leaseSeconds) {
     NatPmpSession session;
     if (!session.ok())
         return Failed(MapFailure::NoRouter);
@@ -111,18 +119,20 @@ MapOutcome AddNatPmp(std::uint16_t internalPort, std::uint16_t externalPort,
     if (!IsPublicIpv4(address))
         return Failed(MapFailure::NoPublicAddress);
 
-    if (sendnewportmappingrequest(&session.get(), NATPMP_PROTOCOL_TCP, internalPort, externalPort,
-                                  leaseSeconds) < 0) {
+    if (sendnewportmappingrequest(&session.get(), NatPmpProtocol(protocol), internalPort,
+                                  externalPort, leaseSeconds) < 0) {
         return Failed(MapFailure::NoAnswer);
     }
     r = AwaitNatPmp(session.get(), response, Clock::now() + kNatPmpWait);
     if (r < 0)
         return NatPmpFailed(r, true);
-    if (response.type != NATPMP_RESPTYPE_TCPPORTMAPPING)
+    if (response.type != (protocol == PortMap::Protocol::Udp ? NATPMP_RESPTYPE_UDPPORTMAPPING
+                                                             : NATPMP_RESPTYPE_TCPPORTMAPPING))
         return Failed(MapFailure::RouterError, "NAT-PMP: unexpected answer");
     MapOutcome out;
     out.ok = true;
     out.map.method = PortMap::Method::NatPmp;
+    out.map.protocol = protocol;
     out.map.internalPort = internalPort;
     out.map.externalPort = response.pnu.newportmapping.mappedpublicport;
     out.map.externalAddress = address;
@@ -142,7 +152,7 @@ struct RouterPortMapper::Igd {
     ~Igd() { FreeUPNPUrls(&urls); }
 };
 
-RouterPortMapper::RouterPortMapper() = default;
+RouterPortMapper::RouterPortMapper(PortMap::Protocol protocol) : protocol_(protocol) {}
 RouterPortMapper::~RouterPortMapper() = default;
 
 RouterPortMapper::Search RouterPortMapper::FindIgd() {
@@ -183,13 +193,14 @@ MapOutcome RouterPortMapper::AddUpnp(std::uint16_t port, std::uint32_t leaseSeco
     const std::string portText = std::to_string(port);
     std::string lease = std::to_string(leaseSeconds);
     r = UPNP_AddPortMapping(control, service, portText.c_str(), portText.c_str(), igd_->lanAddress,
-                            kDescription, "TCP", nullptr, lease.c_str());
+                            kDescription, UpnpProtocol(protocol_), nullptr, lease.c_str());
     if (r == 725) {
         // OnlyPermanentLeasesSupported: the mapping lasts until it is removed.
         lease = "0";
         leaseSeconds = 0;
         r = UPNP_AddPortMapping(control, service, portText.c_str(), portText.c_str(),
-                                igd_->lanAddress, kDescription, "TCP", nullptr, lease.c_str());
+                                igd_->lanAddress, kDescription, UpnpProtocol(protocol_), nullptr,
+                                lease.c_str());
     }
     if (r != UPNPCOMMAND_SUCCESS) {
         const MapFailure failure = FailureForUpnpError(r);
@@ -200,6 +211,7 @@ MapOutcome RouterPortMapper::AddUpnp(std::uint16_t port, std::uint32_t leaseSeco
     MapOutcome out;
     out.ok = true;
     out.map.method = PortMap::Method::Upnp;
+    out.map.protocol = protocol_;
     out.map.internalPort = port;
     out.map.externalPort = port;
     out.map.externalAddress = external;
@@ -218,12 +230,12 @@ MapOutcome RouterPortMapper::Add(std::uint16_t internalPort, std::uint32_t lease
         case Search::None:
             break;
     }
-    return AddNatPmp(internalPort, internalPort, leaseSeconds);
+    return AddNatPmp(protocol_, internalPort, internalPort, leaseSeconds);
 }
 
 MapOutcome RouterPortMapper::Renew(const PortMap& map, std::uint32_t leaseSeconds) {
     if (map.method == PortMap::Method::NatPmp)
-        return AddNatPmp(map.internalPort, map.externalPort, leaseSeconds);
+        return AddNatPmp(protocol_, map.internalPort, map.externalPort, leaseSeconds);
     if (igd_) {
         MapOutcome out = AddUpnp(map.internalPort, leaseSeconds);
         if (out.ok || igd_)
@@ -240,7 +252,7 @@ void RouterPortMapper::Remove(const PortMap& map) {
         NatPmpSession session;
         natpmpresp_t response{};
         // Lifetime 0 and external port 0 delete the mapping of this internal port.
-        if (session.ok() && sendnewportmappingrequest(&session.get(), NATPMP_PROTOCOL_TCP,
+        if (session.ok() && sendnewportmappingrequest(&session.get(), NatPmpProtocol(protocol_),
                                                       map.internalPort, 0, 0) >= 0) {
             AwaitNatPmp(session.get(), response, Clock::now() + kNatPmpRemoveWait);
         }
@@ -249,8 +261,8 @@ void RouterPortMapper::Remove(const PortMap& map) {
     if (!igd_ && FindIgd() != Search::Found)
         return;
     const std::string port = std::to_string(map.externalPort);
-    UPNP_DeletePortMapping(igd_->urls.controlURL, igd_->data.first.servicetype, port.c_str(), "TCP",
-                           nullptr);
+    UPNP_DeletePortMapping(igd_->urls.controlURL, igd_->data.first.servicetype, port.c_str(),
+                           UpnpProtocol(protocol_), nullptr);
 }
 
 struct PinholeMapper::Igd {

@@ -7,10 +7,11 @@
 namespace tabrillo {
 
 // Asks the home router through UPnP IGD and, where no Internet Gateway Device answers,
-// NAT-PMP. Every call gives up after a few seconds. Not thread-safe: one worker thread uses it.
+// NAT-PMP, for ports of one protocol. Every call gives up after a few seconds. Not thread-safe:
+// one worker thread uses it.
 class RouterPortMapper : public IPortMapper {
   public:
-    RouterPortMapper();
+    explicit RouterPortMapper(PortMap::Protocol protocol = PortMap::Protocol::Tcp);
     ~RouterPortMapper() override;
 
     MapOutcome Add(std::uint16_t internalPort, std::uint32_t leaseSeconds) override;
@@ -23,6 +24,7 @@ class RouterPortMapper : public IPortMapper {
     Search FindIgd();
     MapOutcome AddUpnp(std::uint16_t port, std::uint32_t leaseSeconds);
 
+    PortMap::Protocol protocol_;
     std::unique_ptr<Igd> igd_;  // the gateway device found last, kept for renewal and removal
 };
 
