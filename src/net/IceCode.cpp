@@ -243,7 +243,37 @@ std::string Listed(const std::vector<int>& lines) {
     return out;
 }
 
+// Where a candidate goes in the code.
+int Rank(const IceCandidate& c) {
+    switch (c.kind) {
+        case IceCandidate::Kind::Relay:
+            return 0;
+        case IceCandidate::Kind::Mapped:
+            return 1;
+        case IceCandidate::Kind::Reflexive:
+            return 2;
+        case IceCandidate::Kind::Host:
+            return c.address.find(':') != std::string::npos ? 3 : 4;
+    }
+    return 5;
+}
+
 }  // namespace
+
+void OrderCandidates(std::vector<IceCandidate>& candidates) {
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [](const IceCandidate& a, const IceCandidate& b) { return Rank(a) < Rank(b); });
+    std::vector<IceCandidate> kept;
+    for (IceCandidate& c : candidates) {
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const IceCandidate& k) {
+            return k.address == c.address && k.port == c.port;
+        });
+        if (!seen && kept.size() < IceCode::kMaxCandidates)
+            kept.push_back(std::move(c));
+    }
+    candidates = std::move(kept);
+}
 
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
     std::uint32_t crc = 0xFFFFFFFFu;

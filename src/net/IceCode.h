@@ -20,6 +20,12 @@ struct IceCandidate {
     bool operator==(const IceCandidate&) const = default;
 };
 
+// A side's candidates as its code lists them, best first: a relay, the router's mapping (it
+// reaches this computer whatever the router does with other ports), the reflexive address, then
+// IPv6 and IPv4 host addresses. One address and port is listed once, as its best kind; what is
+// past IceCode::kMaxCandidates is left out.
+void OrderCandidates(std::vector<IceCandidate>& candidates);
+
 // What one side of the code route tells the other through a pasted code: who it is (the
 // credentials of its connectivity checks), where it can be reached, which wait it belongs to
 // and until when it holds.

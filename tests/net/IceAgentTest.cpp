@@ -16,6 +16,7 @@ struct Side {
     std::mutex mutex;
     std::condition_variable changed;
     bool gathered = false, connected = false;
+    std::uint16_t bound = 0;  // the port the bound event told, before gathered
     std::string ended;
     std::string received;
     std::unique_ptr<IceAgent> agent;
@@ -25,6 +26,12 @@ struct Side {
         config.localAddresses = {"127.0.0.1"};
         config.stun = std::move(stun);
         IceAgent::Events events;
+        events.bound = [this](std::uint16_t port) {
+            Set([&] {
+                if (!gathered)
+                    bound = port;
+            });
+        };
         events.gathered = [this] { Set([&] { gathered = true; }); };
         events.connected = [this] { Set([&] { connected = true; }); };
         events.readable = [this] { Set([] {}); };
@@ -66,6 +73,8 @@ TEST(IceAgentTest, TwoAgentsConnectOverLoopbackAndCarryLinesBothWays) {
     ASSERT_FALSE(codeA.candidates.empty());
     EXPECT_EQ(codeA.candidates[0].kind, IceCandidate::Kind::Host);
     EXPECT_EQ(codeA.candidates[0].address, "127.0.0.1");
+    // The port a router would be asked to open, told before the candidates are complete.
+    EXPECT_EQ(a.bound, codeA.candidates[0].port);
     EXPECT_NE(codeA.UfragText(), codeB.UfragText());
     // The caller checks as soon as it has the invitation; the waiting side once the reply is in.
     b.agent->SetRemote(codeA);

@@ -137,5 +137,69 @@ TEST(IceCodeTest, ARepliesRoleAndEveryCandidateKindGoThrough) {
     EXPECT_EQ(CodeLines(reply)[0].substr(0, 9), "TABRILLOR");
 }
 
+// The router's mapping as the other side reads it: kind 1, pinned as the lines go out.
+TEST(IceCodeTest, TheRoutersMappingInACodeAsItIsSent) {
+    IceCode code = Sample();
+    code.candidates = {{IceCandidate::Kind::Mapped, "203.0.113.7", 5555},
+                       {IceCandidate::Kind::Reflexive, "203.0.113.7", 40123},
+                       {IceCandidate::Kind::Host, "192.168.77.2", 5555}};
+    const std::vector<std::string> lines = CodeLines(code);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "TABRILLOI13040020G30G2GC07HADJTQKFF008J4CT4CG",
+                         "TABRILLOI23ANK7F24SNAXWSQFEZW1G5JR0E43V65849Y",
+                         "TABRILLOI33SC0721XVKG0C1A2D0ASHBBFYEQRGSZ",
+                     }));
+    const CodeReading reading = ReadCode(Joined(lines));
+    ASSERT_TRUE(reading.code.has_value()) << CodeFaultText(reading);
+    EXPECT_EQ(*reading.code, code);
+}
+
+// The order a code lists its candidates in, which is also their order of preference.
+TEST(IceCodeTest, CandidatesAreOrderedBestFirstAndListedOnce) {
+    using K = IceCandidate::Kind;
+    struct Case {
+        const char* what;
+        std::vector<IceCandidate> given;
+        std::vector<IceCandidate> ordered;
+    };
+    const Case cases[] = {
+        {"the mapping goes before the reflexive address, after the relay",
+         {{K::Host, "192.168.77.2", 5555},
+          {K::Reflexive, "11.22.1.1", 40001},
+          {K::Relay, "11.22.99.3", 49200},
+          {K::Host, "2001:db8:1::2", 5555},
+          {K::Mapped, "11.22.1.1", 5555}},
+         {{K::Relay, "11.22.99.3", 49200},
+          {K::Mapped, "11.22.1.1", 5555},
+          {K::Reflexive, "11.22.1.1", 40001},
+          {K::Host, "2001:db8:1::2", 5555},
+          {K::Host, "192.168.77.2", 5555}}},
+        // A router that keeps the port shows the STUN server the mapped address itself.
+        {"a reflexive address that is the mapping is listed once, as the mapping",
+         {{K::Reflexive, "11.22.1.1", 5555},
+          {K::Host, "192.168.77.2", 5555},
+          {K::Mapped, "11.22.1.1", 5555}},
+         {{K::Mapped, "11.22.1.1", 5555}, {K::Host, "192.168.77.2", 5555}}},
+        {"the same address on another port is another candidate",
+         {{K::Mapped, "11.22.1.1", 5555}, {K::Reflexive, "11.22.1.1", 5556}},
+         {{K::Mapped, "11.22.1.1", 5555}, {K::Reflexive, "11.22.1.1", 5556}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<IceCandidate> candidates = c.given;
+        OrderCandidates(candidates);
+        EXPECT_EQ(candidates, c.ordered);
+    }
+    // Past twelve, host addresses give way to the mapping.
+    std::vector<IceCandidate> many;
+    for (int i = 0; i < 12; ++i)
+        many.push_back({K::Host, "192.168.1." + std::to_string(i + 1), 5555});
+    many.push_back({K::Mapped, "11.22.1.1", 5555});
+    OrderCandidates(many);
+    ASSERT_EQ(many.size(), IceCode::kMaxCandidates);
+    EXPECT_EQ(many.front(), (IceCandidate{K::Mapped, "11.22.1.1", 5555}));
+    EXPECT_EQ(many.back().address, "192.168.1.11");
+}
+
 }  // namespace
 }  // namespace tabrillo

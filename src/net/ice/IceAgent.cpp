@@ -68,21 +68,6 @@ bool IsLinkLocal(const NiceAddress& a) {
     return in6.sin6_addr.s6_addr[0] == 0xFE && (in6.sin6_addr.s6_addr[1] & 0xC0) == 0x80;
 }
 
-// Best first: a relay and the reflexive address reach furthest; host addresses only the home.
-int Rank(const IceCandidate& c) {
-    switch (c.kind) {
-        case IceCandidate::Kind::Relay:
-            return 0;
-        case IceCandidate::Kind::Reflexive:
-            return 1;
-        case IceCandidate::Kind::Mapped:
-            return 2;
-        case IceCandidate::Kind::Host:
-            return c.address.find(':') != std::string::npos ? 3 : 4;
-    }
-    return 5;
-}
-
 // The type preference of RFC 8445 5.1.2.1 and a local preference by place in the code.
 guint32 Priority(const IceCandidate& c, int index) {
     guint32 type = 126;
@@ -91,6 +76,21 @@ guint32 Priority(const IceCandidate& c, int index) {
     else if (c.kind != IceCandidate::Kind::Host)
         type = 100;
     return type << 24 | static_cast<guint32>(65535 - index) << 8 | (256 - kComponent);
+}
+
+// The UDP port of the first IPv4 host candidate, the one a router's mapping forwards to; 0 when
+// there is none.
+std::uint16_t HostPort(NiceAgent* agent, guint stream) {
+    GSList* list = nice_agent_get_local_candidates(agent, stream, kComponent);
+    std::uint16_t port = 0;
+    for (GSList* i = list; i != nullptr && port == 0; i = i->next) {
+        const auto* c = static_cast<NiceCandidate*>(i->data);
+        if (c->type == NICE_CANDIDATE_TYPE_HOST && c->transport == NICE_CANDIDATE_TRANSPORT_UDP &&
+            nice_address_ip_version(&c->addr) == 4)
+            port = static_cast<std::uint16_t>(nice_address_get_port(&c->addr));
+    }
+    g_slist_free_full(list, reinterpret_cast<GDestroyNotify>(nice_candidate_free));
+    return port;
 }
 
 }  // namespace
@@ -116,6 +116,7 @@ struct IceAgent::State {
     int resolving = 0;
     guint keepTimer = 0;
     guint holeTimer = 0;
+    std::uint16_t boundPort = 0;  // the last told
     bool finishing = false;
 
     // Shared, under mutex.
@@ -136,6 +137,7 @@ struct IceAgent::State {
     void Begin();
     void Resolved();
     void Gather();
+    void EmitBound();
     void GatheringDone();
     void StateChanged(guint state);
     void KeepHoles();
@@ -320,11 +322,29 @@ void IceAgent::State::Gather() {
             static_cast<State*>(self)->Received(data, size);
         },
         this);
-    if (!nice_agent_gather_candidates(agent, stream))
+    if (!nice_agent_gather_candidates(agent, stream)) {
         End("No network address or port to use.");
+        return;
+    }
+    // The host candidates are bound at once; the router may be asked for their port while the
+    // servers are still being asked for the others.
+    EmitBound();
+}
+
+void IceAgent::State::EmitBound() {
+    const std::uint16_t port = HostPort(agent, stream);
+    if (port == 0 || port == boundPort)
+        return;
+    boundPort = port;
+    Emit([port](Events& e) {
+        if (e.bound)
+            e.bound(port);
+    });
 }
 
 void IceAgent::State::GatheringDone() {
+    // Before gathered, also when libnice was done before it returned.
+    EmitBound();
     GSList* list = nice_agent_get_local_candidates(agent, stream, kComponent);
     std::vector<IceCandidate> found;
     bool reflexive = false;
@@ -338,8 +358,7 @@ void IceAgent::State::GatheringDone() {
         if (IsLinkLocal(c->addr))
             continue;
         reflexive = reflexive || out.kind == IceCandidate::Kind::Reflexive;
-        if (std::find(found.begin(), found.end(), out) == found.end())
-            found.push_back(out);
+        found.push_back(out);
     }
     g_slist_free_full(list, reinterpret_cast<GDestroyNotify>(nice_candidate_free));
     // A STUN server that did not answer: the next one of the list.
@@ -348,11 +367,7 @@ void IceAgent::State::GatheringDone() {
         Gather();
         return;
     }
-    std::stable_sort(found.begin(), found.end(), [](const IceCandidate& a, const IceCandidate& b) {
-        return Rank(a) < Rank(b);
-    });
-    if (found.size() > IceCode::kMaxCandidates)
-        found.resize(IceCode::kMaxCandidates);
+    OrderCandidates(found);
     bool haveRemote = false;
     {
         std::lock_guard lock(mutex);

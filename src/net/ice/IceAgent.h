@@ -27,7 +27,7 @@ struct IceRelayServer {
 struct IceConfig {
     std::vector<IceServer> stun;  // the first that answers gives the reflexive address
     std::optional<IceRelayServer> relay;
-    std::uint16_t port = 0;  // the UDP port to use; 0 or taken: any
+    std::uint16_t port = 0;  // the UDP port to use (taken: the next free one); 0: any
     // The addresses to gather on; empty: every address of the computer.
     std::vector<std::string> localAddresses;
 };
@@ -50,6 +50,8 @@ class IceAgent {
   public:
     // Called on the agent's thread; each must return quickly and must not call back in.
     struct Events {
+        // The UDP port of this side's IPv4 host candidates, once bound; again when it changes.
+        std::function<void(std::uint16_t port)> bound;
         std::function<void()> gathered;                     // LocalCode() is complete
         std::function<void()> connected;                    // the stream is open
         std::function<void()> readable;                     // bytes wait for Read
