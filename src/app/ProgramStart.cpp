@@ -86,7 +86,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     program->dialogs->WireInto(*program->arena);
     if (PortMappingAllowed())
         program->dialogs->SetPortMapper(std::make_unique<RouterPortMapper>(),
-                                        std::make_unique<PinholeMapper>());
+                                        std::make_unique<PinholeMapper>(),
+                                        std::make_unique<RouterPortMapper>(PortMap::Protocol::Udp));
 
     // 8. Every game is recorded as it goes; Game > Undo takes the player's own actions back.
     program->games = std::make_unique<PosixRecordFolder>(

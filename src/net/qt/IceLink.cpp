@@ -37,11 +37,43 @@ IceLink::IceLink(Router& router, QObject* parent)
     link_.SetSlicing([this] { return slices_.GoesOn(); }, [this] { slices_.Later(); });
     expiry_.setSingleShot(true);
     connect(&expiry_, &QTimer::timeout, this, &IceLink::Expired);
+    mappingWait_.setSingleShot(true);
+    mappingWait_.setInterval(kMappingWaitMs);
+    connect(&mappingWait_, &QTimer::timeout, this, [this] {
+        if (phase_ == Phase::Gathering && gathered_)
+            Complete();
+    });
 }
 
 IceLink::~IceLink() {
+    // First, while this object is whole: the worker removes the mapping and stops reporting.
+    mapping_.reset();
     ++generation_;
     agent_.reset();
+}
+
+void IceLink::SetPortMapper(std::unique_ptr<IPortMapper> mapper) {
+    mapping_.reset();
+    if (!mapper)
+        return;
+    // The worker reports from its own thread; the status is read back on this one.
+    mapping_ = std::make_unique<MappingWorker>(std::move(mapper), [this] {
+        QMetaObject::invokeMethod(this, &IceLink::TakeMapping, Qt::QueuedConnection);
+    });
+}
+
+void IceLink::SetMappingWanted(bool wanted) {
+    if (wanted == mappingWanted_)
+        return;
+    mappingWanted_ = wanted;
+    if (!mapping_)
+        return;
+    if (wanted && phase_ != Phase::Idle && boundPort_ != 0) {
+        mapping_->Want(boundPort_);
+    } else if (!wanted) {
+        mapping_->Release();
+        TakeMapping();
+    }
 }
 
 void IceLink::Start(bool controlling, const IceConfig& config) {
@@ -59,6 +91,9 @@ void IceLink::Start(bool controlling, const IceConfig& config) {
             Qt::QueuedConnection);
     };
     IceAgent::Events events;
+    events.bound = [post, generation](std::uint16_t port) {
+        post([generation, port](IceLink& l) { l.OnBound(generation, port); });
+    };
     events.gathered = [post, generation] {
         post([generation](IceLink& l) { l.OnGathered(generation); });
     };
@@ -72,6 +107,8 @@ void IceLink::Start(bool controlling, const IceConfig& config) {
     };
     waiting_ = controlling;
     phase_ = Phase::Gathering;
+    gathered_ = false;
+    boundPort_ = 0;
     status_ = QStringLiteral("Finding the routes to this computer...");
     agent_ = std::make_unique<IceAgent>(controlling, config, events);
     emit changed();
@@ -135,13 +172,59 @@ QString IceLink::TakeReply(const IceCode& reply) {
     return QString();
 }
 
+void IceLink::OnBound(int generation, quint16 port) {
+    if (generation != generation_ || !agent_)
+        return;
+    boundPort_ = port;
+    if (!mapping_ || !mappingWanted_)
+        return;
+    mapping_->Want(port);
+    if (phase_ == Phase::Gathering)
+        mappingWait_.start();
+}
+
+bool IceLink::MappingAnswered() const {
+    if (!mapping_ || !mappingWanted_ || boundPort_ == 0)
+        return true;
+    const PortMapPlan::Status status = mapping_->Status();
+    if (status.state == PortMapPlan::Status::State::Asking)
+        return false;
+    return status.state != PortMapPlan::Status::State::Open ||
+           status.open->internalPort == boundPort_;
+}
+
+void IceLink::TakeMapping() {
+    if (phase_ == Phase::Gathering && gathered_ && MappingAnswered())
+        Complete();
+}
+
 void IceLink::OnGathered(int generation) {
     if (generation != generation_ || !agent_)
         return;
+    gathered_ = true;
+    // The code is shown once, whole: it waits for the router's answer, for a while.
+    if (phase_ != Phase::Gathering || MappingAnswered()) {
+        Complete();
+        return;
+    }
+    status_ = QStringLiteral("Asking the router to open a port for the code route...");
+    emit changed();
+}
+
+void IceLink::Complete() {
+    mappingWait_.stop();
     const IceCode local = agent_->LocalCode();
     code_.ufrag = local.ufrag;
     code_.password = local.password;
     code_.candidates = local.candidates;
+    if (mapping_ && mappingWanted_) {
+        const PortMapPlan::Status status = mapping_->Status();
+        if (status.open && status.open->internalPort == boundPort_) {
+            code_.candidates.push_back({IceCandidate::Kind::Mapped, status.open->externalAddress,
+                                        status.open->externalPort});
+            OrderCandidates(code_.candidates);
+        }
+    }
     if (phase_ == Phase::Gathering) {
         if (waiting_) {
             phase_ = Phase::AwaitingReply;
@@ -176,6 +259,7 @@ void IceLink::OnEnded(int generation, const QString& why) {
     expiry_.stop();
     phase_ = Phase::Idle;
     status_ = why;
+    ReleaseMappingLater();
     if (wasConnected) {
         // What arrived before the end still runs, then the link is down as a TCP one would be.
         Service();
@@ -233,9 +317,22 @@ void IceLink::Stop() {
     agent_.reset();
     phase_ = Phase::Idle;
     status_.clear();
+    ReleaseMappingLater();
     if (wasConnected)
         emit linkStateChanged();
     emit changed();
+}
+
+void IceLink::ReleaseMappingLater() {
+    boundPort_ = 0;
+    mappingWait_.stop();
+    if (!mapping_)
+        return;
+    // From a later turn: a wait that ends and begins again at once keeps the router's mapping.
+    QTimer::singleShot(0, this, [this] {
+        if (phase_ == Phase::Idle && mapping_)
+            mapping_->Release();
+    });
 }
 
 void IceLink::cmdDisconnect() {

@@ -12,6 +12,7 @@
 #include "comms/LineLink.h"
 #include "comms/qt/Slices.h"
 #include "net/IceCode.h"
+#include "net/MappingWorker.h"
 #include "net/ice/IceAgent.h"
 
 namespace tabrillo {
@@ -19,18 +20,29 @@ namespace tabrillo {
 // The code route's link: the two programs reach each other through their routers (ICE), after
 // the waiting side's invitation code and the caller's reply code were pasted across. Once the
 // stream is open it carries exactly the lines a TCP connection carries, read in the same slices,
-// so the router, the handshake, the extensions, resume and records see no difference. Never
-// shown; created on first use and kept for the whole run. router must outlive it.
+// so the router, the handshake, the extensions, resume and records see no difference. Where the
+// home router opens a UDP port for the agent (UPnP or NAT-PMP), its outside address and port join
+// the code: a friend's checks then reach this computer whatever the router does with other
+// ports. Never shown; created on first use and kept for the whole run. router must outlive it.
 class IceLink : public QObject, public ILink {
     Q_OBJECT
   public:
     // How long a code holds: long enough to send it and have the reply back.
     static constexpr int kCodeMinutes = 15;
     static constexpr std::size_t kReadChunk = 64 * 1024;
+    // How long a code waits for the router's answer; after that it goes without the mapping.
+    static constexpr int kMappingWaitMs = 6000;
     enum class Phase { Idle, Gathering, AwaitingReply, Trying, Connected };
 
     explicit IceLink(Router& router, QObject* parent = nullptr);
+    // Takes back the router's mapping first, waiting for that at most MappingWorker::kExitWait.
     ~IceLink() override;
+
+    // Asks mapper for the agent's UDP port with every wait and call, renewed while it lasts and
+    // removed when it ends; without one the router is never asked.
+    void SetPortMapper(std::unique_ptr<IPortMapper> mapper);
+    // The internet dialog's checkbox; takes effect at once.
+    void SetMappingWanted(bool wanted);
 
     void txtSend(const std::string& line) override { link_.txtSend(line); }
     void cmdDisconnect() override;
@@ -73,7 +85,12 @@ class IceLink : public QObject, public ILink {
   private:
     class Stream;
     void Start(bool controlling, const IceConfig& config);
+    void OnBound(int generation, quint16 port);
     void OnGathered(int generation);
+    void TakeMapping();
+    bool MappingAnswered() const;
+    void Complete();
+    void ReleaseMappingLater();
     void OnConnected(int generation);
     void OnEnded(int generation, const QString& why);
     void Service();
@@ -92,6 +109,11 @@ class IceLink : public QObject, public ILink {
     std::optional<IceCode> invitation_;  // the caller's: what it answers
     QTimer expiry_;
     QString status_;
+    std::unique_ptr<MappingWorker> mapping_;
+    bool mappingWanted_ = true;
+    quint16 boundPort_ = 0;  // the agent's, once bound
+    bool gathered_ = false;  // the agent's candidates are in (the code may wait for the router)
+    QTimer mappingWait_;
 };
 
 }  // namespace tabrillo

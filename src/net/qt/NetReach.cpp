@@ -75,6 +75,8 @@ void NetReach::SetMappingWanted(bool wanted) {
     if (wanted == mappingWanted_)
         return;
     mappingWanted_ = wanted;
+    if (ice_)
+        ice_->SetMappingWanted(wanted);
     Follow();
 }
 
@@ -121,8 +123,10 @@ QStringList NetReach::WhereToCall() const {
 void NetReach::SetCodeRoute(IceLink* ice, std::function<bool()> haveServers) {
     ice_ = ice;
     haveServers_ = std::move(haveServers);
-    if (ice_)
-        connect(ice_, &IceLink::changed, this, &NetReach::changed);
+    if (!ice_)
+        return;
+    ice_->SetMappingWanted(mappingWanted_);
+    connect(ice_, &IceLink::changed, this, &NetReach::changed);
 }
 
 QString NetReach::Invitation() const {

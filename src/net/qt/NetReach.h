@@ -47,8 +47,9 @@ class NetReach : public QObject {
     // While serving: what the player can do when no address can be reached; "" otherwise.
     QString Advice() const;
 
-    // The code route's link, whose code joins the invitation while this side waits; nullptr:
-    // no code route. ice must outlive this object.
+    // The code route's link, whose code joins the invitation while this side waits, and which
+    // asks the router only while the checkbox is ticked; nullptr: no code route. ice must outlive
+    // this object.
     void SetCodeRoute(IceLink* ice, std::function<bool()> haveServers);
     IceLink* CodeRoute() const { return ice_; }
 

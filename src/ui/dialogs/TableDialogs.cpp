@@ -100,8 +100,10 @@ NetReach& TableDialogs::Reach() {
 }
 
 IceLink& TableDialogs::IceComm() {
-    if (!ice_)
+    if (!ice_) {
         ice_ = std::make_unique<IceLink>(router_);
+        ice_->SetPortMapper(std::move(udpMapper_));
+    }
     return *ice_;
 }
 
@@ -128,9 +130,11 @@ RouteSettings& TableDialogs::Routes() {
 }
 
 void TableDialogs::SetPortMapper(std::unique_ptr<IPortMapper> mapper,
-                                 std::unique_ptr<IPortMapper> pinholes) {
+                                 std::unique_ptr<IPortMapper> pinholes,
+                                 std::unique_ptr<IPortMapper> udp) {
     mapper_ = std::move(mapper);
     pinholes_ = std::move(pinholes);
+    udpMapper_ = std::move(udp);
 }
 
 frmModemComm& TableDialogs::ModemComm() {

@@ -67,9 +67,11 @@ class TableDialogs : public QObject {
     // with the internet link. Without a mapper (the default) the router is never asked.
     NetReach& Reach();
     // Before the first use of Reach() or the internet dialog.
-    // pinholes: the router's IPv6 firewall, asked for a pinhole beside the IPv4 mapping.
+    // pinholes: the router's IPv6 firewall, asked for a pinhole beside the IPv4 mapping;
+    // udp: the router again, asked for the code route's UDP port.
     void SetPortMapper(std::unique_ptr<IPortMapper> mapper,
-                       std::unique_ptr<IPortMapper> pinholes = nullptr);
+                       std::unique_ptr<IPortMapper> pinholes = nullptr,
+                       std::unique_ptr<IPortMapper> udp = nullptr);
     // The code route's link and its servers, created with the internet dialog.
     IceLink& IceComm();
     RouteSettings& Routes();
@@ -98,6 +100,7 @@ class TableDialogs : public QObject {
     std::unique_ptr<frmModemComm> modem_;
     std::unique_ptr<IPortMapper> mapper_;  // until Reach() takes it
     std::unique_ptr<IPortMapper> pinholes_;
+    std::unique_ptr<IPortMapper> udpMapper_;  // until IceComm() takes it
     std::unique_ptr<NetReach> reach_;
     std::unique_ptr<IceLink> ice_;
     std::unique_ptr<RouteSettings> routes_;

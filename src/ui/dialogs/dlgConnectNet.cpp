@@ -188,7 +188,7 @@ QString dlgConnectNet::StartConnect() {
             if (reading.fault != CodeFault::None)
                 return reading.fault == CodeFault::NoCode ? kInvalidAddress
                                                           : FromBytes(CodeFaultText(reading));
-            const QString refused = ice_->Answer(iceConfig_(), *reading.code);
+            const QString refused = ice_->Answer(AttemptIceConfig(), *reading.code);
             if (!refused.isEmpty())
                 return refused;
             attempt_.code = true;
@@ -217,14 +217,19 @@ QString dlgConnectNet::StartConnect() {
             attempt_.port = net_.ListeningPort();  // the one the system chose for 0
             SetStatus(QStringLiteral("Listening..."));
             // The invitation carries a code as well, for a friend the port cannot reach.
-            if (CodeRouteOn()) {
-                IceConfig config = iceConfig_();
-                config.port = attempt_.port;
-                ice_->Wait(config);
-            }
+            if (CodeRouteOn())
+                ice_->Wait(AttemptIceConfig());
         }
     }
     return QString();
+}
+
+IceConfig dlgConnectNet::AttemptIceConfig() const {
+    IceConfig config = iceConfig_();
+    // The attempt's port for the checks too, on both sides: one port on every address of this
+    // computer, the one the router is asked to open.
+    config.port = attempt_.port;
+    return config;
 }
 
 bool dlgConnectNet::CodeRouteOn() const {
@@ -375,7 +380,7 @@ void dlgConnectNet::OnFailed(const QString& why) {
     if (Connecting && attempt_.client && pendingCode_ && CodeRouteOn()) {
         const IceCode code = *pendingCode_;
         pendingCode_.reset();
-        const QString refused = ice_->Answer(iceConfig_(), code);
+        const QString refused = ice_->Answer(AttemptIceConfig(), code);
         if (refused.isEmpty()) {
             attempt_.code = true;
             SetStatus(QStringLiteral("The call did not go through (%1). Trying the code route: "

@@ -103,6 +103,7 @@ class dlgConnectNet : public QDialog {
     void OnIceConnected();
     void OnIceFailed(const QString& why);
     bool CodeRouteOn() const;
+    IceConfig AttemptIceConfig() const;
     void Message(const QString& text);
 
     void ConnectionTypeChanged(Int16 type);

@@ -13,6 +13,7 @@
 
 #include "comms/qt/frmNetComm.h"
 #include "net/FakeRouter.h"
+#include "net/IceCode.h"
 #include "net/qt/NetReach.h"
 #include "ui/common/Settings.h"
 #include "ui/dialogs/PortMappingSetting.h"
@@ -221,6 +222,74 @@ TEST(ReachPanelTest, WithTheCodeRouteOffOnOneSideNoCodeIsMadeOrRead) {
     ASSERT_TRUE(SpinUntil([&] { return plain.router.ConnectType() == kConnectInternet; }));
     EXPECT_EQ(plain.ice.phase(), IceLink::Phase::Idle);
     plain.router.Disconnect();
+}
+
+// The mapped UDP candidate of a code.
+std::optional<IceCandidate> MappedIn(const QStringList& code) {
+    const CodeReading reading = ReadCode(code.join(QLatin1Char('\n')).toStdString());
+    if (!reading.code)
+        return std::nullopt;
+    for (const IceCandidate& c : reading.code->candidates) {
+        if (c.kind == IceCandidate::Kind::Mapped)
+            return c;
+    }
+    return std::nullopt;
+}
+
+// The code route's UDP port, opened by the router on both sides: the code is shown once the
+// router answered, with the router's address and the port it opened; the mapping goes with the
+// wait, the call and the checkbox.
+TEST(ReachPanelTest, TheRoutersMappingOfTheUdpPortJoinsEachSidesCode) {
+    ReachSide side(true, true);
+    side.Hold(true, &side.udp);
+    side.Listen();
+    // The agent has its candidates; the code waits for the router.
+    ASSERT_TRUE(SpinUntil([&] {
+        return side.ice.StatusLine() == "Asking the router to open a port for the code route...";
+    })) << side.ice.StatusLine().toStdString();
+    EXPECT_TRUE(side.ice.CodeLines().isEmpty());
+    EXPECT_EQ(side.ice.phase(), IceLink::Phase::Gathering);
+    side.Hold(false, &side.udp);
+    ASSERT_TRUE(SpinUntil([&] { return !side.ice.CodeLines().isEmpty(); }));
+    const auto mapped = MappedIn(side.ice.CodeLines());
+    ASSERT_TRUE(mapped.has_value());
+    const IceCode invitation = *ReadCode(side.reach.Invitation().toStdString()).code;
+    // The router's address, and the port of the agent's host candidate.
+    EXPECT_EQ(mapped->address, "203.0.113.7");
+    EXPECT_EQ(invitation.candidates.back(),
+              (IceCandidate{IceCandidate::Kind::Host, "127.0.0.1", mapped->port}));
+    EXPECT_EQ(side.UdpCalls(),
+              std::vector<std::string>{"add " + std::to_string(mapped->port) + " 3600"});
+
+    // The caller's reply carries its own mapping.
+    ReachSide caller(true, true);
+    EXPECT_EQ(caller.dlg.StartClient(side.ice.CodeLines().join('\n'), "5555"), QString());
+    ASSERT_TRUE(SpinUntil([&] { return !caller.ice.CodeLines().isEmpty(); }));
+    const auto callerMapped = MappedIn(caller.ice.CodeLines());
+    ASSERT_TRUE(callerMapped.has_value());
+    EXPECT_EQ(caller.UdpCalls(),
+              std::vector<std::string>{"add " + std::to_string(callerMapped->port) + " 3600"});
+    caller.dlg.Command2_Click();
+    ASSERT_TRUE(SpinUntil([&] { return caller.UdpCalls().size() == 2; }));
+    EXPECT_EQ(caller.UdpCalls()[1], "remove " + std::to_string(callerMapped->port));
+
+    // Unticked, the router takes the port back, and the next code neither asks nor names it.
+    QTest::mouseClick(side.panel().chkPortMapping, Qt::LeftButton);
+    ASSERT_TRUE(SpinUntil([&] { return side.UdpCalls().size() == 2; }));
+    EXPECT_EQ(side.UdpCalls()[1], "remove " + std::to_string(mapped->port));
+    side.dlg.Command2_Click();
+    side.Listen();
+    ASSERT_TRUE(SpinUntil([&] { return !side.ice.CodeLines().isEmpty(); }));
+    EXPECT_FALSE(MappedIn(side.ice.CodeLines()).has_value());
+    EXPECT_EQ(side.UdpCalls().size(), 2u);
+
+    // A router that refuses: the code goes without the mapping.
+    ReachSide refused(true, true);
+    refused.udp.answer = FakeRouter::Refused(MapFailure::Conflict);
+    refused.Listen();
+    ASSERT_TRUE(SpinUntil([&] { return !refused.ice.CodeLines().isEmpty(); }));
+    EXPECT_FALSE(MappedIn(refused.ice.CodeLines()).has_value());
+    EXPECT_EQ(refused.UdpCalls().size(), 1u);
 }
 
 // A router that opens an IPv6 pinhole: that address is listed as one to call and named in the

@@ -32,6 +32,7 @@ struct ReachSide {
     frmNetComm net{router};
     FakeRouter::Shared home;
     FakeRouter::Shared firewall;  // the router's IPv6 firewall: no pinholes unless told
+    FakeRouter::Shared udp;       // the router again, for the code route's UDP port
     NetReach reach;
     IceLink ice{router};
     bool servers = false;  // whether the settings name a STUN or relay server
@@ -47,6 +48,9 @@ struct ReachSide {
             return std::vector<std::string>{"192.168.1.20", "fe80::1%eth0", "2001:db8::7"};
         };
         home.answer = FakeRouter::Opened(0, "203.0.113.7");
+        udp.answer = FakeRouter::Opened(0, "203.0.113.7");
+        if (withRouter)
+            ice.SetPortMapper(std::make_unique<FakeRouter>(udp));
         dlg.showMessage = [this](const QString& text) { messages.push_back(text); };
         ExtensionSet extensions = ExtensionSet::All();
         if (!codes)
@@ -74,12 +78,17 @@ struct ReachSide {
         std::lock_guard lock(home.mutex);
         return home.calls;
     }
-    void Hold(bool on) {
+    std::vector<std::string> UdpCalls() {
+        std::lock_guard lock(udp.mutex);
+        return udp.calls;
+    }
+    void Hold(bool on, FakeRouter::Shared* router = nullptr) {
+        FakeRouter::Shared& r = router != nullptr ? *router : home;
         {
-            std::lock_guard lock(home.mutex);
-            home.hold = on;
+            std::lock_guard lock(r.mutex);
+            r.hold = on;
         }
-        home.changed.notify_all();
+        r.changed.notify_all();
     }
 };
 
