@@ -1,8 +1,9 @@
 // Two players behind routers that open no port reach each other through the code route: the
 // invitation's code and the reply code are pasted across, the programs punch through both
 // routers (or, behind symmetric NAT, go through coturn's relay), play a head-to-head game, lose
-// the link and resume it over the same route. Runs as root only (network namespaces), in the
-// normal build only, like the router test.
+// the link and resume it over the same route; a router that opens the waiting side's UDP port
+// lets them connect directly even behind symmetric NAT. Runs as root only (network namespaces),
+// in the normal build only, like the router test.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "Programs.h"
 #include "TwoHomes.h"
+#include "net/IceCode.h"
 #include "support/QtPrinters.h"
 
 namespace tabrillo::testing {
@@ -46,8 +48,9 @@ class CodeRouteTest : public ::testing::Test {
     }
 
     // The homes, the server, a bus with a keyring that holds the relay's password, and one
-    // program in each home with the server in its settings.
-    bool Build(TwoHomes::Nat nat, bool carrierGrade) {
+    // program in each home with the server in its settings. upnpAtA: router A runs miniupnpd,
+    // and A's program asks it.
+    bool Build(TwoHomes::Nat nat, bool carrierGrade, bool upnpAtA = false) {
         lab = std::make_unique<TwoHomes>();
         QString why;
         if (!lab->Make(nat, carrierGrade, &why)) {
@@ -56,6 +59,9 @@ class CodeRouteTest : public ::testing::Test {
             return false;
         }
         EXPECT_TRUE(lab->StartServer(&why)) << why.toStdString();
+        if (upnpAtA) {
+            EXPECT_TRUE(lab->StartMapping(TwoHomes::kRouterA, &why)) << why.toStdString();
+        }
         programs = std::make_unique<Programs>(lab->TempPath());
         EXPECT_TRUE(programs->StartBus());
         EXPECT_TRUE(programs->StartKeyring(kServer, QLatin1String(TwoHomes::kRelayUser),
@@ -64,14 +70,15 @@ class CodeRouteTest : public ::testing::Test {
             {QStringLiteral("StunServers"), kServer},
             {QStringLiteral("Relay"), kServer},
             {QStringLiteral("RelayUser"), QLatin1String(TwoHomes::kRelayUser)}};
-        a = Start(TwoHomes::kHomeA, QStringLiteral("ann"), settings);
+        a = Start(TwoHomes::kHomeA, QStringLiteral("ann"), settings, upnpAtA);
         b = Start(TwoHomes::kHomeB, QStringLiteral("bob"), settings);
         return !HasFailure();
     }
 
-    QProcess* Start(TwoHomes::Ns ns, const QString& who, const QMap<QString, QString>& settings) {
+    QProcess* Start(TwoHomes::Ns ns, const QString& who, const QMap<QString, QString>& settings,
+                    bool mapping = false) {
         QProcess* p = lab->Start(ns, QStringLiteral(TABRILLO_BIN_DIR "/tabrillo"), {},
-                                 programs->Env(who, false, settings),
+                                 programs->Env(who, mapping, settings),
                                  lab->TempPath() + QLatin1Char('/') + who + QStringLiteral(".log"));
         EXPECT_TRUE(Until([&] {
             return programs->Tabctl(p, {QStringLiteral("state")}).has_value();
@@ -96,10 +103,12 @@ class CodeRouteTest : public ::testing::Test {
             << invitation.toStdString();
         EXPECT_TRUE(invitation.endsWith(state.code.join(QLatin1Char('\n'))));
         // Pasted with what a chat puts around it.
-        programs->ExpectOk(
-            b, {QStringLiteral("call"),
-                QStringLiteral("Ann (12:01): ") + invitation + QStringLiteral("\nSee you!"),
-                QString()});
+        PasteAcross(QStringLiteral("Ann (12:01): ") + invitation + QStringLiteral("\nSee you!"));
+    }
+
+    // B pastes what A sent, A pastes B's reply code; until both are connected.
+    void PasteAcross(const QString& fromA) {
+        programs->ExpectOk(b, {QStringLiteral("call"), fromA, QString()});
         State caller;
         ASSERT_TRUE(Until([&] { return !(caller = programs->StateOf(b)).code.isEmpty(); }))
             << caller["ConnectStatus"].toStdString();
@@ -191,8 +200,8 @@ class CodeRouteTest : public ::testing::Test {
     QString skipWhy;
 };
 
-#define BUILD_OR_SKIP(nat, carrierGrade)                                                        \
-    if (!Build(nat, carrierGrade)) {                                                            \
+#define BUILD_OR_SKIP(nat, carrierGrade, ...)                                                   \
+    if (!Build(nat, carrierGrade __VA_OPT__(, ) __VA_ARGS__)) {                                 \
         if (skipped)                                                                            \
             GTEST_SKIP() << "network namespaces cannot be made here (" << skipWhy.toStdString() \
                          << "); the test did not run";                                          \
@@ -217,6 +226,49 @@ TEST_F(CodeRouteTest, BehindCarrierGradeNatTheProgramsStillPunchThrough) {
 TEST_F(CodeRouteTest, BehindSymmetricNatOnBothSidesTheRelayCarriesTheGame) {
     BUILD_OR_SKIP(TwoHomes::Nat::Symmetric, false);
     PlayOverTheCodeRoute(kRelayed, true);
+}
+
+// Where hole punching fails (the previous case), a router that opens the waiting side's UDP port
+// puts its outside address and that port in the invitation's code: the caller's checks reach A
+// through it, and the game goes directly, with the relay at hand but unused.
+TEST_F(CodeRouteTest, BehindSymmetricNatTheRoutersOpenedUdpPortConnectsDirectly) {
+    BUILD_OR_SKIP(TwoHomes::Nat::Symmetric, false, true);
+    programs->ExpectOk(a, {QStringLiteral("listen"), QStringLiteral("5555")});
+    State state;
+    ASSERT_TRUE(Until([&] { return !(state = programs->StateOf(a)).code.isEmpty(); }))
+        << state["RouteStatus"].toStdString();
+    const CodeReading reading = ReadCode(state.code.join(QLatin1Char('\n')).toStdString());
+    ASSERT_TRUE(reading.code.has_value()) << CodeFaultText(reading);
+    std::optional<IceCandidate> mapped;
+    for (const IceCandidate& c : reading.code->candidates) {
+        if (c.kind == IceCandidate::Kind::Mapped)
+            mapped = c;
+    }
+    ASSERT_TRUE(mapped.has_value()) << lab->RouterForwards(TwoHomes::kRouterA).toStdString();
+    EXPECT_EQ(mapped->address, "11.22.1.1");
+    // Protocol 17, UDP, to A's computer.
+    const QString forward =
+        QStringLiteral("0x11 th dport %1 dnat ip to 192.168.71.2:%1").arg(mapped->port);
+    EXPECT_TRUE(lab->RouterForwards(TwoHomes::kRouterA).contains(forward))
+        << lab->RouterForwards(TwoHomes::kRouterA).toStdString();
+
+    // The router opened the TCP port too: the friend pastes the code alone, as after a call
+    // that did not go through.
+    ASSERT_NO_FATAL_FAILURE(PasteAcross(state.code.join(QLatin1Char('\n'))));
+    for (QProcess* p : {a, b}) {
+        EXPECT_TRUE(kPunched.match(programs->StateOf(p)["RouteStatus"]).hasMatch())
+            << programs->StateOf(p)["RouteStatus"].toStdString();
+    }
+    programs->HeadToHead(a, b, QStringLiteral(TABRILLO_BIN_DIR));
+    const long before = lab->RelayPackets();
+    HundredLines(QStringLiteral("first"));
+    EXPECT_EQ(lab->RelayPackets(), before) << "lines went through the relay";
+
+    // Held while connected; given back when A's program ends.
+    EXPECT_TRUE(lab->RouterForwards(TwoHomes::kRouterA).contains(forward));
+    EXPECT_EQ(lab->Stop(a), 0);
+    EXPECT_FALSE(lab->RouterForwards(TwoHomes::kRouterA).contains(forward))
+        << lab->RouterForwards(TwoHomes::kRouterA).toStdString();
 }
 
 #undef BUILD_OR_SKIP

@@ -45,20 +45,40 @@ listening_ip=%2
 http_port=0
 enable_natpmp=yes
 enable_upnp=%3
-ipv6_disable=no
+ipv6_disable=%6
 secure_mode=yes
 system_uptime=yes
-upnp_table_name=tabrillo_test
-upnp_nat_table_name=tabrillo_test
+upnp_table_name=%5
+upnp_nat_table_name=%5
 upnp_forward_chain=upnp_forward
 upnp_nat_chain=upnp_prerouting
 upnp_nat_postrouting_chain=upnp_postrouting
-allow 1024-65535 192.168.77.0/24 1024-65535
+allow 1024-65535 %4 1024-65535
 deny 0-65535 0.0.0.0/0 0-65535
 uuid=3d3cec3a-8cf0-11e0-98ee-001a6bd2d07b
 )";
 
 }  // namespace
+
+QString MiniupnpdConfig(const QString& ext, const QString& lan, bool upnp, const QString& subnet,
+                        const QString& table, bool ipv6) {
+    return QString::fromLatin1(kMiniupnpdConfig)
+        .arg(ext, lan, upnp ? QStringLiteral("yes") : QStringLiteral("no"), subnet, table,
+             ipv6 ? QStringLiteral("no") : QStringLiteral("yes"));
+}
+
+bool MiniupnpdAnswers(QProcess* daemon, const QString& log) {
+    // Its SSDP and NAT-PMP sockets are open once it says so.
+    for (int i = 0; i < 200; ++i) {
+        QFile file(log);
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains("NAT-PMP"))
+            return true;
+        if (daemon->state() == QProcess::NotRunning)
+            return false;
+        daemon->waitForFinished(25);
+    }
+    return false;
+}
 
 HomeNetwork::HomeNetwork(QString external) : external_(std::move(external)) {
     // Unique per run: names stay within the 15 characters an interface name may have.
@@ -200,8 +220,8 @@ bool HomeNetwork::StartRouter(bool upnp, QString* why) {
     const QString rules = tempPath_ + QStringLiteral("/router.nft");
     const QString config = tempPath_ + QStringLiteral("/miniupnpd.conf");
     if (!WriteFile(rules, QString::fromLatin1(kNatRules).arg(ri, re)) ||
-        !WriteFile(config, QString::fromLatin1(kMiniupnpdConfig)
-                               .arg(re, ri, upnp ? QStringLiteral("yes") : QStringLiteral("no")))) {
+        !WriteFile(config, MiniupnpdConfig(re, ri, upnp, QStringLiteral("192.168.77.0/24"),
+                                           QStringLiteral("tabrillo_test"), true))) {
         *why = QStringLiteral("cannot write the router's files in ") + tempPath_;
         return false;
     }
@@ -216,15 +236,8 @@ bool HomeNetwork::StartRouter(bool upnp, QString* why) {
                              {QStringLiteral("-f"), config, QStringLiteral("-d"),
                               QStringLiteral("-P"), tempPath_ + QStringLiteral("/miniupnpd.pid")},
                              env, tempPath_ + QStringLiteral("/miniupnpd.log"));
-    // It answers once its SSDP and NAT-PMP sockets are open: it says so in its log.
-    for (int i = 0; i < 200; ++i) {
-        QFile log(tempPath_ + QStringLiteral("/miniupnpd.log"));
-        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("NAT-PMP"))
-            return true;
-        if (daemon->state() == QProcess::NotRunning)
-            break;
-        daemon->waitForFinished(25);
-    }
+    if (MiniupnpdAnswers(daemon, tempPath_ + QStringLiteral("/miniupnpd.log")))
+        return true;
     *why = QStringLiteral("miniupnpd did not start; its log is in ") + tempPath_;
     return false;
 }

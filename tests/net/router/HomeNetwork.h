@@ -18,6 +18,14 @@ inline bool WriteFile(const QString& path, const QString& text) {
            file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
+// miniupnpd's configuration: outside on ext, answering on lan for the computers of subnet (UPnP
+// IGD when upnp, NAT-PMP always), with its rules in the chains upnp_forward, upnp_prerouting
+// and upnp_postrouting of the inet table table.
+QString MiniupnpdConfig(const QString& ext, const QString& lan, bool upnp, const QString& subnet,
+                        const QString& table, bool ipv6);
+// Once the miniupnpd started as daemon answers (its log says so); false when it ended first.
+bool MiniupnpdAnswers(QProcess* daemon, const QString& log);
+
 // Three network namespaces of this test alone, joined by veth pairs:
 //   home 192.168.77.2/24, 2001:db8:1::2/64  --  router 192.168.77.1 | ext.1, 2001:db8:2::1
 //   -- outside ext.2/24, 2001:db8:2::2/64

@@ -15,7 +15,8 @@ namespace tabrillo::testing {
 namespace {
 
 // A home router: it passes out what the home starts and drops every other connection in, to
-// the home and to itself (so that a call nobody answers leaves no trace in its NAT).
+// the home and to itself (so that a call nobody answers leaves no trace in its NAT), but for
+// the ports miniupnpd forwards, when it runs there.
 constexpr char kRouterRules[] = R"(table inet tabrillo_home {
   chain input {
     type filter hook input priority 0; policy drop;
@@ -26,10 +27,22 @@ constexpr char kRouterRules[] = R"(table inet tabrillo_home {
     type filter hook forward priority 0; policy drop;
     ct state established,related accept
     iifname "%1" accept
+    jump upnp_forward
+  }
+  chain upnp_forward {
+  }
+  chain prerouting {
+    type nat hook prerouting priority -100; policy accept;
+    jump upnp_prerouting
+  }
+  chain upnp_prerouting {
   }
   chain postrouting {
     type nat hook postrouting priority 100; policy accept;
+    jump upnp_postrouting
     oifname "%2" masquerade%3
+  }
+  chain upnp_postrouting {
   }
 }
 )";
@@ -236,6 +249,38 @@ bool TwoHomes::StartServer(QString* why) {
     }
     *why = QStringLiteral("turnserver did not start; its log is ") + log;
     return false;
+}
+
+bool TwoHomes::StartMapping(Ns router, QString* why) {
+    // Router A's home side is wire 0's b end and its outside wire 1's a end; B's, wire 3's b end
+    // and wire 2's a end.
+    const bool a = router == kRouterA;
+    const QString lan = token_ + (a ? QStringLiteral("w0b") : QStringLiteral("w3b"));
+    const QString ext = token_ + (a ? QStringLiteral("w1a") : QStringLiteral("w2a"));
+    const QString subnet =
+        a ? QStringLiteral("192.168.71.0/24") : QStringLiteral("192.168.72.0/24");
+    const QString name = QStringLiteral("/miniupnpd-%1").arg(static_cast<int>(router));
+    const QString config = tempPath_ + name + QStringLiteral(".conf");
+    if (!WriteFile(config, MiniupnpdConfig(ext, lan, true, subnet, QStringLiteral("tabrillo_home"),
+                                           false))) {
+        *why = QStringLiteral("cannot write ") + config;
+        return false;
+    }
+    const QString log = tempPath_ + name + QStringLiteral(".log");
+    QProcess* daemon = Start(router, QStringLiteral("miniupnpd"),
+                             {QStringLiteral("-f"), config, QStringLiteral("-d"),
+                              QStringLiteral("-P"), tempPath_ + name + QStringLiteral(".pid")},
+                             QProcessEnvironment::systemEnvironment(), log);
+    if (MiniupnpdAnswers(daemon, log))
+        return true;
+    *why = QStringLiteral("miniupnpd did not start; its log is ") + log;
+    return false;
+}
+
+QString TwoHomes::RouterForwards(Ns router) {
+    return Run(router, {QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("chain"),
+                        QStringLiteral("inet"), QStringLiteral("tabrillo_home"),
+                        QStringLiteral("upnp_prerouting")});
 }
 
 QProcess* TwoHomes::Start(Ns ns, const QString& program, const QStringList& args,

@@ -14,7 +14,8 @@ namespace tabrillo::testing {
 // STUN and TURN server, in network namespaces of this test alone:
 //   home A 192.168.71.2 -- router A (NAT) 11.22.1.1 -- internet 11.22.1.2 | 11.22.2.2
 //   internet -- 11.22.2.1 router B (NAT) -- home B 192.168.72.2
-// The server listens on 11.22.99.3 and relays on ports 49152-49407 there. With carrier-grade
+// The server listens on 11.22.99.3 and relays on ports 49152-49407 there. A router may run
+// miniupnpd. With carrier-grade
 // NAT, router B's outside is 100.64.2.1 behind a provider's NAT at 11.22.2.1. Routers drop every
 // connection the homes did not start. Everything started is stopped by its process id, and
 // the namespaces deleted, before the object goes.
@@ -38,6 +39,11 @@ class TwoHomes {
     bool Make(Nat nat, bool carrierGrade, QString* why);
     // coturn in the internet namespace, once it answers.
     bool StartServer(QString* why);
+    // miniupnpd in router A or B (not behind carrier-grade NAT), answering UPnP IGD and
+    // NAT-PMP for its home, once it answers.
+    bool StartMapping(Ns router, QString* why);
+    // The ports the router forwards to its home, as nftables lists them.
+    QString RouterForwards(Ns router);
     // Starts a program inside ns; it lives until Stop or the end of the network.
     QProcess* Start(Ns ns, const QString& program, const QStringList& args,
                     const QProcessEnvironment& env, const QString& errorFile = {});
