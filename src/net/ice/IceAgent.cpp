@@ -306,8 +306,9 @@ void IceAgent::State::Gather() {
         password = local.PasswordText();
     }
     nice_agent_set_local_credentials(agent, stream, ufrag.c_str(), password.c_str());
-    // The game's port when it is free (a router may have opened it), else the next free one:
-    // a stream removed while it gathers would leave libnice a name lookup for nothing.
+    // A port of the 100 from the game's on, which libnice picks at random among the free ones:
+    // one port on every address, the one the router is asked to open. A range rather than one
+    // port: a stream removed while it gathers would leave libnice a name lookup for nothing.
     if (config.port != 0)
         nice_agent_set_port_range(agent, stream, kComponent, config.port,
                                   std::min<guint>(config.port + kPortsToTry, 65535));

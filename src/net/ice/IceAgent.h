@@ -27,7 +27,7 @@ struct IceRelayServer {
 struct IceConfig {
     std::vector<IceServer> stun;  // the first that answers gives the reflexive address
     std::optional<IceRelayServer> relay;
-    std::uint16_t port = 0;  // the UDP port to use (taken: the next free one); 0: any
+    std::uint16_t port = 0;  // the first of the 100 UDP ports to choose from; 0: any
     // The addresses to gather on; empty: every address of the computer.
     std::vector<std::string> localAddresses;
 };
