@@ -24,6 +24,7 @@
 
 #include "Scenes.h"
 #include "app/ProgramStart.h"
+#include "core/table/Random.h"
 #include "core/table/Tokenizer.h"
 #include "ui/arena/ArenaField.h"
 #include "ui/replay/frmReplay.h"
@@ -128,9 +129,17 @@ int main(int argc, char** argv) {
         const auto other = ReadDeck("Fenlight.dec");
         return other ? tabrillo::screenshot::RevealScene(*program, *deck, *other, argv[1]) : 1;
     }
-    table.Rng().Seed(2024);  // the same picture on every run
     table.SetUpSolitaire(tabrillo::QuoteText("Ann") + " " + *deck);
-    table.StartGame(router);
+    // The opening with a fixed seed in place of the program's own chance: the same picture on
+    // every run.
+    tabrillo::Random fixed;
+    fixed.Seed(2024);
+    table.TurnNumber = 1;
+    router.SendCommand("shuffledeck 1 " + Num(fixed.Below(1000)));
+    for (int i = 0; i < 7; ++i) {
+        router.SendCommand("drawcard 1");
+    }
+    table.RefreshStatus();
 
     // A few turns: draw, put cards down, some big, some tapped, a life change.
     for (int turn = 0; turn < 5; ++turn) {

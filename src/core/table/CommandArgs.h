@@ -12,6 +12,10 @@
 #include "core/table/Types.h"
 
 namespace tabrillo {
+struct DrawnChance;
+}
+
+namespace tabrillo {
 
 class Table;
 
@@ -39,6 +43,7 @@ inline constexpr const char* kEmptyDeck = "the deck is empty";
 inline constexpr const char* kEmptyHand = "the hand is empty";
 inline constexpr const char* kNotOnTop = "card not among the top cards";
 inline constexpr const char* kNamedTwice = "card named twice";
+inline constexpr const char* kBadDraw = "invalid draw";
 
 // The arguments of one line, taken off the front one at a time.
 class Args {
@@ -51,6 +56,10 @@ public:
     std::optional<std::int64_t> Int64();
     // The next token, whatever its kind.
     Token Next() { return NextToken(rest_); }
+    // A draw token ("#" and two contributions) when the next argument starts with "#": it is
+    // taken, and Bad unless it is exactly such a token. None takes nothing.
+    enum class DrawKind { None, Bad, Good };
+    DrawKind Draw(DrawnChance* out);
     std::string_view Rest() const { return rest_; }
 
 private:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/table/Chance.h"
 #include "core/table/CommandArgs.h"
 #include "core/table/Narration.h"
 #include "core/table/Table.h"
@@ -29,6 +30,21 @@ std::optional<std::int64_t> Args::Int64() {
     r = diff > 0.5 ? fl + 1 : diff < 0.5 ? fl : (std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1);
     if (r < -9.2e18 || r > 9.2e18) return std::nullopt;
     return static_cast<std::int64_t>(r);
+}
+
+Args::DrawKind Args::Draw(DrawnChance* out) {
+    const size_t b = rest_.find_first_not_of(' ');
+    if (b == std::string_view::npos || rest_[b] != '#')
+        return DrawKind::None;
+    rest_.remove_prefix(b);
+    const size_t end = rest_.find(' ');
+    const std::string_view token = rest_.substr(0, end);
+    rest_.remove_prefix(token.size());
+    const std::optional<DrawnChance> draw = ParseDrawnChance(token);
+    if (!draw)
+        return DrawKind::Bad;
+    *out = *draw;
+    return DrawKind::Good;
 }
 
 namespace {
@@ -128,10 +144,18 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         RedrawCard(card);
     } else if (word == "shuffledeck") {
         auto pid = args.Int();
-        auto seed = args.Int64();
+        DrawnChance draw;
+        const Args::DrawKind drawn = args.Draw(&draw);
+        if (drawn == Args::DrawKind::Bad) return reject(kBadDraw);
+        auto seed = drawn == Args::DrawKind::Good ? std::optional<std::int64_t>(0) : args.Int64();
         if (!pid || !seed) return reject(kBadNumber);
         if (!IsValidPid(*pid)) return reject(kNoPlayer);
-        ShuffleDeck(*pid, *seed);
+        if (drawn == Args::DrawKind::Good) {
+            ChanceStream stream(RandomAction{RandomWord::Shuffle, *pid, 0}.Purpose(), draw);
+            ShuffleDeck(*pid, stream);
+        } else {
+            ShuffleDeck(*pid, *seed);
+        }
         LogLine(playerName(*pid) + " shuffles deck.");
     } else if (word == "nextturn") {
         if (TurnNumber == -1) return;
@@ -174,6 +198,25 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         LogLine(text);
     } else if (word == "msg") {
         LogLine(std::string(argText));
+    } else if (word == "playrandom") {
+        // Play Random Card drawn by both programs: a card of the hand onto the field's
+        // top-left 100 x 100 pixels, as the menu item places it.
+        auto pid = args.Int();
+        DrawnChance draw;
+        if (!pid) return reject(kBadNumber);
+        if (args.Draw(&draw) != Args::DrawKind::Good) return reject(kBadDraw);
+        if (!IsValidPid(*pid)) return reject(kNoPlayer);
+        const auto& hand = Locations[static_cast<size_t>(GetLID(*pid, kKindHand))];
+        if (hand.empty()) return reject(kEmptyHand);
+        ChanceStream stream(RandomAction{RandomWord::PlayRandom, *pid, 0}.Purpose(), draw);
+        const Int16 cid = hand[static_cast<size_t>(stream.Below(static_cast<int>(hand.size())))];
+        const auto x = static_cast<Int16>(stream.Below(100));
+        const auto y = static_cast<Int16>(stream.Below(100));
+        Card& card = CardAt(cid);
+        const Int16 oldLid = card.Location;
+        const bool wasFaceDown = card.FaceDown;
+        MoveCard(cid, kLidField, x, y);
+        NarrateMove(*this, rawLine, card, oldLid, card.Location, wasFaceDown);
     } else if (!ExecuteTableAction(word, cmd)) {
         LogLine("Illegal command received.");
     }

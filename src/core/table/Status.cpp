@@ -1,6 +1,7 @@
 #include "core/table/Status.h"
 
 #include "core/table/Table.h"
+#include "core/table/TableActions.h"
 
 namespace tabrillo {
 
@@ -46,10 +47,14 @@ void Table::ClearArena() {
 void Table::StartGame(ICommandSender& sender) {
     TurnNumber = 1;
     const std::string pid = std::to_string(LocalPID);
-    sender.SendCommand("shuffledeck " + pid + " " + std::to_string(RandomBelow(1000)));
+    const std::int64_t plainSeed = GameMode == kModeSolitaire ? 0 : RandomBelow(1000);
+    sender.SendCommand(ShuffleLine(*this, sender, LocalPID, plainSeed));
     for (int i = 0; i < 7; ++i) sender.SendCommand("drawcard " + pid);
-    RefreshStatus();
-    if (onGameStarted) onGameStarted();
+    // Drawn with the peer, the hand comes a round trip later: play begins once it is there.
+    sender.AfterLinesRun([this] {
+        RefreshStatus();
+        if (onGameStarted) onGameStarted();
+    });
 }
 
 }  // namespace tabrillo

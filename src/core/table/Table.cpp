@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/table/Chance.h"
 #include "core/table/Printable.h"
 #include "core/table/Tokenizer.h"
 
@@ -172,6 +173,15 @@ void Table::ShuffleDeck(Int16 pid, std::int64_t seed) {
             deck.erase(deck.begin() + j);
             deck.push_back(moved);
         }
+    }
+}
+
+void Table::ShuffleDeck(Int16 pid, ChanceStream& stream) {
+    auto& deck = Locations[static_cast<size_t>(GetLID(pid, kKindDeck))];
+    // From the top down, each place takes one of the cards at or below it.
+    for (size_t i = deck.size(); i-- > 1;) {
+        const auto j = static_cast<size_t>(stream.Below(static_cast<int>(i + 1)));
+        std::swap(deck[i], deck[j]);
     }
 }
 

@@ -16,6 +16,8 @@
 
 namespace tabrillo {
 
+class ChanceStream;
+
 struct Player {
     std::string Name;
     Int16 Life = 0;
@@ -86,6 +88,9 @@ public:
         onDecksLoaded;
     // Told at the end of StartGame: the opening shuffle and hand are done, play begins.
     std::function<void()> onGameStarted;
+    // The bytes the program's own random choices are made of where no peer draws them with it
+    // (solitaire); the system's random source when unset. A staged picture sets a fixed one.
+    std::function<void(std::uint8_t* out, std::size_t size)> ownChance;
 
     // The whole state without the database and the display, so a table can be set back to a
     // point of a game without executing the game again from its start.
@@ -118,6 +123,8 @@ public:
     void MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y);
     // Reseeds the generator with seed and shuffles pid's deck (pid must be 1 or 2).
     void ShuffleDeck(Int16 pid, std::int64_t seed);
+    // Shuffles pid's deck with numbers from stream (Fisher-Yates); the generator is untouched.
+    void ShuffleDeck(Int16 pid, ChanceStream& stream);
     void ShowMove(const Card& card, Int16 oldLid, Int16 newLid, Int16 x, Int16 y);
     void RedrawCard(const Card& card);
     int RandomBelow(int n) { return rng_.Below(n); }

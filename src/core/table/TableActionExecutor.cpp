@@ -1,6 +1,7 @@
 // The table-action words. Each checks every argument before it changes anything, so a line that
 // cannot be carried out changes nothing and logs one "Ignored command" line, alike on both
-// tables. Random results arrive in the line; only their range is checked here.
+// tables. A random result arrives in the line: as a number, whose range alone is checked here,
+// or as a draw of both players' contributions, from which it is computed (Chance.h).
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/table/Chance.h"
 #include "core/table/CommandArgs.h"
 #include "core/table/Narration.h"
 #include "core/table/Table.h"
@@ -21,6 +23,34 @@ std::string N(int v) { return std::to_string(v); }
 
 const std::string& PlayerName(const Table& t, Int16 pid) {
     return t.Players[static_cast<size_t>(pid)].Name;
+}
+
+// The random part of a line: its draw, or else the number the plain form carries. False when
+// neither is there as it must be (the line is then rejected with *why).
+// A seed is any 64-bit number; every other result a 16-bit one, as the plain forms read them.
+struct RandomPart {
+    std::optional<DrawnChance> draw;
+    std::optional<std::int64_t> number;
+};
+bool TakeRandomPart(Args& args, RandomPart& out, const char** why, bool seed = false) {
+    DrawnChance draw;
+    switch (args.Draw(&draw)) {
+        case Args::DrawKind::Good:
+            out.draw = draw;
+            return true;
+        case Args::DrawKind::Bad:
+            *why = kBadDraw;
+            return false;
+        case Args::DrawKind::None:
+            break;
+    }
+    if (seed) {
+        out.number = args.Int64();
+    } else if (const std::optional<Int16> n = args.Int()) {
+        out.number = *n;
+    }
+    *why = kBadNumber;
+    return out.number.has_value();
 }
 
 // "no cards", "1 card", "3 cards"; what, when given, is singular ("charge counter").
@@ -312,8 +342,10 @@ void ToBottom(Command& cmd) {
 void Mulligan(Command& cmd) {
     Table& t = cmd.table;
     auto pid = cmd.args.Int();
-    auto seed = cmd.args.Int64();
-    if (!pid || !seed) return cmd.Reject(kBadNumber);
+    RandomPart chance;
+    const char* why = nullptr;
+    if (!pid) return cmd.Reject(kBadNumber);
+    if (!TakeRandomPart(cmd.args, chance, &why, true)) return cmd.Reject(why);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
     const Int16 handLid = GetLID(*pid, kKindHand), deckLid = GetLID(*pid, kKindDeck);
     auto& hand = t.Locations[static_cast<size_t>(handLid)];
@@ -326,7 +358,12 @@ void Mulligan(Command& cmd) {
         deck.push_back(cid);
     }
     hand.clear();
-    t.ShuffleDeck(*pid, *seed);
+    if (chance.draw) {
+        ChanceStream stream(RandomAction{RandomWord::Mulligan, *pid, 0}.Purpose(), *chance.draw);
+        t.ShuffleDeck(*pid, stream);
+    } else {
+        t.ShuffleDeck(*pid, *chance.number);
+    }
     for (size_t i = 0; i + 1 < before; ++i) {
         const Int16 cid = deck.back();
         deck.pop_back();
@@ -371,13 +408,21 @@ void RevealHand(Command& cmd) {
 
 void RevealRandom(Command& cmd) {
     Table& t = cmd.table;
-    auto pid = cmd.args.Int(), pos = cmd.args.Int();
-    if (!pid || !pos) return cmd.Reject(kBadNumber);
+    auto pid = cmd.args.Int();
+    RandomPart chance;
+    const char* why = nullptr;
+    if (!pid) return cmd.Reject(kBadNumber);
+    if (!TakeRandomPart(cmd.args, chance, &why)) return cmd.Reject(why);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
     const auto& hand = t.Location(GetLID(*pid, kKindHand));
     if (hand.empty()) return cmd.Reject(kEmptyHand);
-    if (*pos < 1 || static_cast<size_t>(*pos) > hand.size()) return cmd.Reject(kBadPosition);
-    const Int16 cid = hand[static_cast<size_t>(*pos - 1)];
+    std::int64_t pos = chance.number.value_or(0);
+    if (chance.draw) {
+        ChanceStream stream(RandomAction{RandomWord::RevealRandom, *pid, 0}.Purpose(), *chance.draw);
+        pos = 1 + stream.Below(static_cast<int>(hand.size()));
+    }
+    if (pos < 1 || static_cast<size_t>(pos) > hand.size()) return cmd.Reject(kBadPosition);
+    const Int16 cid = hand[static_cast<size_t>(pos - 1)];
     t.LogLine(PlayerName(t, *pid) + " reveals a random card from the hand: " + t.CardAt(cid).Name +
               ".");
     ShowReveal(t, *pid, RevealKind::RandomCard, {cid});
@@ -403,22 +448,38 @@ void RevealCard(Command& cmd) {
 
 void RollDie(Command& cmd) {
     Table& t = cmd.table;
-    auto pid = cmd.args.Int(), sides = cmd.args.Int(), result = cmd.args.Int();
-    if (!pid || !sides || !result) return cmd.Reject(kBadNumber);
+    auto pid = cmd.args.Int(), sides = cmd.args.Int();
+    RandomPart chance;
+    const char* why = nullptr;
+    if (!pid || !sides) return cmd.Reject(kBadNumber);
+    if (!TakeRandomPart(cmd.args, chance, &why)) return cmd.Reject(why);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
-    if (*sides < 2 || *sides > kMaxDieSides || *result < 1 || *result > *sides)
-        return cmd.Reject(kOutOfRange);
+    if (*sides < 2 || *sides > kMaxDieSides) return cmd.Reject(kOutOfRange);
+    std::int64_t result = chance.number.value_or(0);
+    if (chance.draw) {
+        ChanceStream stream(RandomAction{RandomWord::RollDie, *pid, *sides}.Purpose(), *chance.draw);
+        result = 1 + stream.Below(*sides);
+    }
+    if (result < 1 || result > *sides) return cmd.Reject(kOutOfRange);
     t.LogLine(PlayerName(t, *pid) + " rolls " + ArticleFor(*sides) + " " + N(*sides) +
-              "-sided die: " + N(*result) + ".");
+              "-sided die: " + N(static_cast<int>(result)) + ".");
 }
 
 void FlipCoin(Command& cmd) {
     Table& t = cmd.table;
-    auto pid = cmd.args.Int(), result = cmd.args.Int();
-    if (!pid || !result) return cmd.Reject(kBadNumber);
+    auto pid = cmd.args.Int();
+    RandomPart chance;
+    const char* why = nullptr;
+    if (!pid) return cmd.Reject(kBadNumber);
+    if (!TakeRandomPart(cmd.args, chance, &why)) return cmd.Reject(why);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
-    if (*result != 0 && *result != 1) return cmd.Reject(kOutOfRange);
-    t.LogLine(PlayerName(t, *pid) + " flips a coin: " + (*result == 0 ? "heads." : "tails."));
+    std::int64_t result = chance.number.value_or(0);
+    if (chance.draw) {
+        ChanceStream stream(RandomAction{RandomWord::FlipCoin, *pid, 0}.Purpose(), *chance.draw);
+        result = stream.Below(2);
+    }
+    if (result != 0 && result != 1) return cmd.Reject(kOutOfRange);
+    t.LogLine(PlayerName(t, *pid) + " flips a coin: " + (result == 0 ? "heads." : "tails."));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/table/Chance.h"
+#include "core/table/Sender.h"
 #include "core/table/Table.h"
 #include "core/table/Tokenizer.h"
 
@@ -10,6 +12,7 @@ namespace tabrillo {
 namespace {
 
 std::string N(int v) { return std::to_string(v); }
+std::string N64(std::int64_t v) { return std::to_string(v); }
 
 const char* CounterWord(CounterOp op, bool player) {
     switch (op) {
@@ -73,23 +76,50 @@ std::string ArrangeTopLine(Int16 pid, const std::vector<Int16>& top,
     return line;
 }
 
-std::string RollDieLine(Table& table, Int16 pid, int sides) {
-    return "rolldie " + N(pid) + " " + N(sides) + " " + N(1 + table.RandomBelow(sides));
+namespace {
+
+bool OwnChance(const Table& table) {
+    return table.GameMode == kModeSolitaire;
 }
 
-std::string FlipCoinLine(Table& table, Int16 pid) {
-    return "flipcoin " + N(pid) + " " + N(table.RandomBelow(2));
+int Below(Table& table, int n) {
+    return OwnChance(table) ? OwnChanceBelow(table, n) : table.RandomBelow(n);
 }
 
-std::string RevealRandomLine(Table& table, Int16 pid) {
+// A shuffle's seed: drawn, or a number.
+std::string SeedText(Table& table, const ICommandSender& sender, std::int64_t plainSeed) {
+    if (!OwnChance(table))
+        return N64(plainSeed);
+    if (sender.DrawnFormsCarried())
+        return OwnDraw(table).Token();
+    return N64(OwnChanceBelow(table, 2147483647));
+}
+
+}  // namespace
+
+std::string ShuffleLine(Table& table, const ICommandSender& sender, Int16 pid,
+                        std::int64_t plainSeed) {
+    return "shuffledeck " + N(pid) + " " + SeedText(table, sender, plainSeed);
+}
+
+std::string RollDieLine(Table& table, const ICommandSender&, Int16 pid, int sides) {
+    return "rolldie " + N(pid) + " " + N(sides) + " " + N(1 + Below(table, sides));
+}
+
+std::string FlipCoinLine(Table& table, const ICommandSender&, Int16 pid) {
+    return "flipcoin " + N(pid) + " " + N(Below(table, 2));
+}
+
+std::string RevealRandomLine(Table& table, const ICommandSender&, Int16 pid) {
     if (!Table::IsValidPid(pid)) return {};
     const auto& hand = table.Location(GetLID(pid, kKindHand));
     if (hand.empty()) return {};
-    return "revealrandom " + N(pid) + " " + N(1 + table.RandomBelow(static_cast<int>(hand.size())));
+    return "revealrandom " + N(pid) + " " + N(1 + Below(table, static_cast<int>(hand.size())));
 }
 
-std::string MulliganLine(Table& table, Int16 pid) {
-    return "mulligan " + N(pid) + " " + N(table.RandomBelow(1 << 30));
+std::string MulliganLine(Table& table, const ICommandSender& sender, Int16 pid) {
+    const std::int64_t plain = OwnChance(table) ? 0 : table.RandomBelow(1 << 30);
+    return "mulligan " + N(pid) + " " + SeedText(table, sender, plain);
 }
 
 }  // namespace tabrillo

@@ -5,6 +5,7 @@
 // coin. Both tables execute them like any other line. A peer that did not offer the
 // table-actions extension must never be sent one: it would log "Illegal command received."
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace tabrillo {
 
+class ICommandSender;
 class Table;
 
 // True for the command words of the table actions (compared exactly, like every word).
@@ -47,12 +49,17 @@ std::string CreateTokenLine(Int16 pid, int x, int y, const TokenSpec& spec);
 std::string ArrangeTopLine(Int16 pid, const std::vector<Int16>& top,
                            const std::vector<Int16>& bottom);
 
-// Lines with a random choice: made from table's generator here, so the receiving table only
-// reads the number the line carries.
-std::string RollDieLine(Table& table, Int16 pid, int sides);
-std::string FlipCoinLine(Table& table, Int16 pid);
+// Lines with a random choice, as the program makes them for sender. In a solitaire game the
+// choice is the program's own (Table::ownChance, the system's random source), a shuffle in the
+// drawn form where sender carries it, so it can give every order. Otherwise the number comes from
+// the table's generator as the plain rules make it; between programs that share chance the
+// router then draws the result with the peer and leaves the number unused.
+std::string ShuffleLine(Table& table, const ICommandSender& sender, Int16 pid,
+                        std::int64_t plainSeed);
+std::string RollDieLine(Table& table, const ICommandSender& sender, Int16 pid, int sides);
+std::string FlipCoinLine(Table& table, const ICommandSender& sender, Int16 pid);
 // "" when pid's hand is empty.
-std::string RevealRandomLine(Table& table, Int16 pid);
-std::string MulliganLine(Table& table, Int16 pid);
+std::string RevealRandomLine(Table& table, const ICommandSender& sender, Int16 pid);
+std::string MulliganLine(Table& table, const ICommandSender& sender, Int16 pid);
 
 }  // namespace tabrillo

@@ -85,6 +85,8 @@ std::string RefusalFor(std::string_view w) {
         return "Putting the deck's top cards in order cannot be undone.";
     if (w == "mulligan")
         return "A mulligan cannot be undone.";
+    if (w == "playrandom")
+        return "Playing a random card cannot be undone.";
     return {};
 }
 

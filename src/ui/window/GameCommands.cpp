@@ -1,5 +1,7 @@
 #include "ui/window/GameCommands.h"
 
+#include "core/table/Chance.h"
+#include "core/table/TableActions.h"
 #include "ui/common/ByteText.h"
 
 namespace tabrillo {
@@ -77,10 +79,20 @@ void GameCommands::PlayRandomCard() const {
     if (n == 0) {
         return;
     }
-    const Int16 cid = hand[static_cast<size_t>(table.RandomBelow(n))];
-    c_.Send("msg " + table.Players[static_cast<size_t>(pid)].Name + " plays a random card.");
-    const int x = table.RandomBelow(100);
-    const int y = table.RandomBelow(100);
+    const std::string told = "msg " + table.Players[static_cast<size_t>(pid)].Name + " plays a random card.";
+    if (c_.sender().ChanceShared()) {
+        // Which card and where are drawn with the peer; the sentence needs no draw.
+        c_.Send(told);
+        c_.Send("playrandom " + Num(pid));
+        return;
+    }
+    // The program's own chance in a game alone; the table's generator with a plain peer.
+    const bool own = table.GameMode == kModeSolitaire;
+    auto below = [&](int k) { return own ? OwnChanceBelow(table, k) : table.RandomBelow(k); };
+    const Int16 cid = hand[static_cast<size_t>(below(n))];
+    c_.Send(told);
+    const int x = below(100);
+    const int y = below(100);
     c_.Send("movecard " + Num(cid) + " 0 " + Num(x) + " " + Num(y));
 }
 
@@ -90,7 +102,7 @@ void GameCommands::ShuffleDeck() const {
         return;
     }
     const int seed = clock_ ? clock_() : 0;
-    c_.Send("shuffledeck " + Num(pid) + " " + Num(seed));
+    c_.Send(ShuffleLine(c_.table(), c_.sender(), pid, seed));
 }
 
 void GameCommands::SendMessage() const {

@@ -128,7 +128,7 @@ void TableActionCommands::RevealHand() const {
 void TableActionCommands::RevealRandom() const {
     if (!c_.TableActionsOn())
         return;
-    const std::string line = RevealRandomLine(c_.table(), c_.table().LocalPID);
+    const std::string line = RevealRandomLine(c_.table(), c_.sender(), c_.table().LocalPID);
     if (!line.empty())
         c_.Send(line);
 }
@@ -137,7 +137,7 @@ void TableActionCommands::Mulligan() const {
     Table& table = c_.table();
     if (!c_.TableActionsOn() || table.Location(GetLID(table.LocalPID, kKindHand)).empty())
         return;
-    c_.Send(MulliganLine(table, table.LocalPID));
+    c_.Send(MulliganLine(table, c_.sender(), table.LocalPID));
 }
 
 void TableActionCommands::RollDie() {
@@ -153,12 +153,12 @@ void TableActionCommands::RollDie() {
         return;
     }
     lastDieSides_ = *sides;
-    c_.Send(RollDieLine(c_.table(), c_.table().LocalPID, *sides));
+    c_.Send(RollDieLine(c_.table(), c_.sender(), c_.table().LocalPID, *sides));
 }
 
 void TableActionCommands::FlipCoin() const {
     if (c_.TableActionsOn())
-        c_.Send(FlipCoinLine(c_.table(), c_.table().LocalPID));
+        c_.Send(FlipCoinLine(c_.table(), c_.sender(), c_.table().LocalPID));
 }
 
 // --- looking and revealing ---

@@ -354,18 +354,21 @@ TEST_F(ActionsTest, BuiltLinesRunAsBuilt) {
     EXPECT_EQ(Loc(3), (V{3, 1, 4, 2}));
 
     // Random choices come from the builder's generator and are always in range.
+    struct : ICommandSender {
+        void SendCommand(const std::string&) override {}
+    } sender;
     for (int i = 0; i < 300; ++i) {
         const int sides = 2 + i % 19;
-        const std::string roll = RollDieLine(table, 1, sides);
+        const std::string roll = RollDieLine(table, sender, 1, sides);
         EXPECT_EQ(Text(roll).rfind("Ann rolls ", 0), 0u) << roll;
-        const std::string flip = FlipCoinLine(table, 2);
+        const std::string flip = FlipCoinLine(table, sender, 2);
         EXPECT_EQ(Text(flip).rfind("Bob flips a coin: ", 0), 0u) << flip;
-        const std::string reveal = RevealRandomLine(table, 1);
+        const std::string reveal = RevealRandomLine(table, sender, 1);
         EXPECT_EQ(Text(reveal).rfind("Ann reveals a random card", 0), 0u) << reveal;
     }
-    EXPECT_EQ(Text(MulliganLine(table, 2)), "Bob takes a mulligan and draws no cards.");
-    EXPECT_EQ(RevealRandomLine(table, 2), "");  // Bob's hand is empty now
-    EXPECT_EQ(RevealRandomLine(table, 3), "");
+    EXPECT_EQ(Text(MulliganLine(table, sender, 2)), "Bob takes a mulligan and draws no cards.");
+    EXPECT_EQ(RevealRandomLine(table, sender, 2), "");  // Bob's hand is empty now
+    EXPECT_EQ(RevealRandomLine(table, sender, 3), "");
 }
 
 }  // namespace

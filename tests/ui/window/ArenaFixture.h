@@ -36,8 +36,12 @@ class RecordingSender : public ICommandSender {
     }
     // As the router says it: false while connected to a peer that did not offer table actions.
     bool TableActionsAvailable() const override { return actionsAvailable; }
+    bool ChanceShared() const override { return chanceShared; }
+    bool DrawnFormsCarried() const override { return drawnForms; }
     std::vector<std::string> lines;
     bool actionsAvailable = true;
+    bool chanceShared = false;
+    bool drawnForms = false;
 
   private:
     Table& table_;

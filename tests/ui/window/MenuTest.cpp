@@ -188,8 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NextTurnMine", kModeConnected, 1, {}, &frmArena::menuNextTurn, {"nextturn"}},
         LineCase{"NextTurnNotMine", kModeConnected, 2, {}, &frmArena::menuNextTurn, {}},
         LineCase{"NextTurnSolitaire", kModeSolitaire, 1, {}, &frmArena::menuNextTurn, {"nextturn"}},
+        // With a plain peer the seed is the clock's, as the Parts make it.
         LineCase{
-            "Shuffle", kModeSolitaire, 1, {}, &frmArena::menuShuffleDeck, {"shuffledeck 1 30"}},
+            "Shuffle", kModeConnected, 1, {}, &frmArena::menuShuffleDeck, {"shuffledeck 1 30"}},
         LineCase{"UntapNone", kModeSolitaire, 1, {}, &frmArena::menuUntapPerms, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -280,7 +281,7 @@ TEST_F(MenuTest, SendMessageAsksWithItsPrompt) {
 }
 
 TEST_F(MenuTest, PlayRandomCardPicksWithTheTablesGeneratorInOrder) {
-    SetUpGame(kModeSolitaire, 1, Many("Forest", 6));
+    SetUpGame(kModeConnected, 1, Many("Forest", 6), Many("Forest", 1));
     for (int i = 0; i < 4; ++i) {
         Run("drawcard 1");  // hand: 6, 5, 4, 3
     }
@@ -487,6 +488,38 @@ TEST_F(MenuTest, ALongLineIsCutInTheLogAndSentWhole) {
         theirs + QString(4000 - theirs.size(), QLatin1Char('y')) +
             QStringLiteral("\u2026 [%1 more characters]").arg(theirs.size() + 5000 + 4 - 4000));
     EXPECT_EQ(lines[2], QString());
+}
+
+// A game alone takes its choices from the program's own chance (the system's random source, a
+// counting one here); between programs that share chance the card is drawn with the peer.
+TEST_F(MenuTest, RandomChoicesAloneAreTheProgramsOwnAndSharedOnesAreDrawn) {
+    SetUpGame(kModeSolitaire, 1, Many("Forest", 6));
+    for (int i = 0; i < 4; ++i) Run("drawcard 1");  // hand: 6, 5, 4, 3
+    std::uint8_t next = 0;
+    table.ownChance = [&](std::uint8_t* out, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) out[i] = next++;
+    };
+    // Words of eight bytes, big-endian: 0x0001020304050607 % 4 = 3, then % 100 gives 67, 51.
+    Choose(arena->menuGame, arena->menuPlayRandomCard);
+    EXPECT_EQ(sender.lines, (Lines{"msg Ann plays a random card.", "movecard 3 0 67 51"}));
+
+    next = 0;
+    sender.lines.clear();
+    Choose(arena->menuGame, arena->menuShuffleDeck);
+    EXPECT_EQ(sender.lines, (Lines{"shuffledeck 1 67570189"}));  // 0x0001020304050607 % (2^31 - 1)
+    next = 0;
+    sender.lines.clear();
+    sender.drawnForms = true;  // no peer, or one that reads the drawn form: every order can come
+    Choose(arena->menuGame, arena->menuShuffleDeck);
+    EXPECT_EQ(sender.lines,
+              (Lines{"shuffledeck 1 #000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"
+                     "202122232425262728292a2b2c2d2e2f303132333435363738393a3b3c3d3e3f"}));
+
+    SetUpGame(kModeConnected, 1, Many("Forest", 3), Many("Forest", 3));
+    Run("drawcard 1");
+    sender.chanceShared = true;
+    Choose(arena->menuGame, arena->menuPlayRandomCard);
+    EXPECT_EQ(sender.lines, (Lines{"msg Ann plays a random card.", "playrandom 1"}));
 }
 
 TEST_F(MenuTest, LogLinesAreDecodedAsUtf8OrElseLatin1) {
