@@ -13,7 +13,9 @@
 
 #include <unistd.h>
 
+#include "core/record/ChanceCheck.h"
 #include "core/record/GameRecord.h"
+#include "core/table/Chance.h"
 #include "core/table/InMemoryCardDatabase.h"
 #include "core/record/RecordReader.h"
 #include "core/table/Table.h"
@@ -32,6 +34,7 @@ constexpr char kProgram[] = "tabrillo-replay";
 
 const char* const kUsage =
     "Usage: tabrillo-replay --record FILE [--db CARDINFO.DAT] [--dump]\n"
+    "       tabrillo-replay --verify FILE\n"
     "       tabrillo-replay --player1 NAME DECKFILE [--player2 NAME DECKFILE]\n"
     "                       [--local-pid 1|2] [--db CARDINFO.DAT] [--dump]\n"
     "\n"
@@ -44,6 +47,9 @@ const char* const kUsage =
     "  --record FILE            the game record to replay; a damaged or cut-off record is\n"
     "                           replayed up to its last whole line, standard error says where\n"
     "                           it stopped and the exit status is 1\n"
+    "  --verify FILE            check every random result of the game record FILE: each must\n"
+    "                           follow from the contributions both programs committed to\n"
+    "                           before either was revealed; names the first that does not\n"
     "  --player1 NAME DECKFILE  player 1's name and deck file (.dec)\n"
     "  --player2 NAME DECKFILE  player 2's; without it the game is a solitaire game\n"
     "  --local-pid N            the player at this table, 1 (default) or 2\n"
@@ -58,8 +64,10 @@ const char* const kUsage =
     "  -h, --help               show this text\n"
     "  --version                show the version\n"
     "\n"
-    "Exit status: 0 when every line was executed; 1 when a file cannot be used or a record\n"
-    "stops before its end; 2 when the command line is wrong.\n";
+    "Exit status: 0 when every line was executed (with --verify: when the game shared chance\n"
+    "and every random result follows); 1 when a file cannot be used, a record stops before\n"
+    "its end or (--verify) a random result does not follow or was not shared; 2 when the\n"
+    "command line is wrong.\n";
 
 // Writes log lines to standard output; pictures and labels are not shown.
 class StdoutDisplay : public NullDisplay {
@@ -98,15 +106,34 @@ void PrintDump(const Table& table) {
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
+// A record opened for reading; null reader after saying why it cannot be.
+struct OpenedRecord {
+    std::unique_ptr<IReadFile> file;
+    std::unique_ptr<RecordReader> reader;
+};
+OpenedRecord OpenRecord(const std::string& path) {
+    OpenedRecord r;
+    std::string error;
+    r.file = OpenReadFile(path, &error);
+    if (!r.file) {
+        Fail(error);
+        return r;
+    }
+    r.reader = std::make_unique<RecordReader>(*r.file);
+    if (!r.reader->Open(&error)) {
+        Fail(path + ": " + error);
+        r.reader.reset();
+    }
+    return r;
+}
+
 // Replays a game record; 0 when whole, 1 when it stopped early or cannot be read.
 int ReplayRecord(const std::string& path, ICardDatabase& db, bool dump) {
+    const OpenedRecord opened = OpenRecord(path);
+    if (!opened.reader)
+        return tool::kExitFailure;
+    RecordReader& reader = *opened.reader;
     std::string error;
-    std::unique_ptr<IReadFile> file = OpenReadFile(path, &error);
-    if (!file)
-        return Fail(error);
-    RecordReader reader(*file);
-    if (!reader.Open(&error))
-        return Fail(path + ": " + error);
     StdoutDisplay display;
     Table table(db, display);
     if (!SetUpRecordedGame(table, reader.Setup(), &error))
@@ -137,6 +164,56 @@ int ReplayRecord(const std::string& path, ICardDatabase& db, bool dump) {
     return status;
 }
 
+// Checks every random result of a record; 0 when the game shared chance and each follows.
+int VerifyRecord(const std::string& path) {
+    const OpenedRecord opened = OpenRecord(path);
+    if (!opened.reader)
+        return tool::kExitFailure;
+    RecordReader& reader = *opened.reader;
+    std::string error;
+    ChanceAudit audit(reader.Setup());
+    constexpr size_t kSlice = 4096;
+    std::vector<RecordEntry> entries;
+    std::uint64_t fileLine = reader.HeaderLines();
+    for (size_t done = 0; done < reader.EntryCount(); done += entries.size()) {
+        const size_t n = std::min(kSlice, reader.EntryCount() - done);
+        if (!reader.ReadEntries(done, n, &entries, &error))
+            return Fail(path + ": " + error);
+        for (const RecordEntry& e : entries) {
+            fileLine += e.chance.empty() ? 1 : 2;
+            const ChanceVerdict v = audit.Check(e);
+            if (v.kind != ChanceVerdict::Kind::DoesNotFollow)
+                continue;
+            std::string what = RandomActionName(v.word, false);
+            what[0] = static_cast<char>(what[0] - 'a' + 'A');
+            return Fail(path + ": line " + std::to_string(fileLine) + ": " + what +
+                        " that does not follow from its contributions: " + v.why + ": " + e.line);
+        }
+    }
+    if (const auto& stop = reader.Stop()) {
+        return Fail(path + ": the record stops at line " + std::to_string(stop->fileLine) + ": " +
+                    stop->reason + "; the " + std::to_string(audit.Fair()) +
+                    " random results before it follow from their contributions");
+    }
+    const std::uint64_t plain = audit.NotShared();
+    const std::string results =
+        std::to_string(plain) + (plain == 1 ? " random result" : " random results");
+    if (reader.Setup().chance == kChanceOwn) {
+        return Fail(path + ": a game alone: its " + results +
+                    " came from this computer's random source, and there is nothing to check "
+                    "them against");
+    }
+    if (reader.Setup().chance != kChanceShared) {
+        return Fail(path + ": chance was not shared in this game: its " + results +
+                    " were chosen by the programs that made them, and there is nothing to check "
+                    "them against");
+    }
+    std::printf("%s: %llu %s follow from the contributions both programs committed to.\n",
+                path.c_str(), static_cast<unsigned long long>(audit.Fair()),
+                audit.Fair() == 1 ? "random result" : "random results");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +221,7 @@ int main(int argc, char** argv) {
     Int16 localPid = 1;
     std::string dbFile;
     std::optional<std::string> record;
+    std::optional<std::string> verify;
     bool dump = false;
 
     for (int i = 1; i < argc; ++i) {
@@ -170,6 +248,10 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc)
                 return Misuse("--record needs a file");
             record = argv[++i];
+        } else if (a == "--verify") {
+            if (i + 1 >= argc)
+                return Misuse("--verify needs a file");
+            verify = argv[++i];
         } else if (a == "--db") {
             if (i + 1 >= argc)
                 return Misuse("--db needs a file");
@@ -179,6 +261,11 @@ int main(int argc, char** argv) {
         } else {
             return Misuse("unknown argument '" + a + "'");
         }
+    }
+    if (verify) {
+        if (record || p1 || p2 || dump || !dbFile.empty())
+            return Misuse("--verify takes the record alone");
+        return VerifyRecord(*verify);
     }
     if (record && (p1 || p2))
         return Misuse("--record replays the decks it holds");

@@ -107,8 +107,8 @@ std::optional<std::string> UnescapeRecordText(std::string_view escaped) {
 }
 
 std::string FormatRecordHeader(const RecordSetup& setup) {
-    std::string out =
-        std::string(kRecordMagic) + " " + (setup.table.empty() ? "1" : "2") + "\n";
+    const char* version = !setup.chance.empty() ? "3" : !setup.table.empty() ? "2" : "1";
+    std::string out = std::string(kRecordMagic) + " " + version + "\n";
     if (!setup.started.empty())
         out += "started " + EscapeRecordText(setup.started) + "\n";
     out += "mode " + std::to_string(setup.mode) + "\n";
@@ -119,6 +119,8 @@ std::string FormatRecordHeader(const RecordSetup& setup) {
         out += "deck2 " + EscapeRecordText(setup.deck2) + "\n";
     if (!setup.table.empty())
         out += "table " + EscapeRecordText(setup.table) + "\n";
+    if (!setup.chance.empty())
+        out += "chance " + EscapeRecordText(setup.chance) + "\n";
     out += "lines\n";
     return out;
 }
@@ -138,10 +140,13 @@ char OriginLetter(LineOrigin origin) {
 
 std::string FormatRecordEntry(const RecordEntry& entry) {
     std::string out;
-    out.reserve(entry.line.size() + 16);
+    out.reserve(entry.line.size() + entry.chance.size() + 32);
+    const std::string ms = std::to_string(entry.ms < 0 ? 0 : entry.ms);
+    if (!entry.chance.empty())
+        out += "C " + ms + " " + EscapeRecordText(entry.chance) + "\n";
     out += OriginLetter(entry.origin);
     out += ' ';
-    out += std::to_string(entry.ms < 0 ? 0 : entry.ms);
+    out += ms;
     out += ' ';
     out += EscapeRecordText(entry.line);
     out += '\n';
@@ -189,6 +194,30 @@ std::optional<RecordEntry> ParseRecordEntry(std::string_view line, std::string* 
     entry.ms = ms;
     entry.line = std::move(*text);
     return entry;
+}
+
+bool IsChanceLine(std::string_view line) {
+    return line.size() >= 2 && line[0] == 'C' && line[1] == ' ';
+}
+
+std::optional<std::string> ParseChanceLine(std::string_view line, std::string* why) {
+    if (!IsChanceLine(line)) {
+        if (why != nullptr)
+            *why = "not a record line";
+        return std::nullopt;
+    }
+    // The same form as an entry's: a time, a space, the escaped text.
+    std::string asEntry(line);
+    asEntry[0] = 'L';
+    std::optional<RecordEntry> entry = ParseRecordEntry(asEntry, why);
+    if (!entry)
+        return std::nullopt;
+    if (entry->line.empty()) {
+        if (why != nullptr)
+            *why = "no commitments";
+        return std::nullopt;
+    }
+    return std::move(entry->line);
 }
 
 std::string IsoLocalTime(std::chrono::system_clock::time_point when) {

@@ -19,8 +19,10 @@ class Table;
 
 inline constexpr const char* kRecordMagic = "tabrillo-record";
 // Version 2 adds the header line "table": the game went on from a table both sides took.
-// A record without it is written as version 1, so older readers still read it.
-inline constexpr int kRecordVersion = 2;
+// Version 3 adds the header line "chance" and the commitments of drawn lines ("C" lines).
+// A record is written in the lowest version that holds what it has, so older readers still
+// read the others.
+inline constexpr int kRecordVersion = 3;
 inline constexpr const char* kRecordExtension = "tabrec";
 inline constexpr const char* kRecordEndLine = "end";
 
@@ -42,14 +44,25 @@ struct RecordSetup {
     // "" or the canonical dump (face-down cards named) of the table the record starts from:
     // after both sides took one table for both, the game goes on in a record of its own.
     std::string table;
+    // Where the game's random results came from, when the drawn forms may be in it: "shared"
+    // (drawn by both programs, each with its commitments) or "own" (a game alone, from this
+    // computer's random source); "" otherwise (the plain rules: chosen by the program that made
+    // the line).
+    std::string chance{};
     bool operator==(const RecordSetup&) const = default;
 };
+
+inline constexpr const char* kChanceShared = "shared";
+inline constexpr const char* kChanceOwn = "own";
 
 // One executed line.
 struct RecordEntry {
     LineOrigin origin = LineOrigin::Local;
     std::int64_t ms = 0;  // milliseconds since the record's first line was written
     std::string line;
+    // "" or, for a line drawn by both programs, its stream, index and both commitments
+    // ("STREAM K C1 C2"), kept on a "C" line just before it.
+    std::string chance{};
     bool operator==(const RecordEntry&) const = default;
 };
 
@@ -60,10 +73,15 @@ std::optional<std::string> UnescapeRecordText(std::string_view escaped);
 
 // The header, from the magic line through "lines", each line ended by LF.
 std::string FormatRecordHeader(const RecordSetup& setup);
-// One entry line ended by LF: origin letter, milliseconds, the escaped line.
+// One entry line ended by LF: origin letter, milliseconds, the escaped line; after its "C" line
+// when it has commitments.
 std::string FormatRecordEntry(const RecordEntry& entry);
 // An entry line without its LF; nullopt and *why when it is damaged.
 std::optional<RecordEntry> ParseRecordEntry(std::string_view line, std::string* why);
+// A line that starts with "C ": the commitments of the entry after it. nullopt and *why when it
+// is damaged.
+bool IsChanceLine(std::string_view line);
+std::optional<std::string> ParseChanceLine(std::string_view line, std::string* why);
 
 char OriginLetter(LineOrigin origin);
 

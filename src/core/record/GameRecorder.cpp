@@ -30,8 +30,10 @@ void GameRecorder::BeginGame(RecordSetup setup, const std::string& opponent,
 }
 
 void GameRecorder::Line(const std::string& line, LineOrigin origin) {
-    if (!game_ || failed_)
+    if (!game_ || failed_) {
+        chance_.clear();
         return;
+    }
     std::string error;
     if (!writer_) {
         file_ = folder_.CreateNew(game_->stem, kRecordExtension, &path_, &error);
@@ -40,8 +42,15 @@ void GameRecorder::Line(const std::string& line, LineOrigin origin) {
         writer_ = std::make_unique<RecordWriter>(*file_, game_->setup);
         game_->startMs = nowMs();
     }
-    if (!writer_->Add({origin, nowMs() - game_->startMs, line}, &error))
+    RecordEntry entry{origin, nowMs() - game_->startMs, line, std::move(chance_)};
+    chance_.clear();
+    if (!writer_->Add(entry, &error))
         Fail(error);
+}
+
+void GameRecorder::Chance(const std::string& evidence) {
+    if (game_ && !failed_)
+        chance_ = evidence;
 }
 
 void GameRecorder::EndGame() {
@@ -54,6 +63,7 @@ void GameRecorder::EndGame() {
     file_.reset();
     game_.reset();
     path_.clear();
+    chance_.clear();
     failed_ = false;
 }
 

@@ -31,6 +31,8 @@ class GameRecorder {
                    std::chrono::system_clock::time_point when);
     // A line the table has just executed; nothing while no game is being recorded.
     void Line(const std::string& line, LineOrigin origin);
+    // The commitments of the next Line, which both programs drew ("STREAM K C1 C2").
+    void Chance(const std::string& evidence);
     // Writes the end line and flushes the file to the disk.
     void EndGame();
 
@@ -56,6 +58,7 @@ class GameRecorder {
     std::unique_ptr<IAppendFile> file_;
     std::unique_ptr<RecordWriter> writer_;
     std::string path_;
+    std::string chance_;  // for the next line
     bool failed_ = false;
 };
 

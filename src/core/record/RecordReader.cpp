@@ -35,6 +35,8 @@ bool RecordReader::Open(std::string* error) {
     setup_ = {};
     in_header_ = true;
     have_magic_ = have_mode_ = have_local_ = have_first_ = have_deck1_ = ended_ = false;
+    chance_pending_ = false;
+    header_lines_ = 0;
     file_line_ = 0;
     offsets_.clear();
     turn_starts_.clear();
@@ -108,14 +110,17 @@ bool RecordReader::Open(std::string* error) {
     }
     const std::string tooLarge =
         "the record is larger than " + std::to_string(kMaxRecordBytes >> 20) + " MiB";
+    if (!done && pending.empty() && chance_pending_) {
+        stopAt(chance_line_, "the line is cut off (the program ended while writing it)");
+    }
     if (!done && !pending.empty()) {
         if (in_header_) {
             *error = "the record ends before its setup is complete";
             return false;
         }
-        stopAt(file_line_ + 1, size > limit ? tooLarge
-                                            : "the line is cut off (the program ended while "
-                                              "writing it)");
+        stopAt(chance_pending_ ? chance_line_ : file_line_ + 1,
+               size > limit ? tooLarge
+                            : "the line is cut off (the program ended while writing it)");
     }
     if (in_header_) {
         *error = have_magic_ ? "the record ends before its setup is complete" : "not a game record";
@@ -136,6 +141,7 @@ RecordReader::Take RecordReader::TakeLine(std::string_view line, std::uint64_t o
         if (!in_header_) {
             offsets_.push_back(offset + line.size() + 1);
             turn_starts_.push_back(0);
+            header_lines_ = file_line_;
         }
         return Take::Go;
     }
@@ -143,7 +149,25 @@ RecordReader::Take RecordReader::TakeLine(std::string_view line, std::uint64_t o
         stop_ = RecordStop{file_line_, "a line follows the end of the record"};
         return Take::Stop;
     }
+    if (IsChanceLine(line)) {
+        std::string why;
+        if (chance_pending_) {
+            stop_ = RecordStop{file_line_, "the line is damaged (commitments without their line)"};
+            return Take::Stop;
+        }
+        if (!ParseChanceLine(line, &why)) {
+            stop_ = RecordStop{file_line_, "the line is damaged (" + why + ")"};
+            return Take::Stop;
+        }
+        chance_pending_ = true;  // the entry is this line and the next
+        chance_line_ = file_line_;
+        return Take::Go;
+    }
     if (line == kRecordEndLine) {
+        if (chance_pending_) {
+            stop_ = RecordStop{file_line_, "the line is damaged (commitments without their line)"};
+            return Take::Stop;
+        }
         ended_ = true;
         return Take::Go;
     }
@@ -159,6 +183,7 @@ RecordReader::Take RecordReader::TakeLine(std::string_view line, std::uint64_t o
         return Take::Stop;
     }
     offsets_.push_back(offset + line.size() + 1);
+    chance_pending_ = false;
     if (IsNextTurn(entry->line))
         turn_starts_.push_back(EntryCount());
     return Take::Go;
@@ -253,6 +278,8 @@ bool RecordReader::TakeHeaderLine(std::string_view line, std::string* error) {
         return text(&setup_.deck2);
     if (key == "table")
         return text(&setup_.table);
+    if (key == "chance")
+        return text(&setup_.chance);
     // A later minor addition: the lines a reader does not know carry nothing it needs.
     return true;
 }
@@ -278,8 +305,14 @@ bool RecordReader::ReadEntries(std::size_t first, std::size_t count, std::vector
     out->reserve(count);
     std::string_view rest(bytes);
     for (std::size_t i = 0; i < count; ++i) {
-        const size_t nl = rest.find('\n');
+        size_t nl = rest.find('\n');
         std::string why;
+        std::optional<std::string> chance;
+        if (nl != std::string_view::npos && IsChanceLine(rest.substr(0, nl))) {
+            chance = ParseChanceLine(rest.substr(0, nl), &why);
+            rest.remove_prefix(nl + 1);
+            nl = chance ? rest.find('\n') : std::string_view::npos;
+        }
         std::optional<RecordEntry> entry = nl == std::string_view::npos
                                                ? std::nullopt
                                                : ParseRecordEntry(rest.substr(0, nl), &why);
@@ -288,6 +321,8 @@ bool RecordReader::ReadEntries(std::size_t first, std::size_t count, std::vector
             out->clear();
             return false;
         }
+        if (chance)
+            entry->chance = std::move(*chance);
         out->push_back(std::move(*entry));
         rest.remove_prefix(nl + 1);
     }

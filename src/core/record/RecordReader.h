@@ -49,6 +49,9 @@ class RecordReader {
     // The first entry of turn (1..TurnCount()).
     std::size_t TurnStart(int turn) const;
 
+    // The file line of the header's last line ("lines"): entry i's command line is file line
+    // HeaderLines() + i + 1, plus one for each "C" line up to it.
+    std::uint64_t HeaderLines() const { return header_lines_; }
     // The record has its end line: the program ended the game normally.
     bool Ended() const { return ended_; }
     const std::optional<RecordStop>& Stop() const { return stop_; }
@@ -67,6 +70,9 @@ class RecordReader {
     bool have_first_ = false;
     bool have_deck1_ = false;
     bool ended_ = false;
+    bool chance_pending_ = false;  // a "C" line was read; its entry line comes next
+    std::uint64_t chance_line_ = 0;
+    std::uint64_t header_lines_ = 0;
     std::uint64_t file_line_ = 0;
     std::vector<std::uint64_t> offsets_;  // of each entry, then the end of the last one
     std::vector<std::size_t> turn_starts_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "core/record/ChanceCheck.h"
 #include "core/record/GameRecord.h"
 
 namespace tabrillo {
@@ -257,6 +258,12 @@ bool RecordReplay::ExecuteNext(IDisplay* target, LogTail* tail, std::string* err
     keeper_.SetTarget(target);
     const std::size_t before = keeper_.LogLinesPassed();
     table_.ExecuteCommand(entry->line);
+    // A random action is marked fair or not in the replay's log (the game's own log is not).
+    if (target != nullptr) {
+        const std::string mark = ChanceMarkText(CheckChance(reader_.Setup(), *entry));
+        if (!mark.empty())
+            keeper_.AppendLog("@ " + mark + "\r\n");
+    }
     if (tail != nullptr && !tail->KeepsText())
         tail->AddCounted(keeper_.LogLinesPassed() - before);
     keeper_.SetTarget(nullptr);

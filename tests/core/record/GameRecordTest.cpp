@@ -87,6 +87,29 @@ TEST(RecordText, EntriesRoundTripAndDamagedOnesSayWhy) {
     }
 }
 
+// Each record in the lowest version that holds what it has, so older readers read the rest.
+TEST(RecordText, TheHeaderTakesTheLowestVersionThatHoldsIt) {
+    const struct {
+        const char* table;
+        const char* chance;
+        const char* first;
+    } cases[] = {
+        {"", "", "tabrillo-record 1\n"},
+        {"{}", "", "tabrillo-record 2\n"},
+        {"", kChanceShared, "tabrillo-record 3\n"},
+        {"{}", kChanceOwn, "tabrillo-record 3\n"},
+    };
+    for (const auto& c : cases) {
+        RecordSetup setup;
+        setup.deck1 = "\"Ann\" ";
+        setup.table = c.table;
+        setup.chance = c.chance;
+        const std::string header = FormatRecordHeader(setup);
+        EXPECT_EQ(header.rfind(c.first, 0), 0u) << header;
+        EXPECT_EQ(header.find("\nchance "), *c.chance ? header.find("\nchance " + std::string(c.chance)) : std::string::npos);
+    }
+}
+
 TEST(RecordText, FileNamesCarryDateTimeAndASafeOpponentName) {
     const std::pair<const char*, const char*> cases[] = {
         {"Bob", "Bob"},

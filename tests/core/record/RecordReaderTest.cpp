@@ -150,6 +150,75 @@ TEST(RecordReader, ADamagedLineStopsTheReplayThereAndSaysWhere) {
     }
 }
 
+// A drawn line's commitments go on a "C" line before it and belong to it: the entry is both,
+// counted once, and neither goes without the other.
+TEST(RecordReader, CommitmentsBelongToTheLineAfterThem) {
+    const std::string draw = "#" + std::string(128, 'a');
+    const std::string commitments = "1 3 " + std::string(64, 'b') + " " + std::string(64, 'c');
+    std::vector<RecordEntry> entries = SomeEntries();
+    entries[1] = {LineOrigin::Peer, 10, "rolldie 1 6 " + draw, commitments};
+    entries[3].chance = commitments;  // kept as given: whether it is right is the audit's business
+    RecordSetup setup{kModeConnected, 2, 1, "", "\"Ann\" ", "\"Bob\" ", "", kChanceShared};
+    const std::string header = FormatRecordHeader(setup);
+    EXPECT_EQ(header.rfind("tabrillo-record 3\n", 0), 0u);
+    EXPECT_NE(header.find("\nchance shared\nlines\n"), std::string::npos);
+    std::string whole = header;
+    for (const RecordEntry& e : entries) whole += FormatRecordEntry(e);
+    EXPECT_NE(whole.find("\nC 10 " + commitments + "\nP 10 rolldie 1 6 " + draw + "\n"),
+              std::string::npos);
+    {
+        MemoryReadFile file(whole + "end\n");
+        RecordReader reader(file);
+        std::string error;
+        ASSERT_TRUE(reader.Open(&error)) << error;
+        EXPECT_EQ(reader.Setup(), setup);
+        EXPECT_EQ(reader.EntryCount(), entries.size());
+        EXPECT_EQ(reader.HeaderLines(), 8u);
+        EXPECT_EQ(ReadAll(reader), entries);
+        RecordEntry one;
+        ASSERT_TRUE(reader.ReadEntry(3, &one, &error));
+        EXPECT_EQ(one, entries[3]);
+        EXPECT_EQ(reader.TurnStart(2), 4u);
+    }
+    // Cut right after the commitments, or inside them: the line they belong to is not there.
+    const std::size_t cLine = whole.find("\nC 10 ") + 1;
+    for (std::size_t cut : {whole.find('\n', cLine) + 1, cLine + 10}) {
+        MemoryReadFile file(whole.substr(0, cut));
+        RecordReader reader(file);
+        std::string error;
+        ASSERT_TRUE(reader.Open(&error)) << error;
+        EXPECT_EQ(reader.EntryCount(), 1u);
+        ASSERT_TRUE(reader.Stop());
+        EXPECT_EQ(reader.Stop()->fileLine, 10u);
+        EXPECT_EQ(reader.Stop()->reason, "the line is cut off (the program ended while writing it)");
+    }
+    const std::string upToC = whole.substr(0, whole.find('\n', cLine) + 1);
+    const std::string first = whole.substr(0, cLine);
+    const struct {
+        std::string text;
+        std::uint64_t line;
+        const char* reason;
+    } damaged[] = {
+        {upToC + "end\n", 11, "the line is damaged (commitments without their line)"},
+        {upToC + "C 11 " + commitments + "\nL 11 drawcard 1\n", 11,
+         "the line is damaged (commitments without their line)"},
+        {first + "C 11 \nL 11 drawcard 1\n", 10, "the line is damaged (no commitments)"},
+        {first + "C 11 a\\q\nL 11 drawcard 1\n", 10,
+         "the line is damaged (bad escape or control character)"},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.text.substr(first.size()));
+        MemoryReadFile file(d.text);
+        RecordReader reader(file);
+        std::string error;
+        ASSERT_TRUE(reader.Open(&error)) << error;
+        EXPECT_EQ(reader.EntryCount(), 1u);
+        ASSERT_TRUE(reader.Stop());
+        EXPECT_EQ(reader.Stop()->fileLine, d.line);
+        EXPECT_EQ(reader.Stop()->reason, d.reason);
+    }
+}
+
 TEST(RecordReader, ASetupItCannotUseIsRefusedWithItsReason) {
     const std::string body = "L 0 drawcard 1\n";
     const std::pair<std::string, std::string> cases[] = {
@@ -157,8 +226,8 @@ TEST(RecordReader, ASetupItCannotUseIsRefusedWithItsReason) {
         {"tabrillo-record\nlines\n", "line 1: not a game record"},
         {"tabrillo-record x1\n", "line 1: not a game record"},
         {"tabrillo-record 0\n", "line 1: not a game record"},
-        {"tabrillo-record 3\nmode 2\n",
-         "line 1: the record was made by a newer Tabrillo (record version 3)"},
+        {"tabrillo-record 4\nmode 2\n",
+         "line 1: the record was made by a newer Tabrillo (record version 4)"},
         {"tabrillo-record 1\nmode 2\nlocal 1\n", "the record ends before its setup is complete"},
         {"tabrillo-record 1\nmode 2\nlocal 1\ndeck1 \"A\"",
          "the record ends before its setup is complete"},

@@ -14,6 +14,7 @@
 #include "core/record/GameRecord.h"
 #include "core/table/InMemoryCardDatabase.h"
 #include "core/record/RecordReader.h"
+#include "core/record/ChanceCheck.h"
 #include "core/record/RecordReplay.h"
 #include "core/table/TableDump.h"
 #include "core/table/Tokenizer.h"
@@ -159,7 +160,13 @@ struct Reference {
               size_t count)
         : table(db, shown) {
         SetUpRecordedGame(table, setup);
-        for (size_t i = 0; i < count; ++i) table.ExecuteCommand(lines[i]);
+        // The replay's log is the game's, with a mark after each random action.
+        for (size_t i = 0; i < count; ++i) {
+            table.ExecuteCommand(lines[i]);
+            const std::string mark = ChanceMarkText(CheckChance(setup, {LineOrigin::Local, 0, lines[i]}));
+            if (!mark.empty())
+                shown.AppendLog("@ " + mark + "\r\n");
+        }
     }
 };
 

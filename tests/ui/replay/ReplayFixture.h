@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ProgramStart.h"
+#include "core/record/ChanceCheck.h"
 #include "core/record/GameRecord.h"
 #include "core/record/RecordReader.h"
 #include "core/table/TableDump.h"
@@ -66,7 +67,13 @@ class TableWindowAt {
         SetUpRecordedGame(table_, reader.Setup());
         std::vector<RecordEntry> lines;
         EXPECT_TRUE(reader.ReadEntries(0, count, &lines, &error)) << error;
-        for (const RecordEntry& e : lines) table_.ExecuteCommand(e.line);
+        // The replay's log is the game's, with a mark after each random action.
+        for (const RecordEntry& e : lines) {
+            table_.ExecuteCommand(e.line);
+            const std::string mark = ChanceMarkText(CheckChance(reader.Setup(), e));
+            if (!mark.empty())
+                display_.AppendLog("@ " + mark + "\r\n");
+        }
     }
     ~TableWindowAt() { table_.SetDisplay(none_); }
     const Table& table() const { return table_; }

@@ -196,9 +196,9 @@ TEST_F(ReplayWindowTest, WhatIsNoRecordIsRefusedWithTheReasonAndOpensNothing) {
     EXPECT_FALSE(OpenGameRecord(*program, log, &error));
     EXPECT_TRUE(error.startsWith(log + ": line 1: ")) << error.toStdString();
     const QString newer =
-        WriteRecord(QStringLiteral("newer.tabrec"), "tabrillo-record 3\nmode 2\nlines\n");
+        WriteRecord(QStringLiteral("newer.tabrec"), "tabrillo-record 4\nmode 2\nlines\n");
     EXPECT_FALSE(OpenGameRecord(*program, newer, &error));
-    EXPECT_TRUE(error.endsWith(QStringLiteral("newer Tabrillo (record version 3)")))
+    EXPECT_TRUE(error.endsWith(QStringLiteral("newer Tabrillo (record version 4)")))
         << error.toStdString();
     EXPECT_FALSE(OpenGameRecord(*program, data.filePath(QStringLiteral("none.tabrec")), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("none.tabrec"))) << error.toStdString();
