@@ -49,6 +49,7 @@ class Application : public QObject, protected QDBusContext {
     Q_PROPERTY(QString LinkStatus READ LinkStatus)
     Q_PROPERTY(QString Peer READ Peer)
     Q_PROPERTY(QString Extensions READ Extensions)
+    Q_PROPERTY(bool Drawing READ Drawing)
     Q_PROPERTY(QString Tables READ Tables)
   public:
     Application(Table& table, Router& router, CardViewRegistry& views, QObject* parent = nullptr);
@@ -123,6 +124,7 @@ class Application : public QObject, protected QDBusContext {
     QString LinkStatus() const;
     QString Peer() const;
     QString Extensions() const;
+    bool Drawing() const;
     QString Log();
     // Face-down cards are named "" on both peers: the bus shows no face this table hides.
     QString Dump() const;

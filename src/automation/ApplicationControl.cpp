@@ -6,6 +6,7 @@
 #include "automation/Application.h"
 #include "automation/BusNames.h"
 #include "automation/ControlBackend.h"
+#include "comms/FairChance.h"
 #include "comms/Router.h"
 #include "core/table/Table.h"
 #include "core/table/TableDump.h"
@@ -178,6 +179,9 @@ QString Application::Peer() const {
 }
 QString Application::Extensions() const {
     return FromBytes(router_.ActiveExtensions().Names());
+}
+bool Application::Drawing() const {
+    return router_.Chance().Waiting();
 }
 
 void Application::Undo() {

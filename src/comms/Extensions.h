@@ -18,6 +18,7 @@ enum class Extension : std::uint8_t {
     Actions,  // the table-action command words (counters, tokens, face-down cards, ...)
     Sync,     // one order for both tables, table checks, keep-alive, the game's secret
     Codes,    // the code route: ICE through both routers, set up by two pasted codes
+    Chance,   // random results drawn by both programs (needs Sync too)
 };
 
 struct ExtensionInfo {
@@ -32,6 +33,7 @@ inline constexpr ExtensionInfo kExtensions[] = {
     {Extension::Actions, "actions", true},
     {Extension::Sync, "sync", true},
     {Extension::Codes, "codes", true},
+    {Extension::Chance, "chance", true},
 };
 
 std::optional<Extension> ExtensionNamed(std::string_view name);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "comms/FairChance.h"
+
 namespace tabrillo {
 
 GameHistory::GameHistory(Table& table, Router& router, IRecordFolder& folder)
@@ -44,6 +46,8 @@ GameHistory::GameHistory(Table& table, Router& router, IRecordFolder& folder)
             previous_agreed_(line, origin);
         recorder_.Line(line, origin);
     };
+    // A drawn line's commitments go just before it.
+    router_.onChanceAgreed = [this](const std::string& evidence) { recorder_.Chance(evidence); };
     // Both sides took one table: the game goes on in a record that starts from it.
     router_.onTableTaken = [this](const std::string& dump) { TableTaken(dump); };
     router_.saveLineState = [this] { return planner_.SaveMemory(); };
@@ -61,6 +65,7 @@ GameHistory::~GameHistory() {
     router_.saveLineState = nullptr;
     router_.restoreLineState = nullptr;
     router_.onTableTaken = nullptr;
+    router_.onChanceAgreed = nullptr;
     // The window may be gone by now.
     recorder_.onProblem = [](const std::string& message) {
         std::fprintf(stderr, "tabrillo: %s\n", message.c_str());
@@ -82,6 +87,11 @@ void GameHistory::GameSetUp(const std::string& player1Text, const std::string& p
     setup.firstPid = 1;  // player 1 moves on odd turns
     setup.deck1 = player1Text;
     setup.deck2 = player2Text;
+    if (!solitaire && router_.ChanceOffered()) {
+        setup.chance = kChanceShared;
+    } else if (solitaire && router_.DrawnFormsCarried()) {
+        setup.chance = kChanceOwn;
+    }
     setup_ = setup;
     recorder_.BeginGame(std::move(setup), Opponent(), now());
 }
@@ -102,6 +112,9 @@ void GameHistory::TableTaken(const std::string& dump) {
 }
 
 std::string GameHistory::Undo() {
+    // Its plan would be run after the draw, on a table the draw has changed.
+    if (router_.Chance().Waiting())
+        return kUndoWaitsText;
     return planner_.Undo(router_);
 }
 

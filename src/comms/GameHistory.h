@@ -26,6 +26,8 @@ class GameHistory {
 
     // Game > Undo: "" when the last action was taken back, else what to tell the player.
     std::string Undo();
+    static constexpr const char* kUndoWaitsText =
+        "Nothing was taken back: a draw with the opponent's program is still on its way.";
 
     GameRecorder& recorder() { return recorder_; }
     UndoPlanner& planner() { return planner_; }

@@ -370,6 +370,7 @@ void Resume::NameDifference() {
 void Resume::Succeed() {
     Release(kResumedText);
     router_.table().LogLine(kResumedText);
+    router_.GameResumed();
 }
 
 void Resume::Fail(const std::string& why, bool tellPeer) {

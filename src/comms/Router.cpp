@@ -3,10 +3,12 @@
 #include <chrono>
 
 #include "comms/Checksums.h"
+#include "comms/FairChance.h"
 #include "comms/Resume.h"
 #include "comms/Timer.h"
 #include "comms/Vetting.h"
 #include "comms/Words.h"
+#include "core/table/Chance.h"
 #include "core/table/TableActions.h"
 #include "core/table/TableDump.h"
 #include "core/table/Tokenizer.h"
@@ -34,7 +36,8 @@ constexpr std::string_view kExtWord = "ext";
 Router::Router(Table& table)
     : table_(table),
       resume_(std::make_unique<Resume>(*this)),
-      check_(std::make_unique<TableCheck>(*this)) {
+      check_(std::make_unique<TableCheck>(*this)),
+      fair_(std::make_unique<FairChance>(*this)) {
     nonce_rng_.Seed(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
@@ -72,14 +75,44 @@ void Router::SendCommand(const std::string& line, LineOrigin origin) {
         comm_form_->txtSend(line);  // the link says why it cannot
         return;
     }
+    // Drawn with the peer: a random line stands for its action, and what follows waits for it.
+    if (fair_->Active() && fair_->OwnLine(line, origin))
+        return;
+    Dispatch(line, origin);
+}
+
+void Router::Dispatch(const std::string& line, LineOrigin origin) {
     if (sequencer_.Active()) {
         sequencer_.OwnLine(line, origin);
         return;
     }
     Execute(line, origin);
-    if (connected && !line.empty())
+    if (connect_type_ != kConnectNone && comm_form_ != nullptr && !line.empty())
         Transmit(line, stream_.ReceivedCount());
     Agreed(line, origin);
+}
+
+bool Router::ChanceShared() const {
+    return fair_->Active();
+}
+
+bool Router::DrawnFormsCarried() const {
+    return local_.Has(Extension::Chance) &&
+           (connect_type_ == kConnectNone || comm_form_ == nullptr ||
+            ExtensionActive(Extension::Chance));
+}
+
+void Router::AfterLinesRun(std::function<void()> done) {
+    if (fair_->Active()) {
+        fair_->AfterLinesRun(std::move(done));
+    } else {
+        done();
+    }
+}
+
+void Router::GameResumed() {
+    if (fair_->Active())
+        fair_->Resumed();
 }
 
 bool Router::CanCarry(const std::string& line) const {
@@ -98,6 +131,8 @@ void Router::ToLink(const std::string& line) {
 }
 
 void Router::Agreed(const std::string& line, LineOrigin origin) {
+    if (std::optional<std::string> evidence = fair_->TakeEvidence(line); evidence && onChanceAgreed)
+        onChanceAgreed(*evidence);
     if (onLineAgreed)
         onLineAgreed(line, origin);
 }
@@ -156,20 +191,34 @@ void Router::RunPeerLine(const std::string& line) {
         }
         return;
     }
-    if (!local_.Has(Extension::Actions) && IsTableActionLine(line)) {
-        // With the table actions off this program answers them as a plain one does; the line
-        // is no table change, so the record and undo never see it.
+    const bool drawn = IsDrawnRandomLine(line);
+    if ((!local_.Has(Extension::Actions) && IsTableActionLine(line)) ||
+        (!local_.Has(Extension::Chance) && drawn)) {
+        // With the table actions or shared chance off this program answers them as a plain one
+        // does; the line is no table change, so the record and undo never see it.
         table_.LogLine("Illegal command received.");
         stream_.Received(line);
         return;
     }
-    if (sequencer_.Active()) {
-        sequencer_.PeerLine(line);
-        return;
+    LineOrigin origin = LineOrigin::Peer;
+    if (fair_->Active()) {
+        const std::optional<LineOrigin> checked = fair_->CheckPeerLine(line);
+        if (!checked) {
+            // Refused (the log said why): it counts as received, so both sides count alike.
+            stream_.Received(line);
+            return;
+        }
+        origin = *checked;
     }
-    Execute(line, LineOrigin::Peer);
-    stream_.Received(line);
-    Agreed(line, LineOrigin::Peer);
+    if (sequencer_.Active()) {
+        sequencer_.PeerLine(line, origin);
+    } else {
+        Execute(line, origin);
+        stream_.Received(line);
+        Agreed(line, origin);
+    }
+    if (fair_->Active())
+        fair_->PeerLineRan();
 }
 
 void Router::StoreSetupReply(std::string_view rest) {
@@ -418,6 +467,8 @@ void Router::HandleExtensionLine(std::string_view rest) {
         }
         if (check_->OnMessage(verb, rest))
             return;
+        if (ExtensionActive(Extension::Chance) && fair_->OnMessage(verb, rest))
+            return;
     }
     resume_->OnMessage(verb, rest);
 }
@@ -503,6 +554,14 @@ void Router::BeginGame() {
     game_ended_on_link_ = false;
     peer_game_gone_ = false;
     stream_.Begin(Fnv1a64(CanonicalDump(table_, false)));
+    fair_->Reset();
+    if (setup_running_ && local_.Has(Extension::Chance)) {
+        table_.LogLine(fair_->Active() ? FairChance::kSharedText : FairChance::kNotSharedText);
+        // Both sides' first commitments go before their "setupok", so both have them when the
+        // opening shuffles are drawn.
+        if (fair_->Active())
+            fair_->GameBegun();
+    }
     // Each side's share of the game's secret goes before its "setupok", so both have both by
     // the time the game starts.
     if (ExtensionActive(Extension::Sync) && setup_running_) {
@@ -517,6 +576,7 @@ void Router::PeerGameStarted() {
 }
 
 void Router::EndGame() {
+    fair_->Reset();
     secret_.Reset();
     sequencer_.Reset();
     check_->Reset();
@@ -526,7 +586,12 @@ void Router::EndGame() {
 }
 
 const std::string& Router::LinkStatus() const {
-    return check_->Held() ? check_->Status() : resume_->Status();
+    if (check_->Held())
+        return check_->Status();
+    if (!resume_->Status().empty() || !fair_->Active())
+        return resume_->Status();
+    chance_status_ = fair_->Status();
+    return chance_status_;
 }
 
 void Router::SetTickTimer(ITimer& timer) {
@@ -567,6 +632,8 @@ void Router::Tick() {
         SendExtensionMessage("ping", "");
     if (ticks_ - last_run_ >= 1)
         check_->Quiet();
+    if (fair_->Active())
+        fair_->Tick(kTickMs);
 }
 
 void Router::ShowWholeTable(const FieldLayout& shown) {
@@ -601,6 +668,7 @@ void Router::TableTaken(const std::string& dump) {
 }
 
 void Router::EndGameOnLink() {
+    fair_->Reset();
     game_ended_on_link_ = true;
     peer_game_gone_ = true;
     stream_.End();

@@ -25,6 +25,7 @@
 
 namespace tabrillo {
 
+class FairChance;
 class ITimer;
 class Resume;
 class Vetting;
@@ -83,6 +84,16 @@ class Router : public ICommandSender {
     bool CommandsHeld() const override;
     // Not connected, or the peer offered the table actions too.
     bool TableActionsAvailable() const override;
+    // Random results of the head-to-head game are drawn with the peer (FairChance).
+    bool ChanceShared() const override;
+    // Both sides offered "chance" and "sync" on this connection: a game set up now shares chance.
+    bool ChanceOffered() const {
+        return ExtensionActive(Extension::Chance) && ExtensionActive(Extension::Sync);
+    }
+    // This program speaks the drawn forms, and no peer, or one that offered "chance", gets them.
+    bool DrawnFormsCarried() const override;
+    void AfterLinesRun(std::function<void()> done) override;
+    const FairChance& Chance() const { return *fair_; }
     // The log line of a table-action line refused for want of the peer's offer.
     static constexpr const char* kActionsNotOffered =
         "Not available: the opponent's program does not offer table actions.";
@@ -202,6 +213,9 @@ class Router : public ICommandSender {
     // Each line once, in the order both sides agree on (the order the game record keeps): at
     // once, or for an own line the peer has not yet seen, once its place is certain.
     std::function<void(const std::string& line, LineOrigin origin)> onLineAgreed;
+    // Just before onLineAgreed of a line drawn with the peer: its stream, index and both
+    // commitments ("STREAM K C1 C2"), which the record keeps beside it.
+    std::function<void(const std::string& evidence)> onChanceAgreed;
     // The table became the one in dump (both sides took one table when they differed).
     std::function<void(const std::string& dump)> onTableTaken;
 
@@ -214,11 +228,16 @@ class Router : public ICommandSender {
     const std::string& PeerSession() const { return peer_session_; }
 
   private:
+    friend class FairChance;
     friend class Resume;
     friend class Sequencer;
     friend class TableCheck;
     friend class Vetting;
     void Execute(const std::string& line, LineOrigin origin);
+    // An own line past every check: runs here, goes to the peer, in the agreed order.
+    void Dispatch(const std::string& line, LineOrigin origin);
+    // The resume succeeded: what waited for the link goes on.
+    void GameResumed();
     // Hands a game line that CanCarry to the link and counts it as sent.
     void Transmit(const std::string& line, std::uint64_t seen);
     bool CanCarry(const std::string& line) const;
@@ -267,6 +286,8 @@ class Router : public ICommandSender {
     Sequencer sequencer_{*this};
     std::unique_ptr<Resume> resume_;
     std::unique_ptr<TableCheck> check_;
+    std::unique_ptr<FairChance> fair_;
+    mutable std::string chance_status_;  // LinkStatus() returns a reference
     bool game_ended_on_link_ = false;
     bool peer_game_gone_ = false;
     bool told_ended_ = false;  // the peer was told once that its lines are not run

@@ -161,26 +161,26 @@ bool Sequencer::OwnLine(const std::string& line, LineOrigin origin) {
     return true;
 }
 
-void Sequencer::PeerLine(const std::string& line) {
+void Sequencer::PeerLine(const std::string& line, LineOrigin origin) {
     GameStream& stream = router_.stream_;
     if (Leader()) {
-        router_.Execute(line, LineOrigin::Peer);
+        router_.Execute(line, origin);
         stream.Received(line);
-        router_.Agreed(line, LineOrigin::Peer);
+        router_.Agreed(line, origin);
         return;
     }
     if (stream.SentCount() > peer_seen_) {
-        Reorder(line);
+        Reorder(line, origin);
         return;
     }
     // Nothing of ours waits: the line's place is here.
-    router_.Execute(line, LineOrigin::Peer);
+    router_.Execute(line, origin);
     stream.Received(line);
     if (journal_.empty()) {
-        router_.Agreed(line, LineOrigin::Peer);
+        router_.Agreed(line, origin);
         return;
     }
-    journal_.push_back({line, LineOrigin::Peer, false, 0, false});
+    journal_.push_back({line, origin, false, 0, false});
     Settle();
 }
 
@@ -277,7 +277,7 @@ void Sequencer::RunQuietly(Entry& entry, std::string* log) {
     router_.keeper_.CaptureLog(nullptr);
 }
 
-void Sequencer::Reorder(const std::string& line) {
+void Sequencer::Reorder(const std::string& line, LineOrigin origin) {
     ++reorders_;
     Table& table = router_.table_;
     LayoutKeepingDisplay& keeper = router_.keeper_;
@@ -286,7 +286,7 @@ void Sequencer::Reorder(const std::string& line) {
     while (ci > 0 && checkpoints_[ci - 1].at > r) --ci;
     if (ci == 0) {
         // Cannot happen: every own line is run after a kept point. Keep the tables going.
-        router_.Execute(line, LineOrigin::Peer);
+        router_.Execute(line, origin);
         router_.stream_.Received(line);
         return;
     }
@@ -313,11 +313,11 @@ void Sequencer::Reorder(const std::string& line) {
 
     HeldBackDisplay heldBack;
     keeper.SetTarget(&heldBack);
-    router_.Execute(line, LineOrigin::Peer);
+    router_.Execute(line, origin);
     keeper.SetTarget(nullptr);
     router_.stream_.Received(line);
     journal_.insert(journal_.begin() + static_cast<std::ptrdiff_t>(r - journal_first_),
-                    Entry{line, LineOrigin::Peer, false, 0, false});
+                    Entry{line, origin, false, 0, false});
     // The own lines from r on moved one place on.
     for (auto it = own_at_.rbegin(); it != own_at_.rend() && *it >= r; ++it) ++*it;
     checkpoints_.resize(ci + 1);

@@ -55,8 +55,8 @@ class Sequencer {
     // A line of this side: runs at once, then goes to the peer. False (nothing run or sent)
     // when the follower already waits for too many confirmations.
     bool OwnLine(const std::string& line, LineOrigin origin);
-    // A line of the peer's.
-    void PeerLine(const std::string& line);
+    // A line of the peer's; origin is whose action it is (a draw the peer made for ours).
+    void PeerLine(const std::string& line, LineOrigin origin = LineOrigin::Peer);
     // "seen N" from the leader.
     void OnSeen(std::string_view args);
     // The received lines at hand have run: the leader confirms them if no line of its own did,
@@ -96,7 +96,7 @@ class Sequencer {
 
     void SendSeenIfChanged();
     void TakeCheckpoint();
-    void Reorder(const std::string& line);
+    void Reorder(const std::string& line, LineOrigin origin);
     // Entries up to the first unconfirmed own line are final: they go to the record, and
     // whatever no reorder can reach any more is let go.
     void Settle();

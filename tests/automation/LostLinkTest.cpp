@@ -199,7 +199,7 @@ TEST_F(LostLinkTest, AHundredCutsOfATcpRelayMidGameLoseNoLineAndRunNoneTwice) {
         return a->Prop("ConnectType").toInt() == 2 && b->Prop("ConnectType").toInt() == 2;
     }));
     SetUpGame();
-    EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions sync codes");
+    EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions sync codes chance");
 
     Lcg rng{20240614};
     QStringList sentA, sentB;

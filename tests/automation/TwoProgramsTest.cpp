@@ -80,6 +80,15 @@ class TwoProgramsTest : public TwoProgramsFixture {
         }
     }
 
+    // Neither program waits for a draw, and both tables and logs since the game began agree.
+    bool Settled() {
+        return !a->Prop("Drawing").toBool() && !b->Prop("Drawing").toBool() &&
+               a->LogLines().mid(logStartA) == b->LogLines().mid(logStartB) &&
+               a->Dump() == b->Dump();
+    }
+    int logStartA = 0;
+    int logStartB = 0;
+
     // Head to head from both sides, until both tables are set up and equal.
     void StartGame() {
         ExpectOk(a->Ctl("StartHeadToHead", {a->player(), a->deck()}));
@@ -93,7 +102,10 @@ class TwoProgramsTest : public TwoProgramsFixture {
         }
         // Each side's opening shuffle and draw may reach the two logs in different orders, but
         // the tables agree once both sides are done.
-        ASSERT_TRUE(Program::Until([&] { return a->Dump() == b->Dump(); }));
+        ASSERT_TRUE(Program::Until([&] {
+            return !a->Prop("Drawing").toBool() && !b->Prop("Drawing").toBool() &&
+                   a->Dump() == b->Dump();
+        }));
     }
 
     // Lines from the player at p, until the other table has logged them too; p's log lines.
@@ -121,8 +133,8 @@ class TwoProgramsTest : public TwoProgramsFixture {
         EXPECT_TRUE(firstMessages.contains(QStringLiteral(" You are the second player.")));
         const int cards = a->Prop("CardCount").toInt();
         ASSERT_EQ(cards, 120);
-        const int logStartA = static_cast<int>(a->LogLines().size());
-        const int logStartB = static_cast<int>(b->LogLines().size());
+        logStartA = static_cast<int>(a->LogLines().size());
+        logStartB = static_cast<int>(b->LogLines().size());
 
         // Turns of a few lines from one side, then the other: a player acts when the peer's
         // last action has arrived, as two people at a table do.
@@ -141,13 +153,10 @@ class TwoProgramsTest : public TwoProgramsFixture {
                 p.Execute(line);
             }
             // Equal logs alone do not say the turn has arrived: a line that leaves a card where
-            // it is, or moves it on the field, logs nothing. Started before it arrives, the next
-            // turn would race it, and two tables acting at the same moment can end different.
-            ASSERT_TRUE(Program::Until([&] {
-                return a->LogLines().mid(logStartA) == b->LogLines().mid(logStartB) &&
-                       a->Dump() == b->Dump();
-            })) << "after turn "
-                << turn;
+            // it is, or moves it on the field, logs nothing, and lines after a shuffle wait for
+            // its draw. Started before it arrives, the next turn would race it, and two tables
+            // acting at the same moment can end different.
+            ASSERT_TRUE(Program::Until([&] { return Settled(); })) << "after turn " << turn;
         }
         EXPECT_EQ(a->Dump(), b->Dump());
         EXPECT_EQ(a->TableByInterface(), b->TableByInterface());
@@ -170,8 +179,11 @@ TEST_F(TwoProgramsTest, HeadToHeadOverLoopbackTcp) {
 
 // Every table action from one real program reaches the other over TCP: both tables stay equal,
 // both logs tell the same sentences, and the other program's bus never names a face-down card.
+// Chance is not shared here, so the numbers the lines carry are the ones that count (drawn
+// results are FairChanceTest's).
 TEST_F(TwoProgramsTest, TableActionsOverLoopbackTcp) {
-    Start({}, {});
+    Start({QStringLiteral("TABRILLO_EXTENSIONS=-chance")},
+          {QStringLiteral("TABRILLO_EXTENSIONS=-chance")});
     ConnectOverTcp();
     StartGame();
     if (HasFatalFailure())
@@ -251,7 +263,7 @@ TEST_F(TwoProgramsTest, WithTheActionsOffInOneProgramNoneIsSentEitherWay) {
         if (HasFatalFailure())
             return;
         EXPECT_EQ(a->Prop("Extensions").toString(),
-                  QLatin1String(spec) == QLatin1String("none") ? "checked" : "resume checked sync codes");
+                  QLatin1String(spec) == QLatin1String("none") ? "checked" : "resume checked sync codes chance");
         const int ann = a->App("LocalPID").toInt();
         const int bob = b->App("LocalPID").toInt();
         const int startA = static_cast<int>(a->LogLines().size());

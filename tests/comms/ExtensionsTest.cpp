@@ -29,35 +29,45 @@ TEST(Extensions, SwitchValues) {
         {"none", ExtensionSet::None(), {}},
         {"resume", Set({Extension::Resume}), {}},
         {"-resume",
-         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes}),
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes, Extension::Chance}),
          {}},
         {"-checked",
-         Set({Extension::Resume, Extension::Actions, Extension::Sync, Extension::Codes}),
+         Set({Extension::Resume, Extension::Actions, Extension::Sync, Extension::Codes, Extension::Chance}),
          {}},
         {"-actions",
-         Set({Extension::Resume, Extension::Checked, Extension::Sync, Extension::Codes}),
+         Set({Extension::Resume, Extension::Checked, Extension::Sync, Extension::Codes, Extension::Chance}),
          {}},
         {"sync", Set({Extension::Sync}), {}},
         {"-sync",
-         Set({Extension::Resume, Extension::Checked, Extension::Actions, Extension::Codes}),
+         Set({Extension::Resume, Extension::Checked, Extension::Actions, Extension::Codes, Extension::Chance}),
          {}},
         {"-codes",
-         Set({Extension::Resume, Extension::Checked, Extension::Actions, Extension::Sync}),
+         Set({Extension::Resume, Extension::Checked, Extension::Actions, Extension::Sync,
+              Extension::Chance}),
          {}},
+        {"-chance",
+         Set({Extension::Resume, Extension::Checked, Extension::Actions, Extension::Sync,
+              Extension::Codes}),
+         {}},
+        {"chance", Set({Extension::Chance}), {}},
         {"actions", Set({Extension::Actions}), {}},
-        {"resume,checked,actions,sync,codes", all, {}},
-        {"resume checked actions sync codes", all, {}},
+        {"resume,checked,actions,sync,codes,chance", all, {}},
+        {"resume checked actions sync codes chance", all, {}},
+        {"resume,checked,actions,sync,codes",
+         Set({Extension::Resume, Extension::Checked, Extension::Actions, Extension::Sync,
+              Extension::Codes}),
+         {}},
         {"resume,checked", Set({Extension::Resume, Extension::Checked}), {}},
         {"none,checked", Set({Extension::Checked}), {}},
         {"-resume,resume", all, {}},
-        {"-resume,-checked", Set({Extension::Actions, Extension::Sync, Extension::Codes}), {}},
-        {"-resume,-checked,-actions,-sync,-codes", ExtensionSet::None(), {}},
+        {"-resume,-checked", Set({Extension::Actions, Extension::Sync, Extension::Codes, Extension::Chance}), {}},
+        {"-resume,-checked,-actions,-sync,-codes,-chance", ExtensionSet::None(), {}},
         {"all,-resume",
-         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes}),
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes, Extension::Chance}),
          {}},
         {"bogus", ExtensionSet::None(), {"bogus"}},
         {"-bogus,-resume",
-         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes}),
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes, Extension::Chance}),
          {"bogus"}},
         {",,", ExtensionSet::None(), {}},
     };
@@ -67,10 +77,10 @@ TEST(Extensions, SwitchValues) {
         EXPECT_EQ(ParseExtensionSwitch(c.spec, &unknown), c.want);
         EXPECT_EQ(unknown, c.unknown);
     }
-    EXPECT_EQ(all.Names(), "resume checked actions sync codes");
+    EXPECT_EQ(all.Names(), "resume checked actions sync codes chance");
     // The checksum needs no offer.
     EXPECT_EQ(all.Offered(),
-              Set({Extension::Resume, Extension::Actions, Extension::Sync, Extension::Codes}));
+              Set({Extension::Resume, Extension::Actions, Extension::Sync, Extension::Codes, Extension::Chance}));
 }
 
 TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
@@ -86,13 +96,13 @@ TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
         {{"tabrillo"}, "none", ExtensionSet::None()},
         {{"tabrillo"},
          "-resume",
-         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes})},
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes, Extension::Chance})},
         {{"tabrillo", "--no-extensions"}, nullptr, ExtensionSet::None()},
         {{"tabrillo", "--no-extensions"}, "all", ExtensionSet::None()},
         {{"tabrillo", "--extensions=resume"}, "none", Set({Extension::Resume})},
         {{"tabrillo", "--extensions", "-resume"},
          nullptr,
-         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes})},
+         Set({Extension::Checked, Extension::Actions, Extension::Sync, Extension::Codes, Extension::Chance})},
         {{"tabrillo", "--no-extensions", "--extensions=checked"},
          nullptr,
          Set({Extension::Checked})},
@@ -108,7 +118,8 @@ TEST(Extensions, ArgumentsOverrideTheEnvironmentWhichOverridesTheDefault) {
               ExtensionSet::None());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0],
-              "unknown extension \"resum\" in --extensions (known: resume checked actions sync codes)");
+              "unknown extension \"resum\" in --extensions (known: resume checked actions sync codes "
+              "chance)");
 }
 
 TEST(Notifier, ListenersMayComeAndGoWhileBeingNotified) {

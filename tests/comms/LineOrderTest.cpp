@@ -369,8 +369,8 @@ TEST(LineOrder, WithSyncOffOnOneSideTheTablesCanDriftAndNothingNewIsSent) {
     EXPECT_FALSE(spy.Holds("oppmsg ext seen"));
     EXPECT_FALSE(d.p.a.st.router.ExtensionActive(Extension::Sync));
     // The offers name it on one side only.
-    EXPECT_TRUE(spy.Holds(" actions sync codes\r\n"));
-    EXPECT_TRUE(spy.Holds(" resume actions codes\r\n"));
+    EXPECT_TRUE(spy.Holds(" actions sync codes chance\r\n"));
+    EXPECT_TRUE(spy.Holds(" resume actions codes chance\r\n"));
 }
 
 // The follower's log says in one line when its action now came after the leader's, and when the

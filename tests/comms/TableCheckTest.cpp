@@ -190,11 +190,17 @@ TEST(TableCheck, ADifferenceIsFoundInQuietPlayNamedOnBothSidesAndOneTableTakenFo
     t.Run(3 * kSecond);
     EXPECT_EQ(CanonicalDump(t.a.st.table), DumpFromSeatOf(t.b.st.table, t.a.st.table));
     EXPECT_FALSE(t.a.st.router.CommandsHeld());
-    // The game went on in a record of its own, from the table both took, on both sides.
+    // The game went on in a record of its own, from the table both took, on both sides (both of
+    // version 3, since the game shares chance).
     for (auto [folder, side] : {std::pair{&t.folderA, &t.a}, std::pair{&t.folderB, &t.b}}) {
         ASSERT_EQ(folder->files.size(), 2u);
-        EXPECT_EQ(folder->files.begin()->second.rfind("tabrillo-record 1\n", 0), 0u);
-        EXPECT_EQ(folder->files.rbegin()->second.rfind("tabrillo-record 2\n", 0), 0u);
+        const std::string& first = folder->files.begin()->second;
+        const std::string& second = folder->files.rbegin()->second;
+        EXPECT_EQ(first.rfind("tabrillo-record 3\n", 0), 0u);
+        EXPECT_EQ(first.find("\ntable "), std::string::npos);
+        EXPECT_EQ(second.rfind("tabrillo-record 3\n", 0), 0u);
+        EXPECT_NE(second.find("\ntable "), std::string::npos);
+        EXPECT_NE(second.find("\nchance shared\n"), std::string::npos);
         EXPECT_EQ(ReplayNewest(*folder, side->st.db), CanonicalDump(side->st.table, false));
     }
 }

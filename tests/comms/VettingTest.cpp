@@ -29,7 +29,7 @@ class VettingTest : public ::testing::Test {
         ASSERT_EQ(first.size(), 2u);
         std::string_view offer = first[0];
         for (int i = 0; i < 4; ++i) session = std::string(TakeWord(offer));
-        EXPECT_EQ(first[0], "oppmsg ext offer " + session + " resume actions sync codes");
+        EXPECT_EQ(first[0], "oppmsg ext offer " + session + " resume actions sync codes chance");
         ourChallenge = first[1].substr(std::string("oppmsg ext challenge ").size());
         ASSERT_TRUE(IsSecretHex(ourChallenge));
     }

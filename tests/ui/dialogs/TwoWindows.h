@@ -107,8 +107,10 @@ inline void SetUpAndPlay(Side& a, Side& b) {
     arena.menuPlayRandomCard->trigger();
     QTest::keyClick(&arena, Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(&arena, Qt::Key_T, Qt::ControlModifier);
+    // The random card is drawn with the peer: it, and what was done after it, show a round trip
+    // later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.LogLines().size() - firstBefore >= 5; }, 20000));
     const qsizetype added = first.LogLines().size() - firstBefore;
-    EXPECT_GE(added, 4);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return other.LogLines().size() - otherBefore >= added; }, 20000));
     EXPECT_EQ(other.LogLines().mid(otherBefore), first.LogLines().mid(firstBefore));
