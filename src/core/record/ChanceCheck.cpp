@@ -103,9 +103,9 @@ std::string ChanceMarkText(const ChanceVerdict& verdict) {
         case ChanceVerdict::Kind::NotRandom:
             return {};
         case ChanceVerdict::Kind::Fair:
-            return "Fair: both programs drew this, and it follows from what each committed to.";
+            return "Fair: both programs drew it, and it checks.";
         case ChanceVerdict::Kind::NotShared:
-            return "Not shared: one program chose this.";
+            return "Not shared: one program chose it.";
         case ChanceVerdict::Kind::DoesNotFollow:
             break;
     }

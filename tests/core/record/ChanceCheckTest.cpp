@@ -101,9 +101,9 @@ TEST(ChanceAudit, EachPlayersDrawsComeInOrderOnce) {
 TEST(ChanceAudit, TheReplaySaysInWordsWhatEachIs) {
     EXPECT_EQ(ChanceMarkText({Kind::NotRandom, RandomWord::Shuffle, ""}), "");
     EXPECT_EQ(ChanceMarkText({Kind::Fair, RandomWord::Shuffle, ""}),
-              "Fair: both programs drew this, and it follows from what each committed to.");
+              "Fair: both programs drew it, and it checks.");
     EXPECT_EQ(ChanceMarkText({Kind::NotShared, RandomWord::RollDie, ""}),
-              "Not shared: one program chose this.");
+              "Not shared: one program chose it.");
     EXPECT_EQ(ChanceMarkText({Kind::DoesNotFollow, RandomWord::RollDie, "its result was chosen by "
                                                                         "one program"}),
               "Not fair: its result was chosen by one program.");

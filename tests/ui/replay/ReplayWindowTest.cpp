@@ -190,6 +190,51 @@ TEST_F(ReplayWindowTest, ACutOffRecordReplaysToItsLastWholeLineAndSaysWhereItSto
                              "the game is still going on."));
 }
 
+// Each random action's log line is followed by its mark: fair when both contributions match the
+// commitments kept beside it, not fair (and why) otherwise, not shared in a plain game.
+TEST_F(ReplayWindowTest, RandomActionsAreMarkedFairOrNot) {
+    DrawnChance draw;
+    for (std::size_t i = 0; i < 32; ++i) {
+        draw.p1[i] = static_cast<std::uint8_t>(i);
+        draw.p2[i] = static_cast<std::uint8_t>(200 - i);
+    }
+    auto commitments = [&](std::uint64_t k) {
+        return "1 " + std::to_string(k) + " " + CommitmentHex(1, 1, k, draw.p1) + " " +
+               CommitmentHex(2, 1, k, draw.p2);
+    };
+    RecordSetup setup;
+    setup.mode = kModeConnected;
+    setup.deck1 = QuoteText("Ann") + " " + QuoteText("Forest") + " " + QuoteText("Island");
+    setup.deck2 = QuoteText("Bob") + " " + QuoteText("Forest");
+    setup.chance = kChanceShared;
+    std::string text = FormatRecordHeader(setup);
+    text += FormatRecordEntry({LineOrigin::Local, 0, "shuffledeck 1 " + draw.Token(), commitments(1)});
+    DrawnChance changed = draw;
+    changed.p1[3] ^= 1;
+    text += FormatRecordEntry({LineOrigin::Local, 5, "rolldie 1 6 " + changed.Token(), commitments(2)});
+    text += FormatRecordEntry({LineOrigin::Peer, 9, "flipcoin 2 1"});
+    frmReplay* w = OpenRecord(WriteRecord(QStringLiteral("drawn.tabrec"), text));
+    ASSERT_NE(w, nullptr);
+    w->GoToEnd();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IsSettled(); }, 5000));
+    QStringList log = w->txtLog->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(log.size(), 6);
+    EXPECT_EQ(log[0], "@ Ann shuffles deck.");
+    EXPECT_EQ(log[1], "@ Fair: both programs drew it, and it checks.");
+    EXPECT_TRUE(log[2].startsWith("@ Ann rolls a 6-sided die: "));
+    EXPECT_EQ(log[3], "@ Not fair: player 1's contribution does not match its commitment.");
+    EXPECT_EQ(log[4], "@ Bob flips a coin: tails.");
+    EXPECT_EQ(log[5], "@ Not fair: its result was chosen by one program.");
+
+    // A plain game's shuffles were chosen by one program.
+    frmReplay* plain = OpenRecord(kSampleRecord);
+    ASSERT_NE(plain, nullptr);
+    plain->StepForward();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plain->IsSettled(); }, 5000));
+    EXPECT_EQ(plain->txtLog->toPlainText(),
+              "@ Ann shuffles deck.\n@ Not shared: one program chose it.\n");
+}
+
 TEST_F(ReplayWindowTest, WhatIsNoRecordIsRefusedWithTheReasonAndOpensNothing) {
     QString error;
     const QString log = qEnvironmentVariable("TABRILLO_TEST_DATA") + "/replay/sample-game.log";
