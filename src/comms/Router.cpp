@@ -417,6 +417,9 @@ void Router::UpdateActive() {
         if (!info.offered || (peer_offer_ && peer_offer_->Has(info.id)))
             active.Add(info.id);
     }
+    // Shared chance puts its lines in the agreed order: without that order it is not in use.
+    if (!active.Has(Extension::Sync))
+        active.Remove(Extension::Chance);
     active_ = active;
 }
 

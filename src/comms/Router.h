@@ -87,9 +87,7 @@ class Router : public ICommandSender {
     // Random results of the head-to-head game are drawn with the peer (FairChance).
     bool ChanceShared() const override;
     // Both sides offered "chance" and "sync" on this connection: a game set up now shares chance.
-    bool ChanceOffered() const {
-        return ExtensionActive(Extension::Chance) && ExtensionActive(Extension::Sync);
-    }
+    bool ChanceOffered() const { return ExtensionActive(Extension::Chance); }
     // This program speaks the drawn forms, and no peer, or one that offered "chance", gets them.
     bool DrawnFormsCarried() const override;
     void AfterLinesRun(std::function<void()> done) override;

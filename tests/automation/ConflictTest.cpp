@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -302,7 +303,16 @@ class ConflictTest : public RelayedFixture {
         const auto holds = [&](const QStringList& record) {
             QStringList rest = record.mid(roundStart_);
             for (const QString& l : lines) {
-                const qsizetype at = rest.indexOf(l);
+                // Shared chance records a random line drawn: its words, then the draw's token.
+                const QString drawn = l.section(QLatin1Char(' '), 0, 1) + QStringLiteral(" #");
+                const bool random = QRegularExpression(QStringLiteral("^(shuffledeck|mulligan) "))
+                                        .match(l)
+                                        .hasMatch();
+                qsizetype at = rest.indexOf(l);
+                for (qsizetype i = 0; at < 0 && random && i < rest.size(); ++i) {
+                    if (rest[i].startsWith(drawn))
+                        at = i;
+                }
                 if (at < 0)
                     return false;
                 rest.removeAt(at);
@@ -405,7 +415,7 @@ TEST_F(ConflictTest, OverASlowInternetPathBothTablesAndRecordsAgreeAfterEveryRou
     hold_ = [this](bool held) { relay->SetHeld(held); };
     NewGame();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions sync codes");
+    EXPECT_EQ(a->Prop("Extensions").toString(), "resume checked actions sync codes chance");
     PlayOrderedRounds(RoundsFrom("TABRILLO_E2E_TCP_ROUNDS", 16));
     // The leader's counts went over the wire.
     const bool annLeads = a->App("LocalPID").toInt() == 1;
@@ -486,8 +496,8 @@ TEST_F(ConflictTest, WithSyncOffInOneProgramTheRoundsRunAsBeforeAndNothingNewIsS
         }
     }
     // The offers went out, and only Ann's names the extension.
-    EXPECT_NE(relay->Sent(PathRelay::kListener).find(" actions sync codes\r\n"), std::string::npos);
-    EXPECT_NE(relay->Sent(PathRelay::kCaller).find(" resume actions codes\r\n"), std::string::npos);
+    EXPECT_NE(relay->Sent(PathRelay::kListener).find(" actions sync codes chance\r\n"), std::string::npos);
+    EXPECT_NE(relay->Sent(PathRelay::kCaller).find(" resume actions codes chance\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ class HeldGameTest : public RelayedFixture {
         ConnectThroughRelay();
         StartGame();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(a->Prop("Extensions").toString(), "resume checked actions sync codes");
+        ASSERT_EQ(a->Prop("Extensions").toString(), "resume checked actions sync codes chance");
         Play(*a, "msg A-before");
         Play(*b, "msg B-before");
         ASSERT_TRUE(Program::Until([&] {

@@ -144,7 +144,7 @@ TEST_F(SharedChanceE2ETest, OverLoopbackTcp) {
         return;
     for (Program* p : {a.get(), b.get()}) {
         EXPECT_EQ(Told(*p, QStringLiteral("Shuffles and dice are shared")).size(), 1);
-        EXPECT_TRUE(p->Prop("Extensions").toString().endsWith(QLatin1String("sync chance")));
+        EXPECT_TRUE(p->Prop("Extensions").toString().endsWith(QLatin1String(" chance")));
     }
     PlayChance(4);
     if (HasFatalFailure())

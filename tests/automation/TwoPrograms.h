@@ -313,8 +313,9 @@ class RecordFolder {
                 body = line == QLatin1String("lines");
             } else if (line == QLatin1String("end")) {
                 break;
-            } else if (!line.isEmpty()) {
-                // "ORIGIN TIME LINE": the line keeps its own spaces.
+            } else if (!line.isEmpty() && !line.startsWith(QLatin1String("C "))) {
+                // "ORIGIN TIME LINE": the line keeps its own spaces. A "C" line holds the
+                // commitments of the drawn line after it.
                 lines << line.section(QLatin1Char(' '), 2);
             }
         }
