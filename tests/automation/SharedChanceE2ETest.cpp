@@ -31,7 +31,7 @@ ToolRun Tool(const QStringList& args) {
     return r;
 }
 
-class SharedChanceE2ETest : public TwoProgramsFixture {
+class SharedChanceE2ETest : public RelayedFixture {
   protected:
     void StartWith(const QStringList& envA, const QStringList& envB) {
         ASSERT_TRUE(dataA.isValid() && dataB.isValid());
@@ -50,18 +50,6 @@ class SharedChanceE2ETest : public TwoProgramsFixture {
     bool Settled() {
         return !a->Prop("Drawing").toBool() && !b->Prop("Drawing").toBool() &&
                a->Dump() == b->Dump();
-    }
-    void StartGame() {
-        for (Program* p : {a.get(), b.get()}) {
-            ASSERT_EQ(p->Ctl("StartHeadToHead", {p->player(), p->deck()}).type(),
-                      QDBusMessage::ReplyMessage);
-        }
-        for (Program* p : {a.get(), b.get()}) {
-            ASSERT_TRUE(Program::Until([&] {
-                return !p->Prop("SetupBusy").toBool() && p->Prop("GameMode").toInt() == 1;
-            }));
-        }
-        ASSERT_TRUE(Program::Until([&] { return Settled(); }));
     }
     // Rounds of random actions from both programs at once, with plain lines between them.
     void PlayChance(int rounds) {

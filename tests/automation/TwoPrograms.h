@@ -470,7 +470,11 @@ class RelayedFixture : public TwoProgramsFixture {
                 return !p->Prop("SetupBusy").toBool() && p->Prop("GameMode").toInt() == 1;
             })) << p->Prop("SetupStatus").toString().toStdString();
         }
-        ASSERT_TRUE(Program::Until([&] { return a->Dump() == b->Dump(); }));
+        // The opening shuffles drawn with the peer, and the hands after them.
+        ASSERT_TRUE(Program::Until([&] {
+            return !a->Prop("Drawing").toBool() && !b->Prop("Drawing").toBool() &&
+                   a->Dump() == b->Dump();
+        }));
     }
 
     std::unique_ptr<PathRelay> relay;
