@@ -262,6 +262,9 @@ const RandomAction* FairChance::Awaited() const {
 }
 
 void FairChance::Tick(int ms) {
+    // Lines that waited through a hold (the tables differed) go on once it ends.
+    if (!asked_ && !queue_.empty() && !router_.CommandsHeld())
+        Release();
     const RandomAction* awaited = Awaited();
     if (awaited == nullptr || router_.CommandsHeld())
         return;

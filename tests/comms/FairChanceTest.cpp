@@ -171,9 +171,9 @@ class Bout {
         return {ann.display.log.begin() + static_cast<std::ptrdiff_t>(mark), ann.display.log.end()};
     }
 
-    Stack ann;
+    ManualTimer tick;  // before the program, whose router uses them to the end
     RecordingLink link;
-    ManualTimer tick;
+    Stack ann;
     Handshake hs{ann.router};
     std::map<std::pair<Int16, std::uint64_t>, Contribution> chosen;
 };

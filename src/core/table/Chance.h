@@ -42,7 +42,9 @@ std::optional<Contribution> ParseContribution(std::string_view hex);
 // means a commitment can be neither echoed back nor moved to another draw.
 std::string CommitmentHex(Int16 pid, Int16 stream, std::uint64_t index, const Contribution& c);
 
-// The random words and what of their line is fixed before the draw (the purpose).
+// The random words and what of their line is fixed before the draw (the purpose). A later word
+// with a random result joins here and in Chance.cpp's table, and takes a drawn form in the
+// executor, so that two programs that share chance draw it too.
 enum class RandomWord { Shuffle, Mulligan, RollDie, FlipCoin, RevealRandom, PlayRandom };
 
 struct RandomAction {
