@@ -659,7 +659,9 @@ void Router::ShowWholeTable(const FieldLayout& shown) {
     keeper_.Layout() = wanted;
     if (IDisplay* shownOn = keeper_.Target()) {
         ShowLayoutChange(shown, wanted, table_, [](Int16) { return true; }, *shownOn);
+        table_.RaiseAttachedGroups();
         table_.RefreshStatus();
+        table_.ShowMarks();
         shownOn->RefreshCardList();
     }
 }

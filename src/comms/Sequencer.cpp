@@ -350,6 +350,7 @@ void Sequencer::Reorder(const std::string& line, LineOrigin origin) {
         },
         *shown);
     table.RefreshStatus();
+    table.ShowMarks();
     shown->RefreshCardList();
     heldBack.ShowOn(*shown);
     // Said when the player would otherwise be misled: an action of theirs that the log showed

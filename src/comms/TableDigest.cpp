@@ -126,6 +126,8 @@ std::string DescribeDumpItem(const Table& table, const std::string& label) {
             return "the turn";
         if (label == "mode")
             return "the game mode";
+        if (label == "phase")
+            return "the turn phase";
         return label;
     }
     const std::string key = label.substr(0, open);
@@ -134,8 +136,12 @@ std::string DescribeDumpItem(const Table& table, const std::string& label) {
     std::from_chars(first, label.data() + label.size(), index);
     if (key == "players")
         return "player " + std::to_string(index + 1);
-    if (key == "locations" && index >= 0 && index < kLocationCount)
+    if (key == "locations" && index >= 0 && index < kBaseLocationCount)
         return LocationName(table, static_cast<Int16>(index));
+    if (key == "exile" && index >= 0 && index < kLocationCount - kBaseLocationCount)
+        return LocationName(table, static_cast<Int16>(kBaseLocationCount + index));
+    if (key == "arrows")
+        return "the arrows";
     if (key == "cards") {
         const int cid = index + 1;
         std::string text = "card " + std::to_string(cid);

@@ -284,6 +284,10 @@ bool SetUpRecordedGame(Table& table, const RecordSetup& setup, std::string* erro
                                           table.SmallCardSize.width, table.SmallCardSize.height);
             table.Display().PaintPicture(card);
         }
+        if (ok) {
+            table.RaiseAttachedGroups();
+            table.ShowMarks();
+        }
     }
     table.RefreshStatus();
     return ok;

@@ -313,6 +313,7 @@ void RecordReplay::Show(LogPlan plan) {
     }
     keeper_.SetTarget(&view_);
     table_.RefreshStatus();
+    table_.ShowMarks();
     keeper_.SetTarget(nullptr);
     view_.RefreshCardList();
 

@@ -63,6 +63,12 @@ void Card::Init(ICardDatabase& db, const std::string& cardName, Int16 ownpid) {
     Location = kLidNowhere;
 }
 
+size_t CharacterCount(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
 Card FaceDownView(const Card& card) {
     Card back;
     back.Cid = card.Cid;
@@ -75,6 +81,9 @@ Card FaceDownView(const Card& card) {
     back.FaceDown = true;
     back.Tapped = card.Tapped;
     back.Counters = card.Counters;
+    back.AttachedTo = card.AttachedTo;
+    back.NoUntap = card.NoUntap;
+    back.Note = card.Note;  // the note is written for both players to read
     return back;
 }
 

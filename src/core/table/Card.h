@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/table/CardDatabase.h"
 #include "core/table/Counters.h"
@@ -47,10 +48,16 @@ struct Card {
     // The picture's top-left corner on the playing field; 0 while the card lies elsewhere.
     Int16 LocationX = 0;
     Int16 LocationY = 0;
-    // Only a card on the playing field is face down or carries counters; leaving the field turns
-    // it face up and takes its counters off.
+    // Only a card on the playing field is face down, carries counters, is attached, is marked or
+    // has a note; leaving the field turns it face up and takes all of that off.
     bool FaceDown = false;
     CounterSet Counters;
+    // The field card this one is attached to (drawn behind it, moving with it); 0 for none.
+    Int16 AttachedTo = 0;
+    // "Untap Your Permanents" and the untap phase pass over it.
+    bool NoUntap = false;
+    // One line of at most kMaxNoteCharacters characters, shown under the card.
+    std::string Note;
     // A token exists only on the table: made from a line, not from the database, and removed
     // from the game (Location -1 for good) when it leaves the playing field.
     bool IsToken = false;
@@ -62,11 +69,18 @@ struct Card {
     bool operator==(const Card&) const = default;
 };
 
+// A note's bounds: characters as UTF-8 counts them, and bytes.
+inline constexpr size_t kMaxNoteCharacters = 200;
+inline constexpr size_t kMaxNoteBytes = 4 * kMaxNoteCharacters;
+// The characters of s: every byte that does not continue a UTF-8 sequence counts once.
+size_t CharacterCount(std::string_view s);
+
 // The name windows give a face-down card in place of its own.
 inline constexpr const char* kFaceDownCardName = "Face-down card";
 
-// A face-down card as a table shows it: its id, places, owner, controller, tapped state and
-// counters, and no name, border, type, cost, text, power or toughness.
+// A face-down card as a table shows it: its id, places, owner, controller, tapped state,
+// counters, attachment, mark and note, and no name, border, type, cost, text, power or
+// toughness.
 Card FaceDownView(const Card& card);
 
 // What a token is made of. power and toughness are texts as a line gives them ("" for none).

@@ -44,6 +44,17 @@ inline constexpr const char* kEmptyHand = "the hand is empty";
 inline constexpr const char* kNotOnTop = "card not among the top cards";
 inline constexpr const char* kNamedTwice = "card named twice";
 inline constexpr const char* kBadDraw = "invalid draw";
+inline constexpr const char* kBadTarget = "missing or invalid target";
+inline constexpr const char* kNoArrow = "no such arrow";
+inline constexpr const char* kArrowThere = "arrow already drawn";
+inline constexpr const char* kTooManyArrows = "too many arrows";
+inline constexpr const char* kNotAttached = "card not attached";
+inline constexpr const char* kAttachedThere = "card already attached there";
+inline constexpr const char* kHostAttached = "the host is attached to a card";
+inline constexpr const char* kCarriesCards = "cards are attached to the card";
+inline constexpr const char* kTooManyAttached = "too many cards attached";
+inline constexpr const char* kPhasesHidden = "turn phases not shown";
+inline constexpr const char* kBadNote = "invalid note";
 
 // The arguments of one line, taken off the front one at a time.
 class Args {
@@ -77,8 +88,10 @@ struct Command {
 };
 
 // Executes the table-action words (counters, tokens, face-down cards, looking, revealing, deck
-// bottom, mulligan, dice); false when word is none of them.
+// bottom, exile, mulligan, dice); false when word is none of them.
 bool ExecuteTableAction(std::string_view word, Command& cmd);
+// The marks among them: arrows, attached cards, turn phases, the doesn't-untap mark, notes.
+bool ExecuteTableMark(std::string_view word, Command& cmd);
 
 }  // namespace detail
 }  // namespace tabrillo

@@ -47,6 +47,12 @@ public:
     virtual void ShowRevealedCards(Int16 /*pid*/, RevealKind /*kind*/,
                                    const std::vector<Int16>& /*cids*/) {}
 
+    // The table's marks beyond the cards, each told whole whenever it changes. The arrows, as
+    // the table keeps them; an end whose picture is not there (yet) draws nothing.
+    virtual void ShowArrows(const std::vector<Arrow>& /*arrows*/) {}
+    // The turn phase bar, shown or not, and the current phase (1..kPhaseCount, 0 none).
+    virtual void ShowPhase(bool /*shown*/, Int16 /*phase*/) {}
+
     // Many lines follow at once (a burst from the peer): the display may gather log lines, beeps
     // and list refreshes and show them at EndBatch. Calls nest; the outermost EndBatch shows.
     virtual void BeginBatch() {}

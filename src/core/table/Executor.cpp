@@ -161,8 +161,14 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         if (TurnNumber == -1) return;
         if (TurnNumber == 32767) return reject(kTurnLimit);
         ++TurnNumber;
+        // The arrows are the turn's; the new turn has no phase chosen yet.
+        const bool hadArrows = !Arrows.empty();
+        Arrows.clear();
+        Phase = 0;
         LogLine("Next turn.");
         UpdateTitle();
+        if (hadArrows) ShowArrows();
+        if (PhasesShown) ShowPhase();
     } else if (word == "tofront" || word == "asbigcard" || word == "assmallcard") {
         auto cid = args.Int();
         if (!cid) return reject(kBadNumber);
@@ -170,7 +176,7 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         Card& card = CardAt(*cid);
         if (card.Location != kLidField) return reject(kNotOnField);
         if (word == "tofront") {
-            Display().RaisePicture(card.Cid);
+            RaiseGroup(card.Cid);
         } else {
             const PictureSize size = word == "asbigcard" ? BigCardSize : SmallCardSize;
             Display().ResizePicture(card.Cid, size.width, size.height);

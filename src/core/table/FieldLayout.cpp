@@ -215,4 +215,14 @@ void LayoutKeepingDisplay::ShowRevealedCards(Int16 pid, RevealKind kind,
         target_->ShowRevealedCards(pid, kind, cids);
 }
 
+void LayoutKeepingDisplay::ShowArrows(const std::vector<Arrow>& arrows) {
+    if (target_ != nullptr)
+        target_->ShowArrows(arrows);
+}
+
+void LayoutKeepingDisplay::ShowPhase(bool shown, Int16 phase) {
+    if (target_ != nullptr)
+        target_->ShowPhase(shown, phase);
+}
+
 }  // namespace tabrillo

@@ -87,6 +87,8 @@ class LayoutKeepingDisplay : public IDisplay {
     void DestroyAllPictures() override;
     void ShowTopCards(Int16 pid, const std::vector<Int16>& cids) override;
     void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids) override;
+    void ShowArrows(const std::vector<Arrow>& arrows) override;
+    void ShowPhase(bool shown, Int16 phase) override;
     // A batch ends at the display it began at, though the target changed in between.
     void BeginBatch() override;
     void EndBatch() override;

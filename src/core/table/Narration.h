@@ -23,8 +23,9 @@ std::string ControllerName(const Table& table, const Card& card);
 std::string CardNameInLog(const Card& card, bool sentenceStart = false);
 
 // The sentence told for a move of card from oldLid to newLid; "" when the card stayed put.
-// wasFaceDown: the card left the field face down, so only a move into a graveyard names it.
-// A token that left the field is told as removed from the game.
+// wasFaceDown: the card left the field face down, so only a move into a graveyard or an exile
+// names it. A card in a face-down exile, or going there from a hand or a deck, is not named
+// either. A token that left the field is told as removed from the game.
 std::string MoveNarrationText(const Table& table, const Card& card, Int16 oldLid, Int16 newLid,
                               bool wasFaceDown = false);
 

@@ -37,6 +37,15 @@ void Table::RefreshStatus() {
     UpdatePlayerStatus();
 }
 
+void Table::ShowArrows() { display_->ShowArrows(Arrows); }
+
+void Table::ShowPhase() { display_->ShowPhase(PhasesShown, Phase); }
+
+void Table::ShowMarks() {
+    ShowArrows();
+    ShowPhase();
+}
+
 void Table::ClearArena() {
     display_->DestroyAllPictures();
     display_->RefreshCardList();

@@ -12,10 +12,18 @@ namespace detail {
 Token NextToken(std::string_view& text);
 }
 
-Int16 GetLID(Int16 pid, Int16 kind) { return static_cast<Int16>(3 * pid - kind + 1); }
+Int16 GetLID(Int16 pid, Int16 kind) {
+    if (kind == kKindExile) return static_cast<Int16>(6 + pid);
+    if (kind == kKindFaceDownExile) return static_cast<Int16>(8 + pid);
+    return static_cast<Int16>(3 * pid - kind + 1);
+}
 
 LidParts SplitLID(Int16 lid) {
     if (lid == 0 || lid == -1) return {0, lid};
+    if (IsExileLid(lid)) {
+        const Int16 kind = IsFaceDownExileLid(lid) ? kKindFaceDownExile : kKindExile;
+        return {static_cast<Int16>(lid - (kind == kKindExile ? 6 : 8)), kind};
+    }
     if (lid >= 4) return {2, static_cast<Int16>(7 - lid)};
     return {1, static_cast<Int16>(4 - lid)};
 }
@@ -61,6 +69,9 @@ Table::Snapshot Table::Save() const {
     s.turnNumber = TurnNumber;
     s.players = Players;
     s.locations = Locations;
+    s.arrows = Arrows;
+    s.phasesShown = PhasesShown;
+    s.phase = Phase;
     s.bigCardSize = BigCardSize;
     s.smallCardSize = SmallCardSize;
     s.cards.reserve(cards_.size());
@@ -76,6 +87,9 @@ void Table::Restore(const Snapshot& s) {
     TurnNumber = s.turnNumber;
     Players = s.players;
     Locations = s.locations;
+    Arrows = s.arrows;
+    PhasesShown = s.phasesShown;
+    Phase = s.phase;
     BigCardSize = s.bigCardSize;
     SmallCardSize = s.smallCardSize;
     // Cards that exist in both keep their objects, so views holding one stay valid.
@@ -89,6 +103,8 @@ void Table::Restore(const Snapshot& s) {
         }
     }
     rng_ = s.rng;
+    attachedCards_ = 0;
+    for (const auto& card : cards_) attachedCards_ += card->AttachedTo != 0 ? 1 : 0;
 }
 
 void Table::InitTable() {
@@ -101,8 +117,16 @@ void Table::InitTable() {
         p.Counters.Clear();
     }
     for (auto& loc : Locations) loc.clear();
+    const bool hadArrows = !Arrows.empty();
+    const bool hadPhases = PhasesShown;
+    Arrows.clear();
+    PhasesShown = false;
+    Phase = 0;
     cards_.clear();
+    attachedCards_ = 0;
     ClearArena();
+    if (hadArrows) ShowArrows();
+    if (hadPhases) ShowPhase();
 }
 
 void Table::LoadDecks(const std::string& player1Text, const std::string& player2Text) {
@@ -135,23 +159,30 @@ void Table::SetUpSolitaire(const std::string& deckText) {
 void Table::MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y) {
     Card& card = CardAt(cid);
     Int16 oldLid = card.Location;
-    if (oldLid == kLidField) {
-        if (newLid != kLidField) {
-            card.Tapped = false;
-            card.FaceDown = false;
-            card.Counters.Clear();
-            if (card.IsToken) newLid = kLidNowhere;
-        }
-    } else if (oldLid >= 1 && oldLid <= 6) {
+    const bool leavesField = oldLid == kLidField && newLid != kLidField;
+    if (leavesField) {
+        card.Tapped = false;
+        card.FaceDown = false;
+        card.Counters.Clear();
+        card.NoUntap = false;
+        card.Note.clear();
+        if (card.IsToken) newLid = kLidNowhere;
+    } else if (IsListLid(oldLid)) {
         auto& list = Locations[static_cast<size_t>(oldLid)];
         auto it = std::find(list.begin(), list.end(), cid);
         if (it != list.end()) list.erase(it);
+    }
+    // Moving an attached card away detaches it.
+    const Int16 oldHost = card.AttachedTo;
+    if (oldHost != 0) {
+        card.AttachedTo = 0;
+        --attachedCards_;
     }
     card.Location = newLid;
     // The field position is kept with the card, so the dump compares it and undo can restore it.
     card.LocationX = newLid == kLidField ? x : 0;
     card.LocationY = newLid == kLidField ? y : 0;
-    if (newLid >= 1 && newLid <= 6) {
+    if (IsListLid(newLid)) {
         auto& list = Locations[static_cast<size_t>(newLid)];
         if (x < 0 || static_cast<size_t>(x) > list.size()) {
             list.push_back(cid);
@@ -160,6 +191,106 @@ void Table::MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y) {
         }
     }
     ShowMove(card, oldLid, newLid, x, y);
+    if (oldLid != kLidField) return;
+    if (leavesField) {
+        // Its own attached cards stay where they lie; arrows with an end on it are gone.
+        if (attachedCards_ > 0) {
+            for (Int16 other : AttachmentsOf(cid)) {
+                CardAt(other).AttachedTo = 0;
+                --attachedCards_;
+                RedrawCard(CardAt(other));
+            }
+        }
+        if (RemoveArrowsAt(cid)) ShowArrows();
+    } else {
+        if (oldHost != 0) RedrawCard(card);
+        LayOutAttachments(cid);
+    }
+    if (oldHost != 0) {
+        LayOutAttachments(oldHost);
+        RedrawCard(CardAt(oldHost));
+    }
+}
+
+std::vector<Int16> Table::AttachmentsOf(Int16 host) const {
+    std::vector<Int16> out;
+    if (attachedCards_ == 0) return out;
+    for (const auto& card : cards_) {
+        if (card->AttachedTo == host) out.push_back(card->Cid);
+    }
+    return out;
+}
+
+void Table::Attach(Int16 cid, Int16 host) {
+    Card& card = CardAt(cid);
+    const Int16 oldHost = card.AttachedTo;
+    if (oldHost == 0) ++attachedCards_;
+    card.AttachedTo = host;
+    if (oldHost != 0 && oldHost != host) {
+        LayOutAttachments(oldHost);
+        RedrawCard(CardAt(oldHost));
+    }
+    LayOutAttachments(host);
+    RedrawCard(card);
+    RedrawCard(CardAt(host));
+}
+
+void Table::Detach(Int16 cid) {
+    Card& card = CardAt(cid);
+    const Int16 host = card.AttachedTo;
+    if (host == 0) return;
+    card.AttachedTo = 0;
+    --attachedCards_;
+    LayOutAttachments(host);
+    RedrawCard(card);
+    RedrawCard(CardAt(host));
+}
+
+void Table::LayOutAttachments(Int16 host) {
+    const std::vector<Int16> attached = AttachmentsOf(host);
+    if (attached.empty()) return;
+    const Card& h = CardAt(host);
+    int k = 0;
+    for (Int16 cid : attached) {
+        Card& card = CardAt(cid);
+        ++k;
+        const auto y = static_cast<Int16>(std::min(32767, h.LocationY + kAttachStep * k));
+        if (card.LocationX != h.LocationX || card.LocationY != y) {
+            card.LocationX = h.LocationX;
+            card.LocationY = y;
+            display_->MovePicture(cid, card.LocationX, card.LocationY);
+        }
+    }
+    RaiseGroup(host);
+}
+
+void Table::RaiseGroup(Int16 cid) {
+    const Int16 host = CardAt(cid).AttachedTo != 0 ? CardAt(cid).AttachedTo : cid;
+    const std::vector<Int16> attached = AttachmentsOf(host);
+    // The farthest first, so each nearer one and then the host lie over it.
+    for (auto it = attached.rbegin(); it != attached.rend(); ++it) display_->RaisePicture(*it);
+    display_->RaisePicture(host);
+}
+
+void Table::RaiseAttachedGroups() {
+    if (attachedCards_ == 0) return;
+    std::vector<bool> raised(cards_.size() + 1, false);
+    for (const auto& card : cards_) {
+        const Int16 host = card->AttachedTo;
+        if (host != 0 && !raised[static_cast<size_t>(host)]) {
+            raised[static_cast<size_t>(host)] = true;
+            RaiseGroup(host);
+        }
+    }
+}
+
+bool Table::RemoveArrowsAt(Int16 cid) {
+    const auto gone = std::remove_if(Arrows.begin(), Arrows.end(), [cid](const Arrow& a) {
+        return a.from == cid || a.toCid == cid;
+    });
+    if (gone == Arrows.end()) return false;
+    Arrows.erase(gone, Arrows.end());
+    return true;
 }
 
 void Table::ShuffleDeck(Int16 pid, std::int64_t seed) {
@@ -193,7 +324,7 @@ void Table::ShowMove(const Card& card, Int16 oldLid, Int16 newLid, Int16 x, Int1
     }
     if (oldLid == kLidField) {
         display_->DestroyPicture(card.Cid);
-    } else if (oldLid >= 1 && oldLid <= 6) {
+    } else if (IsListLid(oldLid)) {
         UpdatePlayerStatus();
         display_->RefreshCardList();
     }
@@ -201,7 +332,7 @@ void Table::ShowMove(const Card& card, Int16 oldLid, Int16 newLid, Int16 x, Int1
         display_->CreatePicture(card.Cid, x, y, SmallCardSize.width, SmallCardSize.height);
         display_->PaintPicture(card);
         display_->RaisePicture(card.Cid);
-    } else if (newLid >= 1 && newLid <= 6) {
+    } else if (IsListLid(newLid)) {
         UpdatePlayerStatus();
         display_->RefreshCardList();
     }
@@ -210,7 +341,7 @@ void Table::ShowMove(const Card& card, Int16 oldLid, Int16 newLid, Int16 x, Int1
 void Table::RedrawCard(const Card& card) {
     if (card.Location == kLidField) {
         display_->PaintPicture(card);
-    } else if (card.Location >= 1 && card.Location <= 6) {
+    } else if (IsListLid(card.Location)) {
         display_->RefreshCardList();
     }
 }

@@ -30,6 +30,7 @@ struct LidParts {
     bool operator==(const LidParts&) const = default;
 };
 
+// Kinds 1..3 as 3 x pid - kind + 1; the exiles (kinds 4 and 5) lie at 6 + pid and 8 + pid.
 Int16 GetLID(Int16 pid, Int16 kind);
 LidParts SplitLID(Int16 lid);
 
@@ -47,8 +48,15 @@ public:
     Int16 GameMode = kModeNone;
     Int16 TurnNumber = -1;
     std::array<Player, 3> Players{};  // index 1 and 2; 0 unused
-    // Locations[1..6] hold card ids in list order (position 1 first); Locations[0] stays empty.
+    // Locations[1..10] hold card ids in list order (position 1 first); Locations[0] stays empty.
     std::array<std::vector<Int16>, kLocationCount> Locations{};
+    // The arrows on the field, kept sorted so that two tables that drew the same ones in any
+    // order hold them alike. Each end lies on the field; leaving it takes the arrow away.
+    std::vector<Arrow> Arrows;
+    static constexpr std::size_t kMaxArrows = 100;
+    // The turn phase bar: shown on both tables or on neither; Phase 1..kPhaseCount, 0 none.
+    bool PhasesShown = false;
+    Int16 Phase = 0;
     PictureSize BigCardSize{80, 93};
     PictureSize SmallCardSize{40, 40};
 
@@ -77,10 +85,33 @@ public:
         return card.IsToken && card.Location != kLidField;
     }
     // True when the player at this table may not see the card's face: a face-down card that
-    // the other player controls. Views and the automation reads must not name such a card.
+    // the other player controls, or a card in the other player's face-down exile. Views and the
+    // automation reads must not name such a card.
     bool IsFaceHidden(const Card& card) const {
-        return card.FaceDown && GameMode != kModeSolitaire && card.ControllerPID != LocalPID;
+        if (GameMode == kModeSolitaire) return false;
+        if (IsFaceDownExileLid(card.Location)) return card.OwnerPID != LocalPID;
+        return card.FaceDown && card.ControllerPID != LocalPID;
     }
+    // Hidden from one of the two players: face down on the field or in a face-down exile. The
+    // log names no such card, since both tables write the same log.
+    static bool IsFaceDownAnywhere(const Card& card) {
+        return card.FaceDown || IsFaceDownExileLid(card.Location);
+    }
+
+    // --- attached cards ---
+    // A host carries at most this many; each lies kAttachStep pixels below the one before.
+    static constexpr int kMaxAttachments = 16;
+    static constexpr int kAttachStep = 12;
+    // The cards attached to host, in card id order (the first lies nearest).
+    std::vector<Int16> AttachmentsOf(Int16 host) const;
+    // Both on the field, card not host; it moves under host, behind it.
+    void Attach(Int16 cid, Int16 host);
+    // The card stays where it lies; the host's other cards close up.
+    void Detach(Int16 cid);
+    // The card's picture to the front, with its host's group: attached cards stay behind.
+    void RaiseGroup(Int16 cid);
+    // Every host's group, as a display that was shown the table whole must stack them.
+    void RaiseAttachedGroups();
 
     // Told at the end of LoadDecks, with both deck texts as loaded (the second "" in solitaire):
     // a game has been set up.
@@ -101,6 +132,9 @@ public:
         Int16 turnNumber = -1;
         std::array<Player, 3> players{};
         std::array<std::vector<Int16>, kLocationCount> locations{};
+        std::vector<Arrow> arrows;
+        bool phasesShown = false;
+        Int16 phase = 0;
         PictureSize bigCardSize;
         PictureSize smallCardSize;
         std::vector<Card> cards;
@@ -117,9 +151,11 @@ public:
     // A solitaire table: reset, the local player is 1, then the one deck text is loaded.
     // StartGame follows once the caller is ready.
     void SetUpSolitaire(const std::string& deckText);
-    // Preconditions: valid cid, newLid -1..6, and for a list x < 0 or 1 <= x <= length + 1 (after
-    // the card left its old place). ExecuteCommand checks these before it calls. A card leaving
-    // the field is untapped, turned face up and loses its counters; a token goes nowhere instead.
+    // Preconditions: valid cid, newLid -1..10, and for a list x < 0 or 1 <= x <= length + 1
+    // (after the card left its old place). ExecuteCommand checks these before it calls. A card
+    // leaving the field is untapped, turned face up and loses its counters, mark, note and
+    // arrows, and its attached cards stay where they lie; a token goes nowhere instead. A card
+    // moved on the field leaves its host and takes its own attached cards along.
     void MoveCard(Int16 cid, Int16 newLid, Int16 x, Int16 y);
     // Reseeds the generator with seed and shuffles pid's deck (pid must be 1 or 2).
     void ShuffleDeck(Int16 pid, std::int64_t seed);
@@ -144,6 +180,11 @@ public:
     void UpdateTitle();
     void UpdatePlayerStatus();
     void RefreshStatus();
+    void ShowArrows();
+    void ShowPhase();
+    // The arrows and the phase bar: what a display shows of the table beyond the cards and the
+    // status, as after the table was set back to a kept point.
+    void ShowMarks();
     void ClearArena();
     // Shuffles and draws the local player's opening hand through sender.
     void StartGame(ICommandSender& sender);
@@ -155,9 +196,14 @@ public:
 private:
     ICardDatabase* db_;
     IDisplay* display_;
+    void LayOutAttachments(Int16 host);
+    // Takes away the arrows with an end on cid; true when there were any.
+    bool RemoveArrowsAt(Int16 cid);
+
     std::vector<std::unique_ptr<Card>> cards_;
     Random rng_;
     std::uint64_t ignored_ = 0;
+    int attachedCards_ = 0;  // cards with AttachedTo set: moves look for attachments only then
 };
 
 }  // namespace tabrillo

@@ -330,13 +330,36 @@ void ToBottom(Command& cmd) {
     std::string shown = "a card";
     if (oldLid == kLidField) {
         shown = wasFaceDown ? kFaceDownCardText : card.Name;
-    } else if (from.kind == kKindGraveyard) {
+    } else if (from.kind == kKindGraveyard || from.kind == kKindExile) {
         shown = card.Name;
+    } else if (from.kind == kKindFaceDownExile) {
+        shown = kFaceDownCardText;
     }
     const std::string deck = card.OwnerPID == card.ControllerPID
                                  ? std::string("the deck")
                                  : PlayerName(t, card.OwnerPID) + "'s deck";
     t.LogLine(ControllerName(t, card) + " puts " + shown + " on the bottom of " + deck + ".");
+}
+
+// "exile CID [POS]", "exilefacedown CID [POS]": into the owner's exile, POS as for movecard.
+void Exile(Command& cmd, bool faceDown) {
+    Table& t = cmd.table;
+    auto cid = cmd.args.Int();
+    if (!cid) return cmd.Reject(kBadNumber);
+    std::optional<Int16> pos = Int16{-1};
+    if (!cmd.args.Rest().empty()) pos = cmd.args.Int();
+    if (!pos) return cmd.Reject(kBadNumber);
+    if (!t.IsInGame(*cid)) return cmd.Reject(kNoCard);
+    Card& card = t.CardAt(*cid);
+    const Int16 oldLid = card.Location;
+    const Int16 lid = GetLID(card.OwnerPID, faceDown ? kKindFaceDownExile : kKindExile);
+    if (*pos >= 0) {
+        const size_t len = t.Location(lid).size() - (oldLid == lid ? 1 : 0);
+        if (*pos < 1 || static_cast<size_t>(*pos) > len + 1) return cmd.Reject(kBadPosition);
+    }
+    const bool wasFaceDown = card.FaceDown;
+    t.MoveCard(*cid, lid, *pos, -1);
+    t.LogLine(MoveNarrationText(t, card, oldLid, card.Location, wasFaceDown));
 }
 
 void Mulligan(Command& cmd) {
@@ -515,6 +538,8 @@ bool ExecuteTableAction(std::string_view word, Command& cmd) {
         RevealCard(cmd);
     } else if (word == "tobottom") {
         ToBottom(cmd);
+    } else if (word == "exile" || word == "exilefacedown") {
+        Exile(cmd, word == "exilefacedown");
     } else if (word == "mulligan") {
         Mulligan(cmd);
     } else if (word == "rolldie") {
@@ -522,7 +547,7 @@ bool ExecuteTableAction(std::string_view word, Command& cmd) {
     } else if (word == "flipcoin") {
         FlipCoin(cmd);
     } else {
-        return false;
+        return ExecuteTableMark(word, cmd);
     }
     return true;
 }

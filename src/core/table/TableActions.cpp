@@ -34,7 +34,10 @@ const std::vector<std::string_view>& TableActionWords() {
         "removeplayercounter", "setplayercounter", "createtoken",      "playfacedown",
         "turnfaceup",       "lookattop",           "arrangetop",       "revealhand",
         "revealrandom",     "revealcard",          "tobottom",         "mulligan",
-        "rolldie",          "flipcoin",
+        "rolldie",          "flipcoin",            "exile",            "exilefacedown",
+        "arrow",            "removearrow",         "removearrows",     "attach",
+        "detach",           "showphases",          "setphase",         "nountap",
+        "setnote",
     };
     return kWords;
 }
@@ -74,6 +77,27 @@ std::string ArrangeTopLine(Int16 pid, const std::vector<Int16>& top,
     for (Int16 cid : top) line += " " + N(cid);
     for (Int16 cid : bottom) line += " " + N(cid);
     return line;
+}
+
+std::string ExileLine(Int16 cid, bool faceDown, int pos) {
+    std::string line = (faceDown ? "exilefacedown " : "exile ") + N(cid);
+    if (pos > 0) line += " " + N(pos);
+    return line;
+}
+
+std::string ArrowLine(const Arrow& arrow, bool remove) {
+    return (remove ? "removearrow " : "arrow ") + N(arrow.pid) + " " + N(arrow.from) +
+           (arrow.toCid != 0 ? " card " + N(arrow.toCid) : " player " + N(arrow.toPid));
+}
+
+std::string NoteLine(Int16 cid, std::string_view text) {
+    return "setnote " + N(cid) + " " + QuoteText(text);
+}
+
+const char* PhaseName(int phase) {
+    static const char* const kNames[] = {"untap", "upkeep", "draw", "main",
+                                         "combat", "second main", "end"};
+    return phase >= 1 && phase <= kPhaseCount ? kNames[phase - 1] : "";
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The table actions beyond the thirteen words every peer speaks: counters, tokens, face-down
-// cards, looking at the top of the deck, revealing, the deck bottom, the mulligan, dice and the
-// coin. Both tables execute them like any other line. A peer that did not offer the
+// cards, looking at the top of the deck, revealing, the deck bottom, exile, the mulligan, dice
+// and the coin, arrows, attached cards, turn phases, the doesn't-untap mark and notes. Both tables execute them like any other line. A peer that did not offer the
 // table-actions extension must never be sent one: it would log "Illegal command received."
 
 #include <cstdint>
@@ -48,6 +48,15 @@ std::string CreateTokenLine(Int16 pid, int x, int y, const TokenSpec& spec);
 // and the bottom group (last listed becomes the bottom card).
 std::string ArrangeTopLine(Int16 pid, const std::vector<Int16>& top,
                            const std::vector<Int16>& bottom);
+// "exile CID" / "exilefacedown CID", with the position in the exile when pos > 0.
+std::string ExileLine(Int16 cid, bool faceDown, int pos = -1);
+// "arrow PID FROM card CID" or "... player PID"; with remove, "removearrow ...".
+std::string ArrowLine(const Arrow& arrow, bool remove = false);
+// "setnote CID TEXT", the text quoted.
+std::string NoteLine(Int16 cid, std::string_view text);
+
+// The phase bar's names, "untap" ... "end", for phase 1..kPhaseCount; "" for any other.
+const char* PhaseName(int phase);
 
 // Lines with a random choice, as the program makes them for sender. In a solitaire game the
 // choice is the program's own (Table::ownChance, the system's random source), a shuffle in the

@@ -126,7 +126,62 @@ void AppendCard(std::string& out, const Card& c, bool named) {
         out += '}';
     }
     AppendCounters(out, c.Counters);
+    if (c.AttachedTo != 0) {
+        out += ",\"attachedTo\":";
+        AppendInt(out, c.AttachedTo);
+    }
+    if (c.NoUntap) out += ",\"noUntap\":true";
+    if (!c.Note.empty()) {
+        out += ",\"note\":";
+        AppendQuoted(out, c.Note);
+    }
     out += '}';
+}
+
+void AppendList(std::string& out, const std::vector<Int16>& list) {
+    out += '[';
+    bool first = true;
+    for (Int16 cid : list) {
+        if (!first) out += ',';
+        first = false;
+        AppendInt(out, cid);
+    }
+    out += ']';
+}
+
+// The keys of the table actions beyond the cards, each only when set.
+void AppendTableMarks(std::string& out, const Table& table) {
+    bool exiles = false;
+    for (int lid = kBaseLocationCount; lid < kLocationCount; ++lid)
+        exiles = exiles || !table.Location(lid).empty();
+    if (exiles) {
+        out += ",\"exile\":[";
+        for (int lid = kBaseLocationCount; lid < kLocationCount; ++lid) {
+            if (lid > kBaseLocationCount) out += ',';
+            AppendList(out, table.Location(lid));
+        }
+        out += ']';
+    }
+    if (!table.Arrows.empty()) {
+        out += ",\"arrows\":[";
+        bool first = true;
+        for (const Arrow& a : table.Arrows) {
+            if (!first) out += ',';
+            first = false;
+            out += "{\"by\":";
+            AppendInt(out, a.pid);
+            out += ",\"from\":";
+            AppendInt(out, a.from);
+            out += a.toCid != 0 ? ",\"to\":" : ",\"toPlayer\":";
+            AppendInt(out, a.toCid != 0 ? a.toCid : a.toPid);
+            out += '}';
+        }
+        out += ']';
+    }
+    if (table.PhasesShown) {
+        out += ",\"phase\":";
+        AppendInt(out, table.Phase);
+    }
 }
 
 }  // namespace
@@ -163,24 +218,19 @@ std::string CanonicalDump(const Table& table, bool includeLocalView, bool nameFa
         AppendInt(out, table.RemotePID);
     }
     out += ",\"locations\":[";
-    for (int lid = 0; lid < kLocationCount; ++lid) {
+    for (int lid = 0; lid < kBaseLocationCount; ++lid) {
         if (lid > 0) out += ',';
-        out += '[';
-        bool first = true;
-        for (Int16 cid : table.Location(lid)) {
-            if (!first) out += ',';
-            first = false;
-            AppendInt(out, cid);
-        }
-        out += ']';
+        AppendList(out, table.Location(lid));
     }
     out += "],\"cards\":[";
     for (int cid = 1; cid <= table.CardCount(); ++cid) {
         const Card& c = table.CardAt(cid);
         if (cid > 1) out += ',';
-        AppendCard(out, c, nameFaceDownCards || !c.FaceDown);
+        AppendCard(out, c, nameFaceDownCards || !Table::IsFaceDownAnywhere(c));
     }
-    out += "]}";
+    out += ']';
+    AppendTableMarks(out, table);
+    out += '}';
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "core/table/TableLoad.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -229,6 +230,72 @@ bool ReadTokenValue(const Json* v, std::string& out) {
     return true;
 }
 
+// attachedTo, noUntap and note, which only a card on the field may have; the host is checked
+// once every card is read.
+bool ReadFieldMarks(const Json& c, Card& card) {
+    const Json* attached = c.Member("attachedTo");
+    const Json* noUntap = c.Member("noUntap");
+    const Json* note = c.Member("note");
+    if (attached == nullptr && noUntap == nullptr && note == nullptr)
+        return true;
+    if (card.Location != kLidField)
+        return false;
+    if (attached != nullptr) {
+        const auto host = Int(attached);
+        if (!host || *host < 1)
+            return false;
+        card.AttachedTo = *host;
+    }
+    if (noUntap != nullptr) {
+        if (noUntap->kind != Json::Kind::Bool)
+            return false;
+        card.NoUntap = noUntap->flag;
+    }
+    if (note != nullptr) {
+        const std::string* text = Text(note);
+        if (text == nullptr || text->size() > kMaxNoteBytes ||
+            CharacterCount(*text) > kMaxNoteCharacters || HasControlCharacter(*text))
+            return false;
+        card.Note = *text;
+    }
+    return true;
+}
+
+// Each arrow's ends on the field, each arrow once, at most Table::kMaxArrows.
+bool ReadArrows(const Json* v, Table::Snapshot& s) {
+    s.arrows.clear();
+    if (v == nullptr)
+        return true;
+    if (v->kind != Json::Kind::Array || v->items.size() > Table::kMaxArrows)
+        return false;
+    const auto onField = [&](std::optional<Int16> cid) {
+        return cid && *cid >= 1 && static_cast<std::size_t>(*cid) <= s.cards.size() &&
+               s.cards[static_cast<std::size_t>(*cid - 1)].Location == kLidField;
+    };
+    for (const Json& item : v->items) {
+        const auto by = Int(item.Member("by"));
+        const auto from = Int(item.Member("from"));
+        const auto to = Int(item.Member("to"));
+        const auto toPlayer = Int(item.Member("toPlayer"));
+        if (item.kind != Json::Kind::Object || !by || !Table::IsValidPid(*by) || !onField(from) ||
+            (to.has_value() == toPlayer.has_value()))
+            return false;
+        Arrow a{*by, *from, 0, 0};
+        if (to) {
+            if (!onField(to) || *to == *from)
+                return false;
+            a.toCid = *to;
+        } else {
+            if (!Table::IsValidPid(*toPlayer))
+                return false;
+            a.toPid = *toPlayer;
+        }
+        s.arrows.push_back(a);
+    }
+    std::sort(s.arrows.begin(), s.arrows.end());
+    return std::adjacent_find(s.arrows.begin(), s.arrows.end()) == s.arrows.end();
+}
+
 }  // namespace
 
 bool LoadDump(Table& table, std::string_view dump, std::string* error) {
@@ -314,20 +381,38 @@ bool LoadDump(Table& table, std::string_view dump, std::string* error) {
         card.FaceDown = faceDown != nullptr && faceDown->kind == Json::Kind::Bool && faceDown->flag;
         if (!ReadCounters(c.Member("counters"), card.Counters))
             return fail(where + " has counters that are not well formed");
+        if (!ReadFieldMarks(c, card))
+            return fail(where + " has an attachment, mark or note that is not well formed");
         s.cards.push_back(std::move(card));
+    }
+    for (const Card& card : s.cards) {
+        if (card.AttachedTo == 0)
+            continue;
+        const auto host = static_cast<std::size_t>(card.AttachedTo);
+        if (host > s.cards.size() || card.AttachedTo == card.Cid ||
+            s.cards[host - 1].Location != kLidField || s.cards[host - 1].AttachedTo != 0)
+            return fail("card " + std::to_string(card.Cid) + " is attached to no card on the field");
     }
 
     const Json* locations = doc->Member("locations");
     if (locations == nullptr || locations->kind != Json::Kind::Array ||
-        locations->items.size() != static_cast<std::size_t>(kLocationCount))
+        locations->items.size() != static_cast<std::size_t>(kBaseLocationCount))
         return fail("the locations are missing");
+    const Json* exiles = doc->Member("exile");
+    if (exiles != nullptr &&
+        (exiles->kind != Json::Kind::Array ||
+         exiles->items.size() != static_cast<std::size_t>(kLocationCount - kBaseLocationCount)))
+        return fail("the exiles are not well formed");
     std::vector<int> listed(s.cards.size() + 1, 0);
-    for (std::size_t lid = 0; lid < locations->items.size(); ++lid) {
-        const Json& list = locations->items[lid];
-        if (list.kind != Json::Kind::Array || (lid == 0 && !list.items.empty()))
-            return fail("location " + std::to_string(lid) + " is not well formed");
+    for (std::size_t lid = 0; lid < static_cast<std::size_t>(kLocationCount); ++lid) {
         auto& out = s.locations[lid];
         out.clear();
+        const bool base = lid < static_cast<std::size_t>(kBaseLocationCount);
+        if (!base && exiles == nullptr)
+            continue;
+        const Json& list = base ? locations->items[lid] : exiles->items[lid - kBaseLocationCount];
+        if (list.kind != Json::Kind::Array || (lid == 0 && !list.items.empty()))
+            return fail("location " + std::to_string(lid) + " is not well formed");
         for (const Json& item : list.items) {
             const auto cid = Int(&item);
             if (!cid || *cid < 1 || static_cast<std::size_t>(*cid) > s.cards.size() ||
@@ -342,6 +427,17 @@ bool LoadDump(Table& table, std::string_view dump, std::string* error) {
         const bool inList = card.Location >= 1;
         if (inList != (listed[static_cast<std::size_t>(card.Cid)] == 1))
             return fail("card " + std::to_string(card.Cid) + " is missing from its location");
+    }
+    if (!ReadArrows(doc->Member("arrows"), s))
+        return fail("the arrows are not well formed");
+    s.phasesShown = false;
+    s.phase = 0;
+    if (const Json* phase = doc->Member("phase")) {
+        const auto n = Int(phase);
+        if (!n || *n < 0 || *n > kPhaseCount)
+            return fail("the turn phase is not well formed");
+        s.phasesShown = true;
+        s.phase = *n;
     }
     table.Restore(s);
     return true;

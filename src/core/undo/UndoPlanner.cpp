@@ -1,6 +1,7 @@
 #include "core/undo/UndoPlanner.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "core/table/Narration.h"
@@ -59,7 +60,20 @@ std::string OneLine(std::string text) {
 
 bool IsCardWord(std::string_view w) {
     return w == "movecard" || w == "tapcard" || w == "untapcard" || w == "setcardcontroller" ||
-           w == "tofront" || w == "asbigcard" || w == "assmallcard";
+           w == "tofront" || w == "asbigcard" || w == "assmallcard" || w == "exile" ||
+           w == "exilefacedown" || w == "attach" || w == "detach" || w == "nountap" ||
+           w == "setnote";
+}
+
+// The card words whose change a step takes back: a move, a tap, control, the card's marks.
+bool IsCardChangeWord(std::string_view w) {
+    return w == "movecard" || w == "drawcard" || w == "tapcard" || w == "untapcard" ||
+           w == "setcardcontroller" || w == "exile" || w == "exilefacedown" || w == "attach" ||
+           w == "detach" || w == "nountap" || w == "setnote";
+}
+
+bool IsArrowWord(std::string_view w) {
+    return w == "arrow" || w == "removearrow" || w == "removearrows";
 }
 
 // Lines that change nothing a player would take back: a die, a coin, a look or a reveal leaves
@@ -143,7 +157,7 @@ UndoPlanner::CardState UndoPlanner::Snapshot(Int16 cid) const {
     CardState s;
     s.cid = cid;
     s.location = c.Location;
-    if (c.Location >= 1 && c.Location <= 6) {
+    if (IsListLid(c.Location)) {
         const auto& list = table_.Location(c.Location);
         const auto it = std::find(list.begin(), list.end(), cid);
         s.listPos = it == list.end() ? 0 : static_cast<int>(it - list.begin()) + 1;
@@ -155,6 +169,16 @@ UndoPlanner::CardState UndoPlanner::Snapshot(Int16 cid) const {
     s.big = c.Location == kLidField && IsBig(cid);
     s.faceDown = c.FaceDown;
     s.keepsMore = c.IsToken || !c.Counters.Empty();
+    s.attachedTo = c.AttachedTo;
+    s.noUntap = c.NoUntap;
+    s.note = c.Note;
+    if (c.Location == kLidField) {
+        s.carried = table_.AttachmentsOf(cid);
+        for (const Arrow& a : table_.Arrows) {
+            if (a.from == cid || a.toCid == cid)
+                s.arrows.push_back(a);
+        }
+    }
     return s;
 }
 
@@ -192,7 +216,74 @@ void UndoPlanner::BeforeLine(const std::string& line, LineOrigin origin) {
             pending_.pid = *pid;
             pending_.counters = table_.Players[static_cast<size_t>(*pid)].Counters;
         }
+    } else if (IsArrowWord(word) || word == "showphases" || word == "setphase") {
+        const std::optional<Int16> pid = IntArg(args);
+        if (!pid || !Table::IsValidPid(*pid))
+            return;
+        pending_.pid = *pid;
+        if (IsArrowWord(word)) {
+            pending_.arrows = table_.Arrows;
+        } else {
+            pending_.phase = PhaseState{table_.PhasesShown, table_.Phase};
+        }
     }
+}
+
+std::string UndoPlanner::ArrowText(const Arrow& a) const {
+    const auto name = [this](Int16 cid) {
+        return table_.IsValidCid(cid) ? CardNameInLog(table_.CardAt(cid)) : std::string();
+    };
+    return "the arrow from " + name(a.from) + " to " +
+           (a.toCid != 0 ? name(a.toCid) : PlayerName(a.toPid));
+}
+
+std::optional<UndoPlanner::Step> UndoPlanner::ArrowStep(const Pending& p,
+                                                        const std::string& line) const {
+    if (!p.arrows)
+        return std::nullopt;
+    Step step;
+    step.kind = Kind::Arrows;
+    step.line = line;
+    step.pid = p.pid;
+    const auto& before = *p.arrows;
+    const auto& after = table_.Arrows;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(step.drawn));
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
+                        std::back_inserter(step.removed));
+    if (step.drawn.empty() && step.removed.empty())
+        return std::nullopt;  // refused
+    if (step.removed.empty()) {
+        step.description = ArrowText(step.drawn.front()) + ".";
+    } else if (step.removed.size() == 1) {
+        step.description = "removing " + ArrowText(step.removed.front()) + ".";
+    } else {
+        step.description = "removing " + Num(static_cast<int>(step.removed.size())) + " arrows.";
+    }
+    return step;
+}
+
+std::optional<UndoPlanner::Step> UndoPlanner::PhaseStep(const Pending& p,
+                                                        const std::string& line) const {
+    if (!p.phase)
+        return std::nullopt;
+    Step step;
+    step.kind = Kind::Phase;
+    step.line = line;
+    step.pid = p.pid;
+    step.phaseBefore = *p.phase;
+    step.phaseAfter = PhaseState{table_.PhasesShown, table_.Phase};
+    const PhaseState& a = step.phaseAfter;
+    if (a.shown == p.phase->shown && a.phase == p.phase->phase)
+        return std::nullopt;  // refused, or changed nothing
+    if (a.shown != p.phase->shown) {
+        step.description = a.shown ? "showing the turn phases." : "hiding the turn phases.";
+    } else if (a.phase == 0) {
+        step.description = "clearing the phase.";
+    } else {
+        step.description = std::string("the phase set to ") + PhaseName(a.phase) + ".";
+    }
+    return step;
 }
 
 const CounterSet* UndoPlanner::CountersOf(Int16 cid, Int16 pid) const {
@@ -288,15 +379,15 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
     Step step;
     step.line = line;
     const std::string& w = p.word;
-    if (w == "movecard" || w == "drawcard" || w == "tapcard" || w == "untapcard" ||
-        w == "setcardcontroller") {
+    if (IsCardChangeWord(w)) {
         // No such card: the line was refused.
         if (!p.card || !table_.IsValidCid(p.card->cid))
             return std::nullopt;
         const CardState& b = *p.card;
         const CardState a = Snapshot(b.cid);
         if (a.location == b.location && a.listPos == b.listPos && a.x == b.x && a.y == b.y &&
-            a.tapped == b.tapped && a.controller == b.controller) {
+            a.tapped == b.tapped && a.controller == b.controller &&
+            a.attachedTo == b.attachedTo && a.noUntap == b.noUntap && a.note == b.note) {
             return std::nullopt;  // refused, or changed nothing
         }
         step.kind = Kind::Card;
@@ -323,6 +414,19 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
                 (a.tapped ? "Taps " : "Untaps ") + (a.faceDown ? "a face-down card" : card.Name);
         } else if (w == "setcardcontroller") {
             step.description = name + "'s controller is now " + PlayerName(a.controller);
+        } else if (w == "attach" || w == "detach") {
+            const Int16 host = w == "attach" ? a.attachedTo : b.attachedTo;
+            const std::string hostName =
+                table_.IsValidCid(host) ? CardNameInLog(table_.CardAt(host)) : std::string();
+            step.description = name + (w == "attach" ? " attached to " : " detached from ") +
+                               hostName + ".";
+        } else if (w == "nountap") {
+            step.description = std::string(a.noUntap ? "the doesn't untap mark on "
+                                                     : "the doesn't untap mark taken off ") +
+                               CardNameInLog(card) + ".";
+        } else if (w == "setnote") {
+            step.description =
+                (a.note.empty() ? "the note taken off " : "the note on ") + CardNameInLog(card) + ".";
         } else if (a.faceDown) {
             step.description = name + " moved on the playing field.";
         } else {
@@ -352,6 +456,10 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
     }
     if (IsCardCounterWord(w) || IsPlayerCounterWord(w))
         return CounterStep(p, line);
+    if (IsArrowWord(w))
+        return ArrowStep(p, line);
+    if (w == "showphases" || w == "setphase")
+        return PhaseStep(p, line);
     if (w == "shuffledeck") {
         if (p.pid == 0 || table_.Location(GetLID(p.pid, kKindDeck)) == p.deck)
             return std::nullopt;
@@ -376,6 +484,22 @@ std::vector<std::string> UndoPlanner::InverseLines(const Step& s) const {
                           : CardCounterLine(CounterOp::Set, s.cid, s.counter, s.countBefore));
         return out;
     }
+    if (s.kind == Kind::Arrows) {
+        for (const Arrow& a : s.drawn) out.push_back(ArrowLine(a, true));
+        for (const Arrow& a : s.removed) out.push_back(ArrowLine(a));
+        return out;
+    }
+    if (s.kind == Kind::Phase) {
+        const PhaseState& b = s.phaseBefore;
+        Int16 phaseThen = s.phaseAfter.phase;
+        if (s.phaseAfter.shown != b.shown) {
+            out.push_back("showphases " + Num(s.pid) + " " + Num(b.shown ? 1 : 0));
+            phaseThen = 0;  // showing starts without a phase, hiding forgets it
+        }
+        if (b.shown && phaseThen != b.phase)
+            out.push_back("setphase " + Num(s.pid) + " " + Num(b.phase));
+        return out;
+    }
     const CardState& b = s.before;
     const CardState& a = s.after;
     const std::string cid = Num(b.cid);
@@ -384,14 +508,20 @@ std::vector<std::string> UndoPlanner::InverseLines(const Step& s) const {
     if (moved) {
         if (b.location == kLidField) {
             out.push_back("movecard " + cid + " 0 " + Num(b.x) + " " + Num(b.y));
-        } else if (b.location >= 1 && b.location <= 6) {
+        } else if (IsListLid(b.location)) {
             // Positions count in the list without the card; the last place is an append.
             const auto& list = table_.Location(b.location);
             const size_t others =
                 list.size() - static_cast<size_t>(std::count(list.begin(), list.end(), b.cid));
             const bool last = static_cast<size_t>(b.listPos) > others;
-            out.push_back("movecard " + cid + " " + Num(b.location) + " " +
-                          (last ? std::string("-1") : Num(b.listPos)) + " -1");
+            if (IsExileLid(b.location)) {
+                // Only the exile words reach an exile, the owner's.
+                out.push_back(ExileLine(b.cid, IsFaceDownExileLid(b.location),
+                                        last ? -1 : b.listPos));
+            } else {
+                out.push_back("movecard " + cid + " " + Num(b.location) + " " +
+                              (last ? std::string("-1") : Num(b.listPos)) + " -1");
+            }
         } else {
             out.push_back("movecard " + cid + " -1 -1 -1");
         }
@@ -409,7 +539,45 @@ std::vector<std::string> UndoPlanner::InverseLines(const Step& s) const {
     if (a.controller != b.controller) {
         out.push_back("setcardcontroller " + cid + " " + Num(b.controller));
     }
+    RestoreMarks(b, a, moved, out);
     return out;
+}
+
+void UndoPlanner::RestoreMarks(const CardState& b, const CardState& a, bool moved,
+                               std::vector<std::string>& out) const {
+    if (b.location != kLidField)
+        return;
+    const std::string cid = Num(b.cid);
+    // A move on the field, or onto it, ends an attachment; leaving it ends the mark and note.
+    const bool stayed = a.location == kLidField;
+    const Int16 attachedThen = moved ? Int16{0} : a.attachedTo;
+    if (attachedThen != b.attachedTo) {
+        out.push_back(b.attachedTo != 0 ? "attach " + cid + " " + Num(b.attachedTo)
+                                        : "detach " + cid);
+    }
+    if ((stayed && a.noUntap) != b.noUntap)
+        out.push_back("nountap " + cid + " " + Num(b.noUntap ? 1 : 0));
+    if ((stayed ? a.note : std::string()) != b.note)
+        out.push_back(NoteLine(b.cid, b.note));
+    if (stayed)
+        return;
+    // Back on the field it carries its cards again, and its arrows point as they did, as far
+    // as the other ends are still there as they were.
+    const auto free = [this](Int16 other) {
+        return table_.IsValidCid(other) && table_.CardAt(other).Location == kLidField &&
+               table_.CardAt(other).AttachedTo == 0 && table_.AttachmentsOf(other).empty();
+    };
+    for (Int16 other : b.carried) {
+        if (free(other))
+            out.push_back("attach " + Num(other) + " " + cid);
+    }
+    for (const Arrow& arrow : b.arrows) {
+        const Int16 other = arrow.from == b.cid ? arrow.toCid : arrow.from;
+        const bool there = other == 0 || (table_.IsValidCid(other) &&
+                                          table_.CardAt(other).Location == kLidField);
+        if (there && !std::binary_search(table_.Arrows.begin(), table_.Arrows.end(), arrow))
+            out.push_back(ArrowLine(arrow));
+    }
 }
 
 bool UndoPlanner::Holds(const Step& s, bool afterAction) const {
@@ -422,13 +590,30 @@ bool UndoPlanner::Holds(const Step& s, bool afterAction) const {
         return now != nullptr &&
                now->Get(s.counter) == (afterAction ? s.countAfter : s.countBefore);
     }
+    if (s.kind == Kind::Arrows) {
+        // The arrows it drew are there and those it took away are gone, or the other way round.
+        const auto& arrows = table_.Arrows;
+        const auto there = [&](const Arrow& a) {
+            return std::binary_search(arrows.begin(), arrows.end(), a);
+        };
+        const bool drawnThere = std::all_of(s.drawn.begin(), s.drawn.end(), there);
+        const bool drawnGone = std::none_of(s.drawn.begin(), s.drawn.end(), there);
+        const bool removedThere = std::all_of(s.removed.begin(), s.removed.end(), there);
+        const bool removedGone = std::none_of(s.removed.begin(), s.removed.end(), there);
+        return afterAction ? drawnThere && removedGone : drawnGone && removedThere;
+    }
+    if (s.kind == Kind::Phase) {
+        const PhaseState& want = afterAction ? s.phaseAfter : s.phaseBefore;
+        return table_.PhasesShown == want.shown && table_.Phase == want.phase;
+    }
     const CardState& want = afterAction ? s.after : s.before;
     if (!table_.IsValidCid(want.cid))
         return false;
     const CardState now = Snapshot(want.cid);
     // Other cards may have come and gone around it in a list; where it lies on the field counts.
     return now.location == want.location && now.tapped == want.tapped &&
-           now.controller == want.controller &&
+           now.controller == want.controller && now.attachedTo == want.attachedTo &&
+           now.noUntap == want.noUntap && now.note == want.note &&
            (want.location != kLidField || (now.x == want.x && now.y == want.y));
 }
 

@@ -19,7 +19,8 @@ class Table;
 // Takes back the local player's own actions with ordinary command lines, so a peer without undo
 // simply follows them. It sees every line the table executes (BeforeLine just before, AfterLine
 // just after) and keeps the local player's actions of the current turn that changed the table:
-// moves, draws, taps, controller switches, life, counters. The opponent's lines are never kept.
+// moves (exile too), draws, taps, controller switches, life, counters, attachments, marks,
+// notes, arrows and the turn phases. The opponent's lines are never kept.
 // A shuffle, or a line whose effect it does not know, cannot be taken back and stops the walk
 // back there.
 // The table must outlive the planner.
@@ -70,8 +71,18 @@ class UndoPlanner {
         // Table-action state that leaving the field loses for good: such a move is not undone.
         bool faceDown = false;
         bool keepsMore = false;  // counters, or a token
+        // What a move back onto the field puts on again.
+        Int16 attachedTo = 0;
+        bool noUntap = false;
+        std::string note;
+        std::vector<Int16> carried;  // the cards attached to it
+        std::vector<Arrow> arrows;   // with an end on it
     };
-    enum class Kind { Card, Life, Counter, Shuffle, Unknown };
+    enum class Kind { Card, Life, Counter, Arrows, Phase, Shuffle, Unknown };
+    struct PhaseState {
+        bool shown = false;
+        Int16 phase = 0;
+    };
     struct Step {
         Kind kind = Kind::Unknown;
         std::string line;         // as executed
@@ -87,6 +98,11 @@ class UndoPlanner {
         std::string counter;
         Int16 countBefore = 0;
         Int16 countAfter = 0;
+        // Arrows: those the action drew and those it took away.
+        std::vector<Arrow> drawn;
+        std::vector<Arrow> removed;
+        PhaseState phaseBefore;
+        PhaseState phaseAfter;
     };
     struct Pending {
         std::string word;
@@ -96,12 +112,20 @@ class UndoPlanner {
         std::vector<Int16> deck;
         Int16 counterCid = 0;  // a counter line's card, or 0 for a player's (pid)
         std::optional<CounterSet> counters;
+        std::optional<std::vector<Arrow>> arrows;
+        std::optional<PhaseState> phase;
     };
 
     CardState Snapshot(Int16 cid) const;
     // The counters a counter step touched, or null when their card has left the field.
     const CounterSet* CountersOf(Int16 cid, Int16 pid) const;
     std::optional<Step> CounterStep(const Pending& p, const std::string& line) const;
+    std::optional<Step> ArrowStep(const Pending& p, const std::string& line) const;
+    std::optional<Step> PhaseStep(const Pending& p, const std::string& line) const;
+    // The lines that put a card's attachment, mark and note back as before had them.
+    void RestoreMarks(const CardState& before, const CardState& after, bool moved,
+                      std::vector<std::string>& out) const;
+    std::string ArrowText(const Arrow& arrow) const;
     bool IsBig(Int16 cid) const;
     void TrackSize(const Pending& p);
     std::optional<Step> StepFor(const Pending& p, const std::string& line) const;

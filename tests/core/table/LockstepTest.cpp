@@ -15,7 +15,12 @@ using test::DeckText;
 // Builds command lines: mostly valid ones, mixed with garbage, ids out of range and cut lines.
 class LineGenerator {
   public:
-    LineGenerator(std::int64_t seed, int cards) : cards_(cards) { rng_.Seed(seed); }
+    // table, when given, lends the marks cards that lie on its field; it must outlive the
+    // generator.
+    LineGenerator(std::int64_t seed, int cards, const Table* table = nullptr)
+        : cards_(cards), table_(table) {
+        rng_.Seed(seed);
+    }
 
     std::string Next() {
         std::string line = Valid();
@@ -42,11 +47,25 @@ class LineGenerator {
     int Pick(int lo, int hi) { return lo + rng_.Below(hi - lo + 1); }
     std::string N(int v) { return std::to_string(v); }
     std::string Cid() { return N(Pick(1, cards_)); }
+    // Mostly a card on the field, where the marks go; any id now and then.
+    std::string FieldCid() {
+        if (table_ == nullptr || rng_.Below(4) == 0)
+            return Cid();
+        std::vector<int> field;
+        for (int cid = 1; cid <= table_->CardCount(); ++cid) {
+            if (table_->CardAt(cid).Location == kLidField)
+                field.push_back(cid);
+        }
+        return field.empty() ? Cid() : N(field[static_cast<size_t>(rng_.Below(static_cast<int>(field.size())))]);
+    }
     std::string Pid() { return N(Pick(1, 2)); }
 
     std::string Valid() {
-        if (rng_.Below(2) == 0)
+        const int kind = rng_.Below(5);
+        if (kind < 2)
             return TableAction();
+        if (kind == 2)
+            return TableMark();
         switch (rng_.Below(16)) {
             case 0:
             case 1:
@@ -143,6 +162,40 @@ class LineGenerator {
         }
     }
 
+    // Exile, arrows, attached cards, phases, marks and notes: on cards anywhere, so many are
+    // refused, and enough land to build stacks, arrows and exiles.
+    std::string TableMark() {
+        switch (rng_.Below(12)) {
+            case 0:
+                return "exile " + Cid() + (rng_.Below(3) == 0 ? " " + N(Pick(-1, 4)) : "");
+            case 1:
+                return "exilefacedown " + Cid() + (rng_.Below(3) == 0 ? " " + N(Pick(-1, 4)) : "");
+            case 2:
+            case 3:
+                return "arrow " + Pid() + " " + FieldCid() +
+                       (rng_.Below(3) == 0 ? " player " + Pid() : " card " + FieldCid());
+            case 4:
+                return rng_.Below(2) ? "removearrows " + Pid()
+                                     : "removearrow " + Pid() + " " + FieldCid() + " card " + FieldCid();
+            case 5:
+            case 6:
+                return "attach " + FieldCid() + " " + FieldCid();
+            case 7:
+                return "detach " + FieldCid();
+            case 8:
+                return "showphases " + Pid() + " " + N(rng_.Below(4) == 0 ? 0 : 1);
+            case 9:
+                return "setphase " + Pid() + " " + N(Pick(-1, 8));
+            case 10:
+                return "nountap " + FieldCid() + " " + N(Pick(0, 2));
+            default: {
+                const char* notes[] = {"\"+2/+2 until end of turn\"", "\"\"", "blocked",
+                                       "\"a\\10\\b\"", "7"};
+                return "setnote " + FieldCid() + " " + notes[rng_.Below(5)];
+            }
+        }
+    }
+
     std::string Garbage() {
         std::string s;
         const int len = rng_.Below(24);
@@ -188,6 +241,7 @@ class LineGenerator {
 
     Random rng_;
     int cards_;
+    const Table* table_;
 };
 
 TEST(Lockstep, TwoTablesStayIdenticalCardForCard) {
@@ -213,8 +267,9 @@ TEST(Lockstep, TwoTablesStayIdenticalCardForCard) {
     b.Rng().Seed(2);
 
     // A few ids past the last card; tokens made during the run are named too.
-    LineGenerator gen(20240601, a.CardCount() + 40);
+    LineGenerator gen(20240601, a.CardCount() + 40, &a);
     int changed = 0, windowsSeen = 0, ignored = 0;
+    int arrowed = 0, attached = 0, exiled = 0, phased = 0, marked = 0;
     std::string last = CanonicalDump(a, false);
     for (int i = 0; i < 20000; ++i) {
         const std::string line = gen.Next();
@@ -243,12 +298,20 @@ TEST(Lockstep, TwoTablesStayIdenticalCardForCard) {
             ignored += logged.rfind("@ Ignored command", 0) == 0 ? 1 : 0;
         }
         changed += now != last ? 1 : 0;
+        arrowed += a.Arrows.empty() ? 0 : 1;
+        attached += now.find("\"attachedTo\"") != std::string::npos;
+        exiled += now.find("\"exile\"") != std::string::npos;
+        phased += a.PhasesShown && a.Phase != 0;
+        marked += now.find("\"noUntap\"") != std::string::npos &&
+                  now.find("\"note\"") != std::string::npos;
         last = std::move(now);
     }
+    // The marks were on the table for a good part of the run, not only refused.
+    for (int seen : {arrowed, attached, exiled, phased, marked}) EXPECT_GT(seen, 1000);
     // The stream really played: most lines changed the table, and cards went everywhere.
     EXPECT_GT(changed, 5000);
     int lists = 0;
-    for (int lid = 1; lid <= 6; ++lid) lists += a.Location(lid).empty() ? 0 : 1;
+    for (int lid = 1; lid < kLocationCount; ++lid) lists += a.Location(lid).empty() ? 0 : 1;
     EXPECT_GE(lists, 4);
     EXPECT_GT(a.TurnNumber, 100);
     // The table actions played too: windows opened, tokens were made, cards lay face down and

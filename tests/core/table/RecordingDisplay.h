@@ -67,7 +67,9 @@ class RecordingDisplay : public IDisplay {
     }
     void PaintPicture(const Card& card) override {
         calls.push_back("Paint " + std::to_string(card.Cid) + (card.Tapped ? " tapped" : "") +
-                        (card.FaceDown ? " facedown" : ""));
+                        (card.FaceDown ? " facedown" : "") +
+                        (card.AttachedTo != 0 ? " on " + std::to_string(card.AttachedTo) : "") +
+                        (card.NoUntap ? " nountap" : "") + (card.Note.empty() ? "" : " note"));
     }
     void DestroyPicture(Int16 cid) override { calls.push_back("Destroy " + std::to_string(cid)); }
     void DestroyAllPictures() override { calls.push_back("DestroyAll"); }
@@ -80,6 +82,19 @@ class RecordingDisplay : public IDisplay {
                            : kind == RevealKind::RandomCard ? "random"
                                                             : "chosen";
         calls.push_back("Revealed " + std::to_string(pid) + " " + what + ":" + Ids(cids));
+    }
+
+    // "Arrows 1:5>12 2:6>p1" (who, from, to a card or a player), "Phase shown 3", "Phase hidden".
+    void ShowArrows(const std::vector<Arrow>& arrows) override {
+        std::string s = "Arrows";
+        for (const Arrow& a : arrows) {
+            s += " " + std::to_string(a.pid) + ":" + std::to_string(a.from) + ">" +
+                 (a.toCid != 0 ? std::to_string(a.toCid) : "p" + std::to_string(a.toPid));
+        }
+        calls.push_back(s);
+    }
+    void ShowPhase(bool shown, Int16 phase) override {
+        calls.push_back(shown ? "Phase shown " + std::to_string(phase) : std::string("Phase hidden"));
     }
 
   private:

@@ -53,6 +53,11 @@ const std::string kNotInHand = "card not in the player's hand";
 const std::string kNotFaceDown = "card not face down";
 const std::string kNotOnTop = "card not among the top cards";
 const std::string kNamedTwice = "card named twice";
+const std::string kBadTarget = "missing or invalid target";
+const std::string kNoArrow = "no such arrow";
+const std::string kNotAttached = "card not attached";
+const std::string kPhasesHidden = "turn phases not shown";
+const std::string kBadNote = "invalid note";
 
 TEST_F(InvalidActions, EveryBadArgumentIsIgnoredWithItsReason) {
     const std::string longName(33, 'n');
@@ -181,6 +186,75 @@ TEST_F(InvalidActions, EveryBadArgumentIsIgnoredWithItsReason) {
         {"flipcoin 1 -1", kOutOfRange},
         {"flipcoin 1", kBadNumber},
         {"flipcoin 0 1", kNoPlayer},
+        // Exile.
+        {"exile", kBadNumber},
+        {"exile x", kBadNumber},
+        {"exile 99", kNoCard},
+        {"exile 14", kNoCard},
+        {"exile 5 x", kBadNumber},
+        {"exile 5 40000", kBadNumber},
+        {"exile 5 0", kBadPosition},
+        {"exile 5 2", kBadPosition},
+        {"exilefacedown 8 2", kBadPosition},
+        {"exilefacedown 0", kNoCard},
+        // Arrows.
+        {"arrow", kBadNumber},
+        {"arrow 1 5", kBadTarget},
+        {"arrow 1 5 12", kBadTarget},
+        {"arrow 1 5 creature 12", kBadTarget},
+        {"arrow 1 5 card", kBadNumber},
+        {"arrow 1 5 card x", kBadNumber},
+        {"arrow 3 5 card 12", kNoPlayer},
+        {"arrow 1 99 card 12", kNoCard},
+        {"arrow 1 5 card 14", kNoCard},
+        {"arrow 1 8 card 12", kNotOnField},
+        {"arrow 1 5 card 8", kNotOnField},
+        {"arrow 1 5 card 5", kNamedTwice},
+        {"arrow 1 5 player 3", kNoPlayer},
+        {"arrow 1 5 player 0", kNoPlayer},
+        {"removearrow 1 5 card 12", kNoArrow},
+        {"removearrow 1 5 player 2", kNoArrow},
+        {"removearrow 1 5 foe 2", kBadTarget},
+        {"removearrows 1", kNoArrow},
+        {"removearrows 3", kNoPlayer},
+        {"removearrows", kBadNumber},
+        // Attached cards.
+        {"attach", kBadNumber},
+        {"attach 5", kBadNumber},
+        {"attach 5 x", kBadNumber},
+        {"attach 8 12", kNotOnField},
+        {"attach 5 8", kNotOnField},
+        {"attach 5 99", kNoCard},
+        {"attach 14 5", kNoCard},
+        {"attach 5 5", kNamedTwice},
+        {"detach", kBadNumber},
+        {"detach 5", kNotAttached},
+        {"detach 8", kNotOnField},
+        // Turn phases.
+        {"showphases 1", kBadNumber},
+        {"showphases 1 2", kOutOfRange},
+        {"showphases 1 -1", kOutOfRange},
+        {"showphases 3 1", kNoPlayer},
+        {"setphase 1", kBadNumber},
+        {"setphase 1 3", kPhasesHidden},
+        {"setphase 1 8", kOutOfRange},
+        {"setphase 1 -1", kOutOfRange},
+        {"setphase 0 1", kNoPlayer},
+        // The doesn't-untap mark and notes.
+        {"nountap 5", kBadNumber},
+        {"nountap 5 2", kOutOfRange},
+        {"nountap 8 1", kNotOnField},
+        {"nountap 14 1", kNoCard},
+        {"setnote x y", kBadNumber},
+        {"setnote 5", kBadNote},
+        {"setnote 5 7", kBadNote},
+        {"setnote 5 \"" + std::string(201, 'n') + "\"", kBadNote},
+        {"setnote 5 \"a\\10\\b\"", kBadNote},
+        {"setnote 5 \"a\\9\\b\"", kBadNote},
+        {"setnote 8 x", kNotOnField},
+        // The thirteen words know no exile: only the exile words reach it.
+        {"movecard 5 7 -1 -1", "no such location"},
+        {"movecard 8 10 -1 -1", "no such location"},
         // The thirteen words refuse a token that left the game.
         {"movecard 14 0 1 1", kNoCard},
         {"tapcard 14", kNoCard},

@@ -15,13 +15,14 @@ using test::ActionsTest;
 using V = std::vector<Int16>;
 using S = std::vector<std::string>;
 
-// Each line on a fresh table: the sentence both logs get, and what the display is asked to show
-// besides the log and the status labels.
+// Each line on a fresh table (after the lines in before): the sentence both logs get, and what
+// the display is asked to show besides the log and the status labels.
 TEST_F(ActionsTest, EachWordTellsItsSentence) {
     const struct {
         const char* line;
         const char* text;
         S shown;  // picture, list and window calls on Ann's table
+        S before = {};
     } cases[] = {
         {"addcounter 5 \"+1/+1\" 2",
          "Ann puts 2 +1/+1 counters on Fire Dart (now 2).",
@@ -93,9 +94,96 @@ TEST_F(ActionsTest, EachWordTellsItsSentence) {
         {"flipcoin 2 1", "Bob flips a coin: tails.", {}},
         {"  rolldie   1 6 6  ", "Ann rolls a 6-sided die: 6.", {}},
         {"rolldie 1 6.4 3.5", "Ann rolls a 6-sided die: 4.", {}},  // numbers round half to even
+        // Exile, from each place a card can be buried from, face up and face down.
+        {"exile 5", "Ann exiles Fire Dart.", {"Destroy 5", "RefreshList"}},
+        {"exile 8", "Ann exiles Island from hand.", {"RefreshList", "RefreshList"}},
+        {"exile 4", "Ann pulls Clay Giant from library and exiles it.", {"RefreshList", "RefreshList"}},
+        {"exile 7", "Ann exiles Forest from graveyard.", {"RefreshList", "RefreshList"},
+         {"movecard 7 1 -1 -1"}},
+        {"exile 12", "Bob exiles River Troll.", {"Destroy 12", "RefreshList"}},
+        {"exile 6", "Ann exiles Quiet Ward.", {"Destroy 6", "RefreshList"},
+         {"playfacedown 6 50 60"}},  // it lands face up: both see it
+        {"exilefacedown 5", "Ann exiles Fire Dart face down.", {"Destroy 5", "RefreshList"}},
+        {"exilefacedown 8", "Ann exiles a card face down from hand.", {"RefreshList", "RefreshList"}},
+        {"exilefacedown 4", "Ann exiles a card face down from library.",
+         {"RefreshList", "RefreshList"}},
+        {"exilefacedown 7", "Ann exiles Forest face down from graveyard.",
+         {"RefreshList", "RefreshList"}, {"movecard 7 1 -1 -1"}},
+        {"exilefacedown 6", "Ann exiles a card face down.", {"Destroy 6", "RefreshList"},
+         {"playfacedown 6 50 60"}},
+        {"exilefacedown 7", "Ann turns Forest face down in exile.", {"RefreshList", "RefreshList"},
+         {"exile 7"}},
+        {"exile 7", "Ann turns Forest face up in exile.", {"RefreshList", "RefreshList"},
+         {"exilefacedown 7"}},
+        {"exile 7 1", "Ann exiles Forest from hand.", {"RefreshList", "RefreshList"},
+         {"exile 8"}},
+        {"exile 13", "Ann removes the token Goblin from the game.", {"Destroy 13"},
+         {"createtoken 1 10 10 Goblin"}},
+        // Out of exile, with the thirteen words' move.
+        {"movecard 8 2 -1 -1", "Ann returns Island to hand from exile.",
+         {"RefreshList", "RefreshList"}, {"exile 8"}},
+        {"movecard 8 0 20 30", "Ann plays Island from exile.",
+         {"RefreshList", "Create 8 20 30 40 40", "Paint 8", "Raise 8"}, {"exile 8"}},
+        {"movecard 8 1 -1 -1", "Ann buries Island from exile.", {"RefreshList", "RefreshList"},
+         {"exile 8"}},
+        {"movecard 8 3 -1 -1", "Ann inserts Island into library from exile.",
+         {"RefreshList", "RefreshList"}, {"exile 8"}},
+        {"movecard 8 2 -1 -1", "Ann returns a face-down card to hand from exile.",
+         {"RefreshList", "RefreshList"}, {"exilefacedown 8"}},
+        {"movecard 8 1 -1 -1", "Ann buries Island from exile.", {"RefreshList", "RefreshList"},
+         {"exilefacedown 8"}},
+        {"movecard 8 5 -1 -1", "A face-down card moved to Bob's hand from Ann's face-down exile.",
+         {"RefreshList", "RefreshList"}, {"exilefacedown 8"}},
+        {"tobottom 8", "Ann puts Island on the bottom of the deck.", {"RefreshList", "RefreshList"},
+         {"exile 8"}},
+        {"tobottom 8", "Ann puts a face-down card on the bottom of the deck.",
+         {"RefreshList", "RefreshList"}, {"exilefacedown 8"}},
+        // Arrows.
+        {"arrow 1 5 card 12", "Ann points Fire Dart at River Troll", {"Arrows 1:5>12"}},
+        {"arrow 2 12 player 1", "Bob points River Troll at Ann", {"Arrows 2:12>p1"}},
+        {"arrow 1 6 card 5", "Ann points a face-down card at Fire Dart", {"Arrows 1:6>5"},
+         {"playfacedown 6 50 60"}},
+        {"arrow 1 5 player 1", "Ann points Fire Dart at Ann", {"Arrows 1:5>p1 1:5>12"},
+         {"arrow 1 5 card 12"}},  // kept sorted: a player's arrow before a card's
+        {"removearrow 1 5 card 12", "Ann removes the arrow from Fire Dart to River Troll.",
+         {"Arrows 2:12>p1"}, {"arrow 1 5 card 12", "arrow 2 12 player 1"}},
+        {"removearrow 2 12 player 1", "Bob removes the arrow from River Troll to Ann.", {"Arrows"},
+         {"arrow 2 12 player 1"}},
+        {"removearrows 1", "Ann removes 2 arrows.", {"Arrows 2:12>p1"},
+         {"arrow 1 5 card 12", "arrow 1 5 player 2", "arrow 2 12 player 1"}},
+        {"removearrows 2", "Bob removes 1 arrow.", {"Arrows"}, {"arrow 2 12 player 1"}},
+        // Attached cards: under the host, behind it, repainted both.
+        {"attach 5 12", "Ann attaches Fire Dart to River Troll",
+         {"Move 5 300 112", "Raise 5", "Raise 12", "Paint 5 on 12", "Paint 12"}},
+        {"attach 13 12", "Ann attaches Goblin to River Troll",
+         {"Move 13 300 124", "Raise 13", "Raise 5", "Raise 12", "Paint 13 on 12", "Paint 12"},
+         {"attach 5 12", "createtoken 1 0 0 Goblin"}},
+        {"detach 5", "Ann detaches Fire Dart from River Troll.", {"Paint 5", "Paint 12"},
+         {"attach 5 12"}},
+        {"detach 5", "Ann detaches Fire Dart from River Troll.",
+         {"Move 13 300 112", "Raise 13", "Raise 12", "Paint 5", "Paint 12"},
+         {"attach 5 12", "createtoken 1 0 0 Goblin", "attach 13 12"}},
+        // Turn phases.
+        {"showphases 1 1", "Ann shows the turn phases.", {"Phase shown 0"}},
+        {"showphases 2 0", "Bob hides the turn phases.", {"Phase hidden"}, {"showphases 1 1"}},
+        {"setphase 2 5", "Bob sets the phase to combat.", {"Phase shown 5"}, {"showphases 1 1"}},
+        {"setphase 1 6", "Ann sets the phase to second main.", {"Phase shown 6"},
+         {"showphases 1 1"}},
+        {"setphase 1 0", "Ann clears the phase.", {"Phase shown 0"},
+         {"showphases 1 1", "setphase 1 3"}},
+        // The doesn't-untap mark and notes.
+        {"nountap 5 1", "Ann marks Fire Dart: doesn't untap.", {"Paint 5 nountap"}},
+        {"nountap 12 0", "Bob takes the doesn't untap mark off River Troll.", {"Paint 12"},
+         {"nountap 12 1"}},
+        {"setnote 5 \"+2/+2 until end of turn\"",
+         "Ann writes a note on Fire Dart: '+2/+2 until end of turn'", {"Paint 5 note"}},
+        {"setnote 5 \"\"", "Ann clears the note on Fire Dart.", {"Paint 5"}, {"setnote 5 x"}},
+        {"setnote 6 \"not a bluff\"", "Ann writes a note on a face-down card: 'not a bluff'",
+         {"Paint 6 facedown note"}, {"playfacedown 6 50 60"}},
     };
     for (const auto& c : cases) {
         SetUp();
+        for (const std::string& line : c.before) Run(line);
         EXPECT_EQ(Text(c.line), c.text) << c.line;
         EXPECT_EQ(display.PictureCalls(), c.shown) << c.line;
         EXPECT_EQ(test::CheckInvariants(table), "") << c.line;
@@ -313,7 +401,7 @@ TEST_F(ActionsTest, ACardLeavingTheFieldLosesItsCountersAndTurnsFaceUp) {
 
 TEST_F(ActionsTest, TheWordsAreTheTableActions) {
     const auto& words = TableActionWords();
-    EXPECT_EQ(words.size(), 18u);
+    EXPECT_EQ(words.size(), 29u);
     for (std::string_view w : words) {
         EXPECT_TRUE(IsTableActionWord(w)) << w;
         // Every one of them is executed: none falls through to "Illegal command received."

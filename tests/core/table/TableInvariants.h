@@ -12,7 +12,7 @@ inline std::string CheckInvariants(const Table& t) {
     if (!t.Location(0).empty())
         return "the field's list is not empty";
     std::vector<int> seen(static_cast<size_t>(t.CardCount()) + 1, 0);
-    for (int lid = 1; lid <= 6; ++lid) {
+    for (int lid = 1; lid < kLocationCount; ++lid) {
         for (Int16 cid : t.Location(lid)) {
             if (!t.IsValidCid(cid))
                 return "bad card id " + std::to_string(cid);
@@ -27,7 +27,7 @@ inline std::string CheckInvariants(const Table& t) {
         const std::string id = "card " + std::to_string(cid);
         if (c.Cid != cid)
             return id + " has id " + std::to_string(c.Cid);
-        if (c.Location < -1 || c.Location > 6)
+        if (c.Location < -1 || c.Location >= kLocationCount)
             return id + " lies in " + std::to_string(c.Location);
         const int expected = c.Location >= 1 ? 1 : 0;
         if (seen[static_cast<size_t>(cid)] != expected)
@@ -36,8 +36,19 @@ inline std::string CheckInvariants(const Table& t) {
             return id + " has owner " + std::to_string(c.OwnerPID);
         if (c.ControllerPID != 1 && c.ControllerPID != 2)
             return id + " has controller " + std::to_string(c.ControllerPID);
-        if (c.Location != kLidField && (c.FaceDown || !c.Counters.Empty()))
-            return id + " is face down or has counters off the field";
+        if (c.Location != kLidField &&
+            (c.FaceDown || !c.Counters.Empty() || c.AttachedTo != 0 || c.NoUntap || !c.Note.empty()))
+            return id + " is face down or has counters, an attachment, a mark or a note off the field";
+        if (c.AttachedTo != 0) {
+            if (!t.IsValidCid(c.AttachedTo) || c.AttachedTo == cid ||
+                t.CardAt(c.AttachedTo).Location != kLidField || t.CardAt(c.AttachedTo).AttachedTo != 0)
+                return id + " is attached to " + std::to_string(c.AttachedTo);
+            if (c.LocationX != t.CardAt(c.AttachedTo).LocationX ||
+                c.LocationY < t.CardAt(c.AttachedTo).LocationY)
+                return id + " does not lie under its host";
+        }
+        if (CharacterCount(c.Note) > kMaxNoteCharacters)
+            return id + " has too long a note";
         if (c.IsToken && c.Location != kLidField && c.Location != kLidNowhere)
             return id + " is a token in location " + std::to_string(c.Location);
         if (c.Counters.Entries().size() > CounterSet::kMaxNames)
@@ -47,6 +58,24 @@ inline std::string CheckInvariants(const Table& t) {
                 return id + " has a bad counter";
         }
     }
+    if (t.Arrows.size() > Table::kMaxArrows)
+        return "too many arrows";
+    for (size_t i = 0; i < t.Arrows.size(); ++i) {
+        const Arrow& a = t.Arrows[i];
+        const auto onField = [&](Int16 cid) {
+            return t.IsValidCid(cid) && t.CardAt(cid).Location == kLidField;
+        };
+        if (i > 0 && !(t.Arrows[i - 1] < a))
+            return "the arrows are not sorted and unique";
+        if (!Table::IsValidPid(a.pid) || !onField(a.from) ||
+            (a.toCid != 0 ? !onField(a.toCid) || a.toCid == a.from || a.toPid != 0
+                          : !Table::IsValidPid(a.toPid)))
+            return "arrow " + std::to_string(i) + " has an end off the field";
+    }
+    if (!t.PhasesShown && t.Phase != 0)
+        return "a phase without the phase bar";
+    if (t.Phase < 0 || t.Phase > kPhaseCount)
+        return "phase " + std::to_string(t.Phase);
     return {};
 }
 

@@ -145,6 +145,59 @@ TEST_F(UndoPair, EachActionAndItsUndoGiveBackTheTableOnBothSides) {
          {"setcounter 6 \"charge\" 3"}},
         {"player counter", {"addplayercounter 2 poison 1"}, "addplayercounter 2 poison 4",
          {"setplayercounter 2 \"poison\" 1"}},
+        // Exile, there and back.
+        {"exile from the field", {"drawcard 1", "movecard 6 0 10 20"}, "exile 6",
+         {"movecard 6 0 10 20"}},
+        {"exile from the hand", {"drawcard 1", "drawcard 1"}, "exile 6", {"movecard 6 2 1 -1"}},
+        {"exile face down from the deck top", {}, "exilefacedown 6", {"movecard 6 3 -1 -1"}},
+        {"out of exile into the hand", {"exile 6", "exile 5"}, "movecard 6 2 -1 -1",
+         {"exile 6 1"}},
+        {"out of the face-down exile onto the field", {"exilefacedown 6"}, "movecard 6 0 5 5",
+         {"exilefacedown 6"}},
+        {"marked card with a note exiled",
+         {"drawcard 1", "movecard 6 0 10 20", "tapcard 6", "nountap 6 1", "setnote 6 \"x y\""},
+         "exile 6",
+         {"movecard 6 0 10 20", "tapcard 6", "nountap 6 1", "setnote 6 \"x y\""}},
+        {"host exiled with its card and its arrow",
+         {"drawcard 1", "drawcard 1", "movecard 6 0 10 20", "movecard 5 0 100 20", "attach 6 5",
+          "arrow 1 5 player 2"},
+         "exile 5", {"movecard 5 0 100 20", "attach 6 5", "arrow 1 5 player 2"}},
+        // Attached cards.
+        {"attach", {"drawcard 1", "drawcard 1", "movecard 6 0 10 20", "movecard 5 0 100 20"},
+         "attach 6 5", {"movecard 6 0 10 20"}},
+        {"attach elsewhere",
+         {"drawcard 1", "drawcard 1", "drawcard 1", "movecard 6 0 10 20", "movecard 5 0 100 20",
+          "movecard 4 0 200 20", "attach 6 5"},
+         "attach 6 4", {"movecard 6 0 100 32", "attach 6 5"}},
+        {"detach",
+         {"drawcard 1", "drawcard 1", "movecard 6 0 10 20", "movecard 5 0 100 20", "attach 6 5"},
+         "detach 6", {"attach 6 5"}},
+        {"attached card moved away",
+         {"drawcard 1", "drawcard 1", "movecard 6 0 10 20", "movecard 5 0 100 20", "attach 6 5"},
+         "movecard 6 0 300 300", {"movecard 6 0 100 32", "attach 6 5"}},
+        {"host moved with its card",
+         {"drawcard 1", "drawcard 1", "movecard 6 0 10 20", "movecard 5 0 100 20", "attach 6 5"},
+         "movecard 5 0 300 300", {"movecard 5 0 100 20"}},
+        // Marks, notes, arrows and phases.
+        {"mark", {"drawcard 1", "movecard 6 0 10 20"}, "nountap 6 1", {"nountap 6 0"}},
+        {"note changed", {"drawcard 1", "movecard 6 0 10 20", "setnote 6 old"},
+         "setnote 6 \"new one\"", {"setnote 6 \"old\""}},
+        {"arrow", {"drawcard 1", "drawcard 1", "movecard 6 0 10 20", "movecard 5 0 100 20"},
+         "arrow 1 6 card 5", {"removearrow 1 6 card 5"}},
+        {"arrow at a player", {"drawcard 1", "movecard 6 0 10 20"}, "arrow 1 6 player 2",
+         {"removearrow 1 6 player 2"}},
+        {"arrow removed",
+         {"drawcard 1", "drawcard 1", "movecard 6 0 10 20", "movecard 5 0 100 20",
+          "arrow 1 6 card 5"},
+         "removearrow 1 6 card 5", {"arrow 1 6 card 5"}},
+        {"all arrows removed",
+         {"drawcard 1", "drawcard 1", "movecard 6 0 10 20", "movecard 5 0 100 20",
+          "arrow 1 6 card 5", "arrow 1 5 player 2"},
+         "removearrows 1", {"arrow 1 5 player 2", "arrow 1 6 card 5"}},
+        {"phases shown", {}, "showphases 1 1", {"showphases 1 0"}},
+        {"phase set", {"showphases 1 1", "setphase 1 2"}, "setphase 1 5", {"setphase 1 2"}},
+        {"phases hidden", {"showphases 1 1", "setphase 1 4"}, "showphases 1 0",
+         {"showphases 1 1", "setphase 1 4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,6 +357,12 @@ TEST_F(UndoPair, WhatLeavingTheFieldLosesForGoodStopsTheUndo) {
          "them."},
         {"face down", {"drawcard 1", "playfacedown 6 10 20"}, "movecard 6 2 -1 -1",
          "A face-down card that left the field cannot be brought back face down."},
+        {"face down exiled", {"drawcard 1", "playfacedown 6 10 20"}, "exilefacedown 6",
+         "A face-down card that left the field cannot be brought back face down."},
+        {"counters exiled", {"drawcard 1", "movecard 6 0 10 20", "addcounter 6 charge 2"},
+         "exile 6",
+         "A card that left the field has lost its counters and cannot be brought back with "
+         "them."},
         {"token", {"createtoken 1 10 20 Goblin"}, "movecard 13 1 -1 -1",
          "A token that left the field is gone and cannot be brought back."},
         {"token made", {}, "createtoken 1 500 100 \"Goblin\" \"1\" \"1\"",
@@ -326,6 +385,28 @@ TEST_F(UndoPair, WhatLeavingTheFieldLosesForGoodStopsTheUndo) {
         EXPECT_EQ(Undo(), c.refusal) << c.name;
         EXPECT_TRUE(sent.empty()) << c.name;
         EXPECT_EQ(Dump(), now) << c.name;
+    }
+}
+
+TEST_F(UndoPair, TheNewActionsAreToldInTheGamesWords) {
+    for (const char* line : {"drawcard 1", "drawcard 1", "movecard 6 0 10 20",
+                             "movecard 5 0 100 20", "attach 6 5", "arrow 1 5 player 2",
+                             "nountap 5 1", "setnote 5 \"+1/+1\"", "showphases 1 1",
+                             "setphase 1 5", "exile 5"})
+        Local(line);
+    const Lines told = {
+        "msg Ann takes back: Ann exiles Fire Dart.",
+        "msg Ann takes back: the phase set to combat.",
+        "msg Ann takes back: showing the turn phases.",
+        "msg Ann takes back: the note on Fire Dart.",
+        "msg Ann takes back: the doesn't untap mark on Fire Dart.",
+        "msg Ann takes back: the arrow from Fire Dart to Bob.",
+        "msg Ann takes back: Quiet Ward attached to Fire Dart.",
+    };
+    for (const std::string& message : told) {
+        EXPECT_EQ(Undo(), "");
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), message);
     }
 }
 
