@@ -7,7 +7,12 @@
 #include <QTest>
 #include <cstdio>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "app/ProgramStart.h"
+#include "ui/replay/ReplayWindows.h"
+#include "ui/replay/frmReplay.h"
 #include "core/table/Tokenizer.h"
 #include "ui/arena/ArenaField.h"
 #include "ui/actions/frmLookAtTop.h"
@@ -117,6 +122,67 @@ int RevealScene(Program& program, const std::string& annDeck, const std::string&
     if (Save(arena.grab().toImage(), tablePath) != 0)
         return 1;
     return Save(arena.RevealWindow().grab().toImage(), path);
+}
+
+int MarksScene(Program& program, const std::string& annDeck, const std::string& bobDeck,
+               const char* out, int zoom, bool replay) {
+    Table& table = *program.table;
+    Router& router = *program.router;
+    table.Rng().Seed(2024);
+    table.InitTable();
+    table.GameMode = kModeConnected;
+    table.LocalPID = 1;
+    table.RemotePID = 2;
+    table.LoadDecks(QuoteText("Ann") + " " + annDeck, QuoteText("Bob") + " " + bobDeck);
+    table.TurnNumber = 1;
+    table.RefreshStatus();
+    for (const char* line : {"shuffledeck 1 11", "shuffledeck 2 22"}) router.HandleIncoming(line);
+    for (int i = 0; i < 7; ++i) {
+        router.SendCommand("drawcard 1");
+        router.HandleIncoming("drawcard 2");
+    }
+    const auto ann = table.Location(GetLID(1, kKindHand));
+    const auto bob = table.Location(GetLID(2, kKindHand));
+    const auto mine = [&](size_t i) { return Num(ann[i]); };
+    const auto his = [&](size_t i) { return Num(bob[i]); };
+    // Ann's side: a creature with two cards attached and a note, one that doesn't untap.
+    for (const std::string& line :
+         {"movecard " + mine(0) + " 0 30 150", "movecard " + mine(1) + " 0 200 40",
+          "movecard " + mine(2) + " 0 120 150", "movecard " + mine(3) + " 0 290 150",
+          "attach " + mine(2) + " " + mine(0), "attach " + mine(3) + " " + mine(0),
+          "setnote " + mine(0) + " \"+2/+2 until end of turn\"", "tapcard " + mine(1),
+          "nountap " + mine(1) + " 1", std::string("showphases 1 1"), std::string("setphase 1 5")})
+        router.SendCommand(line);
+    // Bob's, from his program: a card pointing at one of Ann's.
+    for (const std::string& line :
+         {"movecard " + his(0) + " 0 330 40", "movecard " + his(1) + " 0 400 150",
+          "arrow 2 " + his(1) + " card " + mine(0), "setnote " + his(0) + " \"blocks\""})
+        router.HandleIncoming(line);
+    router.SendCommand("arrow 1 " + mine(1) + " card " + his(0));
+    router.SendCommand("arrow 1 " + mine(0) + " player 2");
+    const QString path = QString::fromLocal8Bit(out);
+    if (replay) {
+        program.history.reset();  // the game ends, and its record with it
+        const QDir games(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tabrillo/games"));
+        const QStringList found = games.entryList({QStringLiteral("*.tabrec")}, QDir::Files);
+        QString error;
+        if (found.isEmpty() || !program.replays->Open(games.filePath(found[0]), &error)) {
+            std::fprintf(stderr, "cannot open the game's record: %s\n", qPrintable(error));
+            return 1;
+        }
+        frmReplay& w = *program.replays->Windows().back();
+        w.resize(860, 540);
+        w.GoTo(w.LineCount());
+        QTest::qWait(50);
+        return Save(w.grab().toImage(), path);
+    }
+    frmArena& arena = *program.arena;
+    arena.resize(720, 440);
+    while (arena.Zoom() * 100 < zoom - 0.5) arena.ZoomIn();
+    arena.pbArena->horizontalScrollBar()->setValue(0);
+    arena.pbArena->verticalScrollBar()->setValue(0);
+    QTest::qWait(50);
+    return Save(arena.grab().toImage(), path);
 }
 
 }  // namespace tabrillo::screenshot

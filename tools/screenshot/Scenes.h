@@ -23,5 +23,10 @@ int LookScene(Program& program, const char* out);
 // reveal window is written to out, the table beside it with "-table" before ".png".
 int RevealScene(Program& program, const std::string& annDeck, const std::string& bobDeck,
                 const char* out);
+// A head-to-head table seen by Ann with the turn phase bar, arrows of both players, cards
+// attached to others, a card that doesn't untap and notes, at zoom percent; with replay, the
+// game's record in the replay window at its end instead. Written to out.
+int MarksScene(Program& program, const std::string& annDeck, const std::string& bobDeck,
+               const char* out, int zoom, bool replay);
 
 }  // namespace tabrillo::screenshot

@@ -5,7 +5,10 @@
 //   --replay   that game's own record in the replay window, a few lines before its end;
 //   --actions  the table with counters, tokens, face-down cards and a player's counters;
 //   --look     the window of the deck's top cards on that table;
-//   --reveal   the opponent's revealed hand in a head-to-head game (and its table, beside it).
+//   --reveal   the opponent's revealed hand in a head-to-head game (and its table, beside it);
+//   --marks    a head-to-head table with the turn phases, arrows, attached cards, a card that
+//              doesn't untap and notes;
+//   --marks-replay  that game's record in the replay window, at its end.
 // tabrillo-screenshot --same A.png B.png compares two pictures pixel by pixel: status 0 when
 // they are the same, 1 when they differ or one cannot be read.
 #include <QApplication>
@@ -37,7 +40,8 @@ std::string Num(int n) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: tabrillo-screenshot [--replay|--actions|--look|--reveal] <out.png> "
+                 "usage: tabrillo-screenshot [--replay|--actions|--look|--reveal|--marks|"
+                 "--marks-replay] <out.png> "
                  "[ZOOM_PERCENT]\n"
                  "       tabrillo-screenshot --same <a.png> <b.png>\n");
     return 2;
@@ -93,7 +97,7 @@ int main(int argc, char** argv) {
         --argc;
     }
     if (scene != "table" && scene != "replay" && scene != "actions" && scene != "look" &&
-        scene != "reveal") {
+        scene != "reveal" && scene != "marks" && scene != "marks-replay") {
         return Usage();
     }
     if (argc != 2 && argc != 3) {
@@ -128,6 +132,12 @@ int main(int argc, char** argv) {
     if (scene == "reveal") {
         const auto other = ReadDeck("Fenlight.dec");
         return other ? tabrillo::screenshot::RevealScene(*program, *deck, *other, argv[1]) : 1;
+    }
+    if (scene == "marks" || scene == "marks-replay") {
+        const auto other = ReadDeck("Fenlight.dec");
+        return other ? tabrillo::screenshot::MarksScene(*program, *deck, *other, argv[1], zoom,
+                                                         scene == "marks-replay")
+                     : 1;
     }
     table.SetUpSolitaire(tabrillo::QuoteText("Ann") + " " + *deck);
     // The opening with a fixed seed in place of the program's own chance: the same picture on

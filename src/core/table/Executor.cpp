@@ -178,9 +178,7 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         if (word == "tofront") {
             RaiseGroup(card.Cid);
         } else {
-            const PictureSize size = word == "asbigcard" ? BigCardSize : SmallCardSize;
-            Display().ResizePicture(card.Cid, size.width, size.height);
-            Display().PaintPicture(card);
+            ResizeGroup(card.Cid, word == "asbigcard" ? BigCardSize : SmallCardSize);
         }
         LogLine("");
     } else if (word == "setlife") {

@@ -231,8 +231,21 @@ void Table::Attach(Int16 cid, Int16 host) {
         RedrawCard(CardAt(oldHost));
     }
     LayOutAttachments(host);
+    // The group shows in one size, small, so each attached card shows under its host.
+    display_->ResizePicture(cid, SmallCardSize.width, SmallCardSize.height);
+    display_->ResizePicture(host, SmallCardSize.width, SmallCardSize.height);
     RedrawCard(card);
     RedrawCard(CardAt(host));
+}
+
+void Table::ResizeGroup(Int16 cid, PictureSize size) {
+    const Int16 host = CardAt(cid).AttachedTo != 0 ? CardAt(cid).AttachedTo : cid;
+    std::vector<Int16> group = AttachmentsOf(host);
+    group.push_back(host);
+    for (Int16 member : group) {
+        display_->ResizePicture(member, size.width, size.height);
+        display_->PaintPicture(CardAt(member));
+    }
 }
 
 void Table::Detach(Int16 cid) {

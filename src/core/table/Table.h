@@ -104,7 +104,7 @@ public:
     static constexpr int kAttachStep = 12;
     // The cards attached to host, in card id order (the first lies nearest).
     std::vector<Int16> AttachmentsOf(Int16 host) const;
-    // Both on the field, card not host; it moves under host, behind it.
+    // Both on the field, card not host; it moves under host, behind it, and both show small.
     void Attach(Int16 cid, Int16 host);
     // The card stays where it lies; the host's other cards close up.
     void Detach(Int16 cid);
@@ -112,6 +112,9 @@ public:
     void RaiseGroup(Int16 cid);
     // Every host's group, as a display that was shown the table whole must stack them.
     void RaiseAttachedGroups();
+    // The card's picture, with its host's group, shown in size (big or small) and repainted:
+    // a group shows in one size. Tells the display only.
+    void ResizeGroup(Int16 cid, PictureSize size);
 
     // Told at the end of LoadDecks, with both deck texts as loaded (the second "" in solitaire):
     // a game has been set up.

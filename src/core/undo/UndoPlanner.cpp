@@ -337,15 +337,21 @@ void UndoPlanner::TrackSize(const Pending& p) {
         return;
     const Int16 cid = p.card->cid;
     const Card& c = table_.CardAt(cid);
-    if (static_cast<size_t>(cid) >= big_.size())
-        big_.resize(static_cast<size_t>(cid) + 1);
-    std::vector<bool>::reference big = big_[static_cast<size_t>(cid)];
+    const auto set = [this](Int16 id, bool big) {
+        if (static_cast<size_t>(id) >= big_.size())
+            big_.resize(static_cast<size_t>(id) + 1);
+        big_[static_cast<size_t>(id)] = big;
+    };
     if (c.Location != kLidField || p.card->location != kLidField) {
-        big = false;  // a card always arrives on the field small
-    } else if (p.word == "asbigcard") {
-        big = true;
-    } else if (p.word == "assmallcard") {
-        big = false;
+        set(cid, false);  // a card always arrives on the field small
+    } else if (p.word == "asbigcard" || p.word == "assmallcard") {
+        // A host and its attached cards show in one size.
+        const Int16 host = c.AttachedTo != 0 ? c.AttachedTo : cid;
+        set(host, p.word == "asbigcard");
+        for (Int16 other : table_.AttachmentsOf(host)) set(other, p.word == "asbigcard");
+    } else if (p.word == "attach" && c.AttachedTo != 0) {
+        set(cid, false);
+        set(c.AttachedTo, false);
     }
 }
 

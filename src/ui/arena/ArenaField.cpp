@@ -139,6 +139,7 @@ void ArenaField::Paint(const Card& card) {
     }
     const bool wasTapped = pic->face_ && pic->face_->Tapped;
     const bool renamed = !pic->face_ || pic->face_->Name != card.Name;
+    overlay_.FaceChanging(*pic, card);
     pic->face_ = card;
     DropCache(*pic);
     UpdatePicture(*pic);
@@ -151,6 +152,25 @@ void ArenaField::Paint(const Card& card) {
     NotifyAccessible(card.Cid, QAccessible::DescriptionChanged);
 }
 
+void ArenaField::SetArrows(std::vector<FieldArrow> arrows) {
+    std::vector<Int16> ends;
+    const std::vector<FieldArrow>& shown = overlay_.Arrows();
+    for (const std::vector<FieldArrow>* list : {&shown, static_cast<const std::vector<FieldArrow>*>(&arrows)}) {
+        for (const FieldArrow& a : *list) {
+            ends.push_back(a.from);
+            ends.push_back(a.toCid);
+        }
+    }
+    overlay_.SetArrows(std::move(arrows));
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    for (Int16 cid : ends) {
+        if (Picture(cid) != nullptr) {
+            NotifyAccessible(cid, QAccessible::DescriptionChanged);
+        }
+    }
+}
+
 void ArenaField::Destroy(Int16 cid) {
     CardPicture* pic = Picture(cid);
     if (pic == nullptr) {
@@ -159,6 +179,7 @@ void ArenaField::Destroy(Int16 cid) {
     NotifyAccessible(cid, QAccessible::ObjectDestroyed);
     ForgetInterface(cid);
     UpdatePicture(*pic);
+    overlay_.PictureGone(cid);
     DropCache(*pic);
     GridRemove(*pic);
     --count_;
@@ -180,6 +201,7 @@ void ArenaField::DestroyAll() {
     pictures_.clear();
     grid_.Clear();
     cacheBytes_ = 0;
+    overlay_.Clear();
 }
 
 const std::vector<Int16>& ArenaField::Stacking() const {
@@ -319,6 +341,7 @@ void ArenaField::paintEvent(QPaintEvent* event) {
         }
     }
     p.setClipping(false);
+    overlay_.Paint(p, event->region());
     if (focusShown_ && hasFocus()) {
         if (const CardPicture* pic = Picture(current_)) {
             const QRect r = ViewRect(pic->geometry_).adjusted(-kFocusMargin, -kFocusMargin,
@@ -355,6 +378,7 @@ QRect ArenaField::CoveredRect(const CardPicture& picture) const {
 void ArenaField::UpdatePicture(const CardPicture& picture) {
     const int m = picture.cid_ == current_ ? kFocusMargin + 1 : 1;
     MarkDirty(ViewRect(picture.geometry_).adjusted(-m, -m, m, m));
+    overlay_.Touch(picture);
 }
 
 void ArenaField::MarkDirty(const QRect& rect) {
@@ -589,6 +613,7 @@ bool ArenaField::MoveCurrentByKey(const QKeyEvent& event) {
 
 void ArenaField::mousePressEvent(QMouseEvent* event) {
     const QPointF table = ToTable(event->position());
+    pressModifiers_ = event->modifiers();
     if (event->buttons() == event->button()) {
         // The first button down picks the card that gets this press and all that follows
         // until the last button is up, as a widget under the pointer would.

@@ -10,6 +10,7 @@
 #include "ui/arena/CardPicture.h"
 #include "ui/arena/FieldGrid.h"
 #include "ui/arena/FieldHost.h"
+#include "ui/arena/FieldOverlay.h"
 
 class QAccessibleInterface;
 
@@ -23,9 +24,11 @@ void InstallFieldAccessibility();
 
 // What an assistive tool reads for a field card as card shows it (card is the picture's face, so
 // a face-down card is never named): face down, token, type, power/toughness, controller,
-// position, size, tapped state and counters.
+// position, size, tapped state, counters, the doesn't-untap mark, what it is attached to or
+// carries, the arrows from and to it, and its note.
 QString DescribeFieldCard(const Table& table, const Card& card, const CardPicture& picture);
-// The tool tip of a field card whose picture shows card: its name, token, counters, tapped.
+// The tool tip of a field card whose picture shows card: its name, token, counters, tapped, the
+// doesn't-untap mark and the note.
 QString FieldCardToolTip(const Card& card);
 
 // The playing field: one widget that draws every card picture back to front and finds the card
@@ -75,6 +78,14 @@ class ArenaField : public QAbstractScrollArea {
     QRect ViewRect(QRect table) const;
     // A table position inside the visible field where a card of this size covers no other.
     QPoint FreePlace(QSize size) const;
+
+    // --- what lies over the cards: arrows, the arrow being drawn, notes ---
+    FieldOverlay& Overlay() { return overlay_; }
+    // The arrows to draw; the cards at their ends tell assistive tools their new descriptions.
+    void SetArrows(std::vector<FieldArrow> arrows);
+    const FieldOverlay& Overlay() const { return overlay_; }
+    // The keyboard modifiers held when the last button went down on the field.
+    Qt::KeyboardModifiers PressModifiers() const { return pressModifiers_; }
 
     // Bytes of drawn faces kept; they stay within a budget however many cards lie there.
     qint64 CachedFaceBytes() const { return cacheBytes_; }
@@ -153,6 +164,8 @@ class ArenaField : public QAbstractScrollArea {
     std::vector<unsigned> interfaces_;  // index cid: registered accessible interface id, or 0
     std::vector<QRect> dirty_;          // asked to be repainted since the last paint
     bool wholeDirty_ = false;
+    Qt::KeyboardModifiers pressModifiers_;
+    FieldOverlay overlay_{*this};
 };
 
 }  // namespace tabrillo

@@ -159,6 +159,21 @@ QString CounterText(const CounterSet& counters) {
     return parts.join(QStringLiteral(", "));
 }
 
+// Another card as this table may name it.
+QString ShownName(const Table& table, Int16 cid) {
+    if (!table.IsValidCid(cid)) {
+        return {};
+    }
+    const Card& card = table.CardAt(cid);
+    return table.IsFaceHidden(card) || card.FaceDown ? QStringLiteral("a face-down card")
+                                                      : FromBytes(card.Name);
+}
+
+QString PlayerText(const Table& table, Int16 pid) {
+    const std::string& name = table.Players[static_cast<size_t>(pid)].Name;
+    return name.empty() ? QStringLiteral("player %1").arg(pid) : FromBytes(name);
+}
+
 }  // namespace
 
 QString DescribeFieldCard(const Table& table, const Card& card, const CardPicture& picture) {
@@ -191,6 +206,32 @@ QString DescribeFieldCard(const Table& table, const Card& card, const CardPictur
     if (!card.Counters.Empty()) {
         parts << QStringLiteral("counters: ") + CounterText(card.Counters);
     }
+    if (card.NoUntap) {
+        parts << QStringLiteral("doesn't untap");
+    }
+    if (card.AttachedTo != 0) {
+        parts << QStringLiteral("attached to %1").arg(ShownName(table, card.AttachedTo));
+    }
+    QStringList carried;
+    for (Int16 other : table.AttachmentsOf(card.Cid)) {
+        carried << ShownName(table, other);
+    }
+    if (!carried.isEmpty()) {
+        parts << QStringLiteral("carries %1").arg(carried.join(QStringLiteral(" and ")));
+    }
+    for (const Arrow& a : table.Arrows) {
+        if (a.from == card.Cid) {
+            parts << QStringLiteral("%1 points it at %2")
+                         .arg(PlayerText(table, a.pid),
+                              a.toCid != 0 ? ShownName(table, a.toCid) : PlayerText(table, a.toPid));
+        } else if (a.toCid == card.Cid) {
+            parts << QStringLiteral("%1 points %2 at it")
+                         .arg(PlayerText(table, a.pid), ShownName(table, a.from));
+        }
+    }
+    if (!card.Note.empty()) {
+        parts << QStringLiteral("note: ") + FromBytes(card.Note);
+    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -204,6 +245,12 @@ QString FieldCardToolTip(const Card& card) {
     }
     if (card.Tapped) {
         lines << QStringLiteral("Tapped");
+    }
+    if (card.NoUntap) {
+        lines << QStringLiteral("Doesn't untap");
+    }
+    if (!card.Note.empty()) {
+        lines << QStringLiteral("Note: ") + FromBytes(card.Note);
     }
     // Inside <qt>, escaped: a name that looks like markup is shown as it is.
     return QStringLiteral("<qt>") +

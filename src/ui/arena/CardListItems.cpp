@@ -1,6 +1,7 @@
 // The card list's items: what each view shows and how a card is written and spoken in it.
 #include "ui/arena/CardListItems.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <vector>
 
@@ -40,12 +41,36 @@ QString SpokenItemText(const Card& card, bool withCost) {
 }
 
 QStringList CardListViews() {
-    return {QStringLiteral("Your hand"), QStringLiteral("Your graveyard"),
-            QStringLiteral("Opponent's graveyard")};
+    return {QStringLiteral("Your hand"),         QStringLiteral("Your graveyard"),
+            QStringLiteral("Opponent's graveyard"), QStringLiteral("Your exile"),
+            QStringLiteral("Your face-down exile"), QStringLiteral("Opponent's exile"),
+            QStringLiteral("Opponent's face-down exile")};
+}
+
+QString CardListViewText(const Table& table, int view) {
+    const QStringList views = CardListViews();
+    if (view < 0 || view >= views.size()) {
+        return {};
+    }
+    const Int16 lid = CardListLocation(table, view);
+    if (!IsExileLid(lid)) {
+        return views[view];
+    }
+    return QStringLiteral("%1 (%2)").arg(views[view]).arg(table.Location(lid).size());
+}
+
+void RefreshCardListViews(QComboBox& views, const Table& table) {
+    for (int i = 0; i < views.count(); ++i) {
+        const QString text = CardListViewText(table, i);
+        if (views.itemText(i) != text) {
+            views.setItemText(i, text);
+        }
+    }
 }
 
 Int16 CardListLocation(const Table& table, int view) {
-    if (table.TurnNumber == -1) {
+    if (table.TurnNumber == -1 || !Table::IsValidPid(table.LocalPID) ||
+        !Table::IsValidPid(table.RemotePID)) {
         return kLidNowhere;
     }
     Int16 lid = kLidNowhere;
@@ -59,11 +84,18 @@ Int16 CardListLocation(const Table& table, int view) {
         case 2:
             lid = GetLID(table.RemotePID, kKindGraveyard);
             break;
+        case 3:
+        case 4:
+            lid = GetLID(table.LocalPID, view == 3 ? kKindExile : kKindFaceDownExile);
+            break;
+        case 5:
+        case 6:
+            lid = GetLID(table.RemotePID, view == 5 ? kKindExile : kKindFaceDownExile);
+            break;
         default:
             break;
     }
-    // A game in progress always has both player ids; anything else shows nothing.
-    return lid >= 1 && lid < kLocationCount ? lid : kLidNowhere;
+    return IsListLid(lid) ? lid : kLidNowhere;
 }
 
 void FillCardList(QListWidget& list, CardListRows& shown, const Table& table, Int16 lid,
@@ -76,8 +108,14 @@ void FillCardList(QListWidget& list, CardListRows& shown, const Table& table, In
     // Most refills change a card or two, or nothing: the rows before and after the change stay,
     // only those between are made again. A refill clears the selection all the same, so a
     // popup opened before it acts on nothing.
-    const auto same = [&](size_t row, size_t i) {
+    // A card whose face this table hides shows as a face-down card's back does.
+    const Card hiddenFace = FaceDownView(Card{});
+    const auto shownCard = [&](size_t i) -> const Card& {
         const Card& card = table.CardAt(cids[i]);
+        return table.IsFaceHidden(card) ? hiddenFace : card;
+    };
+    const auto same = [&](size_t row, size_t i) {
+        const Card& card = shownCard(i);
         return shown.cids[row] == cids[i] && shown.names[row] == card.Name &&
                (!withCost || shown.costs[row] == card.CastingCost);
     };
@@ -94,7 +132,7 @@ void FillCardList(QListWidget& list, CardListRows& shown, const Table& table, In
     shown.names.erase(shown.names.begin() + head, shown.names.begin() + head + gone);
     shown.costs.erase(shown.costs.begin() + head, shown.costs.begin() + head + gone);
     for (size_t i = head; i < wanted - tail; ++i) {
-        const Card& card = table.CardAt(cids[i]);
+        const Card& card = shownCard(i);
         QString text = FromBytes(card.Name);
         if (withCost) {
             text = FromBytes(card.CastingCost.value_or(std::string())) + QLatin1Char('\t') + text;

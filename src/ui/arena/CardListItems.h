@@ -8,6 +8,7 @@
 #include "core/table/Card.h"
 #include "core/table/Types.h"
 
+class QComboBox;
 class QListWidget;
 
 namespace tabrillo {
@@ -19,9 +20,15 @@ class Table;
 QString SpokenItemText(const Card& card, bool withCost);
 
 // What the card list can show, in the order of its drop-down list: the hand and graveyard of
-// the player at this table, the other player's graveyard.
+// the player at this table, the other player's graveyard, then the exiles beside the
+// graveyards: this player's exile and face-down exile, the other player's.
 QStringList CardListViews();
-// The location (1..6) view shows on table; kLidNowhere while no game is in progress.
+// The view's entry with the number of cards it holds now: the exiles show their count
+// ("Your exile (2)"); the others keep their plain text.
+QString CardListViewText(const Table& table, int view);
+// Sets the entries of a view chooser holding CardListViews() to their texts of the moment.
+void RefreshCardListViews(QComboBox& views, const Table& table);
+// The location (1..10) view shows on table; kLidNowhere while no game is in progress.
 Int16 CardListLocation(const Table& table, int view);
 
 // What a card list shows, kept beside it so that a refill compares plain values.
@@ -37,8 +44,9 @@ struct CardListRows {
     }
 };
 
-// Fills list with the cards of location lid (1..6), in list order: "cost<TAB>name" with
-// withCost, else the name alone. Each item carries its card id as Qt::UserRole. The selection is
+// Fills list with the cards of location lid (1..10), in list order: "cost<TAB>name" with
+// withCost, else the name alone; a card whose face this table hides is a "Face-down card".
+// Each item carries its card id as Qt::UserRole. The selection is
 // cleared; rows that already show the right card are kept as they are. shown is what list
 // shows, kept by these two functions only.
 void FillCardList(QListWidget& list, CardListRows& shown, const Table& table, Int16 lid,

@@ -36,6 +36,8 @@ const QColor kBadgeEdge(240, 240, 240);
 const QColor kTokenFill(222, 184, 60);
 const QColor kTokenEdge(70, 50, 0);
 const QColor kTokenText(40, 28, 0);
+const QColor kNoUntapFill(150, 28, 36);
+const QColor kNoUntapSign(255, 255, 255);
 const QString kMore = QStringLiteral("...");
 
 // Bold, and large enough in card pixels to come out at least kMinScreenFontPixels on the screen,
@@ -199,8 +201,38 @@ int MarksTop(const Card& card, QSize size, double scale) {
     return top;
 }
 
+QRect NoUntapMarkRect(QSize size, double scale, bool token) {
+    const QFontMetrics fm(MarkFont(scale));
+    if (IsSmall(size)) {
+        const int d = std::min(fm.height(), size.height() / 4);
+        return QRect(size.width() - 1 - d, 1, d, d);
+    }
+    const int d = std::min(fm.height(), size.height() - kBigTokenTop);
+    const int left = token ? TokenMarkRect(size, scale).right() + 3 : 3;
+    return QRect(left, kBigTokenTop, d, d);
+}
+
+namespace {
+
+// A closed padlock on a dark red disc: the card stays as it is.
+void PaintNoUntapMark(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(kBadgeEdge, 1));
+    p.setBrush(kNoUntapFill);
+    p.drawEllipse(r);
+    const double w = r.width();
+    const QRectF body(r.left() + w * 0.28, r.top() + w * 0.46, w * 0.44, w * 0.32);
+    p.setPen(QPen(kNoUntapSign, std::max(1.0, w * 0.09)));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(r.left() + w * 0.34, r.top() + w * 0.2, w * 0.32, w * 0.4), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNoUntapSign);
+    p.drawRect(body);
+}
+
+}  // namespace
+
 void PaintCardMarks(const Card& card, QImage& picture, double scale) {
-    if (!card.IsToken && card.Counters.Empty())
+    if (!card.IsToken && card.Counters.Empty() && !card.NoUntap)
         return;
     const QSize size = picture.deviceIndependentSize().toSize();
     QPainter p(&picture);
@@ -222,6 +254,8 @@ void PaintCardMarks(const Card& card, QImage& picture, double scale) {
             p.drawText(r, Qt::AlignCenter, QStringLiteral("Token"));
         }
     }
+    if (card.NoUntap)
+        PaintNoUntapMark(p, QRectF(NoUntapMarkRect(size, scale, card.IsToken)).adjusted(0.5, 0.5, -0.5, -0.5));
     QFont font = MarkFont(scale);
     for (const CounterBadge& b :
          CounterBadgeLayout(card.Counters, card.IsToken, size, scale, card.Tapped)) {

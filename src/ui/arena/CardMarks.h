@@ -12,7 +12,8 @@
 
 namespace tabrillo {
 
-// The marks a card on the field carries over its face: one badge per counter and the token mark.
+// The marks a card on the field carries over its face: one badge per counter, the token mark and
+// the doesn't-untap mark.
 // They are drawn in the picture's own pixels at its device resolution (the picture's pixel
 // ratio), and never shrink below a size that stays readable on the screen, whatever the zoom.
 
@@ -35,6 +36,9 @@ QRect TokenMarkRect(QSize size, double scale, bool tapped = false);
 // The first row card's marks take on a picture of this size; its height when it has none there.
 // The name, the "Tapped" label and the rules text end above it (CardPainter).
 int MarksTop(const Card& card, QSize size, double scale);
+// The doesn't-untap mark's place: the top right corner of a small card, beside the token mark
+// (or in its place) at the bottom of a big one.
+QRect NoUntapMarkRect(QSize size, double scale, bool token);
 
 // Draws the marks card carries onto picture (its size is the picture's device-independent
 // size), laid out for scale device pixels per pixel.

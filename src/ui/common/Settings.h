@@ -40,6 +40,9 @@ inline constexpr char kArenaPanelState[] = "Arena/PanelState";
 inline constexpr char kArenaZoom[] = "Arena/Zoom";
 // The tokens made lately, newest first (a JSON array of name, power, toughness, text).
 inline constexpr char kRecentTokens[] = "Tokens/Recent";
+// 1: entering one's own untap phase untaps one's permanents, entering the draw phase draws.
+inline constexpr char kPhaseUntap[] = "Phases/Untap";
+inline constexpr char kPhaseDraw[] = "Phases/Draw";
 }  // namespace setting
 
 // The settings remembered between runs: one INI file, written at once on every change. Only

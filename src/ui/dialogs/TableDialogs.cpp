@@ -27,6 +27,7 @@
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
+#include "ui/dialogs/dlgSettings.h"
 #include "ui/dialogs/frmCommMgr.h"
 #include "ui/window/frmArena.h"
 
@@ -251,6 +252,12 @@ void TableDialogs::ShowDeckEditor(const QString& deckFile) {
         deckFile);
 }
 
+void TableDialogs::ShowSettings() {
+    if (!settings_)
+        settings_ = new dlgSettings(main_);
+    settings_->Ask();
+}
+
 void TableDialogs::ShowCardInfo(const std::string& name) {
     tabrillo::ShowCardInfo(db_, name);
 }
@@ -368,6 +375,7 @@ void TableDialogs::WireInto(frmArena& arena) {
     };
     arena.onConnectionManager = [this] { ShowConnectionManager(); };
     arena.onDeckEditor = [this] { ShowDeckEditor(); };
+    arena.onSettings = [this] { ShowSettings(); };
     arena.ShowCardInfo = [](const Card& card) { tabrillo::ShowCardInfo(card); };
     statusLink_ = new QLabel(&arena);
     statusLink_->setObjectName(QStringLiteral("lblLinkStatus"));

@@ -22,6 +22,7 @@ class LinkKeeper;
 class dlgConnectModem;
 class dlgConnectNet;
 class dlgNewGame;
+class dlgSettings;
 class frmArena;
 class frmCommMgr;
 class frmModemComm;
@@ -48,6 +49,8 @@ class TableDialogs : public QObject {
     void ShowDeckEditor(const QString& deckFile = {});
     // View Card..., modal.
     void ShowCardInfo(const std::string& name);
+    // Tools > Settings..., modal.
+    void ShowSettings();
     // The connect dialogs, modal; the Connection Manager's Connect menu opens them.
     void ShowConnectNet();
     void ShowConnectModem();
@@ -108,6 +111,7 @@ class TableDialogs : public QObject {
     QPointer<dlgConnectNet> connectNet_;
     QPointer<dlgConnectModem> connectModem_;
     QPointer<dlgNewGame> newGame_;
+    QPointer<dlgSettings> settings_;
     std::unique_ptr<LinkKeeper> keeper_;
     QPointer<QLabel> statusLink_;
     QPointer<QLabel> statusErrors_;

@@ -107,16 +107,25 @@ void dlgCardInfo::Fill(const Card& card) {
     txtType->setCursorPosition(0);
     // Card texts end each line with CR LF; the box wants bare line feeds.
     std::string text = ReplaceAll(card.Text, "\r\n", "\n");
-    if (!card.Counters.Empty()) {
+    // What the table adds to the printed card, each in a paragraph of its own after the text.
+    const auto paragraph = [&text](const std::string& p) {
         if (!text.empty() && text.back() != '\n')
             text += '\n';
-        text += text.empty() ? "Counters: " : "\nCounters: ";
+        text += (text.empty() ? "" : "\n") + p;
+    };
+    if (!card.Counters.Empty()) {
+        std::string counters = "Counters: ";
         bool first = true;
         for (const CounterSet::Entry& e : card.Counters.Entries()) {
-            text += (first ? "" : ", ") + std::to_string(e.count) + " " + e.name;
+            counters += (first ? "" : ", ") + std::to_string(e.count) + " " + e.name;
             first = false;
         }
+        paragraph(counters);
     }
+    if (card.NoUntap)
+        paragraph("Doesn't untap");
+    if (!card.Note.empty())
+        paragraph("Note: " + card.Note);
     txtText->setPlainText(FromBytes(text));
     txtArtist->clear();
     txtPowTuf->setText(FromBytes(PowerToughnessText(card)));

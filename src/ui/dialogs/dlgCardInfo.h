@@ -23,7 +23,8 @@ class dlgCardInfo : public QDialog {
     // The one instance, created on first call.
     static dlgCardInfo& Instance();
 
-    // Fills every field and the caption from card; its counters, if any, follow the rules text.
+    // Fills every field and the caption from card; its counters, its doesn't-untap mark and its
+    // note, if any, follow the rules text.
     void Fill(const Card& card);
 
     QLineEdit* txtName;

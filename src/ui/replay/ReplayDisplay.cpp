@@ -87,4 +87,12 @@ void ReplayDisplay::DestroyAllPictures() {
     window_.pbArena->DestroyAll();
 }
 
+void ReplayDisplay::ShowArrows(const std::vector<Arrow>& arrows) {
+    window_.ShowArrows(arrows);
+}
+
+void ReplayDisplay::ShowPhase(bool shown, Int16 phase) {
+    window_.ShowPhase(shown, phase);
+}
+
 }  // namespace tabrillo

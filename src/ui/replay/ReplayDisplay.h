@@ -28,6 +28,8 @@ class ReplayDisplay : public IReplayView {
     void PaintPicture(const Card& card) override;
     void DestroyPicture(Int16 cid) override;
     void DestroyAllPictures() override;
+    void ShowArrows(const std::vector<Arrow>& arrows) override;
+    void ShowPhase(bool shown, Int16 phase) override;
     void AddLog(const std::deque<std::string>& lines, bool replace) override;
     void DropLastLogLines(std::size_t count) override;
 

@@ -22,6 +22,7 @@
 
 #include "core/table/Status.h"
 #include "ui/arena/ArenaField.h"
+#include "ui/arena/PhaseBar.h"
 #include "ui/common/ByteText.h"
 #include "ui/arena/CardListDelegate.h"
 #include "ui/arena/CardListItems.h"
@@ -141,11 +142,22 @@ frmReplay::~frmReplay() {
 }
 
 void frmReplay::BuildField(QSplitter* split, const CardPainter& painter) {
-    pbArena = new ArenaField(*this, painter, GameTable().SmallCardSize.width, split);
+    // The phase bar above the field while the recorded table showed it; it takes no clicks.
+    auto* fieldColumn = new QWidget(split);
+    fieldColumn->setObjectName(QStringLiteral("fieldColumn"));
+    auto* column = new QVBoxLayout(fieldColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    pbPhases = new PhaseBar(fieldColumn);
+    pbPhases->SetChoosable(false);
+    pbPhases->hide();
+    column->addWidget(pbPhases);
+    pbArena = new ArenaField(*this, painter, GameTable().SmallCardSize.width, fieldColumn);
     pbArena->setObjectName(QStringLiteral("pbArena"));
     pbArena->setAccessibleName(QStringLiteral("Playing field"));
     pbArena->setMinimumWidth(100);
-    split->addWidget(pbArena);
+    column->addWidget(pbArena, 1);
+    split->addWidget(fieldColumn);
 }
 
 QWidget* frmReplay::BuildSidePanel(QWidget* parent) {
@@ -392,6 +404,7 @@ Int16 frmReplay::CardListLID() const {
 }
 
 void frmReplay::UpdateCardList() {
+    RefreshCardListViews(*cmbCardListView, GameTable());
     const Int16 lid = CardListLID();
     if (lid == kLidNowhere) {
         ClearCardList(*lbCardList, listRows_);
@@ -411,6 +424,15 @@ void frmReplay::SetPlayerStatus(int index, const QString& text) {
     if (index == 1 || index == 2) {
         lblPlayerStatus[static_cast<size_t>(index)]->setText(text);
     }
+}
+
+void frmReplay::ShowArrows(const std::vector<Arrow>& arrows) {
+    pbArena->SetArrows(FieldArrows(GameTable(), arrows));
+}
+
+void frmReplay::ShowPhase(bool shown, Int16 phase) {
+    pbPhases->SetPhase(phase);
+    pbPhases->setVisible(shown);
 }
 
 void frmReplay::PaintCard(const Card& card) {

@@ -30,6 +30,7 @@ class QTimer;
 namespace tabrillo {
 
 class ArenaField;
+class PhaseBar;
 class CardPainter;
 
 class ReplayDisplay;
@@ -81,6 +82,7 @@ class frmReplay : public QMainWindow, public FieldHost {
 
     // --- the parts the replay display reaches, and tests ---
     ArenaField* pbArena = nullptr;
+    PhaseBar* pbPhases = nullptr;
     QComboBox* cmbCardListView = nullptr;
     QListWidget* lbCardList = nullptr;
     std::array<QLabel*, 3> lblPlayerStatus{};  // 1 and 2
@@ -121,6 +123,8 @@ class frmReplay : public QMainWindow, public FieldHost {
     void UpdateCardList();
     void SetPlayerStatus(int index, const QString& text);
     void PaintCard(const Card& card);
+    void ShowArrows(const std::vector<Arrow>& arrows);
+    void ShowPhase(bool shown, Int16 phase);
 
     // --- FieldHost: the user looks, nothing changes ---
     void CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPointF pos) override;

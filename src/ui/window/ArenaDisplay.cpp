@@ -130,4 +130,12 @@ void ArenaDisplay::ShowRevealedCards(Int16 pid, RevealKind kind, const std::vect
     arena_.ShowRevealedCards(pid, kind, cids);
 }
 
+void ArenaDisplay::ShowArrows(const std::vector<Arrow>& arrows) {
+    arena_.ShowArrows(arrows);
+}
+
+void ArenaDisplay::ShowPhase(bool shown, Int16 phase) {
+    arena_.ShowPhase(shown, phase);
+}
+
 }  // namespace tabrillo

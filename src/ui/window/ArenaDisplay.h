@@ -34,6 +34,8 @@ class ArenaDisplay : public IDisplay {
     // The look-at-top and reveal windows; they open without blocking.
     void ShowTopCards(Int16 pid, const std::vector<Int16>& cids) override;
     void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids) override;
+    void ShowArrows(const std::vector<Arrow>& arrows) override;
+    void ShowPhase(bool shown, Int16 phase) override;
     // Inside a batch log lines are gathered, beeps and card list refreshes counted, and each
     // shown once at the end: a burst of lines must not redraw the log for every one.
     void BeginBatch() override { ++batch_depth_; }

@@ -14,6 +14,7 @@
 #include "ui/window/CardCommands.h"
 #include "ui/window/FieldInput.h"
 #include "ui/window/GameCommands.h"
+#include "ui/window/PhaseCommands.h"
 #include "ui/window/TableActionCommands.h"
 #include "ui/window/frmArena.h"
 
@@ -151,8 +152,33 @@ void ArenaMenus::BuildGameMenu() {
              [&t] { t.RollDie(); }, true},
             {&w_.menuFlipCoin, "menuFlipCoin", QStringLiteral("&Flip Coin"), kNoKey, When::Actions,
              [&t] { t.FlipCoin(); }},
+            Separator("menuSeparatorMarks"),
+            {&w_.menuExileTop, "menuExileTop", QStringLiteral("E&xile Top Card of Deck"), kNoKey,
+             When::ActionsWithDeck, [&t] { t.ExileTop(false); }},
+            {&w_.menuExileTopFaceDown, "menuExileTopFaceDown",
+             QStringLiteral("Exile Top Card Face Do&wn"), kNoKey, When::ActionsWithDeck,
+             [&t] { t.ExileTop(true); }},
+            {&w_.menuRemoveArrows, "menuRemoveArrows", QStringLiteral("Remove Arrow&s"), kNoKey,
+             When::OwnArrows, [&t] { t.RemoveArrows(); }},
         },
         before);
+    // The turn phases in a submenu of their own, before the messages.
+    QMenu* phases = w_.menuGamePhases = new QMenu(QStringLiteral("Turn P&hases"), game);
+    phases->setObjectName(QStringLiteral("menuGamePhases"));
+    QAction* phasesItem = game->insertMenu(before, phases);
+    phasesItem->setObjectName(QStringLiteral("menuGamePhasesItem"));
+    table_.Keep(game, phasesItem, When::Actions, {});
+    table_.Add(phases,
+               {
+                   {&w_.menuShowPhases, "menuShowPhases", QStringLiteral("&Show Turn Phases"),
+                    kNoKey, When::Actions, [this] { p_.phases.ToggleShown(); }},
+                   {&w_.menuNextPhase, "menuNextPhase", QStringLiteral("&Next Phase"),
+                    Key(Qt::CTRL | Qt::Key_P), When::PhasesShown, [this] { p_.phases.Step(1); }},
+                   {&w_.menuPreviousPhase, "menuPreviousPhase", QStringLiteral("&Previous Phase"),
+                    Key(Qt::CTRL | Qt::SHIFT | Qt::Key_P), When::PhasesShown,
+                    [this] { p_.phases.Step(-1); }},
+               });
+    w_.menuShowPhases->setCheckable(true);
     connect(game, &QMenu::aboutToShow, this, [this] { PrepareGameMenu(); });
 }
 
@@ -163,7 +189,9 @@ void ArenaMenus::BuildToolsAndHelp() {
                {{&w_.menuToolsCnxMgr, "menuToolsCnxMgr", QStringLiteral("&Connection Manager..."),
                  Key(Qt::CTRL | Qt::Key_C), When::Always, CallHook(w_.onConnectionManager)},
                 {&w_.menuToolsDeckEditor, "menuToolsDeckEditor", QStringLiteral("&Deck Editor..."),
-                 kNoKey, When::Always, CallHook(w_.onDeckEditor), true}});
+                 kNoKey, When::Always, CallHook(w_.onDeckEditor), true},
+                {&w_.menuToolsSettings, "menuToolsSettings", QStringLiteral("&Settings..."),
+                 kNoKey, When::Always, CallHook(w_.onSettings), true}});
     w_.menuHelp = w_.menuBar()->addMenu(QStringLiteral("&Help"));
     w_.menuHelp->setObjectName(QStringLiteral("menuHelp"));
     const auto help = [this](int topic) { return [this, topic] { w_.OpenHelp(topic); }; };
@@ -236,7 +264,46 @@ void ArenaMenus::BuildCardPopup() {
             {&w_.menuArenaCardToDeckBottom, "menuArenaCardToDeckBottom",
              QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::ControlsActions,
              card(Item::ToBottom)},
+            {&w_.menuArenaCardExile, "menuArenaCardExile", QStringLiteral("E&xile"), kNoKey,
+             When::ControlsActions, card(Item::Exile)},
+            {&w_.menuArenaCardExileFaceDown, "menuArenaCardExileFaceDown",
+             QStringLiteral("Exi&le Face Down"), kNoKey, When::ControlsActions,
+             card(Item::ExileFaceDown)},
+            Separator(),
+            {&w_.menuArenaCardPointAt, "menuArenaCardPointAt", QStringLiteral("Po&int at..."),
+             kNoKey, When::Actions,
+             [this] { p_.input.ChooseTarget(p_.input.Work().PopupCid, FieldInput::Target::PointAt); }},
         });
+    QMenu* players = w_.popupArenaCardPointAtPlayer =
+        new QMenu(QStringLiteral("Point at Pla&yer"), popup);
+    players->setObjectName(QStringLiteral("popupArenaCardPointAtPlayer"));
+    w_.menuArenaCardPointAtPlayer = popup->addMenu(players);
+    w_.menuArenaCardPointAtPlayer->setObjectName(QStringLiteral("menuArenaCardPointAtPlayer"));
+    table_.Keep(popup, w_.menuArenaCardPointAtPlayer, When::Actions, {});
+    for (Int16 pid = 1; pid <= 2; ++pid) {
+        QAction* a = pointAtPlayer_[static_cast<size_t>(pid - 1)] = players->addAction(QString());
+        a->setObjectName(QStringLiteral("menuArenaCardPointAtPlayer%1").arg(pid));
+        connect(a, &QAction::triggered, this,
+                [this, pid] { p_.input.PointAtPlayer(p_.input.Work().PopupCid, pid); });
+    }
+    table_.Add(
+        popup,
+        {
+            {&w_.menuArenaCardRemoveArrows, "menuArenaCardRemoveArrows",
+             QStringLiteral("Remove Arro&ws"), kNoKey, When::CardArrows, card(Item::RemoveArrows)},
+            {&w_.menuArenaCardAttach, "menuArenaCardAttach", QStringLiteral("&Attach to..."),
+             kNoKey, When::ControlsActions,
+             [this] { p_.input.ChooseTarget(p_.input.Work().PopupCid, FieldInput::Target::Attach); }},
+            {&w_.menuArenaCardDetach, "menuArenaCardDetach", QStringLiteral("D&etach"), kNoKey,
+             When::ControlsAttached, card(Item::Detach)},
+            {&w_.menuArenaCardNoUntap, "menuArenaCardNoUntap",
+             QStringLiteral("Mar&k as Doesn't Untap"), kNoKey, When::ControlsActions,
+             card(Item::NoUntap)},
+            {&w_.menuArenaCardNote, "menuArenaCardNote", QStringLiteral("&Note..."), kNoKey,
+             When::ControlsActions, [this] { p_.actions.EditNote(p_.input.Work().PopupCid); },
+             true},
+        });
+    w_.menuArenaCardNoUntap->setCheckable(true);
 }
 
 void ArenaMenus::BuildCounterMenu(QMenu* popup) {
@@ -288,6 +355,10 @@ void ArenaMenus::BuildListPopups() {
             {&w_.menuCLVHandToDeckBottom, "menuCLVHandToDeckBottom",
              QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::Actions,
              card(Item::ToBottom)},
+            {&w_.menuCLVHandExile, "menuCLVHandExile", QStringLiteral("E&xile"), kNoKey,
+             When::Actions, card(Item::Exile)},
+            {&w_.menuCLVHandExileFaceDown, "menuCLVHandExileFaceDown",
+             QStringLiteral("Exile Face Do&wn"), kNoKey, When::Actions, card(Item::ExileFaceDown)},
         });
     QMenu* grave = w_.popupCLVSelfGrave = NewPopup(&w_, "popupCLVSelfGrave");
     table_.Add(grave,
@@ -304,6 +375,37 @@ void ArenaMenus::BuildListPopups() {
                    {&w_.menuCLVSelfGraveToDeckBottom, "menuCLVSelfGraveToDeckBottom",
                     QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::Actions,
                     card(Item::ToBottom)},
+                   {&w_.menuCLVSelfGraveExile, "menuCLVSelfGraveExile", QStringLiteral("E&xile"),
+                    kNoKey, When::Actions, card(Item::Exile)},
+                   {&w_.menuCLVSelfGraveExileFaceDown, "menuCLVSelfGraveExileFaceDown",
+                    QStringLiteral("Exile Face Do&wn"), kNoKey, When::Actions,
+                    card(Item::ExileFaceDown)},
+               });
+    // The exiles take table actions only: every item needs them, even the moves of the
+    // thirteen words, since a peer without them has no exiled card.
+    QMenu* exile = w_.popupCLVSelfExile = NewPopup(&w_, "popupCLVSelfExile");
+    table_.Add(exile,
+               {
+                   {&w_.menuCLVSelfExileToHand, "menuCLVSelfExileToHand",
+                    QStringLiteral("Return to &Hand"), kNoKey, When::Actions, card(Item::ToHand)},
+                   {&w_.menuCLVSelfExileToDeckTop, "menuCLVSelfExileToDeckTop",
+                    QStringLiteral("Return to Top Of &Deck"), kNoKey, When::Actions,
+                    card(Item::ToDeckTop)},
+                   {&w_.menuCLVSelfExileBury, "menuCLVSelfExileBury", QStringLiteral("&Bury"),
+                    kNoKey, When::Actions, card(Item::Bury)},
+                   Separator(),
+                   {&w_.menuCLVSelfExileViewCard, "menuCLVSelfExileViewCard",
+                    QStringLiteral("&View Card..."), kNoKey, When::Always, card(Item::View), true},
+                   Separator(),
+                   {&w_.menuCLVSelfExileToDeckBottom, "menuCLVSelfExileToDeckBottom",
+                    QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::Actions,
+                    card(Item::ToBottom)},
+                   {&w_.menuCLVSelfExileFaceUp, "menuCLVSelfExileFaceUp",
+                    QStringLiteral("Turn Face &Up in Exile"), kNoKey, When::InFaceDownExile,
+                    card(Item::Exile)},
+                   {&w_.menuCLVSelfExileFaceDown, "menuCLVSelfExileFaceDown",
+                    QStringLiteral("Turn Face Do&wn in Exile"), kNoKey, When::InExile,
+                    card(Item::ExileFaceDown)},
                });
 }
 
@@ -311,6 +413,8 @@ void ArenaMenus::BuildListPopups() {
 
 void ArenaMenus::PrepareGameMenu() {
     table_.Refresh(w_.menuGame);
+    table_.Refresh(w_.menuGamePhases);
+    w_.menuShowPhases->setChecked(p_.context.table().PhasesShown);
 }
 
 void ArenaMenus::RefreshView() {
@@ -321,7 +425,8 @@ void ArenaMenus::Refresh() {
     PrepareGameMenu();
     if (w_.popupArenaCard->isVisible())
         PrepareCardPopup();
-    if (w_.popupCLVHand->isVisible() || w_.popupCLVSelfGrave->isVisible())
+    if (w_.popupCLVHand->isVisible() || w_.popupCLVSelfGrave->isVisible() ||
+        w_.popupCLVSelfExile->isVisible())
         PrepareListPopups();
     if (w_.popupPlayerStatus->isVisible())
         table_.Refresh(w_.popupPlayerStatus);
@@ -333,11 +438,20 @@ void ArenaMenus::PrepareCardPopup() {
     const Int16 cid = p_.input.Work().PopupCid;
     const bool tapped = table.IsValidCid(cid) && table.CardAt(cid).Tapped;
     w_.menuArenaCardTap->setText(tapped ? QStringLiteral("&Untap") : QStringLiteral("&Tap"));
+    w_.menuArenaCardNoUntap->setChecked(table.IsValidCid(cid) && table.CardAt(cid).NoUntap);
+    // One item per player taking part, named as the table names them.
+    for (Int16 pid = 1; pid <= 2; ++pid) {
+        QAction* a = pointAtPlayer_[static_cast<size_t>(pid - 1)];
+        const std::string& name = table.Players[static_cast<size_t>(pid)].Name;
+        a->setText(QStringLiteral("Player &%1: %2").arg(pid).arg(MenuText(name)));
+        a->setVisible(!name.empty());
+    }
 }
 
 void ArenaMenus::PrepareListPopups() {
     table_.Refresh(w_.popupCLVHand);
     table_.Refresh(w_.popupCLVSelfGrave);
+    table_.Refresh(w_.popupCLVSelfExile);
 }
 
 void ArenaMenus::PrepareCounterMenu() {
@@ -384,6 +498,8 @@ void ArenaMenus::OpenListPopup(Int16 lid, QPoint globalPos) {
         w_.popupCLVHand->popup(globalPos);
     } else if (lid == GetLID(local, kKindGraveyard)) {
         w_.popupCLVSelfGrave->popup(globalPos);
+    } else if (lid == GetLID(local, kKindExile) || lid == GetLID(local, kKindFaceDownExile)) {
+        w_.popupCLVSelfExile->popup(globalPos);
     }
 }
 

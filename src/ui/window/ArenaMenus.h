@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <QPoint>
+#include <array>
 
 #include "core/table/Types.h"
 #include "ui/window/ActionTable.h"
 
+class QAction;
 class QMenu;
 
 namespace tabrillo {
@@ -15,6 +17,7 @@ class ArenaView;
 class CardCommands;
 class FieldInput;
 class GameCommands;
+class PhaseCommands;
 class TableActionCommands;
 class frmArena;
 
@@ -31,6 +34,7 @@ class ArenaMenus : public QObject {
         GameCommands& game;
         CardCommands& cards;
         TableActionCommands& actions;
+        PhaseCommands& phases;
         FieldInput& input;
         ArenaView& view;
     };
@@ -71,6 +75,7 @@ class ArenaMenus : public QObject {
     Parts p_;
     ActionTable table_;
     Int16 statusPopupPid_ = 0;
+    std::array<QAction*, 2> pointAtPlayer_{};  // players 1 and 2
 };
 
 }  // namespace tabrillo

@@ -1,5 +1,6 @@
 #include "ui/window/CardCommands.h"
 
+#include "core/table/TableActions.h"
 #include "ui/arena/ArenaField.h"
 #include "ui/window/ArenaContext.h"
 
@@ -14,14 +15,24 @@ std::string Num(int n) {
 }  // namespace
 
 void CardCommands::OnFieldCard(Int16 cid, Item item) const {
+    const Table& table = c_.table();
     if (item == Item::View) {
         ViewCard(cid);
+        return;
+    }
+    if (item == Item::RemoveArrows) {
+        // Copied first: each line changes the table's arrows.
+        const std::vector<Arrow> arrows = table.Arrows;
+        for (const Arrow& a : arrows) {
+            if (a.pid == table.LocalPID && a.from == cid) {
+                c_.Send(ArrowLine(a, true));
+            }
+        }
         return;
     }
     if (!c_.IsController(cid)) {
         return;
     }
-    const Table& table = c_.table();
     switch (item) {
         case Item::Tap:
             c_.Send((table.CardAt(cid).Tapped ? "untapcard " : "tapcard ") + Num(cid));
@@ -40,6 +51,12 @@ void CardCommands::OnFieldCard(Int16 cid, Item item) const {
             break;
         case Item::TurnFaceUp:
             c_.Send("turnfaceup " + Num(cid));
+            break;
+        case Item::Detach:
+            c_.Send("detach " + Num(cid));
+            break;
+        case Item::NoUntap:
+            c_.Send("nountap " + Num(cid) + (table.CardAt(cid).NoUntap ? " 0" : " 1"));
             break;
         default:
             OnAnyCard(cid, item);
@@ -72,6 +89,10 @@ void CardCommands::OnAnyCard(Int16 cid, Item item) const {
         case Item::ToBottom:
             c_.Send("tobottom " + Num(cid));
             break;
+        case Item::Exile:
+        case Item::ExileFaceDown:
+            c_.Send(ExileLine(cid, item == Item::ExileFaceDown));
+            break;
         case Item::Bury:
         case Item::ToHand:
         case Item::ToDeckTop: {
@@ -92,7 +113,7 @@ void CardCommands::ViewCard(Int16 cid) const {
         return;
     }
     const Card& card = table.CardAt(cid);
-    showCardInfo_(card.FaceDown ? FaceDownView(card) : card);
+    showCardInfo_(card.FaceDown || table.IsFaceHidden(card) ? FaceDownView(card) : card);
 }
 
 void CardCommands::PeekCard(Int16 cid) const {

@@ -28,14 +28,19 @@ class CardCommands {
         Reveal,
         ToBottom,
         PlayFaceDown,  // from the hand, to a free place on the field
+        Exile,
+        ExileFaceDown,
+        RemoveArrows,  // the local player's arrows from the card
+        Detach,
+        NoUntap,  // the doesn't-untap mark on or off, as the card has it
     };
 
     CardCommands(const ArenaContext& context, const ArenaField& field,
                  const std::function<void(const Card&)>& showCardInfo)
         : c_(context), field_(field), showCardInfo_(showCardInfo) {}
 
-    // An item of the field card's popup on card cid. All but View need the local player to
-    // control the card, and the user is told when he does not.
+    // An item of the field card's popup on card cid. All but View and RemoveArrows need the
+    // local player to control the card, and the user is told when he does not.
     void OnFieldCard(Int16 cid, Item item) const;
     // An item of a card list popup on card cid (0: no card is chosen, nothing happens).
     void OnListCard(Int16 cid, Item item) const;

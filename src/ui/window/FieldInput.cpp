@@ -10,8 +10,10 @@
 #include <QScrollBar>
 #include <QtMath>
 
+#include "core/table/TableActions.h"
 #include "ui/arena/ArenaField.h"
 #include "ui/arena/CardPicture.h"
+#include "ui/common/ByteText.h"
 #include "ui/common/WidgetHelpers.h"
 #include "ui/window/ArenaContext.h"
 
@@ -33,6 +35,11 @@ bool IsArrow(int key) {
 
 bool IsEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Nothing is taken from the opponent's graveyard or exiles.
+bool IsOpponentsList(const Table& table, Int16 lid) {
+    return IsListLid(lid) && SplitLID(lid).pid == table.RemotePID;
 }
 
 }  // namespace
@@ -114,10 +121,27 @@ bool FieldInput::IsKeyHeld(int key) const {
 // --- the mouse on the field ---
 
 void FieldInput::CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPointF pos) {
+    const Int16 cid = picture.Cid();
+    if (target_ != Target::None) {
+        // A click chooses the target; any other button gives the choice up.
+        if (button == Qt::LeftButton && cid != targetFrom_) {
+            CommitTarget(cid);
+        } else {
+            CancelTarget();
+        }
+        work_.PressedOnCard = false;
+        return;
+    }
     if (button != Qt::LeftButton) {
         return;
     }
-    const Int16 cid = picture.Cid();
+    if ((field_->PressModifiers() & Qt::ShiftModifier) && c_.TableActionsOn()) {
+        // Shift and a drag draw an arrow from the card to where the button comes up.
+        arrowDragging_ = true;
+        targetFrom_ = cid;
+        work_.PressedOnCard = false;
+        return;
+    }
     if (IsKeyHeld(Qt::Key_T) || IsKeyHeld(Qt::Key_U)) {
         if (c_.IsController(cid)) {
             c_.Send((IsKeyHeld(Qt::Key_T) ? "tapcard " : "untapcard ") + Num(cid));
@@ -134,6 +158,14 @@ void FieldInput::CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPo
 
 void FieldInput::CardMouseMove(CardPicture& picture, Qt::MouseButtons, QPointF pos,
                                QPoint globalPos) {
+    if (arrowDragging_) {
+        const QPointF to = TablePoint(globalPos);
+        const CardPicture* over = field_->PictureAt(to);
+        field_->Overlay().SetPending(targetFrom_, to,
+                                     over != nullptr && over->Cid() != targetFrom_ ? over->Cid() : 0,
+                                     PlayerColour(c_.table().LocalPID));
+        return;
+    }
     if (cardDragging_) {
         ShowDragOutline(globalPos);
         return;
@@ -157,6 +189,12 @@ void FieldInput::CardMouseMove(CardPicture& picture, Qt::MouseButtons, QPointF p
 
 void FieldInput::CardMouseUp(CardPicture& picture, Qt::MouseButton button, QPointF,
                              QPoint globalPos) {
+    if (arrowDragging_) {
+        if (button == Qt::LeftButton) {
+            EndArrowDrag(globalPos);
+        }
+        return;
+    }
     if (button == Qt::LeftButton && cardDragging_) {
         EndDrag(globalPos);
     }
@@ -219,6 +257,10 @@ void FieldInput::PictureLeaving(Int16 cid) {
         cardDragging_ = false;
         outline_->hide();
     }
+    if (targetFrom_ == cid) {
+        arrowDragging_ = false;
+        CancelTarget();
+    }
 }
 
 void FieldInput::AllPicturesLeaving() {
@@ -226,11 +268,132 @@ void FieldInput::AllPicturesLeaving() {
         cardDragging_ = false;
         outline_->hide();
     }
+    arrowDragging_ = false;
+    CancelTarget();
+}
+
+// --- arrows and targets ---
+
+QPointF FieldInput::TablePoint(QPoint globalPos) const {
+    return field_->ToTable(QPointF(field_->viewport()->mapFromGlobal(globalPos)));
+}
+
+void FieldInput::EndArrowDrag(QPoint globalPos) {
+    arrowDragging_ = false;
+    field_->Overlay().ClearPending();
+    const Int16 from = targetFrom_;
+    targetFrom_ = 0;
+    const Table& table = c_.table();
+    if (!table.IsValidCid(from) || field_->Picture(from) == nullptr) {
+        return;
+    }
+    QWidget* viewport = field_->viewport();
+    if (viewport->rect().contains(viewport->mapFromGlobal(globalPos))) {
+        const CardPicture* over = field_->PictureAt(TablePoint(globalPos));
+        if (over != nullptr && over->Cid() != from) {
+            c_.Send(ArrowLine(Arrow{table.LocalPID, from, over->Cid(), 0}));
+        }
+        return;
+    }
+    const Int16 pid = hooks_.playerAt ? hooks_.playerAt(globalPos) : Int16{0};
+    if (pid != 0) {
+        PointAtPlayer(from, pid);
+    }
+}
+
+void FieldInput::PointAtPlayer(Int16 from, Int16 pid) const {
+    const Table& table = c_.table();
+    if (c_.TableActionsOn() && field_->Picture(from) != nullptr && Table::IsValidPid(pid)) {
+        c_.Send(ArrowLine(Arrow{table.LocalPID, from, 0, pid}));
+    }
+}
+
+void FieldInput::ChooseTarget(Int16 from, Target what) {
+    CancelTarget();
+    if (!c_.TableActionsOn() || field_->Picture(from) == nullptr ||
+        (what == Target::Attach && !c_.IsController(from))) {
+        return;
+    }
+    target_ = what;
+    targetFrom_ = from;
+    field_->setFocus(Qt::OtherFocusReason);
+    field_->SetCurrentCid(from, true);
+    const Card& card = c_.table().CardAt(from);
+    const QString name = card.FaceDown ? QStringLiteral("the face-down card") : FromBytes(card.Name);
+    if (hooks_.announce) {
+        hooks_.announce(
+            (what == Target::PointAt ? QStringLiteral("Point %1 at: choose a card with the arrow "
+                                                      "keys and press Enter, or Escape.")
+                                     : QStringLiteral("Attach %1 to: choose a card with the "
+                                                      "arrow keys and press Enter, or Escape."))
+                .arg(name));
+    }
+}
+
+void FieldInput::CancelTarget() {
+    if (target_ == Target::None) {
+        return;
+    }
+    target_ = Target::None;
+    targetFrom_ = 0;
+    field_->Overlay().ClearPending();
+}
+
+void FieldInput::ShowPendingArrow() {
+    const Int16 to = field_->CurrentCid();
+    if (to != 0 && to != targetFrom_) {
+        field_->Overlay().SetPending(targetFrom_, {}, to, PlayerColour(c_.table().LocalPID));
+    } else {
+        field_->Overlay().ClearPending();
+    }
+}
+
+void FieldInput::CommitTarget(Int16 to) {
+    const Target what = target_;
+    const Int16 from = targetFrom_;
+    CancelTarget();
+    if (field_->Picture(to) == nullptr || to == from) {
+        return;
+    }
+    if (what == Target::PointAt) {
+        c_.Send(ArrowLine(Arrow{c_.table().LocalPID, from, to, 0}));
+    } else if (c_.IsController(from)) {
+        c_.Send("attach " + Num(from) + " " + Num(to));
+    }
+    field_->SetCurrentCid(from, true);
+}
+
+bool FieldInput::TargetKeyPress(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        CancelTarget();
+        if (hooks_.announce) {
+            hooks_.announce(QStringLiteral("Cancelled."));
+        }
+        return true;
+    }
+    if ((IsEnter(key) || key == Qt::Key_Space) && mods == Qt::NoModifier) {
+        const Int16 to = field_->CurrentCid();
+        if (to != 0 && to != targetFrom_) {
+            CommitTarget(to);
+        }
+        return true;
+    }
+    if (field_->MoveCurrentByKey(*event)) {
+        ShowPendingArrow();
+        return true;
+    }
+    // Nothing else acts on a card while its target is being chosen.
+    return true;
 }
 
 // --- the keyboard on the field ---
 
 bool FieldInput::FieldKeyPress(QKeyEvent* event) {
+    if (target_ != Target::None) {
+        return TargetKeyPress(event);
+    }
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     const Int16 cid = field_->CurrentCid();
@@ -258,6 +421,10 @@ bool FieldInput::FieldKeyPress(QKeyEvent* event) {
         CardPopup(cid);
     } else if (key == Qt::Key_V && mods == Qt::NoModifier) {
         hooks_.viewCard(cid);
+    } else if (key == Qt::Key_P && mods == Qt::NoModifier) {
+        ChooseTarget(cid, Target::PointAt);
+    } else if (key == Qt::Key_A && mods == Qt::NoModifier) {
+        ChooseTarget(cid, Target::Attach);
     } else {
         return false;
     }
@@ -336,8 +503,8 @@ bool FieldInput::ListKeyPress(QKeyEvent* event) {
 void FieldInput::PlaySelectedListCard() {
     const Table& table = c_.table();
     const Int16 cid = SelectedListCid();
-    if (cid == 0 || hooks_.listLocation() == GetLID(table.RemotePID, kKindGraveyard)) {
-        return;  // as for a drag: nothing taken from the opponent's graveyard
+    if (cid == 0 || IsOpponentsList(table, hooks_.listLocation())) {
+        return;  // as for a drag
     }
     const int row = list_->currentRow();
     const QPoint at =
@@ -381,7 +548,7 @@ bool FieldInput::ListMouseMove(QMouseEvent* event) {
     }
     // Keep the selection the press made; moving with the button down never reselects.
     const Int16 cid = SelectedListCid();
-    if (cid == 0 || hooks_.listLocation() == GetLID(c_.table().RemotePID, kKindGraveyard)) {
+    if (cid == 0 || IsOpponentsList(c_.table(), hooks_.listLocation())) {
         return true;
     }
     StartDrag(cid, 0, 0);

@@ -47,7 +47,14 @@ class FieldInput : public QObject, public FieldHost {
         // The location the card list shows, and the height of one of its lines.
         std::function<Int16()> listLocation;
         std::function<int()> lineHeight;
+        // Says a short text to assistive tools; may be unset.
+        std::function<void(const QString& text)> announce;
+        // The player whose status line lies under a point of the screen; 0 for none. May be
+        // unset.
+        std::function<Int16(QPoint globalPos)> playerAt;
     };
+    // What a target chosen on the field is for.
+    enum class Target { None, PointAt, Attach };
 
     FieldInput(const ArenaContext& context, Hooks hooks);
     ~FieldInput() override;
@@ -83,9 +90,18 @@ class FieldInput : public QObject, public FieldHost {
     Int16 SelectedListCid() const;
     // Whether the letter key (Qt::Key_T, Qt::Key_U) is held down right now.
     bool IsKeyHeld(int key) const;
-    // A card's picture, or every picture, is about to leave the field: a drag of it ends.
+    // A card's picture, or every picture, is about to leave the field: a drag of it ends, and
+    // so does the choice of a target from it or at it.
     void PictureLeaving(Int16 cid);
     void AllPicturesLeaving();
+
+    // From field card from, the user chooses a card with the arrow keys and Enter (Escape
+    // cancels) or with a click: an arrow to it, or the card attached to it.
+    void ChooseTarget(Int16 from, Target what);
+    void CancelTarget();
+    Target ChoosingTarget() const { return target_; }
+    // The arrow from field card from to player pid.
+    void PointAtPlayer(Int16 from, Int16 pid) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +115,11 @@ class FieldInput : public QObject, public FieldHost {
     bool ListMouseRelease(QMouseEvent* event);
     void OpenListPopup(QPoint globalPos);
     void AnnounceListLine();
+    bool TargetKeyPress(QKeyEvent* event);
+    void CommitTarget(Int16 to);
+    void ShowPendingArrow();
+    QPointF TablePoint(QPoint globalPos) const;
+    void EndArrowDrag(QPoint globalPos);
 
     const ArenaContext& c_;
     Hooks hooks_;
@@ -109,6 +130,9 @@ class FieldInput : public QObject, public FieldHost {
     MouseWork work_;
     bool listDragging_ = false;       // the list's drag icon is following the pointer
     bool cardDragging_ = false;       // a card picture's outline is following the pointer
+    bool arrowDragging_ = false;      // Shift held at the press: an arrow follows the pointer
+    Target target_ = Target::None;
+    Int16 targetFrom_ = 0;            // the card an arrow or a target choice starts from
     std::array<bool, 2> keysHeld_{};  // T, U
 };
 

@@ -34,7 +34,9 @@ void GameCommands::UntapPermanents() const {
     const Table& table = c_.table();
     for (int cid = 1; cid <= table.CardCount(); ++cid) {
         const Card& card = table.CardAt(cid);
-        if (card.ControllerPID == table.LocalPID && card.Location == kLidField && card.Tapped) {
+        // A card marked "doesn't untap" stays tapped; its own untap line still untaps it.
+        if (card.ControllerPID == table.LocalPID && card.Location == kLidField && card.Tapped &&
+            !card.NoUntap) {
             c_.Send("untapcard " + Num(cid));
         }
     }

@@ -15,6 +15,18 @@ bool IsFaceDown(const Table& table, Int16 cid) {
     return table.IsValidCid(cid) && table.CardAt(cid).FaceDown;
 }
 
+bool HasArrows(const Table& table, Int16 from) {
+    for (const Arrow& a : table.Arrows) {
+        if (a.pid == table.LocalPID && (from == 0 || a.from == from))
+            return true;
+    }
+    return false;
+}
+
+Int16 KindOf(const Table& table, Int16 cid) {
+    return table.IsValidCid(cid) ? SplitLID(table.CardAt(cid).Location).kind : Int16{-1};
+}
+
 }  // namespace
 
 bool Holds(When when, const MenuState& s) {
@@ -48,6 +60,20 @@ bool Holds(When when, const MenuState& s) {
         case When::HasCounters:
             return table.IsValidCid(s.popupCid) && table.CardAt(s.popupCid).Location == kLidField &&
                    !table.CardAt(s.popupCid).Counters.Empty();
+        case When::ControlsAttached:
+            return controls && c.TableActionsOn() && table.IsValidCid(s.popupCid) &&
+                   table.CardAt(s.popupCid).AttachedTo != 0;
+        case When::CardArrows:
+            return c.TableActionsOn() && table.IsValidCid(s.popupCid) &&
+                   HasArrows(table, s.popupCid);
+        case When::OwnArrows:
+            return c.TableActionsOn() && HasArrows(table, 0);
+        case When::PhasesShown:
+            return c.TableActionsOn() && table.PhasesShown;
+        case When::InExile:
+            return c.TableActionsOn() && KindOf(table, s.popupCid) == kKindExile;
+        case When::InFaceDownExile:
+            return c.TableActionsOn() && KindOf(table, s.popupCid) == kKindFaceDownExile;
         case When::ZoomIn:
             return s.zoom < ArenaField::kMaxZoom - 1e-6;
         case When::ZoomOut:

@@ -20,6 +20,12 @@ enum class When {
     ControlsFaceDown,  // as ControlsActions, and the card lies face down
     OwnFaceDown,       // the popup's card lies face down under local control (peeking only looks)
     HasCounters,       // the popup's card lies on the field and holds counters
+    ControlsAttached,  // as ControlsActions, and the card is attached to another
+    CardArrows,        // table actions, and the local player drew an arrow from the popup's card
+    OwnArrows,         // table actions, and the local player drew an arrow
+    PhasesShown,       // table actions, and the turn phase bar is shown
+    InExile,           // table actions, and the popup's card lies in an exile
+    InFaceDownExile,   // table actions, and the popup's card lies in a face-down exile
     ZoomIn,            // the zoom is below its largest step
     ZoomOut,           // the zoom is above its smallest step
 };

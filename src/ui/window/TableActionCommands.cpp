@@ -161,6 +161,52 @@ void TableActionCommands::FlipCoin() const {
         c_.Send(FlipCoinLine(c_.table(), c_.sender(), c_.table().LocalPID));
 }
 
+void TableActionCommands::ExileTop(bool faceDown) const {
+    const Table& table = c_.table();
+    if (!c_.TableActionsOn())
+        return;
+    const auto& deck = table.Location(GetLID(table.LocalPID, kKindDeck));
+    if (!deck.empty())
+        c_.Send(ExileLine(deck.back(), faceDown));
+}
+
+void TableActionCommands::RemoveArrows() const {
+    const Table& table = c_.table();
+    if (c_.TableActionsOn())
+        c_.Send("removearrows " + Num(table.LocalPID));
+}
+
+// --- notes ---
+
+void TableActionCommands::EditNote(Int16 cid) const {
+    if (!c_.TableActionsOn() || field_.Picture(cid) == nullptr || !c_.IsController(cid))
+        return;
+    const Card& card = c_.table().CardAt(cid);
+    const QString name = card.FaceDown ? QStringLiteral("the face-down card") : FromBytes(card.Name);
+    QString text = c_.Prompt(
+        QStringLiteral("Note on %1 (at most %2 characters, empty to clear it):")
+            .arg(name)
+            .arg(kMaxNoteCharacters),
+        FromBytes(card.Note));
+    // The prompt gives "" for Cancel as for an empty answer: an empty answer clears only a note
+    // that is there, and Cancel on a card without one sends nothing.
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text = text.trimmed();
+    std::string bytes = ToBytes(text);
+    for (char& c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    }
+    if (CharacterCount(bytes) > kMaxNoteCharacters || bytes.size() > kMaxNoteBytes) {
+        c_.Message(QStringLiteral("A note holds at most %1 characters.").arg(kMaxNoteCharacters));
+        return;
+    }
+    // The card may have left the field while the prompt was open: the line would be refused.
+    if (bytes != card.Note && field_.Picture(cid) != nullptr)
+        c_.Send(NoteLine(cid, bytes));
+}
+
 // --- looking and revealing ---
 
 void TableActionCommands::ShowTopCards(Int16 pid, const std::vector<Int16>& cids) const {

@@ -24,7 +24,7 @@ class frmReveal;
 
 // The table actions as command lines, with the windows they ask in and show in: counters on a
 // card or a player, tokens, looking at the top of the deck, revealing, the mulligan, dice and
-// the coin. Each does nothing unless table actions can be made (ArenaContext::TableActionsOn).
+// the coin, exiling the deck's top card, arrows and notes. Each does nothing unless table actions can be made (ArenaContext::TableActionsOn).
 // The windows are created on first use as children of parent. context, field, painter, parent
 // and showCardInfo must outlive it; showCardInfo is read when used.
 class TableActionCommands {
@@ -48,6 +48,12 @@ class TableActionCommands {
     void Mulligan() const;
     void RollDie();
     void FlipCoin() const;
+    // The top card of the local deck into the exile, face up or face down.
+    void ExileTop(bool faceDown) const;
+    // Every arrow the local player drew.
+    void RemoveArrows() const;
+    // Asks for the note of a field card the local player controls.
+    void EditNote(Int16 cid) const;
 
     // What the core's display shows: the deck's top cards, cards revealed.
     void ShowTopCards(Int16 pid, const std::vector<Int16>& cids) const;

@@ -13,8 +13,12 @@
 #include <QSplitter>
 #include <QTime>
 
+#include <QToolButton>
+#include <QVBoxLayout>
+
 #include "ui/arena/ArenaField.h"
 #include "ui/arena/CardListDelegate.h"
+#include "ui/arena/PhaseBar.h"
 #include "ui/arena/CardPicture.h"
 #include "ui/common/HelpWindow.h"
 #include "ui/common/LogBox.h"
@@ -90,7 +94,22 @@ frmArena::frmArena(Table& table, ICommandSender& sender, const CardPainter& pain
         FieldInput::Hooks{[this](QPoint at) { menus_->OpenCardPopup(at); },
                           [this](Int16 lid, QPoint at) { menus_->OpenListPopup(lid, at); },
                           [this](Int16 cid) { ViewCard(cid); }, [this] { return CardListLID(); },
-                          [this] { return LineHeight(); }});
+                          [this] { return LineHeight(); },
+                          [this](const QString& text) {
+                              if (announcer_ != nullptr) {
+                                  announcer_->Announce(text);
+                              }
+                          },
+                          [this](QPoint at) -> Int16 {
+                              for (Int16 pid = 1; pid <= 2; ++pid) {
+                                  const QLabel* label = lblPlayerStatus[static_cast<size_t>(pid)];
+                                  if (label != nullptr && label->isVisible() &&
+                                      label->rect().contains(label->mapFromGlobal(at))) {
+                                      return pid;
+                                  }
+                              }
+                              return 0;
+                          }});
     BuildControls();
     BuildParts();
     announcer_ = new Announcer(centralWidget());
@@ -117,10 +136,20 @@ void frmArena::BuildControls() {
     split_->setObjectName(QStringLiteral("split"));
     split_->setChildrenCollapsible(false);
 
-    pbArena = new ArenaField(*input_, painter_, table_.SmallCardSize.width, split_);
+    // The phase bar shows above the field only while the table shows the turn phases.
+    auto* fieldColumn = new QWidget(split_);
+    fieldColumn->setObjectName(QStringLiteral("fieldColumn"));
+    auto* column = new QVBoxLayout(fieldColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    pbPhases = new PhaseBar(fieldColumn);
+    pbPhases->hide();
+    column->addWidget(pbPhases);
+    pbArena = new ArenaField(*input_, painter_, table_.SmallCardSize.width, fieldColumn);
     pbArena->setObjectName(QStringLiteral("pbArena"));
     pbArena->setAccessibleName(QStringLiteral("Playing field"));
     pbArena->setMinimumWidth(Twips(1500));
+    column->addWidget(pbArena, 1);
 
     // Pressed from code only. Kept outside the window so that assistive tools, which list a
     // window's hidden controls too, never offer it.
@@ -136,7 +165,7 @@ void frmArena::BuildControls() {
     pbToolbar->setAutoFillBackground(true);
     pbToolbar->setMinimumWidth(Twips(1800));
     pbToolbar->installEventFilter(this);
-    split_->addWidget(pbArena);
+    split_->addWidget(fieldColumn);
     split_->addWidget(pbToolbar);
     split_->setStretchFactor(0, 1);
     split_->setStretchFactor(1, 0);
@@ -192,15 +221,22 @@ void frmArena::BuildPanel() {
     setTabOrder(pbArena, cmbCardListView);
     setTabOrder(cmbCardListView, lbCardList);
     setTabOrder(lbCardList, txtLog);
+    QWidget* last = txtLog;
+    for (int phase = 1; phase <= kPhaseCount; ++phase) {
+        setTabOrder(last, pbPhases->Button(phase));
+        last = pbPhases->Button(phase);
+    }
 }
 
 void frmArena::BuildParts() {
     game_ = std::make_unique<GameCommands>(*context_, secondsSinceMidnight);
+    phases_ = std::make_unique<PhaseCommands>(*context_, *game_);
+    connect(pbPhases, &PhaseBar::phaseChosen, this, [this](int phase) { phases_->Choose(phase); });
     cards_ = std::make_unique<CardCommands>(*context_, *pbArena, ShowCardInfo);
     actions_ =
         std::make_unique<TableActionCommands>(*context_, *pbArena, painter_, *this, ShowCardInfo);
     menus_ = std::make_unique<ArenaMenus>(
-        *this, ArenaMenus::Parts{*context_, *game_, *cards_, *actions_, *input_, *view_});
+        *this, ArenaMenus::Parts{*context_, *game_, *cards_, *actions_, *phases_, *input_, *view_});
     view_->zoomChanged = [this] { menus_->RefreshView(); };
 }
 
@@ -296,6 +332,16 @@ void frmArena::SetPlayerStatus(int index, const QString& text) {
     menus_->PrepareGameMenu();
 }
 
+void frmArena::ShowArrows(const std::vector<Arrow>& arrows) {
+    pbArena->SetArrows(FieldArrows(table_, arrows));
+}
+
+void frmArena::ShowPhase(bool shown, Int16 phase) {
+    pbPhases->SetPhase(phase);
+    pbPhases->setVisible(shown);
+    menus_->Refresh();
+}
+
 void frmArena::RestoreLayout() {
     view_->Restore();
 }
@@ -309,6 +355,7 @@ Int16 frmArena::CardListLID() const {
 }
 
 void frmArena::UpdateCardList() {
+    RefreshCardListViews(*cmbCardListView, table_);
     const Int16 lid = CardListLID();
     if (lid == kLidNowhere) {
         ClearCardList(*lbCardList, listRows_);

@@ -20,6 +20,7 @@
 #include "ui/window/CardCommands.h"
 #include "ui/window/FieldInput.h"
 #include "ui/window/GameCommands.h"
+#include "ui/window/PhaseCommands.h"
 #include "ui/window/TableActionCommands.h"
 
 class QAction;
@@ -36,6 +37,7 @@ namespace tabrillo {
 class Announcer;
 class ArenaContext;
 class ArenaField;
+class PhaseBar;
 class CardPainter;
 class CardPicture;
 class StatusLines;
@@ -64,6 +66,8 @@ class frmArena : public QMainWindow {
     std::function<void()> onUndo;
     std::function<void()> onConnectionManager;
     std::function<void()> onDeckEditor;
+    // Tools > Settings...
+    std::function<void()> onSettings;
     // The card info view for a card as this table may show it: a face-down card without its
     // face, unless the player peeks at an own one.
     std::function<void(const Card& card)> ShowCardInfo;
@@ -81,6 +85,8 @@ class frmArena : public QMainWindow {
 
     // --- controls ---
     ArenaField* pbArena = nullptr;
+    // Above the field while the table shows the turn phases.
+    PhaseBar* pbPhases = nullptr;
     QWidget* pbToolbar = nullptr;
     QComboBox* cmbCardListView = nullptr;
     QListWidget* lbCardList = nullptr;
@@ -114,9 +120,17 @@ class frmArena : public QMainWindow {
     QAction* menuMulligan = nullptr;
     QAction* menuRollDie = nullptr;
     QAction* menuFlipCoin = nullptr;
+    QAction* menuExileTop = nullptr;
+    QAction* menuExileTopFaceDown = nullptr;
+    QAction* menuRemoveArrows = nullptr;
+    QMenu* menuGamePhases = nullptr;
+    QAction* menuShowPhases = nullptr;  // checkable
+    QAction* menuNextPhase = nullptr;
+    QAction* menuPreviousPhase = nullptr;
     QMenu* menuTools = nullptr;
     QAction* menuToolsCnxMgr = nullptr;
     QAction* menuToolsDeckEditor = nullptr;
+    QAction* menuToolsSettings = nullptr;
     QMenu* menuView = nullptr;
     QAction* menuViewZoomIn = nullptr;
     QAction* menuViewZoomOut = nullptr;
@@ -144,6 +158,16 @@ class frmArena : public QMainWindow {
     QAction* menuArenaCardPeek = nullptr;
     QAction* menuArenaCardReveal = nullptr;
     QAction* menuArenaCardToDeckBottom = nullptr;
+    QAction* menuArenaCardExile = nullptr;
+    QAction* menuArenaCardExileFaceDown = nullptr;
+    QAction* menuArenaCardPointAt = nullptr;
+    QMenu* popupArenaCardPointAtPlayer = nullptr;
+    QAction* menuArenaCardPointAtPlayer = nullptr;  // the submenu's item
+    QAction* menuArenaCardRemoveArrows = nullptr;
+    QAction* menuArenaCardAttach = nullptr;
+    QAction* menuArenaCardDetach = nullptr;
+    QAction* menuArenaCardNoUntap = nullptr;  // checkable
+    QAction* menuArenaCardNote = nullptr;
     QMenu* popupCLVHand = nullptr;
     QAction* menuCLVHandBury = nullptr;
     QAction* menuCLVHandToDeckTop = nullptr;
@@ -151,11 +175,24 @@ class frmArena : public QMainWindow {
     QAction* menuCLVHandPlayFaceDown = nullptr;
     QAction* menuCLVHandReveal = nullptr;
     QAction* menuCLVHandToDeckBottom = nullptr;
+    QAction* menuCLVHandExile = nullptr;
+    QAction* menuCLVHandExileFaceDown = nullptr;
     QMenu* popupCLVSelfGrave = nullptr;
     QAction* menuCLVSelfGraveToHand = nullptr;
     QAction* menuCLVSelfGraveToDeckTop = nullptr;
     QAction* menuCLVSelfGraveViewCard = nullptr;
     QAction* menuCLVSelfGraveToDeckBottom = nullptr;
+    QAction* menuCLVSelfGraveExile = nullptr;
+    QAction* menuCLVSelfGraveExileFaceDown = nullptr;
+    // The popup of the player's own exile and face-down exile.
+    QMenu* popupCLVSelfExile = nullptr;
+    QAction* menuCLVSelfExileToHand = nullptr;
+    QAction* menuCLVSelfExileToDeckTop = nullptr;
+    QAction* menuCLVSelfExileBury = nullptr;
+    QAction* menuCLVSelfExileViewCard = nullptr;
+    QAction* menuCLVSelfExileToDeckBottom = nullptr;
+    QAction* menuCLVSelfExileFaceUp = nullptr;
+    QAction* menuCLVSelfExileFaceDown = nullptr;
     // The status lines' popup: the player's counters.
     QMenu* popupPlayerStatus = nullptr;
     QAction* menuPlayerStatusCounters = nullptr;
@@ -166,6 +203,7 @@ class frmArena : public QMainWindow {
     ArenaView& View() const { return *view_; }
     StatusLines& Status() const { return *status_; }
     TableActionCommands& TableActions() const { return *actions_; }
+    PhaseCommands& Phases() const { return *phases_; }
 
     // --- window variables of the mouse work, kept by the field's input ---
     Int16 PopupCid() const { return input_->Work().PopupCid; }
@@ -199,6 +237,8 @@ class frmArena : public QMainWindow {
     void ShowRevealedCards(Int16 pid, RevealKind kind, const std::vector<Int16>& cids) {
         actions_->ShowRevealedCards(pid, kind, cids);
     }
+    void ShowArrows(const std::vector<Arrow>& arrows);
+    void ShowPhase(bool shown, Int16 phase);
 
     // --- card list view ---
     Int16 CardListLID() const;
@@ -238,6 +278,7 @@ class frmArena : public QMainWindow {
     void menuMulligan_Click() { actions_->Mulligan(); }
     void menuRollDie_Click() { actions_->RollDie(); }
     void menuFlipCoin_Click() { actions_->FlipCoin(); }
+    void menuNextPhase_Click() { phases_->Step(1); }
     void CardCounters(Int16 cid, CounterOp op) { actions_->CardCounters(cid, op); }
     // View Card...: the card as this table shows it. Peek: an own face-down card's face.
     void ViewCard(Int16 cid) { cards_->ViewCard(cid); }
@@ -275,6 +316,7 @@ class frmArena : public QMainWindow {
     std::unique_ptr<ArenaView> view_;
     std::unique_ptr<StatusLines> status_;
     std::unique_ptr<GameCommands> game_;
+    std::unique_ptr<PhaseCommands> phases_;
     std::unique_ptr<CardCommands> cards_;
     std::unique_ptr<TableActionCommands> actions_;
     std::unique_ptr<ArenaMenus> menus_;

@@ -154,9 +154,11 @@ TEST_F(ActionsTest, EachWordTellsItsSentence) {
         {"removearrows 2", "Bob removes 1 arrow.", {"Arrows"}, {"arrow 2 12 player 1"}},
         // Attached cards: under the host, behind it, repainted both.
         {"attach 5 12", "Ann attaches Fire Dart to River Troll",
-         {"Move 5 300 112", "Raise 5", "Raise 12", "Paint 5 on 12", "Paint 12"}},
+         {"Move 5 300 112", "Raise 5", "Raise 12", "Resize 5 40 40", "Resize 12 40 40",
+          "Paint 5 on 12", "Paint 12"}},
         {"attach 13 12", "Ann attaches Goblin to River Troll",
-         {"Move 13 300 124", "Raise 13", "Raise 5", "Raise 12", "Paint 13 on 12", "Paint 12"},
+         {"Move 13 300 124", "Raise 13", "Raise 5", "Raise 12", "Resize 13 40 40",
+          "Resize 12 40 40", "Paint 13 on 12", "Paint 12"},
          {"attach 5 12", "createtoken 1 0 0 Goblin"}},
         {"detach 5", "Ann detaches Fire Dart from River Troll.", {"Paint 5", "Paint 12"},
          {"attach 5 12"}},

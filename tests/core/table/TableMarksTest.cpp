@@ -34,9 +34,14 @@ TEST_F(ActionsTest, AttachedCardsLieUnderTheirHostAndMoveWithIt) {
     EXPECT_EQ(display.PictureCalls(),
               (S{"Move 12 400 200", "Raise 12", "Move 5 400 212", "Move 13 400 224", "Raise 13",
                  "Raise 5", "Raise 12"}));
-    // A click on an attached card brings the whole group forward, the host in front.
+    // A click on an attached card brings the whole group forward, the host in front; the group
+    // shows in one size.
     Run("tofront 13");
     EXPECT_EQ(display.PictureCalls(), (S{"Raise 13", "Raise 5", "Raise 12"}));
+    Run("asbigcard 5");
+    EXPECT_EQ(display.PictureCalls(),
+              (S{"Resize 5 80 93", "Paint 5 on 12", "Resize 13 80 93", "Paint 13 on 12",
+                 "Resize 12 80 93", "Paint 12"}));
 
     // Moved away, a card leaves its host; the others close up.
     Run("movecard 5 0 30 30");

@@ -40,7 +40,7 @@ class FieldInputTest : public ::testing::Test {
     FieldInput input{
         context,
         {[this](QPoint) { popups.push_back(input.Work().PopupCid); }, [](Int16, QPoint) {},
-         [](Int16) {}, [] { return kLidNowhere; }, [] { return 15; }}};
+         [](Int16) {}, [] { return kLidNowhere; }, [] { return 15; }, {}, {}}};
     // The field and, beside it, a panel that takes no drop.
     QWidget window;
     ArenaField* field = nullptr;

@@ -627,8 +627,12 @@ TEST_F(TableActionsWindowTest, EveryActionIsReachedFromTheKeyboard) {
     QTest::keyClick(arena->menuGame, Qt::Key_F);
     EXPECT_TRUE(Matches(sender.lines.back(), "flipcoin 1 [01]")) << sender.lines.back();
 
+    arena->CardPopup(6);  // names the players in its submenu
+    arena->popupArenaCard->hide();
     for (QMenu* menu : {arena->menuGame, arena->popupArenaCard, arena->popupArenaCardCounters,
-                        arena->popupCLVHand, arena->popupCLVSelfGrave, arena->popupPlayerStatus}) {
+                        arena->popupCLVHand, arena->popupCLVSelfGrave, arena->popupPlayerStatus,
+                        arena->menuGamePhases, arena->popupCLVSelfExile,
+                        arena->popupArenaCardPointAtPlayer}) {
         QString keys;
         for (QAction* a : menu->actions()) {
             if (a->isSeparator() || a->property("counterName").isValid())

@@ -1,0 +1,360 @@
+#include "ui/arena/FieldOverlay.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "core/table/Card.h"
+#include "core/table/Table.h"
+#include "ui/arena/ArenaField.h"
+#include "ui/arena/CardPainter.h"
+#include "ui/common/ByteText.h"
+
+namespace tabrillo {
+
+namespace {
+
+// Sizes in table pixels, drawn through the zoom; texts never below a size that stays readable.
+constexpr double kNoteFontPixels = 9;
+constexpr double kMinScreenFontPixels = 8;
+constexpr int kNoteMinWidth = 96;
+constexpr int kNoteLines = 2;
+constexpr double kTagRise = 26;
+constexpr double kTagSideways = 30;
+constexpr double kArrowWidth = 3;
+constexpr double kHeadLength = 11;
+
+const QColor kNoteFill(255, 243, 176);
+const QColor kNoteEdge(150, 120, 30);
+const QColor kNoteText(40, 30, 0);
+const QColor kHalo(255, 255, 255, 200);
+
+QFont OverlayFont(double zoom) {
+    QFont font = CardPainter::MakeCardFont();
+    font.setPixelSize(static_cast<int>(std::ceil(std::max(kNoteFontPixels * zoom, kMinScreenFontPixels))));
+    return font;
+}
+
+// The note in at most kNoteLines lines of width pixels, the last one cut with "...".
+QStringList WrapNote(const QString& text, const QFontMetrics& fm, int width) {
+    QStringList lines;
+    QString line;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString candidate = line.isEmpty() ? words[i] : line + QLatin1Char(' ') + words[i];
+        if (fm.horizontalAdvance(candidate) <= width || line.isEmpty()) {
+            line = candidate;
+            continue;
+        }
+        lines << line;
+        line = words[i];
+        if (lines.size() == kNoteLines - 1) {
+            // The rest goes on the last line, cut to fit.
+            line = words.mid(i).join(QLatin1Char(' '));
+            break;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    for (QString& l : lines) l = fm.elidedText(l, Qt::ElideRight, width);
+    return lines;
+}
+
+// Where the way from r's centre towards a point leaves r, so an arrow starts and ends at the
+// cards' edges and leaves their faces readable; the centre when the point lies inside r.
+QPointF EdgePoint(const QRectF& r, QPointF towards) {
+    const QPointF c = r.center();
+    const QPointF d = towards - c;
+    if (r.contains(towards) || (d.x() == 0 && d.y() == 0))
+        return c;
+    double t = 1e9;
+    if (d.x() != 0)
+        t = std::min(t, (d.x() > 0 ? r.right() - c.x() : r.left() - c.x()) / d.x());
+    if (d.y() != 0)
+        t = std::min(t, (d.y() > 0 ? r.bottom() - c.y() : r.top() - c.y()) / d.y());
+    return c + d * t;
+}
+
+}  // namespace
+
+QColor PlayerColour(Int16 pid) {
+    // Orange and blue: apart for every kind of colour vision, and dark enough on a light field.
+    return pid == 1 ? QColor(214, 96, 18) : pid == 2 ? QColor(32, 96, 200) : QColor(90, 90, 90);
+}
+
+std::vector<FieldArrow> FieldArrows(const Table& table, const std::vector<Arrow>& arrows) {
+    std::vector<FieldArrow> out;
+    out.reserve(arrows.size());
+    for (const Arrow& a : arrows) {
+        QString name;
+        if (a.toCid == 0 && Table::IsValidPid(a.toPid))
+            name = FromBytes(table.Players[static_cast<size_t>(a.toPid)].Name);
+        out.push_back({a.pid, a.from, a.toCid, name, a.toPid});
+    }
+    return out;
+}
+
+void FieldOverlay::SetArrows(std::vector<FieldArrow> arrows) {
+    if (arrows == arrows_)
+        return;
+    for (const FieldArrow& a : arrows_) field_.viewport()->update(ArrowRect(a));
+    arrows_ = std::move(arrows);
+    for (const FieldArrow& a : arrows_) field_.viewport()->update(ArrowRect(a));
+}
+
+void FieldOverlay::SetPending(Int16 from, QPointF to, Int16 toCid, QColor colour) {
+    if (pending_)
+        field_.viewport()->update(PendingRect());
+    pending_ = Pending{from, to, toCid, colour};
+    field_.viewport()->update(PendingRect());
+}
+
+void FieldOverlay::ClearPending() {
+    if (!pending_)
+        return;
+    field_.viewport()->update(PendingRect());
+    pending_.reset();
+}
+
+void FieldOverlay::Touch(const CardPicture& picture) {
+    const Int16 cid = picture.Cid();
+    UpdateArrowsAt(cid);
+    UpdateNoteOf(cid);
+    if (picture.Face() && picture.Face()->AttachedTo != 0)
+        UpdateNoteOf(picture.Face()->AttachedTo);
+    if (pending_ && (pending_->from == cid || pending_->toCid == cid))
+        field_.viewport()->update(PendingRect());
+}
+
+void FieldOverlay::FaceChanging(const CardPicture& picture, const Card& face) {
+    const Int16 cid = picture.Cid();
+    const Int16 oldHost = picture.Face() ? picture.Face()->AttachedTo : Int16{0};
+    UpdateNoteOf(cid);
+    if (oldHost != face.AttachedTo) {
+        UpdateNoteOf(oldHost);  // its stack grows or shrinks
+        if (oldHost != 0) {
+            auto& list = attached_[oldHost];
+            list.erase(std::remove(list.begin(), list.end(), cid), list.end());
+            if (list.empty())
+                attached_.erase(oldHost);
+        }
+        if (face.AttachedTo != 0)
+            attached_[face.AttachedTo].push_back(cid);
+    }
+    if (face.Note.empty()) {
+        noted_.erase(cid);
+    } else {
+        noted_.insert(cid);
+    }
+}
+
+void FieldOverlay::PictureGone(Int16 cid) {
+    UpdateArrowsAt(cid);
+    UpdateNoteOf(cid);
+    noted_.erase(cid);
+    attached_.erase(cid);
+    for (auto it = attached_.begin(); it != attached_.end();) {
+        auto& list = it->second;
+        const auto gone = std::remove(list.begin(), list.end(), cid);
+        if (gone != list.end()) {
+            list.erase(gone, list.end());
+            UpdateNoteOf(it->first);
+        }
+        it = list.empty() ? attached_.erase(it) : std::next(it);
+    }
+    if (pending_ && (pending_->from == cid || pending_->toCid == cid))
+        ClearPending();
+}
+
+void FieldOverlay::Clear() {
+    arrows_.clear();
+    pending_.reset();
+    attached_.clear();
+    noted_.clear();
+    field_.viewport()->update();
+}
+
+void FieldOverlay::UpdateArrowsAt(Int16 cid) const {
+    for (const FieldArrow& a : arrows_) {
+        if (a.from == cid || a.toCid == cid)
+            field_.viewport()->update(ArrowRect(a));
+    }
+}
+
+void FieldOverlay::UpdateNoteOf(Int16 cid) const {
+    if (noted_.count(cid) == 0)
+        return;
+    if (const CardPicture* pic = field_.Picture(cid))
+        field_.viewport()->update(NoteRect(*pic));
+}
+
+QRect FieldOverlay::NoteRect(const CardPicture& picture) const {
+    if (!picture.Face() || picture.Face()->Note.empty())
+        return {};
+    const QRect view = field_.ViewRect(picture.geometry());
+    // Under the host's whole stack, so the cards attached to it still show.
+    int bottom = view.bottom();
+    const auto stack = attached_.find(picture.Cid());
+    if (stack != attached_.end()) {
+        for (Int16 cid : stack->second) {
+            if (const CardPicture* other = field_.Picture(cid))
+                bottom = std::max(bottom, field_.ViewRect(other->geometry()).bottom());
+        }
+    }
+    const QFontMetrics fm(OverlayFont(field_.Zoom()));
+    const int width = std::max({view.width(), static_cast<int>(std::lround(kNoteMinWidth * field_.Zoom())),
+                                fm.averageCharWidth() * 12});
+    const int height = kNoteLines * fm.height() + 4;
+    return QRect(view.center().x() - width / 2, bottom + 2, width, height);
+}
+
+std::optional<FieldOverlay::Ends> FieldOverlay::EndsOf(const FieldArrow& arrow) const {
+    const CardPicture* from = field_.Picture(arrow.from);
+    if (from == nullptr)
+        return std::nullopt;
+    const QRectF fromRect(field_.ViewRect(from->geometry()));
+    Ends ends{fromRect.center(), {}, {}};
+    if (arrow.toCid != 0) {
+        const CardPicture* to = field_.Picture(arrow.toCid);
+        if (to == nullptr)
+            return std::nullopt;
+        const QRectF toRect(field_.ViewRect(to->geometry()));
+        if (!toRect.intersects(fromRect)) {
+            ends.from = EdgePoint(fromRect, toRect.center());
+            ends.to = EdgePoint(toRect, fromRect.center());
+        } else {
+            ends.to = toRect.center();
+        }
+        return ends;
+    }
+    // A player's tag above the card, to the left for player 1 and to the right for player 2.
+    const double zoom = field_.Zoom();
+    const QFontMetrics fm(OverlayFont(zoom));
+    const QSizeF size(fm.horizontalAdvance(arrow.toName) + 10, fm.height() + 4);
+    const double side = arrow.toPid == 1 ? -1 : 1;
+    const QPointF centre(fromRect.center().x() + side * kTagSideways * zoom,
+                         fromRect.top() - kTagRise * zoom - size.height() / 2);
+    ends.tag = QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    ends.to = QPointF(centre.x(), ends.tag.bottom());
+    ends.from = EdgePoint(fromRect, ends.to);
+    return ends;
+}
+
+QRect FieldOverlay::ArrowRect(const FieldArrow& arrow) const {
+    const std::optional<Ends> ends = EndsOf(arrow);
+    if (!ends)
+        return {};
+    QRectF r = QRectF(ends->from, ends->to).normalized();
+    if (!ends->tag.isEmpty())
+        r = r.united(ends->tag);
+    const double m = kHeadLength * std::max(1.0, field_.Zoom()) + 4;
+    return r.adjusted(-m, -m, m, m).toAlignedRect();
+}
+
+QRect FieldOverlay::PendingRect() const {
+    const CardPicture* from = field_.Picture(pending_->from);
+    if (from == nullptr)
+        return {};
+    QPointF to = field_.FromTable(pending_->to);
+    if (const CardPicture* target = field_.Picture(pending_->toCid))
+        to = QRectF(field_.ViewRect(target->geometry())).center();
+    const QPointF start = QRectF(field_.ViewRect(from->geometry())).center();
+    const double m = kHeadLength * std::max(1.0, field_.Zoom()) + 8;
+    return QRectF(start, to).normalized().adjusted(-m, -m, m, m).toAlignedRect();
+}
+
+void FieldOverlay::DrawArrow(QPainter& p, QPointF from, QPointF to, QColor colour,
+                             bool dashed) const {
+    const double zoom = std::clamp(field_.Zoom(), 1.0, 2.0);
+    const double width = kArrowWidth * zoom;
+    const double head = kHeadLength * zoom;
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    if (length < 1)
+        return;
+    const QPointF unit = d / length;
+    const QPointF normal(-unit.y(), unit.x());
+    const QPointF base = to - unit * head;
+    QPolygonF tip;
+    tip << to << base + normal * (head * 0.5) << base - normal * (head * 0.5);
+    // A light halo first, so the arrow stands out on any card face.
+    p.setPen(QPen(kHalo, width + 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, base);
+    p.setBrush(kHalo);
+    p.drawPolygon(tip);
+    QPen pen(colour, width, dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(from, base);
+    p.setPen(QPen(colour, 1));
+    p.setBrush(colour);
+    p.drawPolygon(tip);
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(from, width, width);
+}
+
+void FieldOverlay::DrawNote(QPainter& p, const CardPicture& picture) const {
+    const QRect r = NoteRect(picture);
+    const QFont font = OverlayFont(field_.Zoom());
+    const QFontMetrics fm(font);
+    p.setFont(font);
+    p.setPen(QPen(kNoteEdge, 1));
+    p.setBrush(kNoteFill);
+    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    p.setPen(kNoteText);
+    const QStringList lines = WrapNote(FromBytes(picture.Face()->Note), fm, r.width() - 6);
+    int y = r.top() + 2;
+    for (const QString& line : lines) {
+        p.drawText(QRect(r.left() + 3, y, r.width() - 6, fm.height()), Qt::AlignHCenter | Qt::AlignVCenter,
+                   line);
+        y += fm.height();
+    }
+}
+
+void FieldOverlay::Paint(QPainter& p, const QRegion& dirty) const {
+    if (arrows_.empty() && noted_.empty() && !pending_)
+        return;
+    p.save();
+    p.setClipRegion(dirty);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // The notes lie on the field, the arrows over everything.
+    for (Int16 cid : noted_) {
+        const CardPicture* pic = field_.Picture(cid);
+        if (pic != nullptr && dirty.intersects(NoteRect(*pic)))
+            DrawNote(p, *pic);
+    }
+    const QFont font = OverlayFont(field_.Zoom());
+    for (const FieldArrow& a : arrows_) {
+        const std::optional<Ends> ends = EndsOf(a);
+        if (!ends || !dirty.intersects(ArrowRect(a)))
+            continue;
+        const QColor colour = PlayerColour(a.pid);
+        if (!ends->tag.isEmpty()) {
+            p.setFont(font);
+            p.setPen(QPen(colour, 1.5));
+            p.setBrush(QColor(255, 255, 255, 230));
+            p.drawRoundedRect(ends->tag, 4, 4);
+            p.setPen(colour.darker(130));
+            p.drawText(ends->tag, Qt::AlignCenter, a.toName);
+        }
+        DrawArrow(p, ends->from, ends->to, colour, false);
+    }
+    if (pending_) {
+        if (const CardPicture* from = field_.Picture(pending_->from)) {
+            const QRectF fromRect(field_.ViewRect(from->geometry()));
+            QPointF to = field_.FromTable(pending_->to);
+            if (const CardPicture* target = field_.Picture(pending_->toCid)) {
+                const QRectF toRect(field_.ViewRect(target->geometry()));
+                to = toRect.intersects(fromRect) ? toRect.center() : EdgePoint(toRect, fromRect.center());
+            }
+            DrawArrow(p, EdgePoint(fromRect, to), to, pending_->colour, true);
+        }
+    }
+    p.restore();
+}
+
+}  // namespace tabrillo

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/table/Types.h"
+
+class QPainter;
+
+namespace tabrillo {
+
+class ArenaField;
+class CardPicture;
+struct Card;
+
+// The colour a player's arrows and marks are drawn in, the same on every table.
+QColor PlayerColour(Int16 pid);
+
+// An arrow as the field draws it: from a card to a card, or to a player's name tag.
+struct FieldArrow {
+    Int16 pid = 0;
+    Int16 from = 0;
+    Int16 toCid = 0;  // 0: to the player named toName
+    QString toName;
+    Int16 toPid = 0;
+    bool operator==(const FieldArrow&) const = default;
+};
+
+class Table;
+
+// The table's arrows as a field draws them, the players named as on table.
+std::vector<FieldArrow> FieldArrows(const Table& table, const std::vector<Arrow>& arrows);
+
+// What the field draws over its cards: the arrows, the arrow being drawn by the user, and each
+// card's note under its picture (under its stack of attached cards, for a host). Geometry comes
+// from the field's pictures as they lie now, so all of it follows the cards; each call that may
+// change what shows asks the field to repaint the parts it covered and covers now. field must
+// outlive it.
+class FieldOverlay {
+  public:
+    explicit FieldOverlay(ArenaField& field) : field_(field) {}
+
+    void SetArrows(std::vector<FieldArrow> arrows);
+    const std::vector<FieldArrow>& Arrows() const { return arrows_; }
+    // The arrow the user is drawing from card from: to a table point, or to a card (toCid).
+    void SetPending(Int16 from, QPointF to, Int16 toCid, QColor colour);
+    void ClearPending();
+    bool HasPending() const { return pending_.has_value(); }
+
+    // A picture is about to change or has changed (place, size, face): repaints what the overlay
+    // draws around it, at the picture's place of the moment. Cheap when it carries nothing.
+    void Touch(const CardPicture& picture);
+    // Picture's new face, told before the field keeps it in place of the old one: keeps track
+    // of the notes and the hosts.
+    void FaceChanging(const CardPicture& picture, const Card& face);
+    void PictureGone(Int16 cid);
+    void Clear();
+
+    // Draws everything that reaches into dirty (viewport pixels).
+    void Paint(QPainter& p, const QRegion& dirty) const;
+
+    // Viewport rectangles, for tests and for repainting.
+    QRect NoteRect(const CardPicture& picture) const;
+    QRect ArrowRect(const FieldArrow& arrow) const;
+
+  private:
+    struct Ends {
+        QPointF from;
+        QPointF to;
+        QRectF tag;  // the player's name tag; empty for a card
+    };
+    std::optional<Ends> EndsOf(const FieldArrow& arrow) const;
+    QRect PendingRect() const;
+    void DrawArrow(QPainter& p, QPointF from, QPointF to, QColor colour, bool dashed) const;
+    void DrawNote(QPainter& p, const CardPicture& picture) const;
+    void UpdateArrowsAt(Int16 cid) const;
+    void UpdateNoteOf(Int16 cid) const;
+
+    struct Pending {
+        Int16 from = 0;
+        QPointF to;
+        Int16 toCid = 0;
+        QColor colour;
+    };
+
+    ArenaField& field_;
+    std::vector<FieldArrow> arrows_;
+    std::optional<Pending> pending_;
+    // host -> the cards attached to it, as their faces say; the cards with a note.
+    std::unordered_map<Int16, std::vector<Int16>> attached_;
+    std::unordered_set<Int16> noted_;
+};
+
+}  // namespace tabrillo
