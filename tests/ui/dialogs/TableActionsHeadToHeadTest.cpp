@@ -1,11 +1,16 @@
 // Two whole programs (windows included) in one process over loopback TCP: the table actions
-// played through the real windows, and with them switched off in one program.
+// played through the real windows (exile, arrows, attached cards, phases, marks and notes too),
+// and with them switched off in one program.
 #include <QComboBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "core/table/TableActions.h"
+#include "ui/arena/ArenaField.h"
 #include "ui/arena/CardPicture.h"
+#include "ui/arena/PhaseBar.h"
 #include "ui/actions/dlgCounters.h"
 #include "ui/actions/dlgCreateToken.h"
 #include "ui/actions/frmLookAtTop.h"
@@ -69,6 +74,29 @@ void ChooseOnCard(frmArena& arena, Int16 cid, QAction* item) {
     ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString();
     QTest::mouseClick(arena.popupArenaCard, Qt::LeftButton, {},
                       arena.popupArenaCard->actionGeometry(item).center());
+}
+
+// Where a point of card cid's picture lies on the field's widget.
+QPoint OnCard(frmArena& arena, Int16 cid) {
+    return arena.pbArena->FromTable(QPointF(arena.pbCards(cid)->pos() + QPoint(8, 8))).toPoint();
+}
+
+// Shift held, a drag from card cid to a point of the field's widget.
+void ShiftDrag(frmArena& arena, Int16 cid, QPoint to) {
+    QWidget* field = arena.pbArena->viewport();
+    QTest::mousePress(field, Qt::LeftButton, Qt::ShiftModifier, OnCard(arena, cid));
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(field->mapToGlobal(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(field, &move);
+    QTest::mouseRelease(field, Qt::LeftButton, Qt::ShiftModifier, to);
+}
+
+// Plays the hand card cid to a free place on the field, as Enter in the hand list does.
+void PlayFromHand(frmArena& arena, Int16 cid) {
+    arena.cmbCardListView->setCurrentIndex(0);
+    arena.lbCardList->setFocus();
+    arena.lbCardList->setCurrentRow(RowOf(arena, cid));
+    QTest::keyClick(arena.lbCardList, Qt::Key_Return);
 }
 
 TEST(TableActionsHeadToHead, EveryActionPlayedThroughTheWindowsReachesTheOtherTable) {
@@ -178,6 +206,78 @@ TEST(TableActionsHeadToHead, EveryActionPlayedThroughTheWindowsReachesTheOtherTa
     ChooseOnCard(arena, hidden, arena.menuArenaCardToDeckBottom);
     EXPECT_EQ(game.Told(),
               said(QString::fromStdString("puts " + hiddenName + " on the bottom of the deck.")));
+
+    // Exile from the hand, face up and face down, and the deck's top from the Game menu.
+    arena.menuDrawCard_Click();
+    arena.menuDrawCard_Click();
+    game.Told(2);
+    const auto inHand = [&] { return first.table().Location(GetLID(1, kKindHand)); };
+    const auto name = [&](Int16 cid) { return QString::fromStdString(first.table().CardAt(cid).Name); };
+    const Int16 exiled = inHand().front();
+    ChooseInHand(arena, exiled, arena.menuCLVHandExile);
+    EXPECT_EQ(game.Told(), said("exiles " + name(exiled) + " from hand."));
+    const Int16 secret = inHand().front();
+    ChooseInHand(arena, secret, arena.menuCLVHandExileFaceDown);
+    EXPECT_EQ(game.Told(), said("exiles a card face down from hand."));
+    seen.cmbCardListView->setCurrentIndex(6);  // the opponent's face-down exile
+    EXPECT_EQ(seen.cmbCardListView->currentText(), "Opponent's face-down exile (1)");
+    ASSERT_EQ(seen.lbCardList->count(), 1);
+    EXPECT_EQ(seen.lbCardList->item(0)->text(), "Face-down card");
+    const Int16 deckTop = first.table().Location(GetLID(1, kKindDeck)).back();
+    arena.menuGame_AboutToShow();
+    arena.menuExileTop->trigger();
+    EXPECT_EQ(game.Told(), said("pulls " + name(deckTop) + " from library and exiles it."));
+
+    // Two cards on the field; an arrow chosen with a click, one at the opponent by Shift+drag.
+    const Int16 A = inHand()[0], B = inHand()[1];
+    PlayFromHand(arena, A);
+    PlayFromHand(arena, B);
+    game.Told(2);
+    ChooseOnCard(arena, A, arena.menuArenaCardPointAt);
+    QTest::mouseClick(arena.pbArena->viewport(), Qt::LeftButton, {}, OnCard(arena, B));
+    EXPECT_EQ(game.Told(), said("points " + name(A) + " at " + name(B)));
+    QLabel* opponent = arena.lblPlayerStatus[2];
+    ShiftDrag(arena, B,
+              arena.pbArena->viewport()->mapFromGlobal(opponent->mapToGlobal(opponent->rect().center())));
+    EXPECT_EQ(game.Told(), said("points " + name(B) + " at " + p2));
+    EXPECT_EQ(seen.pbArena->Overlay().Arrows().size(), 2u);
+
+    // Attached by the keyboard's choice, marked, noted.
+    ChooseOnCard(arena, B, arena.menuArenaCardAttach);
+    QTest::mouseClick(arena.pbArena->viewport(), Qt::LeftButton, {}, OnCard(arena, A));
+    EXPECT_EQ(game.Told(), said("attaches " + name(B) + " to " + name(A)));
+    EXPECT_TRUE(seen.CardDescription(B).contains("attached to " + name(A)));
+    ChooseOnCard(arena, A, arena.menuArenaCardNoUntap);
+    EXPECT_EQ(game.Told(), said("marks " + name(A) + ": doesn't untap."));
+    arena.inputPrompt = [](const QString&, const QString&) {
+        return QStringLiteral("+2/+2 until end of turn");
+    };
+    ChooseOnCard(arena, A, arena.menuArenaCardNote);
+    EXPECT_EQ(game.Told(), said("writes a note on " + name(A) + ": '+2/+2 until end of turn'"));
+    EXPECT_EQ(seen.pbCards(A)->Face()->Note, "+2/+2 until end of turn");
+
+    // The phase bar on both tables: shown from the menu, stepped, clicked.
+    arena.menuGame_AboutToShow();
+    arena.menuShowPhases->trigger();
+    EXPECT_EQ(game.Told(), said("shows the turn phases."));
+    EXPECT_TRUE(seen.pbPhases->isVisible());
+    // Its key (Ctrl+P) is the item's; two windows in one process take turns at being active.
+    arena.menuNextPhase->trigger();
+    EXPECT_EQ(game.Told(), said("sets the phase to untap."));
+    QTest::mouseClick(arena.pbPhases->Button(5), Qt::LeftButton);
+    EXPECT_EQ(game.Told(), said("sets the phase to combat."));
+    EXPECT_EQ(seen.pbPhases->Phase(), 5);
+
+    // Detached, the arrows taken away, and that taken back with Undo on both tables.
+    ChooseOnCard(arena, B, arena.menuArenaCardDetach);
+    EXPECT_EQ(game.Told(), said("detaches " + name(B) + " from " + name(A) + "."));
+    arena.menuGame_AboutToShow();
+    arena.menuRemoveArrows->trigger();
+    EXPECT_EQ(game.Told(), said("removes 2 arrows."));
+    EXPECT_TRUE(seen.pbArena->Overlay().Arrows().empty());
+    arena.menuUndo->trigger();
+    EXPECT_EQ(game.Told(3).front(), "@ " + p1 + " takes back: removing 2 arrows.");
+    EXPECT_EQ(seen.pbArena->Overlay().Arrows().size(), 2u);
 }
 
 // One program with the table actions switched off: in both windows their items are disabled
@@ -197,7 +297,10 @@ TEST(TableActionsHeadToHead, SwitchedOffInOneProgramTheirItemsAreDisabledAndNoth
         EXPECT_FALSE(side->router().ExtensionActive(Extension::Actions));
         for (QAction* item : {arena.menuCreateToken, arena.menuPlayerCounters,
                               arena.menuLookAtTop, arena.menuRevealHand, arena.menuRevealRandom,
-                              arena.menuMulligan, arena.menuRollDie, arena.menuFlipCoin}) {
+                              arena.menuMulligan, arena.menuRollDie, arena.menuFlipCoin,
+                              arena.menuExileTop, arena.menuExileTopFaceDown,
+                              arena.menuRemoveArrows, arena.menuGamePhases->menuAction(),
+                              arena.menuShowPhases, arena.menuNextPhase}) {
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
         }
         EXPECT_TRUE(arena.menuDrawCard->isEnabled());
@@ -219,12 +322,18 @@ TEST(TableActionsHeadToHead, SwitchedOffInOneProgramTheirItemsAreDisabledAndNoth
         arena.menuLookAtTop_Click();
         arena.menuCreateToken_Click();  // no dialog opens
         arena.menuPlayerCounters_Click();
+        arena.menuExileTop->trigger();
+        arena.menuNextPhase_Click();
+        arena.Phases().ToggleShown();
+        arena.TableActions().ExileTop(true);
         arena.lbCardList->setFocus();
         arena.lbCardList->setCurrentRow(RowOf(arena, card));
         QTest::keyClick(arena.lbCardList, Qt::Key_F10, Qt::ShiftModifier);
         ASSERT_TRUE(arena.popupCLVHand->isVisible());
         EXPECT_FALSE(arena.menuCLVHandPlayFaceDown->isEnabled());
         EXPECT_FALSE(arena.menuCLVHandReveal->isEnabled());
+        EXPECT_FALSE(arena.menuCLVHandExile->isEnabled());
+        EXPECT_FALSE(arena.menuCLVHandExileFaceDown->isEnabled());
         EXPECT_TRUE(arena.menuCLVHandBury->isEnabled());
         arena.popupCLVHand->hide();
     }
