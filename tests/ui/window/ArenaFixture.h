@@ -158,6 +158,15 @@ class ArenaTest : public ::testing::Test {
         QCoreApplication::sendPostedEvents();
     }
 
+    // Opens the card's popup as the Menu key does and chooses item with the mouse.
+    void ChooseOnCard(Int16 cid, QAction* item) {
+        arena->CardPopup(cid);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return arena->popupArenaCard->isVisible(); }, 2000));
+        ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+        ClickItem(arena->popupArenaCard, item);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !arena->popupArenaCard->isVisible(); }, 2000));
+    }
+
     void Choose(QMenu* menu, QAction* item) {
         ASSERT_TRUE(OpenMenu(menu));
         ClickItem(menu, item);

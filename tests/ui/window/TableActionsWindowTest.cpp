@@ -65,14 +65,6 @@ class TableActionsWindowTest : public ArenaTest {
                 arena->menuRevealHand,  arena->menuRevealRandom,   arena->menuMulligan,
                 arena->menuRollDie,     arena->menuFlipCoin};
     }
-    // Opens the card's popup as the Menu key does and chooses item with the mouse.
-    void ChooseOnCard(Int16 cid, QAction* item) {
-        arena->CardPopup(cid);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return arena->popupArenaCard->isVisible(); }, 2000));
-        ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-        ClickItem(arena->popupArenaCard, item);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !arena->popupArenaCard->isVisible(); }, 2000));
-    }
     // Selects the list row of cid and opens the list's popup with the keyboard.
     QMenu* ListPopupOn(Int16 cid) {
         arena->lbCardList->setFocus();

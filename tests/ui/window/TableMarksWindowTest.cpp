@@ -35,13 +35,6 @@ class TableMarksWindowTest : public ArenaTest {
         ArenaTest::TearDown();
     }
 
-    void ChooseOnCard(Int16 cid, QAction* item) {
-        arena->CardPopup(cid);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return arena->popupArenaCard->isVisible(); }, 2000));
-        ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-        ClickItem(arena->popupArenaCard, item);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !arena->popupArenaCard->isVisible(); }, 2000));
-    }
     // A move with the left button held (QTest moves to the centre when given (0, 0)).
     void MoveWithLeftDown(QPoint pos) {
         QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(Field()->mapToGlobal(pos)),
