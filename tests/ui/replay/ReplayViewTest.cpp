@@ -6,7 +6,12 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <QToolButton>
+
 #include "ReplayFixture.h"
+#include "ui/arena/CardMarks.h"
+#include "ui/arena/FieldOverlay.h"
+#include "ui/arena/PhaseBar.h"
 #include "ui/common/ByteText.h"
 #include "ui/dialogs/dlgCardInfo.h"
 
@@ -295,6 +300,100 @@ TEST_F(ReplayViewTest, SaveLogAsWritesTheLogUpToThisLineAndZoomGrowsTheField) {
     EXPECT_DOUBLE_EQ(w->pbArena->Zoom(), 1.1);
     QTest::keyClick(w->pbArena, Qt::Key_0, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(w->pbArena->Zoom(), 1.0);
+}
+
+// Exile, arrows of both players, a card attached to another, the turn phases, the doesn't-untap
+// mark and a note, as a game of two programs recorded them on Ann's side.
+std::string TableMarksRecord() {
+    RecordSetup setup;
+    setup.mode = kModeConnected;
+    setup.localPid = 1;
+    setup.deck1 = "\"Ann\" \"Swamp\" \"Swamp\" \"Gloamhound\" ";
+    setup.deck2 = "\"Bob\" \"Mountain\" \"Mountain\" \"Cinderback Ram\" ";
+    std::string text = FormatRecordHeader(setup);
+    const RecordEntry lines[] = {
+        {LineOrigin::Peer, 0, "drawcard 2"},
+        {LineOrigin::Peer, 50, "movecard 6 0 200 40"},
+        {LineOrigin::Local, 100, "drawcard 1"},
+        {LineOrigin::Local, 150, "movecard 3 0 40 40"},
+        {LineOrigin::Local, 200, "drawcard 1"},
+        {LineOrigin::Local, 250, "movecard 2 0 120 40"},
+        {LineOrigin::Local, 300, "attach 2 3"},
+        {LineOrigin::Local, 350, "tapcard 3"},
+        {LineOrigin::Local, 400, "nountap 3 1"},
+        {LineOrigin::Local, 450, "setnote 3 \"+2/+2 until end of turn\""},
+        {LineOrigin::Peer, 500, "arrow 2 6 card 3"},
+        {LineOrigin::Local, 550, "arrow 1 3 player 2"},
+        {LineOrigin::Local, 600, "showphases 1 1"},
+        {LineOrigin::Peer, 650, "setphase 2 5"},
+        {LineOrigin::Peer, 700, "drawcard 2"},
+        {LineOrigin::Peer, 750, "exilefacedown 5"},
+        {LineOrigin::Local, 800, "exile 1"},
+    };
+    for (const RecordEntry& e : lines) text += FormatRecordEntry(e);
+    return text + "end\n";
+}
+
+// The replay draws the field as the table window drew it, pixel for pixel: the arrows in each
+// player's colour, the attached card under its host, the mark, the note; the phase bar and the
+// exiles show as they did.
+TEST_F(ReplayViewTest, ArrowsAttachmentsPhasesMarksAndNotesAreDrawnAsTheTableDrewThem) {
+    const QString path = WriteRecord(QStringLiteral("table-marks.tabrec"), TableMarksRecord());
+    Open(path);
+    w->GoTo(17);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IsSettled(); }, 5000));
+    TableWindowAt played(*program->CardDB, *program->painter, path.toStdString(), w->Position());
+    frmArena& there = played.arena();
+    there.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&there));
+    const QRect area(0, 0, 320, 150);
+    ASSERT_TRUE(w->pbArena->viewport()->rect().contains(area));
+    ASSERT_TRUE(there.pbArena->viewport()->rect().contains(area));
+    const QImage replayed = w->pbArena->viewport()->grab(area).toImage();
+    const QImage onTable = there.pbArena->viewport()->grab(area).toImage();
+    EXPECT_EQ(replayed, onTable);
+    // What the pictures hold: Bob's blue arrow between the cards, Ann's tag above hers, the note
+    // under the stack, the attached card's strip under its host.
+    const double dpr = replayed.devicePixelRatio();
+    const auto pixel = [&](int x, int y) {
+        return replayed.pixelColor(QPoint(qRound(x * dpr), qRound(y * dpr)));
+    };
+    EXPECT_EQ(pixel(160, 60), PlayerColour(2)) << "Bob's arrow from his card to Ann's";
+    const QRect note = w->pbArena->Overlay().NoteRect(*w->pbArena->Picture(3));
+    EXPECT_GT(note.top(), w->pbArena->ViewRect(w->pbArena->Picture(2)->geometry()).bottom())
+        << "under the whole stack";
+    EXPECT_EQ(pixel(note.center().x() - 40, note.center().y()), QColor(255, 243, 176));
+    EXPECT_EQ(w->pbArena->Picture(2)->geometry(), QRect(40, 52, 40, 40));
+    // The marked card carries the mark's red disc in its corner; the other card none.
+    const auto markPixels = [&](Int16 cid) {
+        const QImage& face = w->pbArena->FaceImage(*w->pbArena->Picture(cid));
+        const QRect mark = NoUntapMarkRect(QSize(40, 40), face.devicePixelRatio(), false);
+        int n = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                n += face.pixelColor(x, y) == QColor(150, 28, 36) &&
+                     mark.contains(QPoint(x, y) / face.devicePixelRatio());
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(markPixels(3), 0);
+    EXPECT_EQ(markPixels(2), 0);
+    // The bar and the exiles.
+    EXPECT_TRUE(w->pbPhases->isVisible());
+    EXPECT_TRUE(w->pbPhases->Button(5)->isChecked());
+    EXPECT_EQ(w->pbPhases->Phase(), there.pbPhases->Phase());
+    w->cmbCardListView->setCurrentIndex(6);
+    EXPECT_EQ(w->cmbCardListView->currentText(), "Opponent's face-down exile (1)");
+    ASSERT_EQ(w->lbCardList->count(), 1);
+    EXPECT_EQ(w->lbCardList->item(0)->text(), "Face-down card");
+    EXPECT_EQ(w->CardDescription(3), there.CardDescription(3));
+    EXPECT_TRUE(w->CardDescription(3).contains(QStringLiteral("note: +2/+2 until end of turn")));
+    // Back before the arrows and the bar: gone again.
+    w->GoTo(9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IsSettled(); }, 5000));
+    EXPECT_TRUE(w->pbArena->Overlay().Arrows().empty());
+    EXPECT_FALSE(w->pbPhases->isVisible());
 }
 
 }  // namespace

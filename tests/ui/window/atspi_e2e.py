@@ -6,9 +6,10 @@ usage: atspi_e2e.py BIN_DIR
 
 Starts a private session bus, the accessibility bus (at-spi-bus-launcher), an Xvfb server and
 tabrillo from BIN_DIR; sets up a solitaire game through tabctl; then, with key presses only
-(xdotool), plays a card from the hand onto the field and taps it. It checks from outside that the
-field card has the card's name and shows its tapped state, and that the new log lines and the
-life change were announced. Exits 77 (skipped) when a tool it needs is not installed.
+(xdotool), plays a card from the hand onto the field, taps it and points it at another. It checks from outside that the
+field card has the card's name and shows its tapped state, that an arrow drawn with the keys
+and the card's attachment, mark and note are in the cards' descriptions, and that the new log
+lines and the life change were announced. Exits 77 (skipped) when a tool it needs is not installed.
 """
 import os
 import shutil
@@ -252,6 +253,41 @@ def main():
         wait_for("the tapped state", lambda: pump() or
                  field().get_child_at_index(0).get_state_set().contains(Atspi.StateType.CHECKED))
 
+        # A second card on the field, and an arrow to it chosen from the focused card with the
+        # keys only: P, an arrow key, Enter. The arrow is heard, and both cards tell of it.
+        table = ctl("table").stdout
+        hand = table.split("player 1 hand (")[1].split("player 1 deck")[0]
+        cid2, name2 = hand.strip().splitlines()[1].strip().split(" ", 1)
+        assert ctl("exec", "movecard %s 0 240 20" % cid2).returncode == 0
+        wait_for("the second card on the field", lambda: field().get_child_count() == 2)
+
+        def card_named(card_name):
+            f = field()
+            for i in range(f.get_child_count()):
+                child = f.get_child_at_index(i)
+                if child.get_name() == card_name:
+                    return child
+            return None
+
+        events.clear()
+        key("p", "Right", "Return")
+        wait_for("the announcement of the arrow", lambda: pump() or any(
+            e[1] == "notification" and "Ann points %s at %s" % (name, name2) in e[2]
+            for e in events))
+        wait_for("the arrow in the description", lambda: pump() or "Ann points it at " + name2 in
+                 card_named(name).get_description())
+        assert "Ann points %s at it" % name in card_named(name2).get_description()
+
+        # Attached, marked and noted (through the bus): each read in the descriptions.
+        for line in ("attach %s %s" % (cid2, cid), "nountap %s 1" % cid,
+                     'setnote %s "+2/+2 until end of turn"' % cid):
+            run = ctl("exec", line)
+            assert run.returncode == 0, run.stderr
+        wait_for("the marks in the description", lambda: pump() or all(
+            part in card_named(name).get_description() for part in
+            ("doesn't untap", "carries " + name2, "note: +2/+2 until end of turn")))
+        assert "attached to " + name in card_named(name2).get_description()
+
         # Escape from the card's popup: the card that has the focus is heard again, not only
         # the field.
         events.clear()
@@ -321,8 +357,9 @@ def main():
         assert ctl("exec", "setlife 1 17").returncode == 0
         wait_for("the announcement of the life change", lambda: pump() or any(
             e[1] == "notification" and "17 life" in e[2] for e in events))
-        print("field card %r read from outside, tapped with the keyboard; focus, names, the "
-              "deck editor and announcements heard" % name)
+        print("field card %r read from outside, tapped and pointed at %r with the keyboard; its "
+              "arrow, attachment, mark and note read; focus, names, the deck editor and "
+              "announcements heard" % (name, name2))
         return 0
     finally:
         procs.stop()
