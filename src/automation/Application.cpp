@@ -141,6 +141,19 @@ CounterMap Application::PlayerCounters(qint16 pid) const {
                          : CounterMap();
 }
 
+qint16 Application::Phase() const {
+    return table_.PhasesShown ? table_.Phase : qint16(-1);
+}
+
+QStringList Application::Arrows() const {
+    QStringList out;
+    for (const Arrow& a : table_.Arrows) {
+        // The arrow line without its word.
+        out << QString::fromStdString(ArrowLine(a)).section(QLatin1Char(' '), 1);
+    }
+    return out;
+}
+
 QDBusObjectPath Application::CreateCardView() {
     // A direct (non-bus) caller owns nothing that could leave the bus; its views stay.
     const QString owner = calledFromDBus() ? message().service() : QString();

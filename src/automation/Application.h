@@ -51,6 +51,7 @@ class Application : public QObject, protected QDBusContext {
     Q_PROPERTY(QString Extensions READ Extensions)
     Q_PROPERTY(bool Drawing READ Drawing)
     Q_PROPERTY(QString Tables READ Tables)
+    Q_PROPERTY(qint16 Phase READ Phase)
   public:
     Application(Table& table, Router& router, CardViewRegistry& views, QObject* parent = nullptr);
 
@@ -81,6 +82,10 @@ class Application : public QObject, protected QDBusContext {
     qint16 PlayerLife(qint16 pid) const;
     CounterMap PlayerCounters(qint16 pid) const;
     QDBusObjectPath CreateCardView();
+    // -1 while the phase bar is hidden, else 0..7.
+    qint16 Phase() const;
+    // "PID FROM card CID" / "PID FROM player PID" per arrow.
+    QStringList Arrows() const;
 
     // --- org.tabrillo.Control1 ---
     void Listen(const QString& port);

@@ -34,7 +34,22 @@ QString CardView::Name() {
 
 bool CardView::FaceDown() {
     const Card* card = CardOrFail();
-    return card != nullptr && card->FaceDown;
+    return card != nullptr && Table::IsFaceDownAnywhere(*card);
+}
+
+Int16 CardView::AttachedTo() {
+    const Card* card = CardOrFail();
+    return card != nullptr ? card->AttachedTo : Int16{0};
+}
+
+bool CardView::NoUntap() {
+    const Card* card = CardOrFail();
+    return card != nullptr && card->NoUntap;
+}
+
+QString CardView::Note() {
+    const Card* card = CardOrFail();
+    return card != nullptr ? FromBytes(card->Note) : QString();
 }
 
 CounterMap CardView::Counters() {

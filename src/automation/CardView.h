@@ -24,12 +24,16 @@ class CardView : public QObject, protected QDBusContext {
 
     qint16 Cid = 0;
 
-    // The card's name; "" for a face-down card the other player controls, whose face this table
-    // must not show. For a Cid outside the registry a D-Bus call gets
+    // The card's name; "" for a face-down card the other player controls, or one in the other
+    // player's face-down exile, whose face this table must not show. For a Cid outside the registry a D-Bus call gets
     // org.tabrillo.Error.NoSuchCard and a direct call gets "" (so do the reads below).
     QString Name();
+    // Face down on the field or in a face-down exile.
     bool FaceDown();
     CounterMap Counters();
+    Int16 AttachedTo();
+    bool NoUntap();
+    QString Note();
     // True for a token, with its power, toughness and text ("" where it has none); false and
     // three empty texts for a card from the database.
     bool Token(QString& power, QString& toughness, QString& text);

@@ -94,6 +94,41 @@ TEST_F(TabctlTest, TableAsJsonBeforeAnyGameAndInSolitaire) {
     EXPECT_EQ(deck.at(1).toObject().value("name").toString(), QStringLiteral("Llanowar Elves"));
 }
 
+// The phase, the arrows, an exile once it holds a card, and each card's attachment, mark and
+// note; the other player's face-down exile names no card.
+TEST_F(TabctlTest, TableShowsTheExilesArrowsPhasesAndMarks) {
+    StartHeadToHead({"Forest", "Island", "Swamp"}, {"Swamp", "Llanowar Elves"});
+    for (const char* line :
+         {"movecard 3 0 10 10", "movecard 2 0 60 10", "attach 2 3", "nountap 3 1",
+          "setnote 3 \"two words\"", "arrow 1 3 player 2", "showphases 1 1", "setphase 1 5",
+          "exile 1", "exilefacedown 5"})
+        table.ExecuteCommand(line);
+    const ToolRun run = Tool(Target({QStringLiteral("table")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              "Game: game over a connection\n"
+              "Turn: none\n"
+              "Player 1: Ann, life 20 (local)\n"
+              "Player 2: Bob, life 20\n"
+              "Phase: combat\n"
+              "Arrow of player 1: card 3 to player 2\n"
+              "playing field (0): 2 cards\n"
+              "  2 Island (attached to 3)\n"
+              "  3 Swamp (doesn't untap) note: two words\n"
+              "player 1 graveyard (1): 0 cards\n"
+              "player 1 hand (2): 0 cards\n"
+              "player 1 deck (3): 0 cards\n"
+              "player 2 graveyard (4): 0 cards\n"
+              "player 2 hand (5): 0 cards\n"
+              "player 2 deck (6): 1 card\n"
+              "  4 Swamp\n"
+              "player 1 exile (7): 1 card\n"
+              "  1 Forest\n"
+              "player 2 face-down exile (10): 1 card\n"
+              "  5\n");
+    EXPECT_FALSE(run.out.contains(QLatin1String("Llanowar")));
+}
+
 TEST_F(TabctlTest, ExecAndCard) {
     router.SetConnection(kConnectInternet, &link);
     StartSolitaire({"Forest", "Island"});

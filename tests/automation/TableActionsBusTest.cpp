@@ -93,5 +93,43 @@ TEST_F(TableActionsBusTest, CountersAndTokensAreRead) {
     }
 }
 
+// The exiles are locations 7 to 10; the other player's face-down exile names no card; a card's
+// attachment, mark and note, the arrows and the phase are read as the table has them.
+TEST_F(TableActionsBusTest, TheExilesArrowsAttachmentsPhasesMarksAndNotesAreRead) {
+    for (const char* line :
+         {"exile 1", "drawcard 2", "exilefacedown 4", "exilefacedown 3", "movecard 2 0 10 10",
+          "createtoken 1 60 10 Sword", "attach 5 2", "nountap 2 1", "setnote 2 \"+2/+2\"",
+          "arrow 1 5 player 2", "arrow 1 2 card 5", "showphases 1 1", "setphase 2 6"})
+        table.ExecuteCommand(line);
+    const auto count = [&](int lid) { return Result(App("LocCardsCount", {N(lid)})).toInt(); };
+    EXPECT_EQ(count(7), 1);
+    EXPECT_EQ(count(8), 0);
+    EXPECT_EQ(count(10), 2);
+    EXPECT_EQ(Result(App("LocCardsCID", {N(10), N(2)})).toInt(), 3);
+    EXPECT_EQ(count(11), 0);  // no such location
+    EXPECT_EQ(Name(1), QStringLiteral("Forest"));
+    EXPECT_EQ(Name(4), QString()) << "Bob's face-down exile, on Ann's table";
+    EXPECT_TRUE(FaceDown(4));
+    EXPECT_FALSE(FaceDown(1));
+    EXPECT_FALSE(DumpText().contains(QLatin1String("Llanowar Elves")));
+
+    EXPECT_EQ(Result(Read(5, "AttachedTo")).toInt(), 2);
+    EXPECT_EQ(Result(Read(2, "AttachedTo")).toInt(), 0);
+    EXPECT_TRUE(Result(Read(2, "NoUntap")).toBool());
+    EXPECT_EQ(Result(Read(2, "Note")).toString(), QStringLiteral("+2/+2"));
+    EXPECT_EQ(Result(Read(5, "Note")).toString(), QString());
+    EXPECT_EQ(Result(App("Arrows")).toStringList(),
+              (QStringList{QStringLiteral("1 2 card 5"), QStringLiteral("1 5 player 2")}));
+    const auto phase = [&] {
+        return Property(QLatin1String(kApplicationPath), kApplicationInterface, "Phase").toInt();
+    };
+    EXPECT_EQ(phase(), 6);
+    table.ExecuteCommand("showphases 2 0");
+    EXPECT_EQ(phase(), -1);
+    for (const char* member : {"AttachedTo", "NoUntap", "Note"}) {
+        EXPECT_EQ(Read(9, member).errorName(), QLatin1String(kErrorNoSuchCard)) << member;
+    }
+}
+
 }  // namespace
 }  // namespace tabrillo::automation::test

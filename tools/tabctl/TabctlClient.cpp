@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "automation/BusNames.h"
+#include "core/table/Types.h"
 
 namespace tabctl {
 
@@ -131,7 +132,7 @@ QJsonObject Client::Table() {
                           {QStringLiteral("name"), CardName(cid).value_or(QString())}};
         const QJsonObject known = dumpCards.at(cid - 1).toObject();
         if (known.value(QStringLiteral("cid")).toInt() == cid) {
-            for (const char* key : {"faceDown", "token", "counters"}) {
+            for (const char* key : {"faceDown", "token", "counters", "attachedTo", "noUntap", "note"}) {
                 const QJsonValue v = known.value(QLatin1String(key));
                 if (!v.isUndefined())
                     entry[QLatin1String(key)] = v;
@@ -149,7 +150,7 @@ QJsonObject Client::Table() {
     locations.append(QJsonObject{{QStringLiteral("lid"), 0},
                                  {QStringLiteral("name"), LocationLabel(0)},
                                  {QStringLiteral("cards"), field}});
-    for (int lid = 1; lid <= 6; ++lid) {
+    for (int lid = 1; lid < tabrillo::kLocationCount; ++lid) {
         QJsonArray cards;
         const int count = AppInt(QStringLiteral("LocCardsCount"), {N(lid)});
         for (int ndx = 1; ndx <= count; ++ndx) {
@@ -160,6 +161,12 @@ QJsonObject Client::Table() {
                                      {QStringLiteral("cards"), cards}});
     }
     table[QStringLiteral("locations")] = locations;
+    // The turn phase and the arrows, as the dump has them, when there are any.
+    for (const char* key : {"phase", "arrows"}) {
+        const QJsonValue v = dump.object().value(QLatin1String(key));
+        if (!v.isUndefined())
+            table[QLatin1String(key)] = v;
+    }
     return table;
 }
 
@@ -167,6 +174,10 @@ QString LocationLabel(int lid) {
     static const char* const kKinds[] = {"graveyard", "hand", "deck"};
     if (lid == 0)
         return QStringLiteral("playing field");
+    if (lid >= 7)
+        return QStringLiteral("player %1 %2")
+            .arg(lid % 2 == 1 ? 1 : 2)
+            .arg(lid >= 9 ? QStringLiteral("face-down exile") : QStringLiteral("exile"));
     const int player = lid <= 3 ? 1 : 2;
     return QStringLiteral("player %1 %2").arg(player).arg(QLatin1String(kKinds[(lid - 1) % 3]));
 }
@@ -202,6 +213,14 @@ QString CardText(const QJsonObject& card) {
     const QString counters = CountersText(card.value(QStringLiteral("counters")).toObject());
     if (!counters.isEmpty())
         out += QStringLiteral(" [") + counters.mid(2) + QLatin1Char(']');
+    const int host = card.value(QStringLiteral("attachedTo")).toInt();
+    if (host != 0)
+        out += QStringLiteral(" (attached to %1)").arg(host);
+    if (card.value(QStringLiteral("noUntap")).toBool())
+        out += QStringLiteral(" (doesn't untap)");
+    const QString note = card.value(QStringLiteral("note")).toString();
+    if (!note.isEmpty())
+        out += QStringLiteral(" note: ") + note;
     return out;
 }
 
@@ -229,9 +248,29 @@ QString TableText(const QJsonObject& table) {
                    .arg(CountersText(player.value(QStringLiteral("counters")).toObject()))
                    .arg(pid == local ? QStringLiteral(" (local)") : QString());
     }
+    const QJsonValue phase = table.value(QStringLiteral("phase"));
+    if (!phase.isUndefined()) {
+        static const char* const kPhases[] = {"none", "untap",  "upkeep",      "draw",
+                                              "main", "combat", "second main", "end"};
+        const int n = phase.toInt();
+        out += QStringLiteral("Phase: %1\n").arg(QLatin1String(n >= 0 && n <= 7 ? kPhases[n] : "?"));
+    }
+    for (const QJsonValue a : table.value(QStringLiteral("arrows")).toArray()) {
+        const QJsonObject arrow = a.toObject();
+        const QJsonValue to = arrow.value(QStringLiteral("to"));
+        out += QStringLiteral("Arrow of player %1: card %2 to %3\n")
+                   .arg(arrow.value(QStringLiteral("by")).toInt())
+                   .arg(arrow.value(QStringLiteral("from")).toInt())
+                   .arg(to.isUndefined()
+                            ? QStringLiteral("player %1").arg(arrow.value(QStringLiteral("toPlayer")).toInt())
+                            : QStringLiteral("card %1").arg(to.toInt()));
+    }
     for (const QJsonValue l : table.value(QStringLiteral("locations")).toArray()) {
         const QJsonObject location = l.toObject();
         const QJsonArray cards = location.value(QStringLiteral("cards")).toArray();
+        // The exiles are told once a card lies in one, so a plain game reads as before.
+        if (location.value(QStringLiteral("lid")).toInt() >= tabrillo::kBaseLocationCount && cards.isEmpty())
+            continue;
         out += QStringLiteral("%1 (%2): %3 card%4\n")
                    .arg(location.value(QStringLiteral("name")).toString())
                    .arg(location.value(QStringLiteral("lid")).toInt())
