@@ -1,5 +1,6 @@
-// The table window with 200 and 2,000 cards on the field: a move and a tap, each with its
-// repaint, a zoom step, and a log line appended to a short and to a full log.
+// The table window with 200 and 2,000 cards on the field, and with 200 of which 30 are attached
+// to others and 50 carry arrows: a move and a tap, each with its repaint, a zoom step, and a log
+// line appended to a short and to a full log.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -51,7 +52,10 @@ struct Scene : BenchWindow {
     };
     std::vector<Placed> inView;
 
-    bool Build(int cards) {
+    // marks: 30 cards attached to 30 others, and 50 arrows between cards; the attached cards are
+    // left out of the measured ones (moving one would detach it), so a move of a host takes its
+    // card along and a move of an arrow's end redraws the arrow.
+    bool Build(int cards, bool marks) {
         fieldCards = cards;
         if (!Open(cards + 1, "Cinderback Ram")) {
             return false;
@@ -74,6 +78,30 @@ struct Scene : BenchWindow {
                 router.SendCommand("asbigcard " + std::to_string(cid));
             }
         }
+        if (marks) {
+            std::vector<Placed> measured;
+            for (size_t i = 0; i < inView.size(); ++i) {
+                if (i < 60 && i % 2 == 1) {
+                    router.SendCommand("attach " + std::to_string(inView[i].cid) + " " +
+                                       std::to_string(inView[i - 1].cid));
+                    continue;
+                }
+                measured.push_back(inView[i]);
+            }
+            inView = std::move(measured);
+            for (int i = 0; i < 50; ++i) {
+                const int from = inView[static_cast<size_t>(30 + i) % inView.size()].cid;
+                const int to = inView[static_cast<size_t>(i * 7) % inView.size()].cid;
+                router.SendCommand("arrow 1 " + std::to_string(from) +
+                                   (i % 5 == 0 ? std::string(" player 1")
+                                               : " card " + std::to_string(to)));
+            }
+            // The hosts lie where the attachments put them.
+            for (Placed& p : inView) {
+                p.x = table.CardAt(p.cid).LocationX;
+                p.y = table.CardAt(p.cid).LocationY;
+            }
+        }
         Flush();
         counter.Watch(arena->pbArena->viewport());
         qApp->installEventFilter(&counter);
@@ -91,28 +119,30 @@ struct Scene : BenchWindow {
     }
 };
 
-// One window per field size, built on first use and kept for the whole run.
-Scene* TheScene(int cards) {
-    static std::map<int, Scene*> scenes;
-    auto it = scenes.find(cards);
+// One window per field size (and marks), built on first use and kept for the whole run.
+Scene* TheScene(int cards, bool marks = false) {
+    static std::map<std::pair<int, bool>, Scene*> scenes;
+    auto it = scenes.find({cards, marks});
     if (it == scenes.end()) {
         auto* s = new Scene;
-        it = scenes.emplace(cards, s->Build(cards) ? s : nullptr).first;
+        it = scenes.emplace(std::make_pair(cards, marks), s->Build(cards, marks) ? s : nullptr).first;
     }
     return it->second;
 }
 
-// Arguments: window size (0: 900 x 620 as the program opens it, 1: 1280 x 900), field cards.
+// Arguments: window size (0: 900 x 620 as the program opens it, 1: 1280 x 900), field cards,
+// and 1 for the field with attached cards and arrows (200 cards).
 void FieldArgs(benchmark::internal::Benchmark* b) {
     for (int large : {0, 1}) {
         for (int cards : {200, 2000}) {
-            b->Args({large, cards});
+            b->Args({large, cards, 0});
         }
+        b->Args({large, 200, 1});
     }
 }
 
 void BM_MoveCardOnFieldWithRepaint(benchmark::State& state) {
-    Scene* s = TheScene(static_cast<int>(state.range(1)));
+    Scene* s = TheScene(static_cast<int>(state.range(1)), state.range(2) != 0);
     if (s == nullptr) {
         state.SkipWithError("border pictures not found beside the benchmark");
         return;
@@ -138,7 +168,7 @@ void BM_MoveCardOnFieldWithRepaint(benchmark::State& state) {
 BENCHMARK(BM_MoveCardOnFieldWithRepaint)->Apply(FieldArgs)->Unit(benchmark::kMicrosecond);
 
 void BM_TapCardWithRepaint(benchmark::State& state) {
-    Scene* s = TheScene(static_cast<int>(state.range(1)));
+    Scene* s = TheScene(static_cast<int>(state.range(1)), state.range(2) != 0);
     if (s == nullptr) {
         state.SkipWithError("border pictures not found beside the benchmark");
         return;

@@ -85,6 +85,7 @@ void ArenaField::Create(Int16 cid, int x, int y, int width, int height) {
     GridInsert(*slot);
     stacking_.push_back(cid);  // in front: the order stays sorted
     UpdatePicture(*slot);
+    overlay_.Touch(*slot);
     UpdateScrollRange();
     NotifyAccessible(cid, QAccessible::ObjectCreated);
 }
@@ -95,10 +96,12 @@ void ArenaField::Move(Int16 cid, int x, int y) {
         return;
     }
     UpdatePicture(*pic);
+    overlay_.Touch(*pic);
     GridRemove(*pic);
     pic->geometry_.moveTo(x, y);
     GridInsert(*pic);
     UpdatePicture(*pic);
+    overlay_.Touch(*pic);
     UpdateScrollRange();
     NotifyAccessible(cid, QAccessible::LocationChanged);
 }
@@ -123,11 +126,13 @@ void ArenaField::Resize(Int16 cid, int width, int height) {
         return;
     }
     UpdatePicture(*pic);
+    overlay_.Touch(*pic);
     GridRemove(*pic);
     pic->geometry_.setSize(QSize(width, height));
     GridInsert(*pic);
     DropCache(*pic);
     UpdatePicture(*pic);
+    overlay_.Touch(*pic);
     UpdateScrollRange();
     NotifyAccessible(cid, QAccessible::LocationChanged);
 }
@@ -141,6 +146,7 @@ void ArenaField::Paint(const Card& card) {
     const bool renamed = !pic->face_ || pic->face_->Name != card.Name;
     overlay_.FaceChanging(*pic, card);
     pic->face_ = card;
+    overlay_.FaceChanged(*pic);
     DropCache(*pic);
     UpdatePicture(*pic);
     if (renamed) {
@@ -378,7 +384,6 @@ QRect ArenaField::CoveredRect(const CardPicture& picture) const {
 void ArenaField::UpdatePicture(const CardPicture& picture) {
     const int m = picture.cid_ == current_ ? kFocusMargin + 1 : 1;
     MarkDirty(ViewRect(picture.geometry_).adjusted(-m, -m, m, m));
-    overlay_.Touch(picture);
 }
 
 void ArenaField::MarkDirty(const QRect& rect) {

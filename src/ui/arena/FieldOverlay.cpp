@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/table/Card.h"
 #include "core/table/Table.h"
@@ -100,9 +101,20 @@ std::vector<FieldArrow> FieldArrows(const Table& table, const std::vector<Arrow>
 void FieldOverlay::SetArrows(std::vector<FieldArrow> arrows) {
     if (arrows == arrows_)
         return;
-    for (const FieldArrow& a : arrows_) field_.viewport()->update(ArrowRect(a));
+    // Only the arrows that came or went are repainted.
+    for (const FieldArrow& a : arrows_) {
+        if (std::find(arrows.begin(), arrows.end(), a) == arrows.end())
+            field_.viewport()->update(ArrowRegion(a));
+    }
+    for (const FieldArrow& a : arrows) {
+        if (std::find(arrows_.begin(), arrows_.end(), a) == arrows_.end()) {
+            arrows_ = arrows;  // the geometry is the same for the old and the new list
+            field_.viewport()->update(ArrowRegion(a));
+        }
+    }
     arrows_ = std::move(arrows);
-    for (const FieldArrow& a : arrows_) field_.viewport()->update(ArrowRect(a));
+    sprites_.clear();
+    spriteBytes_ = 0;
 }
 
 void FieldOverlay::SetPending(Int16 from, QPointF to, Int16 toCid, QColor colour) {
@@ -127,6 +139,12 @@ void FieldOverlay::Touch(const CardPicture& picture) {
         UpdateNoteOf(picture.Face()->AttachedTo);
     if (pending_ && (pending_->from == cid || pending_->toCid == cid))
         field_.viewport()->update(PendingRect());
+}
+
+void FieldOverlay::FaceChanged(const CardPicture& picture) {
+    UpdateNoteOf(picture.Cid());
+    if (picture.Face() && picture.Face()->AttachedTo != 0)
+        UpdateNoteOf(picture.Face()->AttachedTo);
 }
 
 void FieldOverlay::FaceChanging(const CardPicture& picture, const Card& face) {
@@ -154,6 +172,9 @@ void FieldOverlay::FaceChanging(const CardPicture& picture, const Card& face) {
 void FieldOverlay::PictureGone(Int16 cid) {
     UpdateArrowsAt(cid);
     UpdateNoteOf(cid);
+    if (const CardPicture* pic = field_.Picture(cid); pic != nullptr && pic->Face() &&
+                                                      pic->Face()->AttachedTo != 0)
+        UpdateNoteOf(pic->Face()->AttachedTo);
     noted_.erase(cid);
     attached_.erase(cid);
     for (auto it = attached_.begin(); it != attached_.end();) {
@@ -171,16 +192,32 @@ void FieldOverlay::PictureGone(Int16 cid) {
 
 void FieldOverlay::Clear() {
     arrows_.clear();
+    sprites_.clear();
+    spriteBytes_ = 0;
     pending_.reset();
     attached_.clear();
     noted_.clear();
     field_.viewport()->update();
 }
 
+const QFont& FieldOverlay::Font() const {
+    if (!font_ || fontZoom_ != field_.Zoom()) {
+        fontZoom_ = field_.Zoom();
+        font_ = OverlayFont(fontZoom_);
+        metrics_.emplace(*font_);
+    }
+    return *font_;
+}
+
+const QFontMetrics& FieldOverlay::Metrics() const {
+    Font();
+    return *metrics_;
+}
+
 void FieldOverlay::UpdateArrowsAt(Int16 cid) const {
     for (const FieldArrow& a : arrows_) {
         if (a.from == cid || a.toCid == cid)
-            field_.viewport()->update(ArrowRect(a));
+            field_.viewport()->update(ArrowRegion(a));
     }
 }
 
@@ -204,7 +241,7 @@ QRect FieldOverlay::NoteRect(const CardPicture& picture) const {
                 bottom = std::max(bottom, field_.ViewRect(other->geometry()).bottom());
         }
     }
-    const QFontMetrics fm(OverlayFont(field_.Zoom()));
+    const QFontMetrics& fm = Metrics();
     const int width = std::max({view.width(), static_cast<int>(std::lround(kNoteMinWidth * field_.Zoom())),
                                 fm.averageCharWidth() * 12});
     const int height = kNoteLines * fm.height() + 4;
@@ -232,7 +269,7 @@ std::optional<FieldOverlay::Ends> FieldOverlay::EndsOf(const FieldArrow& arrow) 
     }
     // A player's tag above the card, to the left for player 1 and to the right for player 2.
     const double zoom = field_.Zoom();
-    const QFontMetrics fm(OverlayFont(zoom));
+    const QFontMetrics& fm = Metrics();
     const QSizeF size(fm.horizontalAdvance(arrow.toName) + 10, fm.height() + 4);
     const double side = arrow.toPid == 1 ? -1 : 1;
     const QPointF centre(fromRect.center().x() + side * kTagSideways * zoom,
@@ -252,6 +289,26 @@ QRect FieldOverlay::ArrowRect(const FieldArrow& arrow) const {
         r = r.united(ends->tag);
     const double m = kHeadLength * std::max(1.0, field_.Zoom()) + 4;
     return r.adjusted(-m, -m, m, m).toAlignedRect();
+}
+
+QRegion FieldOverlay::ArrowRegion(const FieldArrow& arrow) const {
+    const std::optional<Ends> ends = EndsOf(arrow);
+    if (!ends)
+        return {};
+    const double m = kHeadLength * std::max(1.0, field_.Zoom()) + 4;
+    QRegion region;
+    if (!ends->tag.isEmpty())
+        region += ends->tag.toAlignedRect().adjusted(-2, -2, 2, 2);
+    // Pieces of the line about as long as the margin is wide, each in a rectangle of its own.
+    const QPointF d = ends->to - ends->from;
+    const int pieces = std::max(1, static_cast<int>(std::hypot(d.x(), d.y()) / (2 * m)));
+    QPointF a = ends->from;
+    for (int i = 1; i <= pieces; ++i) {
+        const QPointF b = ends->from + d * (static_cast<double>(i) / pieces);
+        region += QRectF(a, b).normalized().adjusted(-m, -m, m, m).toAlignedRect();
+        a = b;
+    }
+    return region;
 }
 
 QRect FieldOverlay::PendingRect() const {
@@ -278,29 +335,96 @@ void FieldOverlay::DrawArrow(QPainter& p, QPointF from, QPointF to, QColor colou
     const QPointF unit = d / length;
     const QPointF normal(-unit.y(), unit.x());
     const QPointF base = to - unit * head;
-    QPolygonF tip;
-    tip << to << base + normal * (head * 0.5) << base - normal * (head * 0.5);
-    // A light halo first, so the arrow stands out on any card face.
-    p.setPen(QPen(kHalo, width + 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(from, base);
-    p.setBrush(kHalo);
-    p.drawPolygon(tip);
-    QPen pen(colour, width, dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap);
-    p.setPen(pen);
-    p.drawLine(from, base);
-    p.setPen(QPen(colour, 1));
-    p.setBrush(colour);
-    p.drawPolygon(tip);
-    p.setBrush(colour);
+    const auto triangle = [&](double grow) {
+        const double h = head / 2 + grow * 1.5;
+        QPolygonF shape;
+        shape << to + unit * grow * 1.5 << base + normal * h << base - normal * h;
+        return shape;
+    };
+    if (dashed) {
+        // The arrow being drawn: dashed.
+        p.setPen(QPen(colour, width, Qt::DashLine, Qt::RoundCap));
+        p.drawLine(from, base);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPolygon(triangle(0));
+        return;
+    }
+    // Shaft and head filled, a few corners each. A light halo first, so the arrow stands out on
+    // any card face.
+    const auto quad = [&](double grow) {
+        const double w = width / 2 + grow;
+        const QPointF a = from - unit * grow;
+        QPolygonF shape;
+        shape << a + normal * w << base + normal * w << base - normal * w << a - normal * w;
+        return shape;
+    };
     p.setPen(Qt::NoPen);
-    p.drawEllipse(from, width, width);
+    p.setBrush(kHalo);
+    p.drawPolygon(quad(1.25));
+    p.drawPolygon(triangle(1.25));
+    p.setBrush(colour);
+    p.drawPolygon(quad(0));
+    p.drawPolygon(triangle(0));
+}
+
+void FieldOverlay::DrawTag(QPainter& p, const QRectF& tag, const QString& name,
+                           QColor colour) const {
+    p.setFont(Font());
+    p.setPen(QPen(colour, 1.5));
+    p.setBrush(QColor(255, 255, 255, 230));
+    p.drawRoundedRect(tag, 4, 4);
+    p.setPen(colour.darker(130));
+    p.drawText(tag, Qt::AlignCenter, name);
+}
+
+const QImage* FieldOverlay::SpriteFor(std::size_t i, const Ends& ends, QPointF scroll,
+                                      QPointF* topLeft) const {
+    if (sprites_.size() != arrows_.size())
+        sprites_.assign(arrows_.size(), Sprite{});
+    Sprite& sprite = sprites_[i];
+    const double dpr = field_.viewport()->devicePixelRatioF();
+    // Where the arrow lies on the whole field, scrolled or not, at this zoom.
+    const QPointF from = ends.from + scroll;
+    const QPointF to = ends.to + scroll;
+    const QRectF tag = ends.tag.isEmpty() ? QRectF() : ends.tag.translated(scroll);
+    if (sprite.image.isNull() || sprite.from != from || sprite.to != to || sprite.tag != tag ||
+        sprite.zoom != field_.Zoom() || sprite.dpr != dpr) {
+        spriteBytes_ -= sprite.image.sizeInBytes();
+        sprite = Sprite{from, to, tag, field_.Zoom(), dpr, {}, {}};
+        const double m = kHeadLength * std::max(1.0, field_.Zoom()) + 4;
+        QRectF bounds = QRectF(from, to).normalized().adjusted(-m, -m, m, m);
+        if (!tag.isEmpty())
+            bounds = bounds.united(tag.adjusted(-2, -2, 2, 2));
+        const QRect device = QRectF(bounds.topLeft() * dpr, bounds.size() * dpr).toAlignedRect();
+        const qint64 bytes = static_cast<qint64>(device.width()) * device.height() * 4;
+        if (bytes > kMaxSpriteBytes || spriteBytes_ + bytes > kSpriteBudgetBytes)
+            return nullptr;  // drawn straight onto the field instead
+        QImage image(device.size(), QImage::Format_ARGB32_Premultiplied);
+        // Cleared by hand: QImage::fill hands a large image to the thread pool and waits.
+        std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
+        QPainter sp(&image);
+        sp.setRenderHint(QPainter::Antialiasing);
+        sp.setRenderHint(QPainter::TextAntialiasing);
+        sp.translate(-QPointF(device.topLeft()));
+        sp.scale(dpr, dpr);
+        const FieldArrow& a = arrows_[i];
+        if (!tag.isEmpty())
+            DrawTag(sp, tag, a.toName, PlayerColour(a.pid));
+        DrawArrow(sp, from, to, PlayerColour(a.pid), false);
+        sp.end();
+        sprite.image = std::move(image);
+        sprite.device = device.topLeft();
+        spriteBytes_ += sprite.image.sizeInBytes();
+    }
+    *topLeft = QPointF(sprite.device) / dpr - scroll;
+    return &sprite.image;
 }
 
 void FieldOverlay::DrawNote(QPainter& p, const CardPicture& picture) const {
     const QRect r = NoteRect(picture);
-    const QFont font = OverlayFont(field_.Zoom());
-    const QFontMetrics fm(font);
-    p.setFont(font);
+    const QFontMetrics& fm = Metrics();
+    p.setFont(Font());
     p.setPen(QPen(kNoteEdge, 1));
     p.setBrush(kNoteFill);
     p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
@@ -327,20 +451,31 @@ void FieldOverlay::Paint(QPainter& p, const QRegion& dirty) const {
         if (pic != nullptr && dirty.intersects(NoteRect(*pic)))
             DrawNote(p, *pic);
     }
-    const QFont font = OverlayFont(field_.Zoom());
-    for (const FieldArrow& a : arrows_) {
+    // Each arrow is drawn once into a picture of its own and copied from there: filling a wide
+    // smooth line costs many times a copy, and a card moving past leaves the others as they are.
+    const QPointF scroll = -field_.FromTable(QPointF(0, 0));
+    const double dpr = field_.viewport()->devicePixelRatioF();
+    for (std::size_t i = 0; i < arrows_.size(); ++i) {
+        const FieldArrow& a = arrows_[i];
         const std::optional<Ends> ends = EndsOf(a);
         if (!ends || !dirty.intersects(ArrowRect(a)))
             continue;
-        const QColor colour = PlayerColour(a.pid);
-        if (!ends->tag.isEmpty()) {
-            p.setFont(font);
-            p.setPen(QPen(colour, 1.5));
-            p.setBrush(QColor(255, 255, 255, 230));
-            p.drawRoundedRect(ends->tag, 4, 4);
-            p.setPen(colour.darker(130));
-            p.drawText(ends->tag, Qt::AlignCenter, a.toName);
+        QPointF topLeft;
+        if (const QImage* sprite = SpriteFor(i, *ends, scroll, &topLeft)) {
+            // Piece by piece, only where it is dirty: the painter hands a large copy to its
+            // thread pool and waits, which costs more than the copy.
+            const QRectF whole(topLeft, QSizeF(sprite->size()) / dpr);
+            for (const QRect& r : dirty) {
+                const QRectF piece = whole.intersected(QRectF(r));
+                if (!piece.isEmpty())
+                    p.drawImage(piece, *sprite,
+                                QRectF((piece.topLeft() - topLeft) * dpr, piece.size() * dpr));
+            }
+            continue;
         }
+        const QColor colour = PlayerColour(a.pid);
+        if (!ends->tag.isEmpty())
+            DrawTag(p, ends->tag, a.toName, colour);
         DrawArrow(p, ends->from, ends->to, colour, false);
     }
     if (pending_) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QRegion>
@@ -54,12 +57,14 @@ class FieldOverlay {
     void ClearPending();
     bool HasPending() const { return pending_.has_value(); }
 
-    // A picture is about to change or has changed (place, size, face): repaints what the overlay
-    // draws around it, at the picture's place of the moment. Cheap when it carries nothing.
+    // A picture is about to change or has changed its place or size, or came: repaints what the
+    // overlay draws around it, at the picture's place of the moment. Cheap when it carries
+    // nothing. A new face alone needs none of it: the arrows over it are drawn again with it.
     void Touch(const CardPicture& picture);
-    // Picture's new face, told before the field keeps it in place of the old one: keeps track
-    // of the notes and the hosts.
+    // Picture's new face, told before the field keeps it in place of the old one and after:
+    // keeps track of the notes and the hosts, and repaints the notes that change.
     void FaceChanging(const CardPicture& picture, const Card& face);
+    void FaceChanged(const CardPicture& picture);
     void PictureGone(Int16 cid);
     void Clear();
 
@@ -69,6 +74,9 @@ class FieldOverlay {
     // Viewport rectangles, for tests and for repainting.
     QRect NoteRect(const CardPicture& picture) const;
     QRect ArrowRect(const FieldArrow& arrow) const;
+    // What an arrow covers, closer than its bounding rectangle: a long slanting arrow leaves
+    // most of its rectangle bare, and a repaint of it all would cost as much as a full field.
+    QRegion ArrowRegion(const FieldArrow& arrow) const;
 
   private:
     struct Ends {
@@ -79,9 +87,18 @@ class FieldOverlay {
     std::optional<Ends> EndsOf(const FieldArrow& arrow) const;
     QRect PendingRect() const;
     void DrawArrow(QPainter& p, QPointF from, QPointF to, QColor colour, bool dashed) const;
+    void DrawTag(QPainter& p, const QRectF& tag, const QString& name, QColor colour) const;
+    // Arrow i drawn (again, when it moved or the zoom changed) into its own picture, and where
+    // that lies in the viewport; nullptr when it would take too much memory, and it is drawn
+    // straight onto the field.
+    const QImage* SpriteFor(std::size_t i, const Ends& ends, QPointF scroll, QPointF* topLeft) const;
     void DrawNote(QPainter& p, const CardPicture& picture) const;
     void UpdateArrowsAt(Int16 cid) const;
     void UpdateNoteOf(Int16 cid) const;
+    // The font of notes and tags at the field's zoom, made once per zoom: making a font and its
+    // metrics costs more than drawing an arrow.
+    const QFont& Font() const;
+    const QFontMetrics& Metrics() const;
 
     struct Pending {
         Int16 from = 0;
@@ -96,6 +113,22 @@ class FieldOverlay {
     // host -> the cards attached to it, as their faces say; the cards with a note.
     std::unordered_map<Int16, std::vector<Int16>> attached_;
     std::unordered_set<Int16> noted_;
+    struct Sprite {
+        QPointF from;  // in field pixels at the zoom (viewport plus scrolling)
+        QPointF to;
+        QRectF tag;
+        double zoom = 0;
+        double dpr = 0;
+        QImage image;
+        QPoint device;  // the image's top-left corner, device pixels
+    };
+    static constexpr qint64 kMaxSpriteBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kSpriteBudgetBytes = 48 * 1024 * 1024;
+    mutable std::vector<Sprite> sprites_;  // one per arrow, made when first drawn
+    mutable qint64 spriteBytes_ = 0;
+    mutable double fontZoom_ = 0;
+    mutable std::optional<QFont> font_;
+    mutable std::optional<QFontMetrics> metrics_;
 };
 
 }  // namespace tabrillo
