@@ -152,6 +152,10 @@ QByteArray Settings::Bytes(const char* key, qsizetype maxLength) {
 }
 
 void Settings::Set(const char* key, const QVariant& value) {
+    Set({{key, value}});
+}
+
+void Settings::Set(std::initializer_list<std::pair<const char*, QVariant>> values) {
     if (!store)
         return;
     // Made a link since it was opened: saving would write into the link's target.
@@ -164,7 +168,7 @@ void Settings::Set(const char* key, const QVariant& value) {
         }
         return;
     }
-    store->setValue(QLatin1String(key), value);
+    for (const auto& [key, value] : values) store->setValue(QLatin1String(key), value);
     store->sync();
     if (store->status() != QSettings::NoError && !writeWarned) {
         writeWarned = true;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace tabrillo {
 
@@ -82,6 +84,9 @@ class Settings {
 
     // Stores value and writes the file.
     static void Set(const char* key, const QVariant& value);
+    // Stores every value and writes the file once (the file is locked and written anew each
+    // time it is written).
+    static void Set(std::initializer_list<std::pair<const char*, QVariant>> values);
 
     // Where deck file dialogs start: the folder of the deck last opened or saved in the deck
     // editor, or, until there is one, the folder of the sample decks ("" when not set: the

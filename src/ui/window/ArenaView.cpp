@@ -89,9 +89,9 @@ void ArenaView::Restore() {
 }
 
 void ArenaView::Save() const {
-    Settings::Set(setting::kArenaGeometry, window_.saveGeometry());
-    Settings::Set(setting::kArenaPanelState, split_.saveState());
-    Settings::Set(setting::kArenaZoom, ZoomPercent());
+    Settings::Set({{setting::kArenaGeometry, window_.saveGeometry()},
+                   {setting::kArenaPanelState, split_.saveState()},
+                   {setting::kArenaZoom, ZoomPercent()}});
 }
 
 }  // namespace tabrillo

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "ArenaFixture.h"
+#include "support/FileWrites.h"
 #include "ui/arena/CardListDelegate.h"
 #include "ui/common/Settings.h"
 
@@ -222,7 +223,9 @@ TEST_F(FieldTest, TheLayoutIsRememberedBetweenRuns) {
     arena->resize(760, 520);
     arena->findChild<QSplitter*>()->setSizes({500, 260});
     QTest::qWait(0);
-    arena->close();  // closing saves the window's layout
+    FileWrites writes(dir.path());
+    arena->close();  // closing saves the window's layout, the file written once
+    EXPECT_EQ(writes.Count(QStringLiteral("tabrillo.conf")), 1);
 
     // The next run reads the file afresh.
     Settings::Close();
