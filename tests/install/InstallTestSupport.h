@@ -104,11 +104,16 @@ class Started {
     }
     bool Running() const { return process_.state() == QProcess::Running; }
     qint64 Pid() const { return process_.processId(); }
-    QString Text() const { return QString::fromLocal8Bit(out_ + err_); }
+    // All the program has written so far, read now, so a failure shows why.
+    QString Text() const {
+        out_ += process_.readAllStandardOutput();
+        err_ += process_.readAllStandardError();
+        return QString::fromLocal8Bit(out_ + err_);
+    }
 
   private:
-    QProcess process_;
-    QByteArray out_, err_;
+    mutable QProcess process_;
+    mutable QByteArray out_, err_;
 };
 
 // A virtual X server on a free display number, gone with this object.

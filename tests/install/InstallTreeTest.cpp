@@ -171,8 +171,10 @@ TEST_F(InstallTreeTest, ADeckNamedOpensInTheDeckEditorWhoseFolderIsRemembered) {
     Started started(program, {folder + "/Fenlight.dec"}, Env());
     // Opening the deck is what remembers its folder, in the user's settings file.
     EXPECT_TRUE(Until([&] {
+        started.Text();  // keeps its pipes from filling while it runs
         return QSettings(settings, QSettings::IniFormat).value("DeckEditor/Folder") == folder;
-    })) << started.Text().toStdString();
+    })) << started.Text().toStdString() << "\nsettings:\n"
+        << RunProgram(QStringLiteral("cat"), {settings}).out.toStdString();
     EXPECT_TRUE(started.Running());
 }
 
