@@ -276,7 +276,8 @@ def main():
             for e in events))
         wait_for("the arrow in the description", lambda: pump() or "Ann points it at " + name2 in
                  card_named(name).get_description())
-        assert "Ann points %s at it" % name in card_named(name2).get_description()
+        wait_for("the arrow in the target's description", lambda: pump() or
+                 "Ann points %s at it" % name in card_named(name2).get_description())
 
         # Attached, marked and noted (through the bus): each read in the descriptions.
         for line in ("attach %s %s" % (cid2, cid), "nountap %s 1" % cid,
@@ -286,7 +287,8 @@ def main():
         wait_for("the marks in the description", lambda: pump() or all(
             part in card_named(name).get_description() for part in
             ("doesn't untap", "carries " + name2, "note: +2/+2 until end of turn")))
-        assert "attached to " + name in card_named(name2).get_description()
+        wait_for("the attachment in the carried card's description", lambda: pump() or
+                 "attached to " + name in card_named(name2).get_description())
 
         # Escape from the card's popup: the card that has the focus is heard again, not only
         # the field.
