@@ -2,6 +2,7 @@
 #
 #   bin/                          tabrillo, tabctl, tabrillo-replay, tabrillo-carddb
 #   share/tabrillo/               card database, border pictures, help, sample decks
+#   share/tabrillo/translations/  the program's translations (.qm)
 #   share/applications/           desktop entry
 #   share/metainfo/               AppStream metadata
 #   share/mime/packages/          file types of decks and game records
@@ -25,6 +26,8 @@ foreach(i RANGE 5)
 endforeach()
 file(GLOB sample_decks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/decks/*.dec)
 install(FILES ${data_files} ${sample_decks} DESTINATION ${TABRILLO_INSTALL_DATADIR})
+get_property(qm_files GLOBAL PROPERTY TABRILLO_QM_FILES)
+install(FILES ${qm_files} DESTINATION ${TABRILLO_INSTALL_DATADIR}/translations)
 
 # Desktop integration.
 install(FILES ${desktop_dir}/org.tabrillo.Tabrillo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

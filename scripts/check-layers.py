@@ -12,6 +12,7 @@ import sys
 
 # Lowest first. A file may include headers of its own folder and of any folder listed before it.
 LAYERS = [
+    "core/text",
     "core/table",
     "core/record",
     "core/undo",
@@ -19,6 +20,7 @@ LAYERS = [
     "deckbuild",
     "comms",
     "net",
+    "language",
     "ui/common",
     "ui/arena",
     "ui/actions",

@@ -11,6 +11,8 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
     libminiupnpc-dev libnatpmp-dev nlohmann-json3-dev libnice-dev libsecret-1-dev
+    # lupdate and lrelease for the translations; Qt's own texts (dialogs, buttons) translated.
+    qt6-l10n-tools qt6-translations-l10n
     # The card font.
     fonts-dejavu-core fonts-dejavu-extra
 )

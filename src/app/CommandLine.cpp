@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,23 +10,37 @@ namespace tabrillo {
 
 namespace {
 
-const QString kTryHelp = QStringLiteral("Try 'tabrillo --help' for more information.\n");
+QString Tr(const char* text) {
+    return QCoreApplication::translate("tabrillo::CommandLine", text);
+}
+
+const QString kLang = QStringLiteral("lang");
 
 // Every option the program takes; the help text is made from this list.
 QList<QCommandLineOption> Options() {
     return {
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")},
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         QCoreApplication::translate("tabrillo::CommandLine", "Show this help and exit.")},
         {{QStringLiteral("v"), QStringLiteral("version")},
-         QStringLiteral("Show the version and exit.")},
+         QCoreApplication::translate("tabrillo::CommandLine", "Show the version and exit.")},
+        {kLang,
+         QCoreApplication::translate("tabrillo::CommandLine",
+                                     "Speak LANG (de, en, es, fr), whatever the system and the "
+                                     "settings say."),
+         QCoreApplication::translate("tabrillo::CommandLine", "LANG")},
         // Read by the program itself, in argument order (see ExtensionsAtStartup).
         {QStringLiteral("extensions"),
-         QStringLiteral("Extensions to offer: all, none, names, -name."), QStringLiteral("SPEC")},
-        {QStringLiteral("no-extensions"), QStringLiteral("Offer none: talk as a plain program.")},
+         QCoreApplication::translate("tabrillo::CommandLine",
+                                     "Extensions to offer: all, none, names, -name."),
+         QCoreApplication::translate("tabrillo::CommandLine", "SPEC")},
+        {QStringLiteral("no-extensions"),
+         QCoreApplication::translate("tabrillo::CommandLine",
+                                     "Offer none: talk as a plain program.")},
     };
 }
 
 QString HelpText(const QList<QCommandLineOption>& options) {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate("tabrillo::CommandLine",
         "Usage: tabrillo [OPTION]... [FILE]\n"
         "Tabrillo, a table for a collectible fantasy card game: two players at their own\n"
         "computers, over the internet or a modem line, or one player alone.\n"
@@ -44,13 +59,15 @@ QString HelpText(const QList<QCommandLineOption>& options) {
         text +=
             left.leftJustified(24) + QLatin1Char(' ') + option.description() + QLatin1Char('\n');
     }
-    text += QStringLiteral(
+    text += QCoreApplication::translate("tabrillo::CommandLine",
         "\n"
         "Environment:\n"
         "  TABRILLO_EXTENSIONS=SPEC     as --extensions=SPEC, unless an option says otherwise\n"
         "  TABRILLO_PORT_MAPPING=0      never ask the home router to open the listening port\n"
         "  TABRILLO_COMM1..TABRILLO_COMM4  the devices of modem ports 1 to 4\n"
         "                               (/dev/ttyS0../dev/ttyS3)\n"
+        "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language, unless --lang or the settings\n"
+        "                               choose one\n"
         "\n"
         "Exit status: 0 when the window was closed, 1 when a file cannot be used, 2 when the\n"
         "command line is wrong.\n");
@@ -66,7 +83,9 @@ StartRequest Ends(int status, const QString& error, const QString& output = {}) 
 }
 
 StartRequest UsageError(const QString& why) {
-    return Ends(kExitUsage, QStringLiteral("tabrillo: ") + why + QLatin1Char('\n') + kTryHelp);
+    return Ends(kExitUsage, QStringLiteral("tabrillo: ") + why + QLatin1Char('\n') +
+                                Tr("Try 'tabrillo --help' for more information.") +
+                                QLatin1Char('\n'));
 }
 
 StartRequest FileError(const QString& path, const QString& why) {
@@ -77,21 +96,20 @@ StartRequest FileError(const QString& path, const QString& why) {
 StartRequest ForFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return FileError(path, QStringLiteral("no such file"));
+        return FileError(path, Tr("no such file"));
     if (!info.isFile())
-        return FileError(path, QStringLiteral("not a regular file"));
+        return FileError(path, Tr("not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileError(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        return FileError(path, Tr("cannot be read (%1)").arg(file.errorString()));
     const QByteArray magic(kRecordMagic);
     const bool record = file.read(magic.size()) == magic ||
                         info.suffix().compare(QLatin1String("tabrec"), Qt::CaseInsensitive) == 0;
     const qint64 limit = record ? kMaxRecordFileBytes : static_cast<qint64>(kMaxDeckFileBytes);
     if (info.size() > limit) {
-        return FileError(
-            path, QStringLiteral("a %1 larger than %2 MiB is not read")
-                      .arg(record ? QStringLiteral("game record") : QStringLiteral("deck file"))
-                      .arg(limit / (1024 * 1024)));
+        return FileError(path, (record ? Tr("a game record larger than %1 MiB is not read")
+                                       : Tr("a deck file larger than %1 MiB is not read"))
+                                    .arg(limit / (1024 * 1024)));
     }
     StartRequest request;
     (record ? request.recordFile : request.deckFile) = info.absoluteFilePath();
@@ -103,11 +121,11 @@ StartRequest ForFile(const QString& path) {
 StartRequest ParseCommandLine(const QStringList& arguments) {
     // The program's own name comes first and is no argument.
     if (arguments.size() - 1 > kMaxArguments)
-        return UsageError(QStringLiteral("too many arguments"));
+        return UsageError(Tr("too many arguments"));
     for (const QString& argument : arguments) {
         if (argument.size() > kMaxArgumentLength) {
             return UsageError(
-                QStringLiteral("an argument is longer than %1 characters").arg(kMaxArgumentLength));
+                Tr("an argument is longer than %1 characters").arg(kMaxArgumentLength));
         }
     }
     const QList<QCommandLineOption> options = Options();
@@ -124,8 +142,26 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
         return Ends(0, QString(), QStringLiteral("tabrillo " TABRILLO_VERSION "\n"));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return UsageError(QStringLiteral("one file at most, not %1").arg(files.size()));
-    return files.isEmpty() ? StartRequest{} : ForFile(files.first());
+        return UsageError(Tr("one file at most, not %1").arg(files.size()));
+    StartRequest request = files.isEmpty() ? StartRequest{} : ForFile(files.first());
+    request.language = parser.value(kLang);
+    return request;
+}
+
+QString LanguageArgument(const QStringList& arguments) {
+    QString language;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        for (const QString& prefix : {QStringLiteral("--lang"), QStringLiteral("-lang")}) {
+            if (a == prefix && i + 1 < arguments.size())
+                language = arguments[i + 1];
+            else if (a.startsWith(prefix + QLatin1Char('=')))
+                language = a.mid(prefix.size() + 1);
+        }
+    }
+    return language;
 }
 
 }  // namespace tabrillo

@@ -22,6 +22,7 @@ struct StartRequest {
     QString error;
     QString deckFile;    // the deck editor opens on it
     QString recordFile;  // a game record to replay
+    QString language;    // --lang: the language to speak, "" for the settings' or the system's
 };
 
 // Bounds on what the command line may hold (the program's own name not counted).
@@ -32,6 +33,11 @@ inline constexpr qint64 kMaxRecordFileBytes = 256 * 1024 * 1024;
 // Reads the arguments (the program name first). Needs no application object, so --help and
 // --version work without a display. A file named is checked here: it must be a regular file
 // within its size bound; a game record is told from a deck by its first line or its extension.
+// Its texts are in the language installed at the time.
 StartRequest ParseCommandLine(const QStringList& arguments);
+
+// The language --lang names in arguments, read however wrong the rest is (so a usage error is
+// told in it): "" when there is none.
+QString LanguageArgument(const QStringList& arguments);
 
 }  // namespace tabrillo

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "app/ProgramLanguage.h"
 #include "net/RouterPortMapper.h"
 #include "ui/common/ByteText.h"
 #include "ui/common/Settings.h"
@@ -31,8 +32,9 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     // Deck dialogs open there until the player has a deck folder of their own.
     Settings::SetSampleDeckFolder(dir);
 
-    // 1. The help file, which the arena window takes over when it loads.
-    const QString helpFile = dir + QLatin1Char('/') + QLatin1String(kHelpFileName);
+    // 1. The help file, which the arena window takes over when it loads, in the language spoken.
+    const QString helpFile =
+        FileInLanguage(dir, QLatin1String(kHelpFileName), LanguageSetup::Current());
 
     // 2. Seed from the clock; the generator lives in the table created next.
     const auto seed = std::chrono::system_clock::now().time_since_epoch().count();

@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ProgramFiles.h"
+#include "app/ProgramLanguage.h"
 #include "app/ProgramStart.h"
 #include "app/StartupProbe.h"
 #include "automation/DialogControl.h"
@@ -75,11 +76,18 @@ int main(int argc, char** argv) {
     using namespace tabrillo;
     ApplyProgramIdentity();
     // Read before the window system is reached, so --help and --version work without a display.
-    const StartRequest request = ParseCommandLine(ArgumentsOf(argc, argv));
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    const StartRequest request = ParseCommandLine(arguments);
     if (request.exitStatus) {
-        std::fputs(qPrintable(request.output), stdout);
-        std::fputs(qPrintable(request.error), stderr);
-        return *request.exitStatus;
+        // Told in the user's language (--lang or the system's): read again with it installed.
+        int textArgc = 1;
+        QCoreApplication textApp(textArgc, argv);
+        LanguageSetup language;
+        StartLanguage(language, LanguageArgument(arguments), QString());
+        const StartRequest told = ParseCommandLine(arguments);
+        std::fputs(qPrintable(told.output), stdout);
+        std::fputs(qPrintable(told.error), stderr);
+        return *told.exitStatus;
     }
     // --no-extensions, --extensions=SPEC and TABRILLO_EXTENSIONS: what this program offers its
     // peers beyond the plain lines and frames, in the order the arguments give them.
@@ -97,6 +105,9 @@ int main(int argc, char** argv) {
     const QIcon icon = ProgramIcon(appDir);
     QApplication::setWindowIcon(icon);
     Settings::Open();
+    // Before the first window, which takes its texts as it is made; it outlives the windows.
+    LanguageSetup language;
+    StartLanguage(language, request.language, Settings::Text(setting::kLanguage));
     const auto program = ProgramStart(FindProgramFiles(appDir, Settings::UserDataDir()),
                                       ShowStartupFailure, extensions);
     if (!program) {
@@ -112,7 +123,10 @@ int main(int argc, char** argv) {
         *program->table, *program->router, *program->dialogs, *program->arena, &busError);
     automation->control->undo = [p = program.get()] { return p->history->Undo(); };
     if (!automation->service) {
-        std::fprintf(stderr, "tabrillo: no automation interface: %s\n", qPrintable(busError));
+        std::fprintf(stderr, "tabrillo: %s\n",
+                     qPrintable(QCoreApplication::translate("tabrillo::main",
+                                                            "no automation interface: %1")
+                                    .arg(busError)));
     }
     StartupProbe probe;
     if (qEnvironmentVariableIsSet("TABRILLO_STARTUP_PROBE")) {

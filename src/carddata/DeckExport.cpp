@@ -97,20 +97,7 @@ bool AppendXmlText(std::string& out, std::string_view utf8, bool attribute) {
 }  // namespace
 
 std::string AsUtf8(std::string_view bytes) {
-    if (IsUtf8(bytes))
-        return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
+    return IsUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
 }
 
 SideboardSplit SplitSideboard(std::string_view comments) {

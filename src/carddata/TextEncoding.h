@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace tabrillo {
+#include "core/text/Utf8.h"  // IsUtf8
 
-// True when s is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool IsUtf8(std::string_view s);
+namespace tabrillo {
 
 // Windows-1252 bytes as UTF-8 (the five bytes the code page leaves unassigned become the C1
 // controls of the same value, as browsers read them).

@@ -196,7 +196,7 @@ void Router::RunPeerLine(const std::string& line) {
         (!local_.Has(Extension::Chance) && drawn)) {
         // With the table actions or shared chance off this program answers them as a plain one
         // does; the line is no table change, so the record and undo never see it.
-        table_.LogLine("Illegal command received.");
+        table_.LogLine(Tr(kIllegalCommand));
         stream_.Received(line);
         return;
     }

@@ -92,6 +92,31 @@ TEST_F(CommandLineTest, TheExtensionSwitchesStartTheTable) {
     EXPECT_EQ(Parse({"--extensions"}).exitStatus, kExitUsage);  // the value is missing
 }
 
+// --lang names the language; it is also found on a line that is otherwise wrong, so the
+// complaint about the rest is told in that language.
+TEST_F(CommandLineTest, TheLanguageOption) {
+    EXPECT_EQ(Parse({"--lang", "de"}).language, "de");
+    EXPECT_EQ(Parse({"--lang=fr_CA"}).language, "fr_CA");
+    EXPECT_EQ(Parse({}).language, "");
+    EXPECT_EQ(Parse({"--lang"}).exitStatus, kExitUsage);
+    EXPECT_TRUE(Parse({"--help"}).output.contains("  --lang LANG "));
+    const struct {
+        QStringList arguments;
+        const char* language;
+    } cases[] = {
+        {{"--frob", "--lang", "es"}, "es"},
+        {{"--lang=de", "a.dec", "b.dec"}, "de"},
+        {{"-lang", "fr", "--lang=es"}, "es"},
+        {{"--", "--lang", "de"}, ""},
+        {{"--lang"}, ""},
+    };
+    for (const auto& c : cases) {
+        QStringList arguments = c.arguments;
+        arguments.prepend("tabrillo");
+        EXPECT_EQ(LanguageArgument(arguments), c.language) << arguments.join(' ').toStdString();
+    }
+}
+
 TEST_F(CommandLineTest, NoArgumentsStartsTheTable) {
     const StartRequest r = Parse({});
     EXPECT_FALSE(r.exitStatus.has_value());

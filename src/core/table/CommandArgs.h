@@ -10,6 +10,7 @@
 
 #include "core/table/Tokenizer.h"
 #include "core/table/Types.h"
+#include "core/text/Text.h"
 
 namespace tabrillo {
 struct DrawnChance;
@@ -24,37 +25,37 @@ namespace detail {
 Token NextToken(std::string_view& text);
 
 // Why a line is ignored; the words appear in the log as "Ignored command (WHY): LINE".
-inline constexpr const char* kBadNumber = "missing or invalid number";
-inline constexpr const char* kNoCard = "no such card";
-inline constexpr const char* kNoPlayer = "no such player";
-inline constexpr const char* kNoLocation = "no such location";
-inline constexpr const char* kBadPosition = "position outside the list";
-inline constexpr const char* kNotOnField = "card not on the playing field";
-inline constexpr const char* kTurnLimit = "turn limit reached";
-inline constexpr const char* kOutOfRange = "number out of range";
-inline constexpr const char* kBadName = "missing or invalid name";
-inline constexpr const char* kBadTokenText = "invalid power, toughness or text";
-inline constexpr const char* kNoCounter = "no such counter";
-inline constexpr const char* kTooManyCounters = "too many counters";
-inline constexpr const char* kTooManyCards = "too many cards";
-inline constexpr const char* kNotInHand = "card not in the player's hand";
-inline constexpr const char* kNotFaceDown = "card not face down";
-inline constexpr const char* kEmptyDeck = "the deck is empty";
-inline constexpr const char* kEmptyHand = "the hand is empty";
-inline constexpr const char* kNotOnTop = "card not among the top cards";
-inline constexpr const char* kNamedTwice = "card named twice";
-inline constexpr const char* kBadDraw = "invalid draw";
-inline constexpr const char* kBadTarget = "missing or invalid target";
-inline constexpr const char* kNoArrow = "no such arrow";
-inline constexpr const char* kArrowThere = "arrow already drawn";
-inline constexpr const char* kTooManyArrows = "too many arrows";
-inline constexpr const char* kNotAttached = "card not attached";
-inline constexpr const char* kAttachedThere = "card already attached there";
-inline constexpr const char* kHostAttached = "the host is attached to a card";
-inline constexpr const char* kCarriesCards = "cards are attached to the card";
-inline constexpr const char* kTooManyAttached = "too many cards attached";
-inline constexpr const char* kPhasesHidden = "turn phases not shown";
-inline constexpr const char* kBadNote = "invalid note";
+inline constexpr Text kBadNumber = TABRILLO_TEXT("Executor", "missing or invalid number");
+inline constexpr Text kNoCard = TABRILLO_TEXT("Executor", "no such card");
+inline constexpr Text kNoPlayer = TABRILLO_TEXT("Executor", "no such player");
+inline constexpr Text kNoLocation = TABRILLO_TEXT("Executor", "no such location");
+inline constexpr Text kBadPosition = TABRILLO_TEXT("Executor", "position outside the list");
+inline constexpr Text kNotOnField = TABRILLO_TEXT("Executor", "card not on the playing field");
+inline constexpr Text kTurnLimit = TABRILLO_TEXT("Executor", "turn limit reached");
+inline constexpr Text kOutOfRange = TABRILLO_TEXT("Executor", "number out of range");
+inline constexpr Text kBadName = TABRILLO_TEXT("Executor", "missing or invalid name");
+inline constexpr Text kBadTokenText = TABRILLO_TEXT("Executor", "invalid power, toughness or text");
+inline constexpr Text kNoCounter = TABRILLO_TEXT("Executor", "no such counter");
+inline constexpr Text kTooManyCounters = TABRILLO_TEXT("Executor", "too many counters");
+inline constexpr Text kTooManyCards = TABRILLO_TEXT("Executor", "too many cards");
+inline constexpr Text kNotInHand = TABRILLO_TEXT("Executor", "card not in the player's hand");
+inline constexpr Text kNotFaceDown = TABRILLO_TEXT("Executor", "card not face down");
+inline constexpr Text kEmptyDeck = TABRILLO_TEXT("Executor", "the deck is empty");
+inline constexpr Text kEmptyHand = TABRILLO_TEXT("Executor", "the hand is empty");
+inline constexpr Text kNotOnTop = TABRILLO_TEXT("Executor", "card not among the top cards");
+inline constexpr Text kNamedTwice = TABRILLO_TEXT("Executor", "card named twice");
+inline constexpr Text kBadDraw = TABRILLO_TEXT("Executor", "invalid draw");
+inline constexpr Text kBadTarget = TABRILLO_TEXT("Executor", "missing or invalid target");
+inline constexpr Text kNoArrow = TABRILLO_TEXT("Executor", "no such arrow");
+inline constexpr Text kArrowThere = TABRILLO_TEXT("Executor", "arrow already drawn");
+inline constexpr Text kTooManyArrows = TABRILLO_TEXT("Executor", "too many arrows");
+inline constexpr Text kNotAttached = TABRILLO_TEXT("Executor", "card not attached");
+inline constexpr Text kAttachedThere = TABRILLO_TEXT("Executor", "card already attached there");
+inline constexpr Text kHostAttached = TABRILLO_TEXT("Executor", "the host is attached to a card");
+inline constexpr Text kCarriesCards = TABRILLO_TEXT("Executor", "cards are attached to the card");
+inline constexpr Text kTooManyAttached = TABRILLO_TEXT("Executor", "too many cards attached");
+inline constexpr Text kPhasesHidden = TABRILLO_TEXT("Executor", "turn phases not shown");
+inline constexpr Text kBadNote = TABRILLO_TEXT("Executor", "invalid note");
 
 // The arguments of one line, taken off the front one at a time.
 class Args {
@@ -84,7 +85,7 @@ struct Command {
     Args args;
 
     // Logs "Ignored command (why): line" (the line shortened when long); one beep.
-    void Reject(const char* why) const;
+    void Reject(const Text& why) const;
 };
 
 // Executes the table-action words (counters, tokens, face-down cards, looking, revealing, deck

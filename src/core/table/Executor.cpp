@@ -8,6 +8,7 @@
 #include "core/table/Chance.h"
 #include "core/table/CommandArgs.h"
 #include "core/table/Narration.h"
+#include "core/table/Sentences.h"
 #include "core/table/Table.h"
 #include "core/table/Tokenizer.h"
 
@@ -60,13 +61,10 @@ std::string Shown(std::string_view line) {
 
 }  // namespace
 
-void Command::Reject(const char* why) const {
+void Command::Reject(const Text& why) const {
     table.CountIgnored();
-    std::string text = "Ignored command (";
-    text += why;
-    text += "): ";
-    text += Shown(line);
-    table.LogLine(text);
+    //: %1 why, %2 the line.
+    table.LogLine(Tr(TABRILLO_TEXT("Executor", "Ignored command (%1): %2"), {Tr(why), Shown(line)}));
 }
 
 }  // namespace detail
@@ -92,7 +90,7 @@ void Table::ExecuteCommand(const std::string& rawLine) {
     using namespace detail;
     Command cmd{*this, line, Args(argText)};
     Args& args = cmd.args;
-    auto reject = [&](const char* why) { cmd.Reject(why); };
+    auto reject = [&](const Text& why) { cmd.Reject(why); };
 
     auto playerName = [&](Int16 pid) -> const std::string& {
         return Players[static_cast<size_t>(pid)].Name;
@@ -119,11 +117,12 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         if (!IsValidPid(*pid)) return reject(kNoPlayer);
         const auto& deck = Locations[static_cast<size_t>(GetLID(*pid, kKindDeck))];
         if (deck.empty()) {
-            LogLine(playerName(*pid) + " cannot draw a card: the deck is empty.");
+            LogLine(Tr(TABRILLO_TEXT("Executor", "%1 cannot draw a card: the deck is empty."),
+                       {playerName(*pid)}));
             return;
         }
         MoveCard(deck.back(), GetLID(*pid, kKindHand), -1, -1);
-        LogLine(playerName(*pid) + " draws a card.");
+        LogLine(Tr(sentence::kDraws, {playerName(*pid)}));
     } else if (word == "tapcard" || word == "untapcard") {
         auto cid = args.Int();
         if (!cid) return reject(kBadNumber);
@@ -131,7 +130,7 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         Card& card = CardAt(*cid);
         const bool tap = word == "tapcard";
         card.Tapped = tap;
-        LogLine((tap ? "Taps " : "Untaps ") + CardNameInLog(card));
+        LogLine(Tr(tap ? sentence::kTaps : sentence::kUntaps, {CardNameInLog(card)}));
         RedrawCard(card);
     } else if (word == "setcardcontroller") {
         auto cid = args.Int(), pid = args.Int();
@@ -140,7 +139,7 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         if (!IsValidPid(*pid)) return reject(kNoPlayer);
         Card& card = CardAt(*cid);
         card.ControllerPID = *pid;
-        LogLine(CardNameInLog(card, true) + "'s controller is now " + playerName(*pid));
+        LogLine(Tr(sentence::kControllerIsNow, {CardNameInLog(card, true), playerName(*pid)}));
         RedrawCard(card);
     } else if (word == "shuffledeck") {
         auto pid = args.Int();
@@ -156,7 +155,7 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         } else {
             ShuffleDeck(*pid, *seed);
         }
-        LogLine(playerName(*pid) + " shuffles deck.");
+        LogLine(Tr(TABRILLO_TEXT("Executor", "%1 shuffles deck."), {playerName(*pid)}));
     } else if (word == "nextturn") {
         if (TurnNumber == -1) return;
         if (TurnNumber == 32767) return reject(kTurnLimit);
@@ -165,7 +164,7 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         const bool hadArrows = !Arrows.empty();
         Arrows.clear();
         Phase = 0;
-        LogLine("Next turn.");
+        LogLine(Tr(TABRILLO_TEXT("Executor", "Next turn.")));
         UpdateTitle();
         if (hadArrows) ShowArrows();
         if (PhasesShown) ShowPhase();
@@ -188,20 +187,17 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         Player& p = Players[static_cast<size_t>(*pid)];
         const int change = *life - p.Life;
         p.Life = *life;
-        LogLine(p.Name + " life is now " + std::to_string(*life) + " (" + std::to_string(change) +
-                ").");
+        LogLine(Tr(sentence::kLifeIsNow,
+                   {p.Name, std::to_string(*life), std::to_string(change)}));
         UpdatePlayerStatus();
     } else if (word == "say") {
         auto pid = args.Int();
         if (!pid) return reject(kBadNumber);
         if (!IsValidPid(*pid)) return reject(kNoPlayer);
-        std::string text = playerName(*pid);
-        text += " says: '";
-        text += args.Rest();
-        text += "'";
-        LogLine(text);
+        //: %1 a player, %2 what they typed.
+        LogLine(Tr(TABRILLO_TEXT("Executor", "%1 says: '%2'"), {playerName(*pid), args.Rest()}));
     } else if (word == "msg") {
-        LogLine(std::string(argText));
+        LogLine(MessageInLog(argText));
     } else if (word == "playrandom") {
         // Play Random Card drawn by both programs: a card of the hand onto the field's
         // top-left 100 x 100 pixels, as the menu item places it.
@@ -222,7 +218,7 @@ void Table::ExecuteCommand(const std::string& rawLine) {
         MoveCard(cid, kLidField, x, y);
         NarrateMove(*this, rawLine, card, oldLid, card.Location, wasFaceDown);
     } else if (!ExecuteTableAction(word, cmd)) {
-        LogLine("Illegal command received.");
+        LogLine(Tr(kIllegalCommand));
     }
 }
 

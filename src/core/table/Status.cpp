@@ -6,21 +6,28 @@
 namespace tabrillo {
 
 std::string TurnStateText(const Table& table) {
-    if (table.TurnNumber == -1) return "No game in progress";
-    return "Turn " + std::to_string(table.TurnNumber) +
-           (table.IsMyTurn() ? " (Your turn)" : " (Opponent's turn)");
+    if (table.TurnNumber == -1) return Tr(TABRILLO_TEXT("Status", "No game in progress"));
+    const std::string turn = std::to_string(table.TurnNumber);
+    return table.IsMyTurn() ? Tr(TABRILLO_TEXT("Status", "Turn %1 (Your turn)"), {turn})
+                            : Tr(TABRILLO_TEXT("Status", "Turn %1 (Opponent's turn)"), {turn});
 }
 
-std::string TitleText(const Table& table) { return "Tabrillo - " + TurnStateText(table); }
+std::string TitleText(const Table& table) {
+    //: The window's title: the program's name, then whose turn it is.
+    return Tr(TABRILLO_TEXT("Status", "Tabrillo - %1"), {TurnStateText(table)});
+}
 
 std::string PlayerStatusText(const Table& table, int index) {
     const Player& p = table.Players[static_cast<size_t>(index)];
     if (p.Name.empty()) return {};
     const size_t hand = table.Location(GetLID(static_cast<Int16>(index), kKindHand)).size();
-    std::string text =
-        p.Name + ":" + std::to_string(p.Life) + " life, " + std::to_string(hand) + " cards";
+    //: A player's status line: %1 the name, %2 the life points, %n the cards in hand.
+    std::string text = TrN(TABRILLO_TEXT_N("Status", "%1:%2 life, %n cards", "%1:%2 life, %n cards"),
+                           static_cast<int>(hand), {p.Name, std::to_string(p.Life)});
     for (const CounterSet::Entry& e : p.Counters.Entries()) {
-        text += ", " + std::to_string(e.count) + " " + e.name;
+        //: The status line goes on with a player counter: %2 how many, %3 its name.
+        text = Tr(TABRILLO_TEXT("Status", "%1, %2 %3"),
+                  {text, std::to_string(e.count), CounterNameInLog(e.name)});
     }
     return text;
 }

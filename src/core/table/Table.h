@@ -13,10 +13,14 @@
 #include "core/table/Random.h"
 #include "core/table/Sender.h"
 #include "core/table/Types.h"
+#include "core/text/Text.h"
 
 namespace tabrillo {
 
 class ChanceStream;
+
+// The log's line for a line whose command word is not known.
+inline constexpr Text kIllegalCommand = TABRILLO_TEXT("Executor", "Illegal command received.");
 
 struct Player {
     std::string Name;

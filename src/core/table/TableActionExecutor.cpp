@@ -12,6 +12,7 @@
 #include "core/table/Chance.h"
 #include "core/table/CommandArgs.h"
 #include "core/table/Narration.h"
+#include "core/table/Sentences.h"
 #include "core/table/Table.h"
 #include "core/table/TableActions.h"
 
@@ -32,14 +33,14 @@ struct RandomPart {
     std::optional<DrawnChance> draw;
     std::optional<std::int64_t> number;
 };
-bool TakeRandomPart(Args& args, RandomPart& out, const char** why, bool seed = false) {
+bool TakeRandomPart(Args& args, RandomPart& out, const Text** why, bool seed = false) {
     DrawnChance draw;
     switch (args.Draw(&draw)) {
         case Args::DrawKind::Good:
             out.draw = draw;
             return true;
         case Args::DrawKind::Bad:
-            *why = kBadDraw;
+            *why = &kBadDraw;
             return false;
         case Args::DrawKind::None:
             break;
@@ -49,14 +50,8 @@ bool TakeRandomPart(Args& args, RandomPart& out, const char** why, bool seed = f
     } else if (const std::optional<Int16> n = args.Int()) {
         out.number = *n;
     }
-    *why = kBadNumber;
+    *why = &kBadNumber;
     return out.number.has_value();
-}
-
-// "no cards", "1 card", "3 cards"; what, when given, is singular ("charge counter").
-std::string CountOf(int n, const std::string& what = "card") {
-    if (n == 0) return "no " + what + "s";
-    return N(n) + " " + what + (n == 1 ? "" : "s");
 }
 
 // A text argument that is non-empty, at most maxLength bytes and free of control characters.
@@ -91,13 +86,16 @@ std::string PowerToughness(const Card& card) {
 
 // "an 8-sided die", "an 11-sided die", "a 6-sided die": the article goes by how the number is
 // spoken ("eight", "eleven", "eighteen", "eighty", "eight hundred", "eleven thousand", ...).
-const char* ArticleFor(int n) {
+bool SaysAn(int n) {
     const int lead = n >= 1000 ? n / 1000 : n;
     const std::string digits = N(lead);
-    return digits[0] == '8' || lead == 11 || lead == 18 ? "an" : "a";
+    return digits[0] == '8' || lead == 11 || lead == 18;
 }
 
 // ---- counters ----
+
+//: %1 a card or player, %2 the counter's name, %3 the count now, %4 the change (-3, 2).
+constexpr Text kCountersAreNow = TABRILLO_TEXT("TableActions", "%1's %2 counters are now %3 (%4).");
 
 struct CounterChange {
     Int16 before = 0;
@@ -106,22 +104,22 @@ struct CounterChange {
 
 // Applies op with count n to the named counter; the reason when it cannot be done, else nullptr.
 // Removing more than there are takes off what there is.
-const char* ChangeCounter(CounterSet& counters, CounterOp op, const std::string& name, Int16 n,
+const Text* ChangeCounter(CounterSet& counters, CounterOp op, const std::string& name, Int16 n,
                           CounterChange& change) {
     change.before = counters.Get(name);
     int after = n;
     if (op == CounterOp::Add) {
         after = change.before + n;
-        if (n < 1 || after > 32767) return kOutOfRange;
+        if (n < 1 || after > 32767) return &kOutOfRange;
     } else if (op == CounterOp::Remove) {
-        if (n < 1) return kOutOfRange;
-        if (change.before == 0) return kNoCounter;
+        if (n < 1) return &kOutOfRange;
+        if (change.before == 0) return &kNoCounter;
         after = change.before - std::min(change.before, n);
     } else if (n < 0) {
-        return kOutOfRange;
+        return &kOutOfRange;
     }
     change.after = static_cast<Int16>(after);
-    if (!counters.Set(name, change.after)) return kTooManyCounters;
+    if (!counters.Set(name, change.after)) return &kTooManyCounters;
     return nullptr;
 }
 
@@ -137,18 +135,22 @@ void CardCounter(Command& cmd, CounterOp op) {
     Card& card = t.CardAt(*cid);
     if (card.Location != kLidField) return cmd.Reject(kNotOnField);
     CounterChange ch;
-    if (const char* why = ChangeCounter(card.Counters, op, *name, *n, ch)) return cmd.Reject(why);
-    const std::string counter = *name + " counter";
-    const std::string now = " (now " + N(ch.after) + ").";
+    if (const Text* why = ChangeCounter(card.Counters, op, *name, *n, ch)) return cmd.Reject(*why);
+    const std::string counter = CounterNameInLog(*name);
     if (op == CounterOp::Add) {
-        t.LogLine(ControllerName(t, card) + " puts " + CountOf(ch.after - ch.before, counter) +
-                  " on " + CardNameInLog(card) + now);
+        //: %1 a player, %n how many, %2 the counter's name, %3 a card, %4 the count now.
+        t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 puts %n %2 counters on %3 (now %4).",
+                                      "%1 puts %n %2 counter on %3 (now %4)."),
+                      ch.after - ch.before,
+                      {ControllerName(t, card), counter, CardNameInLog(card), N(ch.after)}));
     } else if (op == CounterOp::Remove) {
-        t.LogLine(ControllerName(t, card) + " removes " + CountOf(ch.before - ch.after, counter) +
-                  " from " + CardNameInLog(card) + now);
+        t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 removes %n %2 counters from %3 (now %4).",
+                                      "%1 removes %n %2 counter from %3 (now %4)."),
+                      ch.before - ch.after,
+                      {ControllerName(t, card), counter, CardNameInLog(card), N(ch.after)}));
     } else {
-        t.LogLine(CardNameInLog(card, true) + "'s " + *name + " counters are now " + N(ch.after) +
-                  " (" + N(ch.after - ch.before) + ").");
+        t.LogLine(Tr(kCountersAreNow, {CardNameInLog(card, true), counter, N(ch.after),
+                                       N(ch.after - ch.before)}));
     }
     t.RedrawCard(card);
 }
@@ -164,16 +166,19 @@ void PlayerCounter(Command& cmd, CounterOp op) {
     if (!name) return cmd.Reject(kBadName);
     Player& p = t.Players[static_cast<size_t>(*pid)];
     CounterChange ch;
-    if (const char* why = ChangeCounter(p.Counters, op, *name, *n, ch)) return cmd.Reject(why);
-    const std::string counter = *name + " counter";
-    const std::string now = " (now " + N(ch.after) + ").";
+    if (const Text* why = ChangeCounter(p.Counters, op, *name, *n, ch)) return cmd.Reject(*why);
+    const std::string counter = CounterNameInLog(*name);
     if (op == CounterOp::Add) {
-        t.LogLine(p.Name + " gets " + CountOf(ch.after - ch.before, counter) + now);
+        //: %1 a player, %n how many, %2 the counter's name, %3 the count now.
+        t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 gets %n %2 counters (now %3).",
+                                      "%1 gets %n %2 counter (now %3)."),
+                      ch.after - ch.before, {p.Name, counter, N(ch.after)}));
     } else if (op == CounterOp::Remove) {
-        t.LogLine(p.Name + " loses " + CountOf(ch.before - ch.after, counter) + now);
+        t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 loses %n %2 counters (now %3).",
+                                      "%1 loses %n %2 counter (now %3)."),
+                      ch.before - ch.after, {p.Name, counter, N(ch.after)}));
     } else {
-        t.LogLine(p.Name + "'s " + *name + " counters are now " + N(ch.after) + " (" +
-                  N(ch.after - ch.before) + ").");
+        t.LogLine(Tr(kCountersAreNow, {p.Name, counter, N(ch.after), N(ch.after - ch.before)}));
     }
     t.UpdatePlayerStatus();
 }
@@ -208,8 +213,14 @@ void CreateToken(Command& cmd) {
     if (card == nullptr) return cmd.Reject(kTooManyCards);
     t.MoveCard(card->Cid, kLidField, *x, *y);
     const std::string pt = PowerToughness(*card);
-    t.LogLine(PlayerName(t, *pid) + " creates the token " + card->Name +
-              (pt.empty() ? "" : " (" + pt + ")") + ".");
+    if (pt.empty()) {
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 creates the token %2."),
+                     {PlayerName(t, *pid), card->Name}));
+    } else {
+        //: %3 its power and toughness, as 2/2.
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 creates the token %2 (%3)."),
+                     {PlayerName(t, *pid), card->Name, pt}));
+    }
 }
 
 bool InAHand(const Card& card) {
@@ -225,7 +236,8 @@ void PlayFaceDown(Command& cmd) {
     if (!InAHand(card)) return cmd.Reject(kNotInHand);
     card.FaceDown = true;  // before the move, so the picture is never painted face up
     t.MoveCard(*cid, kLidField, *x, *y);
-    t.LogLine(ControllerName(t, card) + " plays a card face down.");
+    t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 plays a card face down."),
+                 {ControllerName(t, card)}));
 }
 
 void TurnFaceUp(Command& cmd) {
@@ -237,7 +249,8 @@ void TurnFaceUp(Command& cmd) {
     if (card.Location != kLidField) return cmd.Reject(kNotOnField);
     if (!card.FaceDown) return cmd.Reject(kNotFaceDown);
     card.FaceDown = false;
-    t.LogLine(ControllerName(t, card) + " turns " + card.Name + " face up.");
+    t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 turns %2 face up."),
+                 {ControllerName(t, card), card.Name}));
     t.RedrawCard(card);
 }
 
@@ -256,9 +269,9 @@ void LookAtTop(Command& cmd) {
     const auto& deck = t.Location(GetLID(*pid, kKindDeck));
     if (deck.empty()) return cmd.Reject(kEmptyDeck);
     const size_t k = std::min(deck.size(), static_cast<size_t>(*n));
-    t.LogLine(PlayerName(t, *pid) + " looks at the top " +
-              (k == 1 ? std::string("card") : N(static_cast<int>(k)) + " cards") +
-              " of the deck.");
+    t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 looks at the top %n cards of the deck.",
+                                  "%1 looks at the top card of the deck."),
+                  static_cast<int>(k), {PlayerName(t, *pid)}));
     if (ShownToLooker(t, *pid)) {
         std::vector<Int16> top(deck.rbegin(), deck.rbegin() + static_cast<std::ptrdiff_t>(k));
         t.Display().ShowTopCards(*pid, top);
@@ -299,15 +312,22 @@ void ArrangeTop(Command& cmd) {
     result.insert(result.end(), named.rbegin() + *nbottom, named.rend());
     deck = std::move(result);
 
-    std::string text = PlayerName(t, *pid) + " puts ";
+    const std::string& who = PlayerName(t, *pid);
     if (*ntop > 0 && *nbottom > 0) {
-        text += CountOf(*ntop) + " on top of the deck and " + N(*nbottom) + " on the bottom.";
+        //: %n cards go on top, %2 on the bottom.
+        t.LogLine(TrN(TABRILLO_TEXT_N("TableActions",
+                                      "%1 puts %n cards on top of the deck and %2 on the bottom.",
+                                      "%1 puts %n card on top of the deck and %2 on the bottom."),
+                      *ntop, {who, N(*nbottom)}));
     } else if (*ntop > 0) {
-        text += CountOf(*ntop) + " back on top of the deck.";
+        t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 puts %n cards back on top of the deck.",
+                                      "%1 puts %n card back on top of the deck."),
+                      *ntop, {who}));
     } else {
-        text += CountOf(*nbottom) + " on the bottom of the deck.";
+        t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 puts %n cards on the bottom of the deck.",
+                                      "%1 puts %n card on the bottom of the deck."),
+                      *nbottom, {who}));
     }
-    t.LogLine(text);
     t.Display().RefreshCardList();
 }
 
@@ -327,18 +347,23 @@ void ToBottom(Command& cmd) {
         return;
     }
     // Named only when it came from a place both players see.
-    std::string shown = "a card";
+    std::string shown = Tr(TABRILLO_TEXT("TableActions", "a card"));
     if (oldLid == kLidField) {
-        shown = wasFaceDown ? kFaceDownCardText : card.Name;
+        shown = wasFaceDown ? FaceDownCardText() : card.Name;
     } else if (from.kind == kKindGraveyard || from.kind == kKindExile) {
         shown = card.Name;
     } else if (from.kind == kKindFaceDownExile) {
-        shown = kFaceDownCardText;
+        shown = FaceDownCardText();
     }
-    const std::string deck = card.OwnerPID == card.ControllerPID
-                                 ? std::string("the deck")
-                                 : PlayerName(t, card.OwnerPID) + "'s deck";
-    t.LogLine(ControllerName(t, card) + " puts " + shown + " on the bottom of " + deck + ".");
+    if (card.OwnerPID == card.ControllerPID) {
+        //: %1 a player, %2 a card.
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 puts %2 on the bottom of the deck."),
+                     {ControllerName(t, card), shown}));
+    } else {
+        //: %1 a player, %2 a card, %3 the player whose deck it is.
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 puts %2 on the bottom of %3's deck."),
+                     {ControllerName(t, card), shown, PlayerName(t, card.OwnerPID)}));
+    }
 }
 
 // "exile CID [POS]", "exilefacedown CID [POS]": into the owner's exile, POS as for movecard.
@@ -366,9 +391,9 @@ void Mulligan(Command& cmd) {
     Table& t = cmd.table;
     auto pid = cmd.args.Int();
     RandomPart chance;
-    const char* why = nullptr;
+    const Text* why = nullptr;
     if (!pid) return cmd.Reject(kBadNumber);
-    if (!TakeRandomPart(cmd.args, chance, &why, true)) return cmd.Reject(why);
+    if (!TakeRandomPart(cmd.args, chance, &why, true)) return cmd.Reject(*why);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
     const Int16 handLid = GetLID(*pid, kKindHand), deckLid = GetLID(*pid, kKindDeck);
     auto& hand = t.Locations[static_cast<size_t>(handLid)];
@@ -393,8 +418,14 @@ void Mulligan(Command& cmd) {
         hand.push_back(cid);
         t.CardAt(cid).Location = handLid;
     }
-    t.LogLine(PlayerName(t, *pid) + " takes a mulligan and draws " +
-              CountOf(static_cast<int>(before) - 1) + ".");
+    if (before == 1) {
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 takes a mulligan and draws no cards."),
+                     {PlayerName(t, *pid)}));
+    } else {
+        t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 takes a mulligan and draws %n cards.",
+                                      "%1 takes a mulligan and draws %n card."),
+                      static_cast<int>(before) - 1, {PlayerName(t, *pid)}));
+    }
     t.UpdatePlayerStatus();
     t.Display().RefreshCardList();
 }
@@ -412,20 +443,27 @@ void RevealHand(Command& cmd) {
     if (!pid) return cmd.Reject(kBadNumber);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
     const std::vector<Int16> hand = t.Location(GetLID(*pid, kKindHand));
-    std::string text = PlayerName(t, *pid);
     if (hand.empty()) {
-        text += " reveals an empty hand.";
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 reveals an empty hand."),
+                     {PlayerName(t, *pid)}));
     } else {
-        text += " reveals the hand: ";
+        std::string names;
         const size_t named = std::min(hand.size(), kMaxRevealNamesLogged);
         for (size_t i = 0; i < named; ++i) {
-            if (i > 0) text += ", ";
-            text += t.CardAt(hand[i]).Name;
+            if (i > 0) names += ", ";
+            names += t.CardAt(hand[i]).Name;
         }
-        if (named < hand.size()) text += " and " + N(static_cast<int>(hand.size() - named)) + " more";
-        text += ".";
+        if (named < hand.size()) {
+            //: %2 the names of the first cards, %n how many more there are.
+            t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 reveals the hand: %2 and %n more.",
+                                          "%1 reveals the hand: %2 and %n more."),
+                          static_cast<int>(hand.size() - named), {PlayerName(t, *pid), names}));
+        } else {
+            //: %2 the names of the cards.
+            t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 reveals the hand: %2."),
+                         {PlayerName(t, *pid), names}));
+        }
     }
-    t.LogLine(text);
     ShowReveal(t, *pid, RevealKind::Hand, hand);
 }
 
@@ -433,9 +471,9 @@ void RevealRandom(Command& cmd) {
     Table& t = cmd.table;
     auto pid = cmd.args.Int();
     RandomPart chance;
-    const char* why = nullptr;
+    const Text* why = nullptr;
     if (!pid) return cmd.Reject(kBadNumber);
-    if (!TakeRandomPart(cmd.args, chance, &why)) return cmd.Reject(why);
+    if (!TakeRandomPart(cmd.args, chance, &why)) return cmd.Reject(*why);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
     const auto& hand = t.Location(GetLID(*pid, kKindHand));
     if (hand.empty()) return cmd.Reject(kEmptyHand);
@@ -446,8 +484,8 @@ void RevealRandom(Command& cmd) {
     }
     if (pos < 1 || static_cast<size_t>(pos) > hand.size()) return cmd.Reject(kBadPosition);
     const Int16 cid = hand[static_cast<size_t>(pos - 1)];
-    t.LogLine(PlayerName(t, *pid) + " reveals a random card from the hand: " + t.CardAt(cid).Name +
-              ".");
+    t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 reveals a random card from the hand: %2."),
+                 {PlayerName(t, *pid), t.CardAt(cid).Name}));
     ShowReveal(t, *pid, RevealKind::RandomCard, {cid});
 }
 
@@ -462,8 +500,9 @@ void RevealCard(Command& cmd) {
     const bool ownFaceDown =
         card.Location == kLidField && card.FaceDown && card.ControllerPID == *pid;
     if (!inHand && !ownFaceDown) return cmd.Reject(kNotInHand);
-    t.LogLine(PlayerName(t, *pid) + (inHand ? " reveals " : " reveals a face-down card: ") +
-              card.Name + ".");
+    t.LogLine(Tr(inHand ? TABRILLO_TEXT("TableActions", "%1 reveals %2.")
+                        : TABRILLO_TEXT("TableActions", "%1 reveals a face-down card: %2."),
+                 {PlayerName(t, *pid), card.Name}));
     ShowReveal(t, *pid, RevealKind::ChosenCard, {card.Cid});
 }
 
@@ -473,9 +512,9 @@ void RollDie(Command& cmd) {
     Table& t = cmd.table;
     auto pid = cmd.args.Int(), sides = cmd.args.Int();
     RandomPart chance;
-    const char* why = nullptr;
+    const Text* why = nullptr;
     if (!pid || !sides) return cmd.Reject(kBadNumber);
-    if (!TakeRandomPart(cmd.args, chance, &why)) return cmd.Reject(why);
+    if (!TakeRandomPart(cmd.args, chance, &why)) return cmd.Reject(*why);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
     if (*sides < 2 || *sides > kMaxDieSides) return cmd.Reject(kOutOfRange);
     std::int64_t result = chance.number.value_or(0);
@@ -484,17 +523,19 @@ void RollDie(Command& cmd) {
         result = 1 + stream.Below(*sides);
     }
     if (result < 1 || result > *sides) return cmd.Reject(kOutOfRange);
-    t.LogLine(PlayerName(t, *pid) + " rolls " + ArticleFor(*sides) + " " + N(*sides) +
-              "-sided die: " + N(static_cast<int>(result)) + ".");
+    //: %1 a player, %2 the die's sides, %3 what it shows.
+    t.LogLine(Tr(SaysAn(*sides) ? TABRILLO_TEXT("TableActions", "%1 rolls an %2-sided die: %3.")
+                                : TABRILLO_TEXT("TableActions", "%1 rolls a %2-sided die: %3."),
+                 {PlayerName(t, *pid), N(*sides), N(static_cast<int>(result))}));
 }
 
 void FlipCoin(Command& cmd) {
     Table& t = cmd.table;
     auto pid = cmd.args.Int();
     RandomPart chance;
-    const char* why = nullptr;
+    const Text* why = nullptr;
     if (!pid) return cmd.Reject(kBadNumber);
-    if (!TakeRandomPart(cmd.args, chance, &why)) return cmd.Reject(why);
+    if (!TakeRandomPart(cmd.args, chance, &why)) return cmd.Reject(*why);
     if (!Table::IsValidPid(*pid)) return cmd.Reject(kNoPlayer);
     std::int64_t result = chance.number.value_or(0);
     if (chance.draw) {
@@ -502,7 +543,9 @@ void FlipCoin(Command& cmd) {
         result = stream.Below(2);
     }
     if (result != 0 && result != 1) return cmd.Reject(kOutOfRange);
-    t.LogLine(PlayerName(t, *pid) + " flips a coin: " + (result == 0 ? "heads." : "tails."));
+    t.LogLine(Tr(result == 0 ? TABRILLO_TEXT("TableActions", "%1 flips a coin: heads.")
+                             : TABRILLO_TEXT("TableActions", "%1 flips a coin: tails."),
+                 {PlayerName(t, *pid)}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "core/table/TableActions.h"
 
+#include "core/table/Sentences.h"
+
 #include <algorithm>
+#include <span>
 
 #include "core/table/Chance.h"
 #include "core/table/Sender.h"
@@ -26,7 +29,44 @@ const char* CounterWord(CounterOp op, bool player) {
     return player ? "setplayercounter " : "setcounter ";
 }
 
+//: Counter names: each stands alone (on a card, in the status line) and in the log's
+//: sentences ("3 charge counters").
+constexpr Text kCardCounters[] = {
+    TABRILLO_TEXT("Counters", "+1/+1"), TABRILLO_TEXT("Counters", "-1/-1"),
+    TABRILLO_TEXT("Counters", "charge"), TABRILLO_TEXT("Counters", "loyalty"),
+    TABRILLO_TEXT("Counters", "time")};
+constexpr Text kPlayerCounters[] = {TABRILLO_TEXT("Counters", "poison"),
+                                    TABRILLO_TEXT("Counters", "energy"),
+                                    TABRILLO_TEXT("Counters", "experience")};
+
+template <std::size_t N>
+std::vector<std::string> Sources(const Text (&texts)[N]) {
+    std::vector<std::string> names;
+    for (const Text& t : texts) names.emplace_back(t.source);
+    return names;
+}
+
 }  // namespace
+
+const std::vector<std::string>& CardCounterPresets() {
+    static const std::vector<std::string> kNames = Sources(kCardCounters);
+    return kNames;
+}
+
+const std::vector<std::string>& PlayerCounterPresets() {
+    static const std::vector<std::string> kNames = Sources(kPlayerCounters);
+    return kNames;
+}
+
+std::string CounterNameInLog(std::string_view name, Language language) {
+    for (const std::span<const Text> list : {std::span<const Text>(kCardCounters),
+                                             std::span<const Text>(kPlayerCounters)}) {
+        for (const Text& t : list) {
+            if (name == t.source) return Say(language, t);
+        }
+    }
+    return std::string(name);
+}
 
 const std::vector<std::string_view>& TableActionWords() {
     static const std::vector<std::string_view> kWords = {
@@ -94,10 +134,9 @@ std::string NoteLine(Int16 cid, std::string_view text) {
     return "setnote " + N(cid) + " " + QuoteText(text);
 }
 
-const char* PhaseName(int phase) {
-    static const char* const kNames[] = {"untap", "upkeep", "draw", "main",
-                                         "combat", "second main", "end"};
-    return phase >= 1 && phase <= kPhaseCount ? kNames[phase - 1] : "";
+std::string PhaseName(int phase, Language language) {
+    return phase >= 1 && phase <= kPhaseCount ? Say(language, sentence::kPhaseNames[phase - 1])
+                                              : std::string();
 }
 
 namespace {

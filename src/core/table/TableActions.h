@@ -12,6 +12,7 @@
 
 #include "core/table/Card.h"
 #include "core/table/Types.h"
+#include "core/text/Text.h"
 
 namespace tabrillo {
 
@@ -32,6 +33,13 @@ inline constexpr size_t kMaxTokenTextLength = 500;
 inline constexpr int kMaxDieSides = 32767;
 // revealhand names at most this many cards in the log; the window shows them all.
 inline constexpr size_t kMaxRevealNamesLogged = 30;
+
+// The counter names the windows offer, for cards and for players. A name travels as it is
+// (these in English); the windows and the log show these in the user's language.
+const std::vector<std::string>& CardCounterPresets();
+const std::vector<std::string>& PlayerCounterPresets();
+// A counter's name as the user reads it: an offered one in language, any other as it is.
+std::string CounterNameInLog(std::string_view name, Language language = Language::User);
 
 // --- the lines the program builds (numbers plain decimal, texts quoted) ---
 
@@ -56,7 +64,7 @@ std::string ArrowLine(const Arrow& arrow, bool remove = false);
 std::string NoteLine(Int16 cid, std::string_view text);
 
 // The phase bar's names, "untap" ... "end", for phase 1..kPhaseCount; "" for any other.
-const char* PhaseName(int phase);
+std::string PhaseName(int phase, Language language = Language::User);
 
 // Lines with a random choice, as the program makes them for sender. In a solitaire game the
 // choice is the program's own (Table::ownChance, the system's random source), a shuffle in the

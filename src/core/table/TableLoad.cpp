@@ -202,7 +202,7 @@ std::optional<Int16> Int(const Json* v) {
     return static_cast<Int16>(v->number);
 }
 
-const std::string* Text(const Json* v) {
+const std::string* StringOf(const Json* v) {
     return v != nullptr && v->kind == Json::Kind::String ? &v->text : nullptr;
 }
 
@@ -223,7 +223,7 @@ bool ReadCounters(const Json* v, CounterSet& out) {
 bool ReadTokenValue(const Json* v, std::string& out) {
     if (v != nullptr && v->kind == Json::Kind::Null)
         return true;
-    const std::string* t = Text(v);
+    const std::string* t = StringOf(v);
     if (t == nullptr || t->size() > kMaxTokenValueLength)
         return false;
     out = *t;
@@ -252,7 +252,7 @@ bool ReadFieldMarks(const Json& c, Card& card) {
         card.NoUntap = noUntap->flag;
     }
     if (note != nullptr) {
-        const std::string* text = Text(note);
+        const std::string* text = StringOf(note);
         if (text == nullptr || text->size() > kMaxNoteBytes ||
             CharacterCount(*text) > kMaxNoteCharacters || HasControlCharacter(*text))
             return false;
@@ -318,7 +318,7 @@ bool LoadDump(Table& table, std::string_view dump, std::string* error) {
         return fail("the players are missing");
     for (std::size_t i = 0; i < 2; ++i) {
         const Json& p = players->items[i];
-        const std::string* name = Text(p.Member("name"));
+        const std::string* name = StringOf(p.Member("name"));
         const auto life = Int(p.Member("life"));
         Player player;
         if (name == nullptr || !life || !ReadCounters(p.Member("counters"), player.Counters))
@@ -344,7 +344,7 @@ bool LoadDump(Table& table, std::string_view dump, std::string* error) {
         const Json& c = cards->items[i];
         const std::string where = "card " + std::to_string(i + 1);
         const auto cid = Int(c.Member("cid"));
-        const std::string* name = Text(c.Member("name"));
+        const std::string* name = StringOf(c.Member("name"));
         const auto owner = Int(c.Member("owner"));
         const auto controller = Int(c.Member("controller"));
         const auto location = Int(c.Member("location"));
@@ -360,7 +360,7 @@ bool LoadDump(Table& table, std::string_view dump, std::string* error) {
         if (const Json* token = c.Member("token")) {
             TokenSpec spec;
             spec.name = *name;
-            const std::string* text = Text(token->Member("text"));
+            const std::string* text = StringOf(token->Member("text"));
             if (token->kind != Json::Kind::Object || text == nullptr ||
                 spec.name.size() > kMaxTokenNameLength || text->size() > kMaxTokenTextLength ||
                 !ReadTokenValue(token->Member("power"), spec.power) ||

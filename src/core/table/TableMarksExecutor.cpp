@@ -25,33 +25,33 @@ bool IsSeated(const Table& t, Int16 pid) {
 }
 
 // A card id naming a card on the field; the reason when it does not.
-const char* FieldCard(const Table& t, Int16 cid) {
-    if (!t.IsInGame(cid)) return kNoCard;
-    return t.CardAt(cid).Location == kLidField ? nullptr : kNotOnField;
+const Text* FieldCard(const Table& t, Int16 cid) {
+    if (!t.IsInGame(cid)) return &kNoCard;
+    return t.CardAt(cid).Location == kLidField ? nullptr : &kNotOnField;
 }
 
 // ---- arrows ----
 
 // "PID FROM card CID" or "PID FROM player PID": the arrow, or the reason it cannot be one.
-const char* ReadArrow(Command& cmd, Arrow& arrow) {
+const Text* ReadArrow(Command& cmd, Arrow& arrow) {
     const Table& t = cmd.table;
     auto pid = cmd.args.Int(), from = cmd.args.Int();
     const Token kind = cmd.args.Next();
     auto target = cmd.args.Int();
-    if (!pid || !from) return kBadNumber;
+    if (!pid || !from) return &kBadNumber;
     const bool toCard = kind.IsText() && kind.AsText() == "card";
     const bool toPlayer = kind.IsText() && kind.AsText() == "player";
-    if (!toCard && !toPlayer) return kBadTarget;
-    if (!target) return kBadNumber;
-    if (!IsSeated(t, *pid)) return kNoPlayer;
-    if (const char* why = FieldCard(t, *from)) return why;
+    if (!toCard && !toPlayer) return &kBadTarget;
+    if (!target) return &kBadNumber;
+    if (!IsSeated(t, *pid)) return &kNoPlayer;
+    if (const Text* why = FieldCard(t, *from)) return why;
     arrow = Arrow{*pid, *from, 0, 0};
     if (toCard) {
-        if (const char* why = FieldCard(t, *target)) return why;
-        if (*target == *from) return kNamedTwice;
+        if (const Text* why = FieldCard(t, *target)) return why;
+        if (*target == *from) return &kNamedTwice;
         arrow.toCid = *target;
     } else {
-        if (!IsSeated(t, *target)) return kNoPlayer;
+        if (!IsSeated(t, *target)) return &kNoPlayer;
         arrow.toPid = *target;
     }
     return nullptr;
@@ -64,27 +64,31 @@ std::string TargetName(const Table& t, const Arrow& a) {
 void DrawArrow(Command& cmd) {
     Table& t = cmd.table;
     Arrow arrow;
-    if (const char* why = ReadArrow(cmd, arrow)) return cmd.Reject(why);
+    if (const Text* why = ReadArrow(cmd, arrow)) return cmd.Reject(*why);
     auto& arrows = t.Arrows;
     const auto at = std::lower_bound(arrows.begin(), arrows.end(), arrow);
     if (at != arrows.end() && *at == arrow) return cmd.Reject(kArrowThere);
     if (arrows.size() >= Table::kMaxArrows) return cmd.Reject(kTooManyArrows);
     arrows.insert(at, arrow);
-    t.LogLine(PlayerName(t, arrow.pid) + " points " + CardNameInLog(t.CardAt(arrow.from)) +
-              " at " + TargetName(t, arrow));
+    //: %1 a player, %2 a card, %3 the card or player the arrow points at.
+    t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 points %2 at %3"),
+                 {PlayerName(t, arrow.pid), CardNameInLog(t.CardAt(arrow.from)),
+                  TargetName(t, arrow)}));
     t.ShowArrows();
 }
 
 void RemoveArrow(Command& cmd) {
     Table& t = cmd.table;
     Arrow arrow;
-    if (const char* why = ReadArrow(cmd, arrow)) return cmd.Reject(why);
+    if (const Text* why = ReadArrow(cmd, arrow)) return cmd.Reject(*why);
     auto& arrows = t.Arrows;
     const auto at = std::lower_bound(arrows.begin(), arrows.end(), arrow);
     if (at == arrows.end() || !(*at == arrow)) return cmd.Reject(kNoArrow);
     arrows.erase(at);
-    t.LogLine(PlayerName(t, arrow.pid) + " removes the arrow from " +
-              CardNameInLog(t.CardAt(arrow.from)) + " to " + TargetName(t, arrow) + ".");
+    //: %1 a player, %2 a card, %3 the card or player the arrow pointed at.
+    t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 removes the arrow from %2 to %3."),
+                 {PlayerName(t, arrow.pid), CardNameInLog(t.CardAt(arrow.from)),
+                  TargetName(t, arrow)}));
     t.ShowArrows();
 }
 
@@ -99,7 +103,8 @@ void RemoveArrows(Command& cmd) {
     const auto n = static_cast<int>(arrows.end() - gone);
     if (n == 0) return cmd.Reject(kNoArrow);
     arrows.erase(gone, arrows.end());
-    t.LogLine(PlayerName(t, *pid) + " removes " + std::to_string(n) + (n == 1 ? " arrow." : " arrows."));
+    t.LogLine(TrN(TABRILLO_TEXT_N("TableActions", "%1 removes %n arrows.", "%1 removes %n arrow."),
+                  n, {PlayerName(t, *pid)}));
     t.ShowArrows();
 }
 
@@ -109,8 +114,8 @@ void Attach(Command& cmd) {
     Table& t = cmd.table;
     auto cid = cmd.args.Int(), host = cmd.args.Int();
     if (!cid || !host) return cmd.Reject(kBadNumber);
-    if (const char* why = FieldCard(t, *cid)) return cmd.Reject(why);
-    if (const char* why = FieldCard(t, *host)) return cmd.Reject(why);
+    if (const Text* why = FieldCard(t, *cid)) return cmd.Reject(*why);
+    if (const Text* why = FieldCard(t, *host)) return cmd.Reject(*why);
     if (*cid == *host) return cmd.Reject(kNamedTwice);
     const Card& card = t.CardAt(*cid);
     if (card.AttachedTo == *host) return cmd.Reject(kAttachedThere);
@@ -119,21 +124,22 @@ void Attach(Command& cmd) {
     if (static_cast<int>(t.AttachmentsOf(*host).size()) >= Table::kMaxAttachments)
         return cmd.Reject(kTooManyAttached);
     t.Attach(*cid, *host);
-    t.LogLine(ControllerName(t, card) + " attaches " + CardNameInLog(card) + " to " +
-              CardNameInLog(t.CardAt(*host)));
+    //: %1 a player, %2 the card attached, %3 the card it is attached to.
+    t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 attaches %2 to %3"),
+                 {ControllerName(t, card), CardNameInLog(card), CardNameInLog(t.CardAt(*host))}));
 }
 
 void Detach(Command& cmd) {
     Table& t = cmd.table;
     auto cid = cmd.args.Int();
     if (!cid) return cmd.Reject(kBadNumber);
-    if (const char* why = FieldCard(t, *cid)) return cmd.Reject(why);
+    if (const Text* why = FieldCard(t, *cid)) return cmd.Reject(*why);
     const Card& card = t.CardAt(*cid);
     const Int16 host = card.AttachedTo;
     if (host == 0) return cmd.Reject(kNotAttached);
     t.Detach(*cid);
-    t.LogLine(ControllerName(t, card) + " detaches " + CardNameInLog(card) + " from " +
-              CardNameInLog(t.CardAt(host)) + ".");
+    t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 detaches %2 from %3."),
+                 {ControllerName(t, card), CardNameInLog(card), CardNameInLog(t.CardAt(host))}));
 }
 
 // ---- turn phases ----
@@ -147,7 +153,9 @@ void ShowPhases(Command& cmd) {
     // Showing starts with no phase chosen; hiding forgets the phase.
     if (t.PhasesShown != (*on == 1)) t.Phase = 0;
     t.PhasesShown = *on == 1;
-    t.LogLine(PlayerName(t, *pid) + (t.PhasesShown ? " shows the turn phases." : " hides the turn phases."));
+    t.LogLine(Tr(t.PhasesShown ? TABRILLO_TEXT("TableActions", "%1 shows the turn phases.")
+                               : TABRILLO_TEXT("TableActions", "%1 hides the turn phases."),
+                 {PlayerName(t, *pid)}));
     t.ShowPhase();
 }
 
@@ -159,9 +167,13 @@ void SetPhase(Command& cmd) {
     if (*phase < 0 || *phase > kPhaseCount) return cmd.Reject(kOutOfRange);
     if (!t.PhasesShown) return cmd.Reject(kPhasesHidden);
     t.Phase = *phase;
-    t.LogLine(PlayerName(t, *pid) + (*phase == 0 ? std::string(" clears the phase.")
-                                                 : " sets the phase to " +
-                                                       std::string(PhaseName(*phase)) + "."));
+    if (*phase == 0) {
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 clears the phase."), {PlayerName(t, *pid)}));
+    } else {
+        //: %1 a player, %2 a phase's name: "untap", "combat", ...
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 sets the phase to %2."),
+                     {PlayerName(t, *pid), PhaseName(*phase)}));
+    }
     t.ShowPhase();
 }
 
@@ -171,13 +183,14 @@ void NoUntap(Command& cmd) {
     Table& t = cmd.table;
     auto cid = cmd.args.Int(), on = cmd.args.Int();
     if (!cid || !on) return cmd.Reject(kBadNumber);
-    if (const char* why = FieldCard(t, *cid)) return cmd.Reject(why);
+    if (const Text* why = FieldCard(t, *cid)) return cmd.Reject(*why);
     if (*on != 0 && *on != 1) return cmd.Reject(kOutOfRange);
     Card& card = t.CardAt(*cid);
     card.NoUntap = *on == 1;
-    t.LogLine(ControllerName(t, card) +
-              (card.NoUntap ? " marks " + CardNameInLog(card) + ": doesn't untap."
-                            : " takes the doesn't untap mark off " + CardNameInLog(card) + "."));
+    t.LogLine(Tr(card.NoUntap
+                     ? TABRILLO_TEXT("TableActions", "%1 marks %2: doesn't untap.")
+                     : TABRILLO_TEXT("TableActions", "%1 takes the doesn't untap mark off %2."),
+                 {ControllerName(t, card), CardNameInLog(card)}));
     t.RedrawCard(card);
 }
 
@@ -196,14 +209,19 @@ void SetNote(Command& cmd) {
     auto cid = cmd.args.Int();
     const Token textToken = cmd.args.Next();
     if (!cid) return cmd.Reject(kBadNumber);
-    if (const char* why = FieldCard(t, *cid)) return cmd.Reject(why);
+    if (const Text* why = FieldCard(t, *cid)) return cmd.Reject(*why);
     const std::optional<std::string> text = NoteText(textToken);
     if (!text) return cmd.Reject(kBadNote);
     Card& card = t.CardAt(*cid);
     card.Note = *text;
-    t.LogLine(ControllerName(t, card) +
-              (text->empty() ? " clears the note on " + CardNameInLog(card) + "."
-                             : " writes a note on " + CardNameInLog(card) + ": '" + *text + "'"));
+    if (text->empty()) {
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 clears the note on %2."),
+                     {ControllerName(t, card), CardNameInLog(card)}));
+    } else {
+        //: %1 a player, %2 a card, %3 the note as the player wrote it.
+        t.LogLine(Tr(TABRILLO_TEXT("TableActions", "%1 writes a note on %2: '%3'"),
+                     {ControllerName(t, card), CardNameInLog(card), *text}));
+    }
     t.RedrawCard(card);
 }
 

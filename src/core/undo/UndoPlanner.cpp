@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/table/Narration.h"
+#include "core/table/Sentences.h"
 #include "core/table/Table.h"
 #include "core/table/TableActions.h"
 #include "core/table/Tokenizer.h"
@@ -17,11 +18,15 @@ Token NextToken(std::string_view& text);
 
 namespace {
 
-constexpr const char* kNothing = "There is nothing of yours to undo in this turn.";
-constexpr const char* kShuffle = "A shuffle cannot be undone.";
-constexpr const char* kChanged =
-    "That action can no longer be undone: the table has changed since.";
-constexpr const char* kNotRestored = "The action could not be undone.";
+using namespace sentence;
+
+// What an Undo tells the player; its message to the other player (the description) is English.
+constexpr Text kNothing = TABRILLO_TEXT("Undo", "There is nothing of yours to undo in this turn.");
+constexpr Text kShuffle = TABRILLO_TEXT("Undo", "A shuffle cannot be undone.");
+constexpr Text kChanged =
+    TABRILLO_TEXT("Undo", "That action can no longer be undone: the table has changed since.");
+constexpr Text kNotRestored = TABRILLO_TEXT("Undo", "The action could not be undone.");
+constexpr Language kToPeer = Language::English;
 
 std::string Num(int n) {
     return std::to_string(n);
@@ -88,19 +93,19 @@ bool IsViewWord(std::string_view w) {
 // table this one knows, whose line is then quoted.
 std::string RefusalFor(std::string_view w) {
     if (w == "createtoken")
-        return "Making a token cannot be undone.";
+        return Tr(TABRILLO_TEXT("Undo", "Making a token cannot be undone."));
     if (w == "playfacedown")
-        return "Playing a card face down cannot be undone.";
+        return Tr(TABRILLO_TEXT("Undo", "Playing a card face down cannot be undone."));
     if (w == "turnfaceup")
-        return "Turning a card face up cannot be undone.";
+        return Tr(TABRILLO_TEXT("Undo", "Turning a card face up cannot be undone."));
     if (w == "tobottom")
-        return "Putting a card at the bottom of the deck cannot be undone.";
+        return Tr(TABRILLO_TEXT("Undo", "Putting a card at the bottom of the deck cannot be undone."));
     if (w == "arrangetop")
-        return "Putting the deck's top cards in order cannot be undone.";
+        return Tr(TABRILLO_TEXT("Undo", "Putting the deck's top cards in order cannot be undone."));
     if (w == "mulligan")
-        return "A mulligan cannot be undone.";
+        return Tr(TABRILLO_TEXT("Undo", "A mulligan cannot be undone."));
     if (w == "playrandom")
-        return "Playing a random card cannot be undone.";
+        return Tr(TABRILLO_TEXT("Undo", "Playing a random card cannot be undone."));
     return {};
 }
 
@@ -229,12 +234,12 @@ void UndoPlanner::BeforeLine(const std::string& line, LineOrigin origin) {
     }
 }
 
-std::string UndoPlanner::ArrowText(const Arrow& a) const {
+std::string UndoPlanner::ArrowText(const Text& text, const Arrow& a) const {
     const auto name = [this](Int16 cid) {
-        return table_.IsValidCid(cid) ? CardNameInLog(table_.CardAt(cid)) : std::string();
+        return table_.IsValidCid(cid) ? CardNameInLog(table_.CardAt(cid), false, kToPeer)
+                                      : std::string();
     };
-    return "the arrow from " + name(a.from) + " to " +
-           (a.toCid != 0 ? name(a.toCid) : PlayerName(a.toPid));
+    return Say(kToPeer, text, {name(a.from), a.toCid != 0 ? name(a.toCid) : PlayerName(a.toPid)});
 }
 
 std::optional<UndoPlanner::Step> UndoPlanner::ArrowStep(const Pending& p,
@@ -254,11 +259,12 @@ std::optional<UndoPlanner::Step> UndoPlanner::ArrowStep(const Pending& p,
     if (step.drawn.empty() && step.removed.empty())
         return std::nullopt;  // refused
     if (step.removed.empty()) {
-        step.description = ArrowText(step.drawn.front()) + ".";
+        step.description = ArrowText(kArrowDrawn, step.drawn.front());
     } else if (step.removed.size() == 1) {
-        step.description = "removing " + ArrowText(step.removed.front()) + ".";
+        step.description = ArrowText(kRemovingArrow, step.removed.front());
     } else {
-        step.description = "removing " + Num(static_cast<int>(step.removed.size())) + " arrows.";
+        step.description =
+            Say(kToPeer, kRemovingArrows, {Num(static_cast<int>(step.removed.size()))});
     }
     return step;
 }
@@ -277,11 +283,11 @@ std::optional<UndoPlanner::Step> UndoPlanner::PhaseStep(const Pending& p,
     if (a.shown == p.phase->shown && a.phase == p.phase->phase)
         return std::nullopt;  // refused, or changed nothing
     if (a.shown != p.phase->shown) {
-        step.description = a.shown ? "showing the turn phases." : "hiding the turn phases.";
+        step.description = Say(kToPeer, a.shown ? kShowingPhases : kHidingPhases);
     } else if (a.phase == 0) {
-        step.description = "clearing the phase.";
+        step.description = Say(kToPeer, kClearingPhase);
     } else {
-        step.description = std::string("the phase set to ") + PhaseName(a.phase) + ".";
+        step.description = Say(kToPeer, kPhaseSetTo, {PhaseName(a.phase, kToPeer)});
     }
     return step;
 }
@@ -325,10 +331,10 @@ std::optional<UndoPlanner::Step> UndoPlanner::CounterStep(const Pending& p,
         owner = PlayerName(step.pid);
     } else {
         const Card& card = table_.CardAt(step.cid);
-        owner = card.FaceDown ? std::string("a face-down card") : card.Name;
+        owner = card.FaceDown ? FaceDownCardText(false, kToPeer) : card.Name;
     }
-    step.description = step.counter + " counters on " + owner + " from " + Num(step.countBefore) +
-                       " to " + Num(step.countAfter) + ".";
+    step.description = Say(kToPeer, kCountersFromTo,
+                           {step.counter, owner, Num(step.countBefore), Num(step.countAfter)});
     return step;
 }
 
@@ -402,46 +408,51 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
         if (b.location == kLidField && a.location != kLidField && (b.faceDown || b.keepsMore)) {
             // Its counters, its face-down side or the token itself are gone with the move.
             step.kind = Kind::Unknown;
-            step.refusal = b.faceDown ? "A face-down card that left the field cannot be "
-                                        "brought back face down."
-                           : table_.CardAt(b.cid).IsToken
-                               ? "A token that left the field is gone and cannot be brought back."
-                               : "A card that left the field has lost its counters and cannot be "
-                                 "brought back with them.";
+            step.refusal =
+                b.faceDown ? Tr(TABRILLO_TEXT("Undo", "A face-down card that left the field "
+                                                      "cannot be brought back face down."))
+                : table_.CardAt(b.cid).IsToken
+                    ? Tr(TABRILLO_TEXT("Undo", "A token that left the field is gone and cannot "
+                                               "be brought back."))
+                    : Tr(TABRILLO_TEXT("Undo", "A card that left the field has lost its "
+                                               "counters and cannot be brought back with them."));
             return step;
         }
         const Card& card = table_.CardAt(b.cid);
         // The opponent reads the description: a face-down card keeps its name to itself.
-        const std::string name = a.faceDown ? std::string("A face-down card") : card.Name;
+        const std::string name = a.faceDown ? FaceDownCardText(true, kToPeer) : card.Name;
         if (w == "drawcard") {
-            step.description = PlayerName(p.pid) + " draws a card.";
+            step.description = Say(kToPeer, kDraws, {PlayerName(p.pid)});
         } else if (w == "tapcard" || w == "untapcard") {
             step.description =
-                (a.tapped ? "Taps " : "Untaps ") + (a.faceDown ? "a face-down card" : card.Name);
+                Say(kToPeer, a.tapped ? kTaps : kUntaps,
+                    {a.faceDown ? FaceDownCardText(false, kToPeer) : card.Name});
         } else if (w == "setcardcontroller") {
-            step.description = name + "'s controller is now " + PlayerName(a.controller);
+            step.description = Say(kToPeer, kControllerIsNow, {name, PlayerName(a.controller)});
         } else if (w == "attach" || w == "detach") {
             const Int16 host = w == "attach" ? a.attachedTo : b.attachedTo;
-            const std::string hostName =
-                table_.IsValidCid(host) ? CardNameInLog(table_.CardAt(host)) : std::string();
-            step.description = name + (w == "attach" ? " attached to " : " detached from ") +
-                               hostName + ".";
-        } else if (w == "nountap") {
-            step.description = std::string(a.noUntap ? "the doesn't untap mark on "
-                                                     : "the doesn't untap mark taken off ") +
-                               CardNameInLog(card) + ".";
-        } else if (w == "setnote") {
+            const std::string hostName = table_.IsValidCid(host)
+                                             ? CardNameInLog(table_.CardAt(host), false, kToPeer)
+                                             : std::string();
             step.description =
-                (a.note.empty() ? "the note taken off " : "the note on ") + CardNameInLog(card) + ".";
+                Say(kToPeer, w == "attach" ? kAttachedTo : kDetachedFrom, {name, hostName});
+        } else if (w == "nountap") {
+            step.description = Say(kToPeer, a.noUntap ? kNoUntapOn : kNoUntapOff,
+                                   {CardNameInLog(card, false, kToPeer)});
+        } else if (w == "setnote") {
+            step.description = Say(kToPeer, a.note.empty() ? kNoteOff : kNoteOn,
+                                   {CardNameInLog(card, false, kToPeer)});
         } else if (a.faceDown) {
-            step.description = name + " moved on the playing field.";
+            step.description = Say(kToPeer, kMovedOnField, {name});
         } else {
-            step.description = MoveNarrationText(table_, card, b.location, a.location);
+            step.description =
+                MoveNarrationText(table_, card, b.location, a.location, false, kToPeer);
             if (step.description.empty()) {
                 step.description =
-                    card.Name + (a.location == kLidField
-                                     ? " moved on the playing field."
-                                     : " moved within " + LocationName(table_, a.location) + ".");
+                    a.location == kLidField
+                        ? Say(kToPeer, kMovedOnField, {card.Name})
+                        : Say(kToPeer, kMovedWithin,
+                              {card.Name, LocationName(table_, a.location, kToPeer)});
             }
         }
         return step;
@@ -457,7 +468,7 @@ std::optional<UndoPlanner::Step> UndoPlanner::StepFor(const Pending& p,
         step.lifeBefore = p.life;
         step.lifeAfter = now;
         step.description =
-            PlayerName(p.pid) + " life is now " + Num(now) + " (" + Num(now - p.life) + ").";
+            Say(kToPeer, kLifeIsNow, {PlayerName(p.pid), Num(now), Num(now - p.life)});
         return step;
     }
     if (IsCardCounterWord(w) || IsPlayerCounterWord(w))
@@ -626,12 +637,12 @@ bool UndoPlanner::Holds(const Step& s, bool afterAction) const {
 UndoPlanner::Plan UndoPlanner::PlanUndo() const {
     Plan plan;
     if (steps_.empty() || !Table::IsValidPid(table_.LocalPID) || table_.GameMode == kModeNone) {
-        plan.refusal = kNothing;
+        plan.refusal = Tr(kNothing);
         return plan;
     }
     const Step& s = steps_.back();
     if (s.kind == Kind::Shuffle) {
-        plan.refusal = kShuffle;
+        plan.refusal = Tr(kShuffle);
         return plan;
     }
     if (s.kind == Kind::Unknown && !s.refusal.empty()) {
@@ -643,15 +654,15 @@ UndoPlanner::Plan UndoPlanner::PlanUndo() const {
         std::string shown = OneLine(s.line.substr(0, kShown));
         if (s.line.size() > kShown)
             shown += "...";
-        plan.refusal = "\"" + shown + "\" cannot be undone.";
+        plan.refusal = Tr(TABRILLO_TEXT("Undo", "\"%1\" cannot be undone."), {shown});
         return plan;
     }
     if (!Holds(s, true)) {
-        plan.refusal = kChanged;
+        plan.refusal = Tr(kChanged);
         return plan;
     }
-    plan.lines.push_back(
-        OneLine("msg " + PlayerName(table_.LocalPID) + " takes back: " + s.description));
+    plan.lines.push_back(OneLine(
+        "msg " + Say(kToPeer, kTakesBack, {PlayerName(table_.LocalPID), s.description})));
     for (std::string& l : InverseLines(s)) plan.lines.push_back(std::move(l));
     return plan;
 }
@@ -663,7 +674,7 @@ std::string UndoPlanner::Undo(ICommandSender& sender) {
     const Step taken = steps_.back();
     for (const std::string& line : plan.lines) sender.SendCommand(line, LineOrigin::Undo);
     if (!Holds(taken, false))
-        return kNotRestored;
+        return Tr(kNotRestored);
     return {};
 }
 

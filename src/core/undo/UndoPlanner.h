@@ -11,6 +11,7 @@
 #include "core/table/LineOrigin.h"
 #include "core/table/Sender.h"
 #include "core/table/Types.h"
+#include "core/text/Text.h"
 
 namespace tabrillo {
 
@@ -125,7 +126,8 @@ class UndoPlanner {
     // The lines that put a card's attachment, mark and note back as before had them.
     void RestoreMarks(const CardState& before, const CardState& after, bool moved,
                       std::vector<std::string>& out) const;
-    std::string ArrowText(const Arrow& arrow) const;
+    // text (a sentence of the arrow's two ends) for arrow, in English for the other program.
+    std::string ArrowText(const Text& text, const Arrow& arrow) const;
     bool IsBig(Int16 cid) const;
     void TrackSize(const Pending& p);
     std::optional<Step> StepFor(const Pending& p, const std::string& line) const;

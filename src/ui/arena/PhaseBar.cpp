@@ -11,7 +11,7 @@ namespace {
 
 // The bar's own words for the phases, with the first letter up.
 QString Caption(int phase) {
-    QString text = QString::fromLatin1(PhaseName(phase));
+    QString text = QString::fromStdString(PhaseName(phase));
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     return text;

@@ -17,6 +17,8 @@ inline constexpr char kSettingsName[] = "tabrillo";
 
 // Every remembered setting, one key each.
 namespace setting {
+// The language chosen in the settings window ("de", "en", ...); "" or unset: the system's.
+inline constexpr char kLanguage[] = "General/Language";
 inline constexpr char kPlayerName[] = "NewGame/PlayerName";
 inline constexpr char kDeckFile[] = "NewGame/DeckFile";
 inline constexpr char kDeckEditorFolder[] = "DeckEditor/Folder";

@@ -11,6 +11,7 @@
 
 #include "comms/qt/frmModemComm.h"
 #include "comms/qt/frmNetComm.h"
+#include "language/Languages.h"
 #include "net/qt/IceLink.h"
 #include "net/qt/NetReach.h"
 #include "net/secret/SecretStore.h"
@@ -254,7 +255,7 @@ void TableDialogs::ShowDeckEditor(const QString& deckFile) {
 
 void TableDialogs::ShowSettings() {
     if (!settings_)
-        settings_ = new dlgSettings(main_);
+        settings_ = new dlgSettings(SpokenLanguages(ProgramTranslationsFolder()), main_);
     settings_->Ask();
 }
 

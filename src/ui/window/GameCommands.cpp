@@ -1,6 +1,7 @@
 #include "ui/window/GameCommands.h"
 
 #include "core/table/Chance.h"
+#include "core/table/Sentences.h"
 #include "core/table/TableActions.h"
 #include "ui/common/ByteText.h"
 
@@ -81,7 +82,9 @@ void GameCommands::PlayRandomCard() const {
     if (n == 0) {
         return;
     }
-    const std::string told = "msg " + table.Players[static_cast<size_t>(pid)].Name + " plays a random card.";
+    // In English, the other program's words: each log tells it in its reader's language.
+    const std::string told = "msg " + Say(Language::English, sentence::kPlaysRandomCard,
+                                          {table.Players[static_cast<size_t>(pid)].Name});
     if (c_.sender().ChanceShared()) {
         // Which card and where are drawn with the peer; the sentence needs no draw.
         c_.Send(told);

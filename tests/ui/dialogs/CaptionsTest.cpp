@@ -29,6 +29,7 @@
 #include "ui/dialogs/dlgConnectNet.h"
 #include "ui/dialogs/dlgDeckEditor.h"
 #include "ui/dialogs/dlgNewGame.h"
+#include "ui/dialogs/dlgSettings.h"
 #include "ui/dialogs/frmCommMgr.h"
 #include "ui/window/frmArena.h"
 
@@ -145,6 +146,10 @@ TEST_F(CaptionsTest, NoWindowClipsACaption) {
     info.Fill(CardForView(*program->CardDB, "Forest"));
     Check(&info);
     info.hide();
+
+    dlgSettings settings({"en", "de", "es", "fr"}, program->arena.get());
+    Check(&settings);
+    settings.hide();
 
     dlgMsgBox& msg = dlgMsgBox::Instance();
     msg.lblText->setText("You may advance to the next turn only when it's your turn.");

@@ -1,0 +1,29 @@
+#include "app/ProgramLanguage.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace tabrillo {
+
+void StartLanguage(LanguageSetup& setup, const QString& option, const QString& setting) {
+    const QString folder = ProgramTranslationsFolder();
+    const LanguageChoice choice = ChooseLanguage(option, setting, SpokenLanguages(folder));
+    QString why;
+    if (!setup.Install(choice.code, folder, choice.chosen, &why))
+        std::fprintf(stderr, "tabrillo: %s\n", qPrintable(why));
+    // Told once the language is in, so in it.
+    if (!choice.warning.isEmpty())
+        std::fprintf(stderr, "tabrillo: %s\n", qPrintable(choice.warning));
+}
+
+QString FileInLanguage(const QString& dir, const QString& fileName, const QString& language) {
+    const QFileInfo plain(fileName);
+    const QString translated = dir + QLatin1Char('/') + plain.completeBaseName() +
+                               QLatin1Char('.') + language + QLatin1Char('.') + plain.suffix();
+    if (language != QLatin1String(kSourceLanguage) && QFileInfo(translated).isFile())
+        return translated;
+    return dir + QLatin1Char('/') + fileName;
+}
+
+}  // namespace tabrillo
