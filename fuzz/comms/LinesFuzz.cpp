@@ -1,5 +1,6 @@
 // Arbitrary bytes arriving over the line link, cut into arrivals, while a setup handshake runs:
-// ExtractLine, HandleIncoming, the reply slots and the handshake's transitions.
+// ExtractLine, HandleIncoming, the reply slots and the handshake's transitions. A first byte of
+// 128 or more plays a program with every extension on, so the extension lines are read too.
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullDisplay display;
     Table table(db, display);
     Router router(table);
+    if (data[0] & 0x80)
+        router.SetLocalExtensions(ExtensionSet::All());
     Socket socket;
     LineLink link(router, socket);
     router.SetConnection(kConnectInternet, &link);

@@ -333,6 +333,40 @@ TEST_F(ScriptedPeer, AWithheldAnswerFailsTheActionInTimeAndTheGameGoesOn) {
     EXPECT_EQ(Dump(), before);
 }
 
+// The peer knows the result as soon as Ann asks, and refuses the draw when it does not like it:
+// that is seen at once, like a withheld answer, and buys it no other result for this draw.
+TEST_F(ScriptedPeer, ARefusedDrawFailsTheActionAndCannotBeAnsweredLater) {
+    const std::string before = Dump();
+    ann.router.SendCommand("rolldie 1 6");
+    ann.router.SendCommand("say 1 after the roll");
+    const SeenAsk ask = *LastAsk();
+    const std::size_t sent = link.sent.size();
+    const std::size_t logged = ann.display.log.size();
+    From("oppmsg ext refuse " + std::to_string(ask.k + 1) + " mismatch");  // not this draw
+    EXPECT_TRUE(ann.router.Chance().Waiting());
+    From("oppmsg ext refuse " + std::to_string(ask.k) + " mismatch");
+    EXPECT_FALSE(ann.router.Chance().Waiting());
+    EXPECT_EQ(LogSince(logged),
+              std::vector<std::string>{"The opponent's program refused to draw the die roll: it "
+                                       "did not happen. The action made after it did not happen "
+                                       "either."});
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(SentSince(sent), std::vector<std::string>{});
+    // The answer it would have given, sent after all, is not run.
+    From(AnswerLine(ask, Honest(ask.k)));
+    EXPECT_EQ(ann.display.log.back(),
+              "The opponent's program answered the die roll after it was given up; it was not run "
+              "here.");
+    EXPECT_EQ(Dump(), before);
+    // Asked again, the roll is another draw of other contributions.
+    ann.router.SendCommand("rolldie 1 6");
+    const SeenAsk again = *LastAsk();
+    EXPECT_EQ(again.k, ask.k + 1);
+    EXPECT_NE(again.hex, ask.hex);
+    AnswerHonestly();
+    EXPECT_TRUE(ann.display.log.back().rfind("Ann rolls a 6-sided die: ", 0) == 0);
+}
+
 // A peer that stops committing holds a draw up no longer than one that gives no answer.
 TEST_F(ScriptedPeer, AWithheldCommitmentFailsTheActionInTimeToo) {
     // Ann's stream used index 1 for the opening shuffle; the peer committed to 1..8.
