@@ -41,6 +41,10 @@ endfunction()
 function(tabrillo_add_library name)
     add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    if(TABRILLO_UNITY_LIBS)
+        # Names at file scope must then differ between a library's files.
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
 endfunction()
 
 # tabrillo_add_subfolders(): adds every subfolder of the current folder that has a CMakeLists.txt.

@@ -40,12 +40,14 @@ run_tests() {
 
 # No debug information in the normal build: nothing there reads it (a failing test says where
 # it failed, and no core is kept). The sanitizer build keeps line tables for its reports.
-phase "normal build" build "$root/build-ci" -DTABRILLO_UNITY_TESTS=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" \
+# -O1: a fifth cheaper to compile than -O2, and the tests measure no speed; the benchmarks are
+# only built here, and run from a build of their own.
+phase "normal build" build "$root/build-ci" -DTABRILLO_UNITY_TESTS=ON -DTABRILLO_UNITY_LIBS=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g0 -DNDEBUG" \
     -DTABRILLO_BUILD_BENCH=ON
 phase "normal tests" run_tests "$root/build-ci"
 # -O0: instrumented, -O1 compiles at nearly twice the cost and saves less in the tests than that.
-phase "sanitizer build" build "$root/build-ci-asan" -DTABRILLO_UNITY_TESTS=ON \
+phase "sanitizer build" build "$root/build-ci-asan" -DTABRILLO_UNITY_TESTS=ON -DTABRILLO_UNITY_LIBS=ON \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTABRILLO_SANITIZE=ON \
     -DTABRILLO_WINDOWS=OFF -DTABRILLO_BUILD_BENCH=OFF
 phase "sanitizer tests" run_tests "$root/build-ci-asan"

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "carddata/CardInfoFormat.h"
+#include "carddata/TextTrim.h"
 
 namespace tabrillo {
 namespace {
@@ -23,15 +24,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
         }
     }
     return true;
-}
-
-std::string_view Trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) {
-        return {};
-    }
-    std::size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
 }
 
 // One card being read, with what has been seen of it.
@@ -102,7 +94,7 @@ Result ParseCardSource(std::string_view source, std::vector<CardInfoRecord>* car
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        std::string_view t = Trim(line);
+        std::string_view t = TrimBlanks(line);
         if (t.empty() || t.front() == '#') {
             continue;
         }
@@ -111,8 +103,8 @@ Result ParseCardSource(std::string_view source, std::vector<CardInfoRecord>* car
             return Result::Error(At(lineNo) + "expected \"Key: value\", found \"" +
                                  std::string(t.substr(0, 60)) + "\"");
         }
-        std::string_view key = Trim(t.substr(0, colon));
-        std::string value(Trim(t.substr(colon + 1)));
+        std::string_view key = TrimBlanks(t.substr(0, colon));
+        std::string value(TrimBlanks(t.substr(colon + 1)));
 
         if (key == "Name") {
             if (Result r = finish(); !r) {

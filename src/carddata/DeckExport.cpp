@@ -3,15 +3,10 @@
 #include <algorithm>
 
 #include "carddata/TextEncoding.h"
+#include "carddata/TextTrim.h"
 
 namespace tabrillo {
 namespace {
-
-std::string_view TrimSpaces(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 std::vector<std::string_view> CommentLines(std::string_view comments) {
     std::vector<std::string_view> lines;
@@ -33,16 +28,16 @@ std::vector<std::string_view> CommentLines(std::string_view comments) {
 
 // "SB: 2 Name" as FillDeck writes it (any case of "SB", any blanks).
 bool ParseSideboardLine(std::string_view line, DeckEntry* out) {
-    std::string_view t = TrimSpaces(line);
+    std::string_view t = TrimBlanks(line);
     if (t.size() < 3 || !SameCardName(t.substr(0, 3), "sb:"))
         return false;
-    t = TrimSpaces(t.substr(3));
+    t = TrimBlanks(t.substr(3));
     std::size_t digits = 0;
     while (digits < t.size() && t[digits] >= '0' && t[digits] <= '9') ++digits;
     if (digits == 0 || digits > 5 || digits == t.size() || (t[digits] != ' ' && t[digits] != '\t'))
         return false;
     const int qty = std::stoi(std::string(t.substr(0, digits)));
-    const std::string_view name = TrimSpaces(t.substr(digits));
+    const std::string_view name = TrimBlanks(t.substr(digits));
     if (qty < 1 || qty > 32767 || name.empty())
         return false;
     *out = {std::string(name), static_cast<Int16>(qty)};
@@ -166,7 +161,7 @@ std::optional<std::string> FormatCodDeck(const Deck& deck, std::string_view fall
             comments += '\n';
         // Without the blank a deck file keeps after "//": a .cod deck read back is trimmed,
         // and a second export must give the same file.
-        comments += TrimSpaces(split.comments[i]);
+        comments += TrimBlanks(split.comments[i]);
     }
     auto fail = [&](const std::string& what) {
         if (error)
@@ -176,7 +171,7 @@ std::optional<std::string> FormatCodDeck(const Deck& deck, std::string_view fall
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cockatrice_deck version=\"1\">\n"
         "    <deckname>";
-    if (!AppendXmlText(out, AsUtf8(TrimSpaces(name)), false))
+    if (!AppendXmlText(out, AsUtf8(TrimBlanks(name)), false))
         return fail("the deck name");
     out += "</deckname>\n    <comments>";
     if (!AppendXmlText(out, AsUtf8(comments), false))

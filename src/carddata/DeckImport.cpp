@@ -11,6 +11,7 @@
 #include "carddata/CardInfoDB.h"
 #include "carddata/DeckExport.h"
 #include "carddata/TextEncoding.h"
+#include "carddata/TextTrim.h"
 #include "core/table/Tokenizer.h"
 
 namespace tabrillo {
@@ -38,12 +39,6 @@ char Fold(char c) {
 bool EndsWithFolded(std::string_view s, std::string_view lowerSuffix) {
     return s.size() >= lowerSuffix.size() &&
            SameCardName(s.substr(s.size() - lowerSuffix.size()), lowerSuffix);
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
 }
 
 std::string_view TrimSpaces(std::string_view s) {
@@ -150,7 +145,7 @@ std::optional<std::string_view> TakePrefixCount(std::string_view& t) {
         if (next >= t.size() || !IsBlank(t[next]))
             return std::nullopt;
         std::string_view digits = t.substr(0, end);
-        t = Trim(t.substr(next));
+        t = TrimBlanks(t.substr(next));
         return digits;
     }
     if (t[0] == 'x' || t[0] == 'X') {
@@ -158,7 +153,7 @@ std::optional<std::string_view> TakePrefixCount(std::string_view& t) {
         if (end == 1 || end >= t.size() || !IsBlank(t[end]))
             return std::nullopt;
         std::string_view digits = t.substr(1, end - 1);
-        t = Trim(t.substr(end));
+        t = TrimBlanks(t.substr(end));
         return digits;
     }
     if (t[0] == '(' || t[0] == '[') {
@@ -167,7 +162,7 @@ std::optional<std::string_view> TakePrefixCount(std::string_view& t) {
         if (end == 1 || end >= t.size() || t[end] != close)
             return std::nullopt;
         std::string_view digits = t.substr(1, end - 1);
-        t = Trim(t.substr(end + 1));
+        t = TrimBlanks(t.substr(end + 1));
         return digits;
     }
     return std::nullopt;
@@ -195,7 +190,7 @@ std::optional<std::string_view> TakeSuffixCount(std::string_view& t) {
     if (markStart == 0 || !IsBlank(t[markStart - 1]))
         return std::nullopt;
     std::string_view digits = t.substr(digitsStart, digitsEnd - digitsStart);
-    t = Trim(t.substr(0, markStart));
+    t = TrimBlanks(t.substr(0, markStart));
     return digits;
 }
 
@@ -209,7 +204,7 @@ bool TakeSetPrefix(std::string_view& t) {
         return false;
     if (std::any_of(t.begin() + 1, t.begin() + static_cast<std::ptrdiff_t>(close), IsBlank))
         return false;
-    t = Trim(t.substr(close + 1));
+    t = TrimBlanks(t.substr(close + 1));
     return true;
 }
 
@@ -222,7 +217,7 @@ void TakeSetSuffix(std::string_view& t) {
         const std::string_view number = rest.substr(lastBlank + 1);
         if (number.size() > 10)
             return;
-        rest = Trim(rest.substr(0, lastBlank));
+        rest = TrimBlanks(rest.substr(0, lastBlank));
     }
     if (rest.size() < 3 || rest.back() != ')')
         return;
@@ -232,7 +227,7 @@ void TakeSetSuffix(std::string_view& t) {
     const std::string_view code = rest.substr(open + 1, rest.size() - open - 2);
     if (code.empty() || code.size() > 8 || !std::all_of(code.begin(), code.end(), IsAlnum))
         return;
-    t = Trim(rest.substr(0, open));
+    t = TrimBlanks(rest.substr(0, open));
 }
 
 // Takes out every "*F*" (foil) word with the blanks before it; other blanks stay as written.
@@ -249,7 +244,7 @@ std::string WithoutFoilMarks(std::string_view t) {
             out.append(t.substr(from, j - from));
         i = j;
     }
-    return std::string(Trim(out));
+    return std::string(TrimBlanks(out));
 }
 
 bool HoldsControl(std::string_view s) {
@@ -265,7 +260,7 @@ class ListReader {
 
     // False once past the entry limit.
     bool Line(std::string_view raw, int number) {
-        std::string_view t = Trim(raw);
+        std::string_view t = TrimBlanks(raw);
         if (t.empty()) {
             blankSinceCard_ = groups_ > 0;
             return true;
@@ -304,7 +299,7 @@ class ListReader {
         if (rest.size() >= 3 && SameCardName(rest.substr(0, 3), "sb:")) {
             side = true;
             marked_ = true;
-            rest = Trim(rest.substr(3));
+            rest = TrimBlanks(rest.substr(3));
         }
         const std::string unmarked = WithoutFoilMarks(rest);
         rest = unmarked;
@@ -351,12 +346,12 @@ class ListReader {
     void TakeComments(bool mwDeck) {
         std::size_t named = comments_.size();
         for (std::size_t i = 0; mwDeck && i < comments_.size(); ++i) {
-            std::string_view c = Trim(comments_[i]);
+            std::string_view c = TrimBlanks(comments_[i]);
             if (c.size() < 4 || !SameCardName(c.substr(0, 4), "name"))
                 continue;
-            c = Trim(c.substr(4));
+            c = TrimBlanks(c.substr(4));
             if (!c.empty() && c.front() == ':') {
-                out_->AddComment(Trim(c.substr(1)));
+                out_->AddComment(TrimBlanks(c.substr(1)));
                 named = i;
                 break;
             }

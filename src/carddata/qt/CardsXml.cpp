@@ -8,7 +8,6 @@
 namespace tabrillo {
 namespace {
 
-constexpr int kMaxDepth = 16;
 // A field the database cannot hold is refused; one past the limit is enough to tell.
 constexpr qsizetype kMaxFieldChars = 65536;
 
@@ -134,7 +133,7 @@ class CardsReader {
 }  // namespace
 
 Result ReadCardsXml(QIODevice& device, CardsXmlImport* out) {
-    GuardedXmlReader xml(device, {cardsxml::kMaxBytes, kMaxDepth});
+    GuardedXmlReader xml(device, {cardsxml::kMaxBytes, GuardedXmlReader::kMaxDepth});
     if (!xml.ToRoot()) {
         return Result::Error(xml.Failed() ? xml.Error() : "no XML element");
     }

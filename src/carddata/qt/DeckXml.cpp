@@ -8,7 +8,6 @@
 namespace tabrillo {
 namespace {
 
-constexpr int kMaxDepth = 16;
 // Deck names and comments are short; a longer text is cut with a note.
 constexpr qsizetype kMaxCommentChars = 64 * 1024;
 
@@ -110,7 +109,7 @@ Result ReadDeckXml(std::string_view content, ImportedDeck* out) {
         QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    GuardedXmlReader xml(buffer, {static_cast<qint64>(deckimport::kMaxFileBytes), kMaxDepth});
+    GuardedXmlReader xml(buffer, {static_cast<qint64>(deckimport::kMaxFileBytes), GuardedXmlReader::kMaxDepth});
     if (!xml.ToRoot()) {
         return Result::Error("this is no deck: " +
                              (xml.Failed() ? xml.Error() : std::string("no XML element")));

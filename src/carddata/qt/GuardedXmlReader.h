@@ -16,6 +16,8 @@ namespace tabrillo {
 class GuardedXmlReader {
   public:
     static constexpr qint64 kMaxPieceBytes = 1 << 20;
+    // Deeper than any file of ours nests.
+    static constexpr int kMaxDepth = 16;
     struct Limits {
         qint64 maxBytes;
         int maxDepth;

@@ -12,7 +12,7 @@ namespace {
 
 // Entries are read from the file in slices of at most this many, or this many bytes.
 constexpr std::size_t kChunkEntries = 1024;
-constexpr std::uint64_t kChunkBytes = std::uint64_t{4} << 20;
+constexpr std::uint64_t kSliceBytes = std::uint64_t{4} << 20;
 
 std::size_t TextBytes(const std::string& s) {
     return s.capacity();
@@ -239,7 +239,7 @@ RecordReplay::Progress RecordReplay::SeekTo(std::size_t target, std::size_t budg
 
 const RecordEntry* RecordReplay::Fetch(std::size_t index, std::string* error) {
     if (index < chunkFirst_ || index - chunkFirst_ >= chunk_.size()) {
-        const std::size_t n = reader_.EntriesWithin(index, kChunkEntries, kChunkBytes);
+        const std::size_t n = reader_.EntriesWithin(index, kChunkEntries, kSliceBytes);
         chunkFirst_ = index;
         if (!reader_.ReadEntries(index, n, &chunk_, error) || chunk_.empty()) {
             chunk_.clear();

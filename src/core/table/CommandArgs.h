@@ -93,6 +93,8 @@ struct Command {
 bool ExecuteTableAction(std::string_view word, Command& cmd);
 // The marks among them: arrows, attached cards, turn phases, the doesn't-untap mark, notes.
 bool ExecuteTableMark(std::string_view word, Command& cmd);
+// The name player pid plays under; empty for a seat nobody takes.
+const std::string& PlayerName(const Table& t, Int16 pid);
 
 }  // namespace detail
 }  // namespace tabrillo

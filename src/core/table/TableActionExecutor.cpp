@@ -18,13 +18,13 @@
 
 namespace tabrillo::detail {
 
-namespace {
-
-std::string N(int v) { return std::to_string(v); }
-
 const std::string& PlayerName(const Table& t, Int16 pid) {
     return t.Players[static_cast<size_t>(pid)].Name;
 }
+
+namespace {
+
+std::string N(int v) { return std::to_string(v); }
 
 // The random part of a line: its draw, or else the number the plain form carries. False when
 // neither is there as it must be (the line is then rejected with *why).

@@ -15,10 +15,6 @@ namespace tabrillo::detail {
 
 namespace {
 
-const std::string& PlayerName(const Table& t, Int16 pid) {
-    return t.Players[static_cast<size_t>(pid)].Name;
-}
-
 // A player that takes part: 1 or 2, with a name (solitaire has no second player).
 bool IsSeated(const Table& t, Int16 pid) {
     return Table::IsValidPid(pid) && !PlayerName(t, pid).empty();

@@ -28,8 +28,6 @@ constexpr int kSmallRowHeight = 27;
 constexpr int kSmallTappedRowHeight = 11;
 // The big card's token mark stays left of the power/toughness plate.
 constexpr int kBigTokenRight = 44;
-// The rows between the "Tapped" label and the badges below it.
-constexpr int kGap = 2;
 
 const QColor kBadgeText(255, 255, 255);
 const QColor kBadgeEdge(240, 240, 240);
@@ -121,7 +119,7 @@ std::vector<CounterBadge> BigBadges(const std::vector<CounterSet::Entry>& entrie
                                     double scale, bool tapped) {
     std::vector<CounterBadge> badges;
     const int areaTop =
-        tapped ? CardPainter::TappedLabelRect(size).bottom() + kGap + 1 : kBigAreaTop;
+        tapped ? CardPainter::TappedLabelRect(size).bottom() + CardPainter::kRowGap + 1 : kBigAreaTop;
     const QFont font = MarkFont(scale, kBigAreaBottom - areaTop + 1);
     const QFontMetrics fm(font);
     const int h = fm.height() + 1;

@@ -42,8 +42,6 @@ void WriteAt(QPainter& p, const QFontMetrics& fm, int x, int y, const QString& t
     p.drawText(QPoint(x, y + fm.ascent()), text);
 }
 
-// The rows between two parts of a face, so that none covers another at any zoom.
-constexpr int kGap = 2;
 // The frame's power/toughness plate, inside its edge: the text fits between these columns.
 constexpr int kPlateLeft = 48;
 constexpr int kPlateRight = 76;
@@ -86,9 +84,9 @@ QRectF WholeLines(QPainter& p, const QRect& area) {
 int TextBottom(const Card& card, QSize size, int marksTop) {
     const int end = std::min(marksTop, size.height());
     if (IsSmallPicture(size) && card.Tapped) {
-        return CardPainter::TappedLabelRect(size, marksTop).top() - kGap - 1;
+        return CardPainter::TappedLabelRect(size, marksTop).top() - CardPainter::kRowGap - 1;
     }
-    return std::min(IsSmallPicture(size) ? 38 : 79, end - kGap - 1);
+    return std::min(IsSmallPicture(size) ? 38 : 79, end - CardPainter::kRowGap - 1);
 }
 
 // Rules text breaks lines at CR LF; a stray CR or LF breaks too rather than showing a box.
@@ -197,7 +195,7 @@ QRect CardPainter::TappedLabelRect(QSize size, int marksTop) {
         return QRect(5, 15, 69, fm.height() + 4 + 2);
     }
     const int h = fm.height() + 2 + 1;
-    const int bottom = marksTop >= size.height() ? size.height() - 1 : marksTop - kGap - 1;
+    const int bottom = marksTop >= size.height() ? size.height() - 1 : marksTop - CardPainter::kRowGap - 1;
     return QRect(1, bottom - h + 1, 36, h);
 }
 
@@ -227,7 +225,7 @@ void CardPainter::PaintBigCard(const Card& card, QImage& picture, int marksTop,
     if (!card.Text.empty() && (parts & kRules)) {
         // Text area (2, 14)-(77, 80), right and bottom exclusive; below the "Tapped" label and
         // above the marks; cut at its edges.
-        const int top = card.Tapped ? TappedLabelRect(size).bottom() + kGap + 1 : 14;
+        const int top = card.Tapped ? TappedLabelRect(size).bottom() + CardPainter::kRowGap + 1 : 14;
         const QRect textArea(QPoint(2, top), QPoint(76, TextBottom(card, size, marksTop)));
         p.save();
         p.setClipRect(WholeLines(p, textArea));

@@ -39,6 +39,8 @@ class CardPainter {
                        unsigned parts = kFaceParts) const;
 
     static constexpr int kNoMarks = 1000;
+    // The rows between two parts of a face, so that none covers another at any zoom.
+    static constexpr int kRowGap = 2;
     // The parts of a face.
     enum Part : unsigned {
         kFrame = 1,  // the frame and interior pictures, or the back

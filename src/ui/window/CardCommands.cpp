@@ -6,14 +6,6 @@
 
 namespace tabrillo {
 
-namespace {
-
-std::string Num(int n) {
-    return std::to_string(n);
-}
-
-}  // namespace
-
 void CardCommands::OnFieldCard(Int16 cid, Item item) const {
     const Table& table = c_.table();
     if (item == Item::View) {
@@ -35,28 +27,28 @@ void CardCommands::OnFieldCard(Int16 cid, Item item) const {
     }
     switch (item) {
         case Item::Tap:
-            c_.Send((table.CardAt(cid).Tapped ? "untapcard " : "tapcard ") + Num(cid));
+            c_.Send((table.CardAt(cid).Tapped ? "untapcard " : "tapcard ") + std::to_string(cid));
             break;
         case Item::SwitchController:
-            c_.Send("setcardcontroller " + Num(cid) + " " + Num(table.RemotePID));
+            c_.Send("setcardcontroller " + std::to_string(cid) + " " + std::to_string(table.RemotePID));
             break;
         case Item::SwitchSize:
             if (const CardPicture* pic = field_.Picture(cid)) {  // else it left the field
                 const bool small = pic->width() == table.SmallCardSize.width;
-                c_.Send((small ? "asbigcard " : "assmallcard ") + Num(cid));
+                c_.Send((small ? "asbigcard " : "assmallcard ") + std::to_string(cid));
             }
             break;
         case Item::Peek:
             PeekCard(cid);
             break;
         case Item::TurnFaceUp:
-            c_.Send("turnfaceup " + Num(cid));
+            c_.Send("turnfaceup " + std::to_string(cid));
             break;
         case Item::Detach:
-            c_.Send("detach " + Num(cid));
+            c_.Send("detach " + std::to_string(cid));
             break;
         case Item::NoUntap:
-            c_.Send("nountap " + Num(cid) + (table.CardAt(cid).NoUntap ? " 0" : " 1"));
+            c_.Send("nountap " + std::to_string(cid) + (table.CardAt(cid).NoUntap ? " 0" : " 1"));
             break;
         default:
             OnAnyCard(cid, item);
@@ -74,7 +66,7 @@ void CardCommands::OnListCard(Int16 cid, Item item) const {
     } else if (item == Item::PlayFaceDown) {
         const QPoint at =
             field_.FreePlace(QSize(table.SmallCardSize.width, table.SmallCardSize.height));
-        c_.Send("playfacedown " + Num(cid) + " " + Num(at.x()) + " " + Num(at.y()));
+        c_.Send("playfacedown " + std::to_string(cid) + " " + std::to_string(at.x()) + " " + std::to_string(at.y()));
     } else {
         OnAnyCard(cid, item);
     }
@@ -84,10 +76,10 @@ void CardCommands::OnAnyCard(Int16 cid, Item item) const {
     const Int16 local = c_.table().LocalPID;
     switch (item) {
         case Item::Reveal:
-            c_.Send("revealcard " + Num(local) + " " + Num(cid));
+            c_.Send("revealcard " + std::to_string(local) + " " + std::to_string(cid));
             break;
         case Item::ToBottom:
-            c_.Send("tobottom " + Num(cid));
+            c_.Send("tobottom " + std::to_string(cid));
             break;
         case Item::Exile:
         case Item::ExileFaceDown:
@@ -99,7 +91,7 @@ void CardCommands::OnAnyCard(Int16 cid, Item item) const {
             const Int16 kind = item == Item::Bury     ? kKindGraveyard
                                : item == Item::ToHand ? kKindHand
                                                       : kKindDeck;
-            c_.Send("movecard " + Num(cid) + " " + Num(GetLID(local, kind)) + " -1 -1");
+            c_.Send("movecard " + std::to_string(cid) + " " + std::to_string(GetLID(local, kind)) + " -1 -1");
             break;
         }
         default:

@@ -25,10 +25,6 @@ namespace {
 constexpr int kGridStep = 10;
 constexpr int kDragIconSize = 32;
 
-std::string Num(int n) {
-    return std::to_string(n);
-}
-
 bool IsArrow(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
@@ -144,7 +140,7 @@ void FieldInput::CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPo
     }
     if (IsKeyHeld(Qt::Key_T) || IsKeyHeld(Qt::Key_U)) {
         if (c_.IsController(cid)) {
-            c_.Send((IsKeyHeld(Qt::Key_T) ? "tapcard " : "untapcard ") + Num(cid));
+            c_.Send((IsKeyHeld(Qt::Key_T) ? "tapcard " : "untapcard ") + std::to_string(cid));
         }
         return;
     }
@@ -152,7 +148,7 @@ void FieldInput::CardMouseDown(CardPicture& picture, Qt::MouseButton button, QPo
     work_.PressX = qRound(pos.x());
     work_.PressY = qRound(pos.y());
     if (c_.IsController(cid, false)) {
-        c_.Send("tofront " + Num(cid));
+        c_.Send("tofront " + std::to_string(cid));
     }
 }
 
@@ -246,7 +242,7 @@ void FieldInput::ArenaDrop(int x, int y) {
     if (work_.DragActive && c_.IsController(work_.DragCid)) {
         x -= work_.DragGrabX;
         y -= work_.DragGrabY;
-        c_.Send("movecard " + Num(work_.DragCid) + " 0 " + Num(x) + " " + Num(y));
+        c_.Send("movecard " + std::to_string(work_.DragCid) + " 0 " + std::to_string(x) + " " + std::to_string(y));
     }
     work_.PressedOnCard = false;
 }
@@ -358,7 +354,7 @@ void FieldInput::CommitTarget(Int16 to) {
     if (what == Target::PointAt) {
         c_.Send(ArrowLine(Arrow{c_.table().LocalPID, from, to, 0}));
     } else if (c_.IsController(from)) {
-        c_.Send("attach " + Num(from) + " " + Num(to));
+        c_.Send("attach " + std::to_string(from) + " " + std::to_string(to));
     }
     field_->SetCurrentCid(from, true);
 }
@@ -408,7 +404,7 @@ bool FieldInput::FieldKeyPress(QKeyEvent* event) {
         const int dx = key == Qt::Key_Left ? -kGridStep : key == Qt::Key_Right ? kGridStep : 0;
         const int dy = key == Qt::Key_Up ? -kGridStep : key == Qt::Key_Down ? kGridStep : 0;
         if (c_.IsController(cid)) {
-            c_.Send("movecard " + Num(cid) + " 0 " + Num(pic->x() + dx) + " " + Num(pic->y() + dy));
+            c_.Send("movecard " + std::to_string(cid) + " 0 " + std::to_string(pic->x() + dx) + " " + std::to_string(pic->y() + dy));
             field_->SetCurrentCid(cid, true);
         }
         return true;
@@ -433,7 +429,7 @@ bool FieldInput::FieldKeyPress(QKeyEvent* event) {
 
 void FieldInput::CardToFront(Int16 cid) {
     if (field_->Picture(cid) != nullptr && c_.IsController(cid, false)) {
-        c_.Send("tofront " + Num(cid));
+        c_.Send("tofront " + std::to_string(cid));
     }
 }
 
@@ -441,7 +437,7 @@ void FieldInput::CardToggleTapped(Int16 cid) {
     if (field_->Picture(cid) == nullptr || !c_.IsController(cid)) {
         return;
     }
-    c_.Send((c_.table().CardAt(cid).Tapped ? "untapcard " : "tapcard ") + Num(cid));
+    c_.Send((c_.table().CardAt(cid).Tapped ? "untapcard " : "tapcard ") + std::to_string(cid));
 }
 
 void FieldInput::CardPopup(Int16 cid) {

@@ -7,20 +7,12 @@
 
 namespace tabrillo {
 
-namespace {
-
-std::string Num(int n) {
-    return std::to_string(n);
-}
-
-}  // namespace
-
 void GameCommands::DrawCard() const {
     const Table& table = c_.table();
     if (!Table::IsValidPid(table.LocalPID)) {
         return;
     }
-    c_.Send("drawcard " + Num(table.LocalPID));
+    c_.Send("drawcard " + std::to_string(table.LocalPID));
 }
 
 void GameCommands::NextTurn() const {
@@ -38,7 +30,7 @@ void GameCommands::UntapPermanents() const {
         // A card marked "doesn't untap" stays tapped; its own untap line still untaps it.
         if (card.ControllerPID == table.LocalPID && card.Location == kLidField && card.Tapped &&
             !card.NoUntap) {
-            c_.Send("untapcard " + Num(cid));
+            c_.Send("untapcard " + std::to_string(cid));
         }
     }
 }
@@ -68,7 +60,7 @@ void GameCommands::SetLife() const {
     if (digits.size() > 5 || digits.toInt() > 32767) {
         return;
     }
-    c_.Send("setlife " + Num(pid) + " " + Num(digits.toInt()));
+    c_.Send("setlife " + std::to_string(pid) + " " + std::to_string(digits.toInt()));
 }
 
 void GameCommands::PlayRandomCard() const {
@@ -88,7 +80,7 @@ void GameCommands::PlayRandomCard() const {
     if (c_.sender().ChanceShared()) {
         // Which card and where are drawn with the peer; the sentence needs no draw.
         c_.Send(told);
-        c_.Send("playrandom " + Num(pid));
+        c_.Send("playrandom " + std::to_string(pid));
         return;
     }
     // The program's own chance in a game alone; the table's generator with a plain peer.
@@ -98,7 +90,7 @@ void GameCommands::PlayRandomCard() const {
     c_.Send(told);
     const int x = below(100);
     const int y = below(100);
-    c_.Send("movecard " + Num(cid) + " 0 " + Num(x) + " " + Num(y));
+    c_.Send("movecard " + std::to_string(cid) + " 0 " + std::to_string(x) + " " + std::to_string(y));
 }
 
 void GameCommands::ShuffleDeck() const {
@@ -122,7 +114,7 @@ void GameCommands::SendMessage() const {
     // A line break would end the command line on the wire and start another one at the peer.
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    c_.Send("say " + Num(pid) + " " + ToBytes(text));
+    c_.Send("say " + std::to_string(pid) + " " + ToBytes(text));
 }
 
 void GameCommands::SendInterrupt() const {
@@ -130,7 +122,7 @@ void GameCommands::SendInterrupt() const {
     if (!Table::IsValidPid(pid)) {
         return;
     }
-    c_.Send("say " + Num(pid) + " INTERRUPT!");
+    c_.Send("say " + std::to_string(pid) + " INTERRUPT!");
 }
 
 }  // namespace tabrillo

@@ -11,10 +11,6 @@ namespace {
 constexpr int kUntap = 1;
 constexpr int kDraw = 3;
 
-std::string Num(int n) {
-    return std::to_string(n);
-}
-
 }  // namespace
 
 bool PhaseCommands::UntapOnEntering() {
@@ -37,7 +33,7 @@ void PhaseCommands::ToggleShown() const {
     if (!c_.TableActionsOn())
         return;
     const Table& table = c_.table();
-    c_.Send("showphases " + Num(table.LocalPID) + " " + (table.PhasesShown ? "0" : "1"));
+    c_.Send("showphases " + std::to_string(table.LocalPID) + " " + (table.PhasesShown ? "0" : "1"));
 }
 
 void PhaseCommands::Choose(int phase) const {
@@ -46,7 +42,7 @@ void PhaseCommands::Choose(int phase) const {
         return;
     // Entering a phase going forward does its work; going back is a correction and does not.
     const bool forward = table.Phase == 0 || phase > table.Phase;
-    c_.Send("setphase " + Num(table.LocalPID) + " " + Num(phase));
+    c_.Send("setphase " + std::to_string(table.LocalPID) + " " + std::to_string(phase));
     if (!forward || !table.IsMyTurn() || table.Phase != phase)
         return;
     if (phase == kUntap && UntapOnEntering())

@@ -17,10 +17,6 @@ namespace tabrillo {
 
 namespace {
 
-std::string Num(int n) {
-    return std::to_string(n);
-}
-
 // The digits of a prompt's answer as a number in min..max; nullopt for anything else.
 std::optional<int> NumberAnswer(const QString& text, int min, int max) {
     const QString t = text.trimmed();
@@ -117,12 +113,12 @@ void TableActionCommands::LookAtTop() {
         return;
     }
     lastLookCount_ = *n;
-    c_.Send("lookattop " + Num(pid) + " " + Num(std::min(*n, deck)));
+    c_.Send("lookattop " + std::to_string(pid) + " " + std::to_string(std::min(*n, deck)));
 }
 
 void TableActionCommands::RevealHand() const {
     if (c_.TableActionsOn())
-        c_.Send("revealhand " + Num(c_.table().LocalPID));
+        c_.Send("revealhand " + std::to_string(c_.table().LocalPID));
 }
 
 void TableActionCommands::RevealRandom() const {
@@ -173,7 +169,7 @@ void TableActionCommands::ExileTop(bool faceDown) const {
 void TableActionCommands::RemoveArrows() const {
     const Table& table = c_.table();
     if (c_.TableActionsOn())
-        c_.Send("removearrows " + Num(table.LocalPID));
+        c_.Send("removearrows " + std::to_string(table.LocalPID));
 }
 
 // --- notes ---

@@ -9,15 +9,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/dialogs/deck/DeckTexts.h"
+
 namespace tabrillo {
 namespace {
 
 constexpr int kMargin = 4;
 constexpr int kGap = 4;
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DeckEditor", text);
-}
 
 // The bar's length in whole pixels: a bar of any count shows at least one.
 int Scaled(long long value, long long most, int room) {
@@ -84,7 +82,7 @@ QString ChartView::CellText(int row, int column) const {
 }
 
 QString ChartView::ColumnHeading(int column) const {
-    return column == 0 ? heading_ : column == 1 ? Tr("Cards") : Tr("Share");
+    return column == 0 ? heading_ : column == 1 ? DeckEditorTr("Cards") : DeckEditorTr("Share");
 }
 
 void ChartView::SetCurrentRow(int row) {
@@ -108,10 +106,10 @@ QString ChartView::ValueText(int i) const {
 QString ChartView::ShareText(int i) const {
     const long long total = Total();
     if (total == 0)
-        return Tr("none");
+        return DeckEditorTr("none");
     const double share = 100.0 * static_cast<double>(bars_[static_cast<std::size_t>(i)].value) /
                          static_cast<double>(total);
-    return Tr("%1 %").arg(std::lround(share));
+    return DeckEditorTr("%1 %").arg(std::lround(share));
 }
 
 QColor ChartView::BarColour(int i) const {
@@ -208,7 +206,7 @@ void ChartView::paintEvent(QPaintEvent*) {
     const QColor text = palette().color(QPalette::Text);
     p.setPen(text);
     if (bars_.empty()) {
-        p.drawText(rect(), Qt::AlignCenter, Tr("No cards in the deck."));
+        p.drawText(rect(), Qt::AlignCenter, DeckEditorTr("No cards in the deck."));
         return;
     }
     const int current = current_;
@@ -230,7 +228,7 @@ void ChartView::paintEvent(QPaintEvent*) {
             case Shape::Split:
                 FillBar(p, l.values[k], BarColour(i));  // the legend's swatch
                 p.drawText(l.labels[k], Qt::AlignLeft | Qt::AlignVCenter,
-                           Tr("%1: %2 (%3)").arg(bars_[k].label, ValueText(i), ShareText(i)));
+                           DeckEditorTr("%1: %2 (%3)").arg(bars_[k].label, ValueText(i), ShareText(i)));
                 break;
         }
     }

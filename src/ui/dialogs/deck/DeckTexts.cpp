@@ -5,11 +5,11 @@
 #include "ui/common/ByteText.h"
 
 namespace tabrillo {
-namespace {
 
-QString Tr(const char* text) {
+QString DeckEditorTr(const char* text) {
     return QCoreApplication::translate("DeckEditor", text);
 }
+namespace {
 
 // "t:" -> "t:land": an example of the field the part begins.
 QString Example(const std::string& part) {
@@ -26,47 +26,47 @@ QString Example(const std::string& part) {
 QString TypeGroupName(TypeGroup group) {
     switch (group) {
         case TypeGroup::Creature:
-            return Tr("Creatures");
+            return DeckEditorTr("Creatures");
         case TypeGroup::Instant:
-            return Tr("Instants");
+            return DeckEditorTr("Instants");
         case TypeGroup::Interrupt:
-            return Tr("Interrupts");
+            return DeckEditorTr("Interrupts");
         case TypeGroup::Sorcery:
-            return Tr("Sorceries");
+            return DeckEditorTr("Sorceries");
         case TypeGroup::Enchantment:
-            return Tr("Enchantments");
+            return DeckEditorTr("Enchantments");
         case TypeGroup::Artifact:
-            return Tr("Artifacts");
+            return DeckEditorTr("Artifacts");
         case TypeGroup::Land:
-            return Tr("Lands");
+            return DeckEditorTr("Lands");
         case TypeGroup::Other:
-            return Tr("Other cards");
+            return DeckEditorTr("Other cards");
         case TypeGroup::Unknown:
             break;
     }
-    return Tr("Unknown cards");
+    return DeckEditorTr("Unknown cards");
 }
 
 QString ColourName(int border) {
     switch (border) {
         case 1:
-            return Tr("White");
+            return DeckEditorTr("White");
         case 2:
-            return Tr("Blue");
+            return DeckEditorTr("Blue");
         case 3:
-            return Tr("Black");
+            return DeckEditorTr("Black");
         case 4:
-            return Tr("Red");
+            return DeckEditorTr("Red");
         case 5:
-            return Tr("Green");
+            return DeckEditorTr("Green");
         case 6:
-            return Tr("Gold");
+            return DeckEditorTr("Gold");
         case 7:
-            return Tr("Land");
+            return DeckEditorTr("Land");
         case 8:
-            return Tr("Artifact");
+            return DeckEditorTr("Artifact");
         default:
-            return Tr("No colour");
+            return DeckEditorTr("No colour");
     }
 }
 
@@ -97,10 +97,10 @@ QString DeckGroupName(const DeckGroup& group) {
     switch (group.by) {
         case DeckGrouping::Cost:
             if (group.key == DeckGroup::kLands)
-                return Tr("Lands");
+                return DeckEditorTr("Lands");
             if (group.key == DeckGroup::kUnknown)
-                return Tr("Unknown cards");
-            return Tr("Cost %1").arg(group.key);
+                return DeckEditorTr("Unknown cards");
+            return DeckEditorTr("Cost %1").arg(group.key);
         case DeckGrouping::Type:
             return TypeGroupName(static_cast<TypeGroup>(group.key));
         case DeckGrouping::Colour:
@@ -108,11 +108,11 @@ QString DeckGroupName(const DeckGroup& group) {
         case DeckGrouping::None:
             break;
     }
-    return Tr("Main Deck");
+    return DeckEditorTr("Main Deck");
 }
 
 QString DeckGroupHeader(const QString& name, long long cards) {
-    return Tr("%1 (%2)").arg(name, QString::number(cards));
+    return DeckEditorTr("%1 (%2)").arg(name, QString::number(cards));
 }
 
 QString SearchErrorText(const QueryError& error) {
@@ -120,41 +120,41 @@ QString SearchErrorText(const QueryError& error) {
     using Kind = QueryError::Kind;
     switch (error.kind) {
         case Kind::UnclosedQuote:
-            return Tr("This quote is never closed.");
+            return DeckEditorTr("This quote is never closed.");
         case Kind::EmptyPhrase:
-            return Tr("The quotes hold nothing to search for.");
+            return DeckEditorTr("The quotes hold nothing to search for.");
         case Kind::EmptyValue:
-            return Tr("%1 needs something to look for right after it, such as %2.")
+            return DeckEditorTr("%1 needs something to look for right after it, such as %2.")
                 .arg(part, Example(error.part));
         case Kind::UnknownField:
-            return Tr("There is no field %1. Use t:, o: or c:, or cmc, pow or tou with a "
+            return DeckEditorTr("There is no field %1. Use t:, o: or c:, or cmc, pow or tou with a "
                       "comparison such as cmc<=3.")
                 .arg(part);
         case Kind::MissingNumber:
-            return Tr("%1 needs a number after it, such as %2.")
+            return DeckEditorTr("%1 needs a number after it, such as %2.")
                 .arg(part, QString(part).remove(QLatin1Char(' ')) + QLatin1Char('3'));
         case Kind::BadNumber:
-            return Tr("%1 is not a number.").arg(part);
+            return DeckEditorTr("%1 is not a number.").arg(part);
         case Kind::UnknownColour:
-            return Tr("%1 is no colour. Use white, blue, black, red, green, gold, land or "
+            return DeckEditorTr("%1 is no colour. Use white, blue, black, red, green, gold, land or "
                       "artifact.")
                 .arg(part);
         case Kind::LonelyOr:
-            return Tr("\"or\" needs a search term on each side.");
+            return DeckEditorTr("\"or\" needs a search term on each side.");
         case Kind::LonelyAnd:
-            return Tr("\"and\" needs a search term on each side.");
+            return DeckEditorTr("\"and\" needs a search term on each side.");
         case Kind::LonelyNot:
-            return Tr("\"-\" needs a search term right after it, such as -t:land.");
+            return DeckEditorTr("\"-\" needs a search term right after it, such as -t:land.");
         case Kind::UnclosedParen:
-            return Tr("This \"(\" is never closed.");
+            return DeckEditorTr("This \"(\" is never closed.");
         case Kind::UnopenedParen:
-            return Tr("This \")\" has no \"(\" before it.");
+            return DeckEditorTr("This \")\" has no \"(\" before it.");
         case Kind::EmptyParens:
-            return Tr("The parentheses hold no search term.");
+            return DeckEditorTr("The parentheses hold no search term.");
         case Kind::TooLong:
-            return Tr("The search is too long.");
+            return DeckEditorTr("The search is too long.");
         case Kind::TooDeep:
-            return Tr("Parentheses and \"-\" may lie at most %1 deep inside each other.")
+            return DeckEditorTr("Parentheses and \"-\" may lie at most %1 deep inside each other.")
                 .arg(SearchQuery::kMaxDepth);
     }
     return {};

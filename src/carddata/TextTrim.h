@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace tabrillo {
+
+// Without the spaces and tabs at either end.
+inline std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace tabrillo
