@@ -34,6 +34,7 @@ void PhaseCommands::ToggleShown() const {
         return;
     const Table& table = c_.table();
     c_.Send("showphases " + std::to_string(table.LocalPID) + " " + (table.PhasesShown ? "0" : "1"));
+    untapTurn_ = drawTurn_ = -1;  // a new game starts with the bar hidden
 }
 
 void PhaseCommands::Choose(int phase) const {
@@ -45,10 +46,14 @@ void PhaseCommands::Choose(int phase) const {
     c_.Send("setphase " + std::to_string(table.LocalPID) + " " + std::to_string(phase));
     if (!forward || !table.IsMyTurn() || table.Phase != phase)
         return;
-    if (phase == kUntap && UntapOnEntering())
+    if (phase == kUntap && UntapOnEntering() && untapTurn_ != table.TurnNumber) {
+        untapTurn_ = table.TurnNumber;
         game_.UntapPermanents();
-    if (phase == kDraw && DrawOnEntering())
+    }
+    if (phase == kDraw && DrawOnEntering() && drawTurn_ != table.TurnNumber) {
+        drawTurn_ = table.TurnNumber;
         game_.DrawCard();
+    }
 }
 
 void PhaseCommands::Step(int direction) const {

@@ -240,11 +240,14 @@ TEST_F(TableMarksWindowTest, EnteringTheUntapAndDrawPhasesDoesTheirWorkWhenSwitc
     EXPECT_EQ(sender.lines, (Lines{"setphase 1 1", "untapcard 17", "setphase 1 2", "setphase 1 3",
                                    "drawcard 1"}));
     EXPECT_TRUE(table.CardAt(18).Tapped);
-    // Back into the draw phase is no new draw; nor is the opponent's turn, nor his choice.
+    // Back into the draw phase is no new draw, nor on again after stepping back over it; nor
+    // is the opponent's turn, nor his choice.
     sender.lines.clear();
     arena->Phases().Step(1);
     arena->Phases().Step(-1);
-    EXPECT_EQ(sender.lines, (Lines{"setphase 1 4", "setphase 1 3"}));
+    arena->Phases().Step(-1);
+    arena->Phases().Step(1);
+    EXPECT_EQ(sender.lines, (Lines{"setphase 1 4", "setphase 1 3", "setphase 1 2", "setphase 1 3"}));
     Run("nextturn");  // Bob's turn
     sender.lines.clear();
     arena->Phases().Choose(3);
