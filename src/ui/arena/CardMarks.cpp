@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/table/Table.h"
 #include "ui/arena/CardPainter.h"
 #include "ui/common/ByteText.h"
 
@@ -36,6 +37,8 @@ const QColor kTokenEdge(70, 50, 0);
 const QColor kTokenText(40, 28, 0);
 const QColor kNoUntapFill(150, 28, 36);
 const QColor kNoUntapSign(255, 255, 255);
+const QColor kAttachedEdgeLight(230, 230, 230);
+const QColor kAttachedEdgeDark(20, 20, 20);
 const QString kMore = QStringLiteral("...");
 
 // Bold, and large enough in card pixels to come out at least kMinScreenFontPixels on the screen,
@@ -230,10 +233,17 @@ void PaintNoUntapMark(QPainter& p, const QRectF& r) {
 }  // namespace
 
 void PaintCardMarks(const Card& card, QImage& picture, double scale) {
-    if (!card.IsToken && card.Counters.Empty() && !card.NoUntap)
+    if (!card.IsToken && card.Counters.Empty() && !card.NoUntap && card.AttachedTo == 0)
         return;
     const QSize size = picture.deviceIndependentSize().toSize();
     QPainter p(&picture);
+    if (card.AttachedTo != 0 && size.height() > Table::kAttachStep) {
+        // Only the strip below the card in front shows, and the strips of dark cards would run
+        // together: a light and a dark line mark where each begins.
+        const double top = size.height() - Table::kAttachStep;
+        p.fillRect(QRectF(0, top, size.width(), 1), kAttachedEdgeLight);
+        p.fillRect(QRectF(0, top + 1, size.width(), 1), kAttachedEdgeDark);
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     if (card.IsToken) {

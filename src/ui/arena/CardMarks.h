@@ -12,8 +12,9 @@
 
 namespace tabrillo {
 
-// The marks a card on the field carries over its face: one badge per counter, the token mark and
-// the doesn't-untap mark.
+// The marks a card on the field carries over its face: one badge per counter, the token mark,
+// the doesn't-untap mark and, on an attached card, the edge of the strip that shows below the
+// card in front of it.
 // They are drawn in the picture's own pixels at its device resolution (the picture's pixel
 // ratio), and never shrink below a size that stays readable on the screen, whatever the zoom.
 

@@ -379,6 +379,8 @@ TEST_F(ReplayViewTest, ArrowsAttachmentsPhasesMarksAndNotesAreDrawnAsTheTableDre
     };
     EXPECT_GT(markPixels(3), 0);
     EXPECT_EQ(markPixels(2), 0);
+    // The attached card's strip starts with a light line, where its host ends.
+    EXPECT_EQ(pixel(60, 52 + 40 - Table::kAttachStep), QColor(230, 230, 230));
     // The bar and the exiles.
     EXPECT_TRUE(w->pbPhases->isVisible());
     EXPECT_TRUE(w->pbPhases->Button(5)->isChecked());
