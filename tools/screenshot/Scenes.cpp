@@ -1,5 +1,6 @@
 #include "Scenes.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -160,6 +161,10 @@ int MarksScene(Program& program, const std::string& annDeck, const std::string& 
         router.HandleIncoming(line);
     router.SendCommand("arrow 1 " + mine(1) + " card " + his(0));
     router.SendCommand("arrow 1 " + mine(0) + " player 2");
+    // Two cards in Ann's exile and one face down, her exile in the card list.
+    for (const std::string& line :
+         {"exile " + mine(4), "exile " + mine(5), "exilefacedown " + mine(6)})
+        router.SendCommand(line);
     const QString path = QString::fromLocal8Bit(out);
     if (replay) {
         program.history.reset();  // the game ends, and its record with it
@@ -177,7 +182,8 @@ int MarksScene(Program& program, const std::string& annDeck, const std::string& 
         return Save(w.grab().toImage(), path);
     }
     frmArena& arena = *program.arena;
-    arena.resize(720, 440);
+    arena.cmbCardListView->setCurrentIndex(3);
+    arena.resize(zoom > 100 ? QSize(1180, 820) : QSize(720, 440));
     while (arena.Zoom() * 100 < zoom - 0.5) arena.ZoomIn();
     arena.pbArena->horizontalScrollBar()->setValue(0);
     arena.pbArena->verticalScrollBar()->setValue(0);
