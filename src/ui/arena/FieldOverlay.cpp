@@ -221,31 +221,71 @@ void FieldOverlay::UpdateArrowsAt(Int16 cid) const {
     }
 }
 
+Int16 FieldOverlay::HostOf(const CardPicture& picture) {
+    return picture.Face() && picture.Face()->AttachedTo != 0 ? picture.Face()->AttachedTo
+                                                             : picture.Cid();
+}
+
+std::vector<Int16> FieldOverlay::AttachedTo(Int16 host) const {
+    const auto stack = attached_.find(host);
+    if (stack == attached_.end())
+        return {};
+    // In card id order, as the table lays them out: every table, and the replay, alike.
+    std::vector<Int16> cids = stack->second;
+    std::sort(cids.begin(), cids.end());
+    return cids;
+}
+
 void FieldOverlay::UpdateNoteOf(Int16 cid) const {
-    if (noted_.count(cid) == 0)
+    if (noted_.empty())
         return;
-    if (const CardPicture* pic = field_.Picture(cid))
-        field_.viewport()->update(NoteRect(*pic));
+    const CardPicture* pic = field_.Picture(cid);
+    if (pic == nullptr)
+        return;
+    // The notes of a host and of its cards lie one under the other: one moves them all.
+    const auto update = [this](Int16 member) {
+        if (noted_.count(member) == 0)
+            return;
+        if (const CardPicture* p = field_.Picture(member))
+            field_.viewport()->update(NoteRect(*p));
+    };
+    const Int16 host = HostOf(*pic);
+    update(host);
+    if (attached_.count(host) != 0) {
+        for (Int16 member : attached_.at(host))
+            update(member);
+    }
 }
 
 QRect FieldOverlay::NoteRect(const CardPicture& picture) const {
     if (!picture.Face() || picture.Face()->Note.empty())
         return {};
-    const QRect view = field_.ViewRect(picture.geometry());
-    // Under the host's whole stack, so the cards attached to it still show.
+    // Under the host's whole stack, so the cards attached to it still show; the host's note
+    // first, then those of its cards in their order.
+    const Int16 cid = picture.Cid();
+    const Int16 host = HostOf(picture);
+    const CardPicture* hostPicture = host == cid ? &picture : field_.Picture(host);
+    if (hostPicture == nullptr)
+        hostPicture = &picture;
+    const QRect view = field_.ViewRect(hostPicture->geometry());
     int bottom = view.bottom();
-    const auto stack = attached_.find(picture.Cid());
-    if (stack != attached_.end()) {
-        for (Int16 cid : stack->second) {
-            if (const CardPicture* other = field_.Picture(cid))
-                bottom = std::max(bottom, field_.ViewRect(other->geometry()).bottom());
-        }
+    int notesBefore = 0;
+    if (cid != host && noted_.count(host) != 0)
+        ++notesBefore;
+    bool before = cid != host;
+    for (Int16 member : AttachedTo(host)) {
+        if (const CardPicture* other = field_.Picture(member))
+            bottom = std::max(bottom, field_.ViewRect(other->geometry()).bottom());
+        before = before && member != cid;
+        if (before && noted_.count(member) != 0)
+            ++notesBefore;
     }
     const QFontMetrics& fm = Metrics();
     const int width = std::max({view.width(), static_cast<int>(std::lround(kNoteMinWidth * field_.Zoom())),
                                 fm.averageCharWidth() * 12});
     const int height = kNoteLines * fm.height() + 4;
-    return QRect(view.center().x() - width / 2, bottom + 2, width, height);
+    return QRect(view.center().x() - width / 2, bottom + 2 + notesBefore * (height + 2), width,
+                 height);
 }
 
 std::optional<FieldOverlay::Ends> FieldOverlay::EndsOf(const FieldArrow& arrow) const {

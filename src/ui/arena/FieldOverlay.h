@@ -94,7 +94,10 @@ class FieldOverlay {
     const QImage* SpriteFor(std::size_t i, const Ends& ends, QPointF scroll, QPointF* topLeft) const;
     void DrawNote(QPainter& p, const CardPicture& picture) const;
     void UpdateArrowsAt(Int16 cid) const;
+    // The notes of cid's group (its host and the host's cards), where they lie now.
     void UpdateNoteOf(Int16 cid) const;
+    static Int16 HostOf(const CardPicture& picture);
+    std::vector<Int16> AttachedTo(Int16 host) const;
     // The font of notes and tags at the field's zoom, made once per zoom: making a font and its
     // metrics costs more than drawing an arrow.
     const QFont& Font() const;

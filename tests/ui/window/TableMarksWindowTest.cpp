@@ -161,6 +161,24 @@ TEST_F(TableMarksWindowTest, TheCardPopupMakesEveryMarkAndTakesItBack) {
     EXPECT_EQ(sender.lines, (Lines{"exile 17", "exilefacedown 18", "exile 20"}));
 }
 
+TEST_F(TableMarksWindowTest, TheNotesOfAHostAndItsCardsLieOneUnderTheOther) {
+    Run("movecard 19 0 400 200");
+    for (const char* line : {"setnote 17 \"equipped\"", "setnote 19 \"+1/+0\"", "attach 19 18",
+                             "attach 17 18", "setnote 18 \"host\""})
+        Run(line);
+    const FieldOverlay& overlay = arena->pbArena->Overlay();
+    const QRect host = overlay.NoteRect(*Pic(18));
+    const QRect first = overlay.NoteRect(*Pic(17));
+    const QRect second = overlay.NoteRect(*Pic(19));
+    const QRect stack = arena->pbArena->ViewRect(Pic(19)->geometry());
+    EXPECT_GT(host.top(), stack.bottom()) << "under the whole stack";
+    EXPECT_GT(first.top(), host.bottom());
+    EXPECT_GT(second.top(), first.bottom()) << "in card id order";
+    // Without the host's note the others close up under the stack.
+    Run("setnote 18 \"\"");
+    EXPECT_EQ(overlay.NoteRect(*Pic(17)).top(), host.top());
+}
+
 TEST_F(TableMarksWindowTest, TheExilesShowInTheCardListWithTheirCounts) {
     Run("exile 17");
     Run("exilefacedown 18");
