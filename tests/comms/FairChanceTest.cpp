@@ -9,9 +9,11 @@
 
 #include "CommsFixtures.h"
 #include "comms/FairChance.h"
+#include "comms/GameHistory.h"
 #include "comms/Handshake.h"
 #include "comms/Timer.h"
 #include "comms/Words.h"
+#include "core/record/RecordFakes.h"
 #include "core/table/Chance.h"
 #include "core/table/Sha256.h"
 
@@ -365,6 +367,27 @@ TEST_F(ScriptedPeer, ARefusedDrawFailsTheActionAndCannotBeAnsweredLater) {
     EXPECT_NE(again.hex, ask.hex);
     AnswerHonestly();
     EXPECT_TRUE(ann.display.log.back().rfind("Ann rolls a 6-sided die: ", 0) == 0);
+}
+
+// Undo's plan is made from the table as it stands: while a draw is on its way the table is about
+// to change, so nothing is taken back; once the die is rolled, the draw before it is.
+TEST_F(ScriptedPeer, UndoWaitsForADrawOnItsWay) {
+    test::MemoryFolder folder;
+    GameHistory history(ann.table, ann.router, folder);
+    ann.router.SendCommand("drawcard 1");
+    ann.router.SendCommand("rolldie 1 6");
+    const std::string drawn = Dump();
+    const std::size_t sent = link.sent.size();
+    EXPECT_EQ(history.Undo(), GameHistory::kUndoWaitsText);
+    EXPECT_EQ(SentSince(sent), std::vector<std::string>{});
+    EXPECT_EQ(Dump(), drawn);
+    AnswerHonestly();
+    const std::size_t undone = link.sent.size();
+    EXPECT_EQ(history.Undo(), "");
+    const std::vector<std::string> taken = SentSince(undone);
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.front(), "msg Ann takes back: Ann draws a card.");
+    EXPECT_EQ(HandOf(1), 7u);
 }
 
 // A peer that stops committing holds a draw up no longer than one that gives no answer.

@@ -14,6 +14,9 @@ namespace {
 using test::DeckText;
 using Lines = std::vector<std::string>;
 
+// A draw of both players' contributions, as lines drawn with the opponent's program carry it.
+const std::string kDraw = "#" + std::string(64, '1') + std::string(64, '2');
+
 // Ann (1) plays at table a, Bob (2) at table b. Ann's deck, bottom to top: cids 1..6; Bob's
 // 7..12. The planner watches a, as the program's does.
 class UndoPair : public ::testing::Test, public ICommandSender {
@@ -311,6 +314,13 @@ TEST_F(UndoPair, AShuffleOrALineItDoesNotKnowStopsTheWalkBack) {
 
     // A shuffle that left the deck as it was (a refused line, or seed 77 on these five cards)
     // is no action.
+    // Drawn with the opponent's program, the same.
+    SetUpGame("Bob");
+    Local("drawcard 1");
+    Local("shuffledeck 1 " + kDraw);
+    EXPECT_EQ(Undo(), "A shuffle cannot be undone.");
+    EXPECT_TRUE(sent.empty());
+
     for (const char* same : {"shuffledeck 1 x", "shuffledeck 1 77"}) {
         SetUpGame("Bob");
         Local("drawcard 1");
@@ -331,7 +341,9 @@ TEST_F(UndoPair, AShuffleOrALineItDoesNotKnowStopsTheWalkBack) {
     const std::string drawn = Dump();
     Local("movecard 6 0 10 20");
     Local("addcounter 6 charge 2");
-    for (const char* line : {"rolldie 1 6 4", "flipcoin 1 0", "lookattop 1 2", "revealhand 1"})
+    for (const std::string& line : Lines{"rolldie 1 6 4", "flipcoin 1 0", "lookattop 1 2",
+                                         "revealhand 1", "rolldie 1 20 " + kDraw,
+                                         "flipcoin 1 " + kDraw})
         Local(line);
     EXPECT_EQ(Undo(), "");
     EXPECT_EQ(sent.front(), "msg Ann takes back: charge counters on Quiet Ward from 0 to 2.");
@@ -347,7 +359,7 @@ TEST_F(UndoPair, WhatLeavingTheFieldLosesForGoodStopsTheUndo) {
     struct Case {
         const char* name;
         Lines before;
-        const char* action;
+        std::string action;
         const char* refusal;
     };
     const Case cases[] = {
@@ -376,6 +388,11 @@ TEST_F(UndoPair, WhatLeavingTheFieldLosesForGoodStopsTheUndo) {
         {"top arranged", {}, "arrangetop 1 2 0 5 4",
          "Putting the deck's top cards in order cannot be undone."},
         {"mulligan", {"drawcard 1", "drawcard 1"}, "mulligan 1 3", "A mulligan cannot be undone."},
+        {"drawn mulligan", {"drawcard 1", "drawcard 1"}, "mulligan 1 " + kDraw,
+         "A mulligan cannot be undone."},
+        // Taken back, a random card could be drawn again until it suits.
+        {"random card drawn", {"drawcard 1", "drawcard 1"}, "playrandom 1 " + kDraw,
+         "Playing a random card cannot be undone."},
     };
     for (const Case& c : cases) {
         SetUpGame("Bob");
