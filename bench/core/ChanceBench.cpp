@@ -93,7 +93,8 @@ ChiSquare Test(const std::vector<long>& observed, double expected, int df) {
     return c;
 }
 
-// 100,000 drawn shuffles of five cards, each from the deck as the last one left it.
+// 100,000 drawn shuffles of five cards, each from the same order 1..5: shuffling on from the
+// last order would hide a biased shuffle, since repeating any shuffle mixes towards uniform.
 bool UniformityCheck() {
     constexpr int kCards = 5;
     constexpr long kShuffles = 100'000;
@@ -102,9 +103,11 @@ bool UniformityCheck() {
     SetUp(table, kCards);
     std::vector<long> places(kCards * kCards, 0);
     std::map<std::vector<Int16>, long> orders;
+    std::vector<Int16>& deck = table.Locations[static_cast<size_t>(GetLID(1, kKindDeck))];
+    const std::vector<Int16> start = deck;
     for (long i = 0; i < kShuffles; ++i) {
+        deck = start;
         table.ExecuteCommand(RandomAction{RandomWord::Shuffle, 1, 0}.DrawnLine(DrawNumber(i)));
-        const auto& deck = table.Location(GetLID(1, kKindDeck));
         for (int at = 0; at < kCards; ++at) ++places[static_cast<size_t>((deck[at] - 1) * kCards + at)];
         ++orders[deck];
     }
