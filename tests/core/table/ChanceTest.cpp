@@ -159,15 +159,19 @@ TEST_F(DrawnLines, ADrawThatIsNoneIsIgnoredAlike) {
                                               std::string(kCountingToken))});
 }
 
-// Over draws made of counting contributions, every order of four cards comes out: nothing in
-// the stream or the shuffle leaves an order out.
+// Over draws made of counting contributions, every order of four cards comes out of one order:
+// nothing in the stream or the shuffle leaves an order out. (Shuffling on from the last order
+// would reach every order even with a shuffle that cannot give them all.)
 TEST_F(DrawnLines, EveryOrderOfAFourCardDeckComesOut) {
     AnnsDeckOf(4);
+    std::vector<Int16>& deck = table.Locations[static_cast<size_t>(GetLID(1, kKindDeck))];
+    const std::vector<Int16> start = deck;
     std::set<std::vector<Int16>> orders;
     DrawnChance d = CountingDraw();
     for (std::uint32_t n = 0; n < 2000 && orders.size() < 24; ++n) {
         d.p2[0] = static_cast<std::uint8_t>(n);
         d.p2[1] = static_cast<std::uint8_t>(n >> 8);
+        deck = start;
         table.ExecuteCommand((RandomAction{RandomWord::Shuffle, 1, 0}).DrawnLine(d));
         orders.insert(Loc(3));
     }
