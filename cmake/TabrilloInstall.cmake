@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix, and the Debian package CPack makes of it.
 #
 #   bin/                          tabrillo, tabctl, tabrillo-replay, tabrillo-carddb
+#   lib/tabrillo/                 the network module the program loads when it needs it
 #   share/tabrillo/               card database, border pictures, help, sample decks
 #   share/tabrillo/translations/  the program's translations (.qm)
 #   share/applications/           desktop entry
@@ -18,6 +19,7 @@ set(generated_dir ${CMAKE_BINARY_DIR}/install-files)
 
 install(TARGETS tabrillo tabctl tabrillo-replay tabrillo-carddb
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tabrillo_netlibs LIBRARY DESTINATION lib/tabrillo)
 
 # The files the program reads at start-up, as the build lays them out beside it.
 set(data_files ${TABRILLO_RUNTIME_DIR}/cardinfo.dat ${TABRILLO_RUNTIME_DIR}/tabr.html)

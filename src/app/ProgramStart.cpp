@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/ProgramLanguage.h"
-#include "net/RouterPortMapper.h"
+#include "net/NetLibraries.h"
 #include "ui/common/ByteText.h"
 #include "ui/common/Settings.h"
 
@@ -87,9 +87,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
                                                       *program->painter, program->arena.get());
     program->dialogs->WireInto(*program->arena);
     if (PortMappingAllowed())
-        program->dialogs->SetPortMapper(std::make_unique<RouterPortMapper>(),
-                                        std::make_unique<PinholeMapper>(),
-                                        std::make_unique<RouterPortMapper>(PortMap::Protocol::Udp));
+        program->dialogs->SetPortMapper(LoadedRouterMapper(), LoadedPinholeMapper(),
+                                        LoadedRouterMapper(PortMap::Protocol::Udp));
 
     // 8. Every game is recorded as it goes; Game > Undo takes the player's own actions back.
     program->games = std::make_unique<PosixRecordFolder>(

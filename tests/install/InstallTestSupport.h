@@ -208,6 +208,7 @@ inline QStringList InstalledFiles() {
         "bin/tabctl",
         "bin/tabrillo-replay",
         "bin/tabrillo-carddb",
+        "lib/tabrillo/libtabrillo-net.so",
         "share/tabrillo/cardinfo.dat",
         "share/tabrillo/tabr.html",
         "share/tabrillo/Emberfall.dec",

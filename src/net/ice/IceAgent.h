@@ -40,13 +40,9 @@ struct IceRoute {
     std::string relayAddress;  // Relay: "host port N" of the relay used
 };
 
-// One connection over ICE (libnice): gathers this side's candidates, checks the pairs with the
-// other side's and keeps a reliable stream over the first that works (libnice's pseudo-TCP).
-// libnice runs on a thread of its own with its own GLib main context: no call here blocks, and
-// every event arrives on that thread. Until the stream opens, this side keeps its router open
-// towards the other side's candidates, so a friend who pastes the reply minutes later still
-// gets through.
-class IceAgent {
+// One connection over ICE: gathers this side's candidates, checks the pairs with the other
+// side's and keeps a reliable stream over the first that works. No call blocks.
+class IIceAgent {
   public:
     // Called on the agent's thread; each must return quickly and must not call back in.
     struct Events {
@@ -62,26 +58,45 @@ class IceAgent {
     // What Write holds at most before the connection counts as broken.
     static constexpr std::size_t kOutboxCap = 64 * 1024 * 1024;
 
+    // Closes the stream (the other side notices at once); no event follows.
+    virtual ~IIceAgent() = default;
+
+    // This side's credentials and candidates; role, wait and expiry are the caller's to fill.
+    virtual IceCode LocalCode() const = 0;
+    virtual bool Gathered() const = 0;
+    // Starts the checks against the other side.
+    virtual void SetRemote(const IceCode& peer) = 0;
+    virtual bool Connected() const = 0;
+    // Queues bytes for the stream; false once it is closed or too much waits.
+    virtual bool Write(std::string_view data) = 0;
+    // Takes what arrived, at most max bytes.
+    virtual std::string Read(std::size_t max) = 0;
+    virtual IceRoute Route() const = 0;
+    // Candidate pairs being checked: this side's candidates times the other's, by family.
+    virtual int Pairs() const = 0;
+};
+
+// The agent over libnice (its pseudo-TCP for the stream). libnice runs on a thread of its own
+// with its own GLib main context: every event arrives on that thread. Until the stream opens,
+// this side keeps its router open towards the other side's candidates, so a friend who pastes
+// the reply minutes later still gets through.
+class IceAgent final : public IIceAgent {
+  public:
     // controlling: the side that waits.
     IceAgent(bool controlling, IceConfig config, Events events);
-    // Closes the stream (the other side notices at once) and stops the thread; no event follows.
-    ~IceAgent();
+    // Also stops the thread.
+    ~IceAgent() override;
     IceAgent(const IceAgent&) = delete;
     IceAgent& operator=(const IceAgent&) = delete;
 
-    // This side's credentials and candidates; role, wait and expiry are the caller's to fill.
-    IceCode LocalCode() const;
-    bool Gathered() const;
-    // Starts the checks against the other side.
-    void SetRemote(const IceCode& peer);
-    bool Connected() const;
-    // Queues bytes for the stream; false once it is closed or too much waits.
-    bool Write(std::string_view data);
-    // Takes what arrived, at most max bytes.
-    std::string Read(std::size_t max);
-    IceRoute Route() const;
-    // Candidate pairs being checked: this side's candidates times the other's, by family.
-    int Pairs() const;
+    IceCode LocalCode() const override;
+    bool Gathered() const override;
+    void SetRemote(const IceCode& peer) override;
+    bool Connected() const override;
+    bool Write(std::string_view data) override;
+    std::string Read(std::size_t max) override;
+    IceRoute Route() const override;
+    int Pairs() const override;
 
     // Shared with the agent's thread; opaque outside IceAgent.cpp.
     struct State;

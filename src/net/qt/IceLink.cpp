@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <random>
 
+#include "net/NetLibraries.h"
+
 namespace tabrillo {
 
 class IceLink::Stream : public IStreamSocket {
@@ -90,7 +92,7 @@ void IceLink::Start(bool controlling, const IceConfig& config) {
             },
             Qt::QueuedConnection);
     };
-    IceAgent::Events events;
+    IIceAgent::Events events;
     events.bound = [post, generation](std::uint16_t port) {
         post([generation, port](IceLink& l) { l.OnBound(generation, port); });
     };
@@ -110,7 +112,7 @@ void IceLink::Start(bool controlling, const IceConfig& config) {
     gathered_ = false;
     boundPort_ = 0;
     status_ = QStringLiteral("Finding the routes to this computer...");
-    agent_ = std::make_unique<IceAgent>(controlling, config, events);
+    agent_ = LoadedIceAgent(controlling, config, events);
     emit changed();
 }
 

@@ -100,7 +100,7 @@ class IceLink : public QObject, public ILink {
     std::unique_ptr<Stream> stream_;
     LineLink link_;
     Slices slices_;
-    std::unique_ptr<IceAgent> agent_;
+    std::unique_ptr<IIceAgent> agent_;
     int generation_ = 0;  // events of an earlier agent are let go
     Phase phase_ = Phase::Idle;
     bool waiting_ = false;               // this side waits; otherwise it calls

@@ -6,24 +6,33 @@
 
 namespace tabrillo {
 
-// The relay's password in the desktop's secret store (the Secret Service, through libsecret),
-// under the attributes "server" and "user". Every call returns at once: the store is asked on a
-// thread of its own, since it may wait for the user to unlock the keyring.
-class SecretStore {
+// Where the relay's password is kept, under the attributes "server" and "user". Every call
+// returns at once; done is called later, on a thread of the store's own.
+class ISecretStore {
   public:
-    // Called on the store's thread: ok false when there is no store or no such password
-    // (then text says why).
+    // ok false when there is no store or no such password (then text says why).
     using Done = std::function<void(bool ok, const std::string& text)>;
 
+    // Gives up whatever is still asked.
+    virtual ~ISecretStore() = default;
+    virtual void Lookup(const std::string& server, const std::string& user, Done done) = 0;
+    virtual void Store(const std::string& server, const std::string& user,
+                       const std::string& password, Done done) = 0;
+};
+
+// The desktop's secret store (the Secret Service, through libsecret), asked on a thread of its
+// own, since it may wait for the user to unlock the keyring.
+class SecretStore final : public ISecretStore {
+  public:
     SecretStore();
-    // Gives up whatever is still asked and waits for the thread.
-    ~SecretStore();
+    // Also waits for the thread.
+    ~SecretStore() override;
     SecretStore(const SecretStore&) = delete;
     SecretStore& operator=(const SecretStore&) = delete;
 
-    void Lookup(const std::string& server, const std::string& user, Done done);
+    void Lookup(const std::string& server, const std::string& user, Done done) override;
     void Store(const std::string& server, const std::string& user, const std::string& password,
-               Done done);
+               Done done) override;
 
   private:
     struct Queue;

@@ -46,7 +46,7 @@ QString Key(const IceServer& relay, const QString& user) {
 
 }  // namespace
 
-RouteSettings::RouteSettings(std::unique_ptr<SecretStore> store, QObject* parent)
+RouteSettings::RouteSettings(std::unique_ptr<ISecretStore> store, QObject* parent)
     : QObject(parent), store_(std::move(store)) {}
 
 RouteSettings::~RouteSettings() = default;

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace tabrillo {
 
-class SecretStore;
+class ISecretStore;
 
 // The code route's servers as the settings hold them (Internet/StunServers, Internet/Relay,
 // Internet/RelayUser), and the relay's password, which is never written to a file: it is kept
@@ -23,7 +23,7 @@ class RouteSettings : public QObject {
     Q_OBJECT
   public:
     // store nullptr: no secret store; the password is asked for each time.
-    explicit RouteSettings(std::unique_ptr<SecretStore> store, QObject* parent = nullptr);
+    explicit RouteSettings(std::unique_ptr<ISecretStore> store, QObject* parent = nullptr);
     ~RouteSettings() override;
 
     // The servers, and the relay only when its password is known.
@@ -49,7 +49,7 @@ class RouteSettings : public QObject {
     void storeFailed(const QString& why);
 
   private:
-    std::unique_ptr<SecretStore> store_;
+    std::unique_ptr<ISecretStore> store_;
     QString password_;
     QString passwordFor_;  // "server user" the password belongs to
 };

@@ -14,7 +14,7 @@
 #include "language/Languages.h"
 #include "net/qt/IceLink.h"
 #include "net/qt/NetReach.h"
-#include "net/secret/SecretStore.h"
+#include "net/NetLibraries.h"
 #include "ui/common/ByteText.h"
 #include "ui/common/LogBox.h"
 #include "ui/dialogs/LinkKeeper.h"
@@ -111,7 +111,7 @@ IceLink& TableDialogs::IceComm() {
 
 RouteSettings& TableDialogs::Routes() {
     if (!routes_) {
-        routes_ = std::make_unique<RouteSettings>(std::make_unique<SecretStore>());
+        routes_ = std::make_unique<RouteSettings>(LoadedSecretStore());
         routes_->askPassword = [this]() -> QString {
             bool ok = false;
             const QString text = QInputDialog::getText(
