@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "ui/common/Settings.h"
 
@@ -42,8 +44,15 @@ QIcon ProgramIcon(const QString& appDir) {
     // desktop entry's icon, so the largest two would only slow the first window down.
     for (const int size : {16, 22, 24, 32, 48, 64}) {
         const QString file = QStringLiteral("%1/%2x%2/apps/%3").arg(theme).arg(size).arg(name);
-        if (IsFile(file))
-            icon.addFile(file, QSize(size, size));
+        if (!IsFile(file))
+            continue;
+        // Read as PNG by Qt's own reader: guessing the format, as QIcon::addFile does, loads
+        // every image format plugin before the first window maps.
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

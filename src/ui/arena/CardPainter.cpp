@@ -101,8 +101,15 @@ QString LoadImage(const QString& path, int minWidth, int minHeight, QImage& out)
     if (!QFile::exists(path)) {
         return QStringLiteral("The card border picture %1 was not found.").arg(path);
     }
+    // Read as BMP by Qt's own reader first: guessing the format loads every image format
+    // plugin, which costs the first window a few milliseconds. A picture in another format
+    // still reads.
+    QImageReader bmp(path, "bmp");
+    bmp.setAutoDetectImageFormat(false);
+    QImage image = bmp.read();
     QImageReader reader(path);
-    QImage image = reader.read();
+    if (image.isNull())
+        image = reader.read();
     if (image.isNull()) {
         return QStringLiteral("The card border picture %1 cannot be read: %2.")
             .arg(path, reader.errorString());
