@@ -1,8 +1,10 @@
 #include "app/ProgramStart.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/ProgramLanguage.h"
@@ -46,13 +48,14 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     // 4. The card database, open for the whole run.
     program->CardDB = std::make_unique<CardInfoDB>();
     std::string error;
-    if (!program->CardDB->DBFilename(ToBytes(files.cardDatabase), &error)) {
+    // The records are read when first needed, and checked once the window is up (step 10).
+    const QString backToBundled = QStringLiteral(
+        "Remove that file to go back to the card database that comes with Tabrillo.");
+    if (!program->CardDB->DBFilename(ToBytes(files.cardDatabase), &error,
+                                     CardInfoDB::Records::Later)) {
         QString message = FromBytes(error);
-        if (files.ownCardDatabase) {
-            message += QStringLiteral(
-                "\n\nRemove that file to go back to the card database "
-                "that comes with Tabrillo.");
-        }
+        if (files.ownCardDatabase)
+            message += QStringLiteral("\n\n") + backToBundled;
         fail(message);
         return nullptr;
     }
@@ -117,6 +120,23 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
         [arena = QPointer<frmArena>(program->arena.get())](const QString& text) {
             if (arena)
                 arena->AppendLog(QStringLiteral("@ Settings: ") + text + QStringLiteral(".\r\n"));
+        });
+    // The whole database's check, off the window's thread: 30,000 cards cost the start nothing.
+    QString advice = QStringLiteral("Its damaged cards show as unknown.");
+    if (files.ownCardDatabase)
+        advice += QLatin1Char(' ') + backToBundled;
+    program->recordCheck = std::jthread(
+        [path = ToBytes(files.cardDatabase), advice,
+         arena = QPointer<frmArena>(program->arena.get())] {
+            std::string fault;
+            if (CardInfoDB().DBFilename(path, &fault))
+                return;
+            const QString text = FromBytes(fault) + QStringLiteral(". ") + advice;
+            std::fprintf(stderr, "tabrillo: %s\n", qPrintable(text));
+            QMetaObject::invokeMethod(qApp, [arena, text] {
+                if (arena)
+                    arena->AppendLog(QStringLiteral("@ ") + text + QStringLiteral("\r\n"));
+            });
         });
     return program;
 }

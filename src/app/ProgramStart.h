@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/ProgramFiles.h"
 #include "carddata/CardInfoDB.h"
@@ -44,6 +45,8 @@ struct Program {
     // Game records in the user's data folder, and undo; gone first, ending the record.
     std::unique_ptr<PosixRecordFolder> games;
     std::unique_ptr<GameHistory> history;
+    // Every record of the card database, checked once the window is up; gone first.
+    std::jthread recordCheck;
 };
 
 // The help file's name beside the program.
@@ -55,7 +58,9 @@ bool PortMappingAllowed();
 
 // Starts the program from files and shows the arena window, speaking the given extensions to
 // its peers. A card database or border picture that cannot be used is reported through fail
-// (the message names the file and the fault) and gives nullptr; nothing is shown then.
+// (the message names the file and the fault) and gives nullptr; nothing is shown then. The
+// database's records are checked once the window is shown: a damaged one is told in the log,
+// and its card shows as unknown.
 std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
                                       const std::function<void(const QString&)>& fail,
                                       ExtensionSet extensions = ExtensionSet::All());

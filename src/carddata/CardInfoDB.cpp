@@ -117,7 +117,7 @@ void CardInfoDB::Close() {
     cursor_ = 0;
 }
 
-bool CardInfoDB::DBFilename(const std::string& path, std::string* error) {
+bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records records) {
     Close();
     fileName_ = path;
     auto refuse = [&](const std::string& what) {
@@ -214,8 +214,8 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error) {
         return refuse("unexpected bytes after the index at " + Pos(indexOff + r.offset()));
     }
 
-    // Every record must be readable now: a lookup has no way to report a damaged one later.
-    {
+    // A lookup has no way to report a damaged record: checked now, or by whoever asked for later.
+    if (records == Records::Checked) {
         std::vector<unsigned char> buf;
         RecordWindow window(fd_, indexOff, kCheckChunk, buf);
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -297,8 +297,9 @@ void CardInfoDB::LoadEntry(int i) {
     RecordWindow window(fd_, recordsEnd_, kLookupChunk, buffer_);
     RecordDecode res;
     const std::size_t off = static_cast<std::size_t>(e.position) - 1;
-    if (!window.Decode(off, &current_, nullptr, &res) || res.fault != RecordFault::None) {
-        // The file was checked when opened; if it changed since, show the card as unknown.
+    if (!window.Decode(off, &current_, nullptr, &res) || res.fault != RecordFault::None ||
+        current_.Name != IndexName(i)) {
+        // Damaged, or changed since it was checked: the card shows as unknown.
         current_ = UnknownCardRecord(std::string(IndexName(i)));
     }
 }

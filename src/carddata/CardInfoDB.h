@@ -20,10 +20,15 @@ class CardInfoDB : public RecordCursorDatabase {
     CardInfoDB(const CardInfoDB&) = delete;
     CardInfoDB& operator=(const CardInfoDB&) = delete;
 
-    // Opens path read-only (never creates it), checks the whole file and loads its index. A file
-    // that cannot be served is refused: false, and *error (if given) names the file, the fault
-    // and its byte position. After a refusal the object holds no cards.
-    bool DBFilename(const std::string& path, std::string* error);
+    // Checked: every record is read and checked at once. Later: only the header and the index
+    // are, so opening costs the same for 30,000 cards as for 150; a damaged record then reads
+    // as an unknown card (a second object opened Checked finds it, on another thread say).
+    enum class Records { Checked, Later };
+    // Opens path read-only (never creates it), checks the file and loads its index. A file that
+    // cannot be served is refused: false, and *error (if given) names the file, the fault and
+    // its byte position. After a refusal the object holds no cards.
+    bool DBFilename(const std::string& path, std::string* error,
+                    Records records = Records::Checked);
     // The name last given to DBFilename.
     const std::string& DBFilename() const { return fileName_; }
     bool IsOpen() const { return fd_ >= 0; }

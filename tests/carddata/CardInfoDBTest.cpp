@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <set>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -319,6 +321,40 @@ TEST_F(CardInfoDBTest, RefusesFilesThatCannotBeServed) {
         EXPECT_EQ(db_.Count(), 0);
         db_.GetCardInfo("Alpha");
         EXPECT_EQ(db_.CardInfoCardType(), "Unknown");
+    }
+}
+
+// Opened with its records for later, a file is refused only for its header and index; a
+// damaged record reads as an unknown card, and the cards around it as they are.
+TEST_F(CardInfoDBTest, WithTheRecordsLeftForLaterOnlyTheIndexIsChecked) {
+    const std::set<std::string> recordFaults = {"entry points at another record",
+                                                "record runs past the end", "unknown type code",
+                                                "border 0", "border 9"};
+    for (const Refusal& r : Refusals()) {
+        SCOPED_TRACE(r.label);
+        const std::string path = Write(r.bytes);
+        std::string error;
+        const bool opened = db_.DBFilename(path, &error, CardInfoDB::Records::Later);
+        EXPECT_EQ(opened, recordFaults.count(r.label) == 1) << error;
+        if (!opened) {
+            EXPECT_NE(error.find(r.says), std::string::npos) << error;
+            continue;
+        }
+        const int count = db_.Count();
+        int unknown = 0;
+        for (int i = 0; i < count; ++i) {
+            db_.GetCardInfo(std::string(db_.IndexName(i)));
+            unknown += db_.CardInfoCardType() == "Unknown" ? 1 : 0;
+        }
+        EXPECT_GE(unknown, 1);
+        if (std::string(r.label) == "record runs past the end") {
+            db_.GetCardInfo("Alpha");
+            EXPECT_EQ(db_.CardInfoCardType(), "Summon Test");
+        }
+        // The same file opened with its records checked is refused as before.
+        CardInfoDB checked;
+        EXPECT_FALSE(checked.DBFilename(path, &error));
+        EXPECT_NE(error.find(r.says), std::string::npos) << error;
     }
 }
 

@@ -122,6 +122,38 @@ TEST(StartupTest, RefusesFilesThatCannotBeUsedNamingTheFile) {
     }
 }
 
+// The records of the database are checked once the window is up, not before it: a damaged
+// one is told in the log, and its card shows as unknown while the others read as they are.
+TEST(StartupTest, ADamagedCardRecordIsToldInTheLogOnceTheWindowIsUp) {
+    QTemporaryDir dir;
+    CopyRuntime(dir);
+    QFile db(dir.filePath("cardinfo.dat"));
+    ASSERT_TRUE(db.open(QIODevice::ReadWrite));
+    QByteArray bytes = db.readAll();
+    // The first record, at byte 4: its name's length and bytes, then its border code.
+    const int nameLength = static_cast<unsigned char>(bytes[4]) |
+                           (static_cast<unsigned char>(bytes[5]) << 8);
+    const std::string name = bytes.mid(6, nameLength).toStdString();
+    bytes[6 + nameLength] = 0;
+    bytes[7 + nameLength] = 0;
+    db.seek(0);
+    db.write(bytes);
+    db.close();
+
+    std::vector<QString> failures;
+    auto program = ProgramStart(dir.path(), [&](const QString& m) { failures.push_back(m); });
+    ASSERT_NE(program, nullptr) << (failures.empty() ? "" : failures[0].toStdString());
+    const auto log = [&] { return program->arena->txtLog->toPlainText(); };
+    QTRY_VERIFY2(log().contains("has the border code 0, not one of 1 to 8"),
+                 qPrintable(log()));
+    EXPECT_TRUE(log().contains(dir.filePath("cardinfo.dat")));
+    EXPECT_TRUE(log().contains("Its damaged cards show as unknown.")) << log().toStdString();
+    program->CardDB->GetCardInfo(name);
+    EXPECT_EQ(program->CardDB->CardInfoCardType(), "Unknown");
+    program->CardDB->GetCardInfo(std::string(program->CardDB->IndexName(1)));
+    EXPECT_NE(program->CardDB->CardInfoCardType(), "Unknown");
+}
+
 TEST(StartupTest, ShowsTheEmptyTableAndPlaysSolitaireWithoutAPeer) {
     QTemporaryDir dir;
     CopyRuntime(dir);
