@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/ProgramLanguage.h"
 #include "net/NetLibraries.h"
@@ -13,6 +15,28 @@
 #include "ui/common/Settings.h"
 
 namespace tabrillo {
+
+namespace {
+
+// Calls fn once, when the window is first exposed; owned by the window.
+class OnFirstExpose : public QObject {
+  public:
+    OnFirstExpose(QWindow& window, std::function<void()> fn) : QObject(&window), fn_(std::move(fn)) {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (fn_ && event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            std::exchange(fn_, nullptr)();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> fn_;
+};
+
+}  // namespace
 
 bool PortMappingAllowed() {
     const QString value = qEnvironmentVariable("TABRILLO_PORT_MAPPING").trimmed().toLower();
@@ -125,9 +149,11 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     QString advice = QStringLiteral("Its damaged cards show as unknown.");
     if (files.ownCardDatabase)
         advice += QLatin1Char(' ') + backToBundled;
-    program->recordCheck = std::jthread(
-        [path = ToBytes(files.cardDatabase), advice,
-         arena = QPointer<frmArena>(program->arena.get())] {
+    // It starts once the window is on the screen, so that it takes no core from the mapping.
+    new OnFirstExpose(*program->arena->windowHandle(), [p = program.get(),
+                                                         path = ToBytes(files.cardDatabase),
+                                                         advice] {
+        p->recordCheck = std::jthread([path, advice, arena = QPointer<frmArena>(p->arena.get())] {
             std::string fault;
             if (CardInfoDB().DBFilename(path, &fault))
                 return;
@@ -138,6 +164,7 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
                     arena->AppendLog(QStringLiteral("@ ") + text + QStringLiteral("\r\n"));
             });
         });
+    });
     return program;
 }
 

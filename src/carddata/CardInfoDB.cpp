@@ -226,18 +226,18 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
                 return refuse(std::string("cannot read the record at ") + Pos(off) + ": " +
                               std::strerror(errno));
             }
-            const std::string card = "the record of " + QuoteForMessage(names[i]);
+            const auto card = [&] { return "the record of " + QuoteForMessage(names[i]); };
             switch (res.fault) {
                 case RecordFault::None:
                     break;
                 case RecordFault::Truncated:
-                    return refuse(card + " at " + Pos(off) +
+                    return refuse(card() + " at " + Pos(off) +
                                   " runs past the end of the records at " + Pos(off + res.offset));
                 case RecordFault::TypeCode:
-                    return refuse(card + " has the unknown type code " + std::to_string(res.value) +
+                    return refuse(card() + " has the unknown type code " + std::to_string(res.value) +
                                   " at " + Pos(off + res.offset));
                 case RecordFault::Border:
-                    return refuse(card + " has the border code " + std::to_string(res.value) +
+                    return refuse(card() + " has the border code " + std::to_string(res.value) +
                                   ", not one of 1 to 8, at " + Pos(off + res.offset));
             }
             if (recName != names[i]) {
