@@ -73,7 +73,7 @@ void Open(CardInfoDB& db) {
 }
 
 // Opening: header, index and the check of every record; the file is in the page cache after
-// the first round.
+// the first round. The program does this on a thread once its window is up.
 void BM_Open(benchmark::State& state) {
     for (auto _ : state) {
         CardInfoDB db;
@@ -86,6 +86,20 @@ void BM_Open(benchmark::State& state) {
     state.counters["index_KiB"] = static_cast<double>(db.IndexBytes()) / 1024.0;
 }
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+
+// Opening as the program does at start-up: header and index, the records left for later.
+void BM_OpenRecordsLater(benchmark::State& state) {
+    for (auto _ : state) {
+        CardInfoDB db;
+        std::string error;
+        if (!db.DBFilename(DatabasePath(), &error, CardInfoDB::Records::Later)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(db.Count());
+    }
+}
+BENCHMARK(BM_OpenRecordsLater)->Unit(benchmark::kMillisecond);
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");

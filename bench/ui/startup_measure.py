@@ -4,11 +4,12 @@ to the mapped window, the CPU it took, and resident memory once the first frame 
 the bundled card database and with a generated one of 30,000 cards.
 
 usage: bench/ui/startup_measure.py BUILD_BIN_DIR [--rounds N] [--platform xcb|offscreen]
-                                   [--cpus LIST] [--other BIN_DIR]
+                                   [--cpus LIST] [--other BIN_DIR]...
 
 Each round starts, in an order that turns with the round, the bare window (bin/bare_window, the
 reference), the program with the bundled database and the program with 30,000 cards; with
---other, also that build's program with both databases (a build before a change, say). The
+--other, also that build's program with both databases (a build before a change, say; given
+more than once, each such build). The
 machine's load then weighs on every kind alike. The figures are medians over the rounds, and the
 program's against the bare window's in the same rounds. --cpus pins every process (taskset).
 
@@ -55,6 +56,10 @@ def program_dir(bin_dir, database):
     os.makedirs(d)
     for f in ["tabrillo", "tabr.html"] + BORDERS:
         shutil.copy2(os.path.join(bin_dir, f), d)
+    # The network module, loaded only once a wait or the code route starts.
+    module = os.path.join(bin_dir, "libtabrillo-net.so")
+    if os.path.exists(module):
+        shutil.copy2(module, d)
     shutil.copy2(database, os.path.join(d, "cardinfo.dat"))
     icons = os.path.join(os.path.dirname(bin_dir), "share", "icons")
     if os.path.isdir(icons):
@@ -96,7 +101,8 @@ def main():
     ap.add_argument("--rounds", type=int, default=21)
     ap.add_argument("--platform", default="xcb", choices=["xcb", "offscreen"])
     ap.add_argument("--cpus", default="", help="pin to these CPUs, e.g. 3-5")
-    ap.add_argument("--other", default="", help="another build's bin folder, measured alongside")
+    ap.add_argument("--other", action="append", default=[],
+                    help="another build's bin folder, measured alongside (repeatable)")
     args = ap.parse_args()
     bin_dir = os.path.abspath(args.bin_dir)
     bare = os.path.join(bin_dir, "bare_window")
@@ -120,7 +126,9 @@ def main():
         env["DISPLAY"] = display
     dirs = []
     kinds = [("bare Qt window", bare)]
-    builds = [("", bin_dir)] + ([("other ", os.path.abspath(args.other))] if args.other else [])
+    others = [os.path.abspath(o) for o in args.other]
+    builds = [("", bin_dir)] + [("other%s " % ("" if len(others) == 1 else " %d" % (i + 1)), o)
+                                for i, o in enumerate(others)]
     try:
         for prefix, build in builds:
             for label, db in [("bundled", os.path.join(build, "cardinfo.dat")), ("30,000 cards", big_db)]:
