@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QStandardItemModel>
 #include <vector>
 
 #include "core/table/Table.h"
@@ -64,6 +65,23 @@ void RefreshCardListViews(QComboBox& views, const Table& table) {
         const QString text = CardListViewText(table, i);
         if (views.itemText(i) != text) {
             views.setItemText(i, text);
+        }
+    }
+}
+
+void EnableExileViews(QComboBox& views, const Table& table, bool actions) {
+    auto* model = qobject_cast<QStandardItemModel*>(views.model());
+    if (model == nullptr) {
+        return;
+    }
+    for (int i = 0; i < views.count(); ++i) {
+        const Int16 lid = CardListLocation(table, i);
+        QStandardItem* item = model->item(i);
+        if (item != nullptr && IsExileLid(lid)) {
+            const bool enabled = actions || !table.Location(lid).empty();
+            if (item->isEnabled() != enabled) {
+                item->setEnabled(enabled);
+            }
         }
     }
 }

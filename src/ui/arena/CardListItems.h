@@ -28,6 +28,9 @@ QStringList CardListViews();
 QString CardListViewText(const Table& table, int view);
 // Sets the entries of a view chooser holding CardListViews() to their texts of the moment.
 void RefreshCardListViews(QComboBox& views, const Table& table);
+// Enables the chooser's exile entries while table actions can be made (an exile fills only
+// then), and any exile that holds cards all the same.
+void EnableExileViews(QComboBox& views, const Table& table, bool actions);
 // The location (1..10) view shows on table; kLidNowhere while no game is in progress.
 Int16 CardListLocation(const Table& table, int view);
 

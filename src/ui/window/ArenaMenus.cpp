@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/arena/CardListItems.h"
 #include "ui/common/ByteText.h"
 #include "ui/common/WidgetHelpers.h"
 #include "ui/window/ArenaContext.h"
@@ -415,6 +416,7 @@ void ArenaMenus::PrepareGameMenu() {
     table_.Refresh(w_.menuGame);
     table_.Refresh(w_.menuGamePhases);
     w_.menuShowPhases->setChecked(p_.context.table().PhasesShown);
+    EnableExileViews(*w_.cmbCardListView, p_.context.table(), p_.context.TableActionsOn());
 }
 
 void ArenaMenus::RefreshView() {

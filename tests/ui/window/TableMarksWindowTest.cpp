@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "ArenaFixture.h"
+#include "ui/arena/CardListItems.h"
 #include "ui/arena/PhaseBar.h"
 #include "ui/common/Settings.h"
 #include "ui/window/PhaseCommands.h"
@@ -286,6 +288,12 @@ TEST_F(TableMarksWindowTest, WithoutThePeersOfferNoneOfItIsSentAndItsItemsAreOff
                        arena->menuGamePhases->menuAction(), arena->menuShowPhases,
                        arena->menuNextPhase}) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    // The list chooser's exiles are off too, the graveyards on.
+    const auto* views = qobject_cast<QStandardItemModel*>(arena->cmbCardListView->model());
+    for (int i = 0; i < arena->cmbCardListView->count(); ++i) {
+        EXPECT_EQ(views->item(i)->isEnabled(), !IsExileLid(CardListLocation(table, i)))
+            << arena->cmbCardListView->itemText(i).toStdString();
     }
     arena->CardPopup(17);
     ASSERT_TRUE(QTest::qWaitFor([&] { return arena->popupArenaCard->isVisible(); }, 2000));
