@@ -91,11 +91,11 @@ class Program {
     QDBusMessage Ctl(const char* member, const QVariantList& args = {}) {
         return Call(kControlInterface, member, args);
     }
-    QVariant Prop(const char* name) {
+    QVariant Prop(const char* name, const char* interface = kControlInterface) {
         QDBusMessage call = QDBusMessage::createMethodCall(
             name_, QLatin1String(kApplicationPath),
             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        call.setArguments({QLatin1String(kControlInterface), QLatin1String(name)});
+        call.setArguments({QLatin1String(interface), QLatin1String(name)});
         return bus().call(call).arguments().value(0).value<QDBusVariant>().variant();
     }
     QStringList LogLines() {

@@ -244,6 +244,33 @@ TEST_F(TwoProgramsTest, TableActionsOverLoopbackTcp) {
     EXPECT_EQ(b->Card(hidden, "Name").toString(), hiddenName);
     EXPECT_TRUE(b->Card(cards.toInt() + 1, "Token").toBool());
 
+    // Exile, arrows, attached cards, the phases, the mark and a note; the face-down exile keeps
+    // its card's name from the other table.
+    const QList<int> now = a->Cards(lid(ann, 2));
+    ASSERT_GE(now.size(), 4);
+    const int host = now[0], aura = now[1], gone = now[2], secret = now[3];
+    const auto name = [&](int cid) { return a->Card(cid, "Name").toString(); };
+    told = PlayFrom(*a, {line("movecard %1 0 40 200", host), line("movecard %1 0 140 200", aura),
+                         line("attach %1 %2", aura, host),
+                         line("arrow %1 %2 player %3", ann, host, bob), line("nountap %1 1", host),
+                         line("setnote %1 \"+2/+2 until end of turn\"", host),
+                         line("showphases %1 1", ann), line("setphase %1 5", ann),
+                         line("exile %1", gone), line("exilefacedown %1", secret)});
+    ASSERT_EQ(told.size(), 10);
+    EXPECT_EQ(told[2], "@ Ann attaches " + name(aura) + " to " + name(host));
+    EXPECT_EQ(told[3], "@ Ann points " + name(host) + " at Bob");
+    EXPECT_EQ(told[9], "@ Ann exiles a card face down from hand.");
+    EXPECT_EQ(b->Card(aura, "AttachedTo").toInt(), host);
+    EXPECT_TRUE(b->Card(host, "NoUntap").toBool());
+    EXPECT_EQ(b->Card(host, "Note").toString(), "+2/+2 until end of turn");
+    EXPECT_EQ(b->Prop("Phase", kApplicationInterface).toInt(), 5);
+    EXPECT_EQ(b->App("Arrows").toStringList(), QStringList{line("%1 %2 player %3", ann, host, bob)});
+    EXPECT_EQ(b->Cards(6 + ann), QList<int>{gone});
+    EXPECT_EQ(b->Cards(8 + ann), QList<int>{secret});
+    EXPECT_EQ(b->Card(secret, "Name").toString(), QString());
+    EXPECT_EQ(a->Card(secret, "Name").toString(), name(secret));
+    EXPECT_FALSE(name(secret).isEmpty());
+
     // And the other way round.
     const QList<int> bobHand = b->Cards(lid(bob, 2));
     ASSERT_FALSE(bobHand.isEmpty());
@@ -273,7 +300,8 @@ TEST_F(TwoProgramsTest, WithTheActionsOffInOneProgramNoneIsSentEitherWay) {
              {QStringLiteral("rolldie %1 6 4").arg(ann), QStringLiteral("flipcoin %1 1").arg(ann),
               QStringLiteral("addplayercounter %1 poison 1").arg(bob),
               QStringLiteral("playfacedown %1 10 10").arg(card),
-              QStringLiteral("createtoken %1 50 50 Goblin").arg(ann)}) {
+              QStringLiteral("createtoken %1 50 50 Goblin").arg(ann),
+              QStringLiteral("exile %1").arg(card), QStringLiteral("showphases %1 1").arg(ann)}) {
             const QDBusMessage reply = a->Call(kApplicationInterface, "Execute", {line});
             EXPECT_EQ(reply.errorName(), QLatin1String(kErrorNotOffered)) << line.toStdString();
         }
