@@ -2,41 +2,18 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 #include "app/ProgramLanguage.h"
+#include "app/FirstExpose.h"
 #include "net/NetLibraries.h"
 #include "ui/common/ByteText.h"
 #include "ui/common/Settings.h"
 
 namespace tabrillo {
-
-namespace {
-
-// Calls fn once, when the window is first exposed; owned by the window.
-class OnFirstExpose : public QObject {
-  public:
-    OnFirstExpose(QWindow& window, std::function<void()> fn) : QObject(&window), fn_(std::move(fn)) {
-        window.installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (fn_ && event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            std::exchange(fn_, nullptr)();
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> fn_;
-};
-
-}  // namespace
 
 bool PortMappingAllowed() {
     const QString value = qEnvironmentVariable("TABRILLO_PORT_MAPPING").trimmed().toLower();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FirstExpose.h"
 #include "app/ProgramFiles.h"
 #include "app/ProgramLanguage.h"
 #include "app/ProgramStart.h"
@@ -27,6 +28,7 @@ void ShowStartupFailure(const QString& message) {
     // Also for a terminal or the session log: the box may be seen by no one.
     std::fprintf(stderr, "tabrillo: %s\n", qPrintable(message));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tabrillo"), message, QMessageBox::Ok);
+    box.setWindowIcon(tabrillo::ProgramIcon(QCoreApplication::applicationDirPath()));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -102,8 +104,6 @@ int main(int argc, char** argv) {
     QApplication app(windowArgc, argv);
     QuitOnTerminationSignals(app);
     const QString appDir = QCoreApplication::applicationDirPath();
-    const QIcon icon = ProgramIcon(appDir);
-    QApplication::setWindowIcon(icon);
     Settings::Open();
     // Before the first window, which takes its texts as it is made; it outlives the windows.
     LanguageSetup language;
@@ -113,9 +113,15 @@ int main(int argc, char** argv) {
     if (!program) {
         return kExitFailure;
     }
-    // The table window draws a small icon of its own for when the icon files are missing.
-    if (!icon.isNull())
-        program->arena->setWindowIcon(icon);
+    // The icon once the window is on the screen: reading six sizes of it took a millisecond
+    // from the first frame. The table window draws a small icon of its own for when the icon
+    // files are missing.
+    new OnFirstExpose(*program->arena->windowHandle(), [&program, appDir] {
+        const QIcon icon = ProgramIcon(appDir);
+        QApplication::setWindowIcon(icon);
+        if (!icon.isNull())
+            program->arena->setWindowIcon(icon);
+    });
     // The automation interface on the session bus; the program runs on without it when there
     // is no bus.
     QString busError;
