@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "carddata/ByteCoding.h"
 #include "carddata/CardInfoFormat.h"
@@ -110,8 +111,8 @@ void CardInfoDB::Close() {
     }
     fd_ = -1;
     recordsEnd_ = 0;
-    names_.clear();
-    names_.shrink_to_fit();
+    index_.reset();
+    indexSize_ = 0;
     entries_.clear();
     entries_.shrink_to_fit();
     cursor_ = 0;
@@ -159,13 +160,16 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
     }
     const std::size_t indexOff = static_cast<std::size_t>(p) - 1;
 
-    // The index block runs to the end of the file.
-    std::vector<unsigned char> block(size - indexOff);
-    ssize_t got = ReadAt(fd_, block.data(), block.size(), indexOff);
-    if (got < 0 || static_cast<std::size_t>(got) != block.size()) {
+    // The index block runs to the end of the file. It is read once and kept: the names are
+    // views into it (copying them, and filling the block before reading it, cost more than the
+    // reading, 30,000 cards at start-up).
+    const std::size_t blockSize = size - indexOff;
+    auto block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
+    ssize_t got = ReadAt(fd_, block.get(), blockSize, indexOff);
+    if (got < 0 || static_cast<std::size_t>(got) != blockSize) {
         return refuse("cannot read the index at " + Pos(indexOff));
     }
-    ByteReader r(block.data(), block.size());
+    ByteReader r(block.get(), blockSize);
     std::int32_t n = 0;
     r.I32(&n);
     if (n < 1) {
@@ -181,9 +185,10 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(n));
     std::string_view prev;
-    std::size_t nameBytes = 0;
-    std::vector<std::string_view> names;
-    names.reserve(static_cast<std::size_t>(n));
+    const auto* blockStart = reinterpret_cast<const char*>(block.get());
+    const auto nameOf = [&](const Entry& e) {
+        return std::string_view(blockStart + e.nameOffset, e.nameLength);
+    };
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::size_t at = indexOff + r.offset();
         std::string_view name;
@@ -205,10 +210,8 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
                           Pos(at));
         }
         prev = name;
-        names.push_back(name);
-        entries.push_back(
-            {static_cast<std::uint32_t>(nameBytes), static_cast<std::uint16_t>(name.size()), pos});
-        nameBytes += name.size();
+        entries.push_back({static_cast<std::uint32_t>(name.data() - blockStart),
+                           static_cast<std::uint16_t>(name.size()), pos});
     }
     if (r.remaining() != 0) {
         return refuse("unexpected bytes after the index at " + Pos(indexOff + r.offset()));
@@ -226,7 +229,7 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
                 return refuse(std::string("cannot read the record at ") + Pos(off) + ": " +
                               std::strerror(errno));
             }
-            const auto card = [&] { return "the record of " + QuoteForMessage(names[i]); };
+            const auto card = [&] { return "the record of " + QuoteForMessage(nameOf(entries[i])); };
             switch (res.fault) {
                 case RecordFault::None:
                     break;
@@ -240,18 +243,16 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
                     return refuse(card() + " has the border code " + std::to_string(res.value) +
                                   ", not one of 1 to 8, at " + Pos(off + res.offset));
             }
-            if (recName != names[i]) {
+            if (recName != nameOf(entries[i])) {
                 return refuse("index entry " + std::to_string(i + 1) + " " +
-                              QuoteForMessage(names[i]) + " points at the record of " +
+                              QuoteForMessage(nameOf(entries[i])) + " points at the record of " +
                               QuoteForMessage(recName) + " at " + Pos(off));
             }
         }
     }
 
-    names_.reserve(nameBytes);
-    for (std::string_view name : names) {
-        names_.append(name);
-    }
+    index_ = std::move(block);
+    indexSize_ = blockSize;
     entries_ = std::move(entries);
     recordsEnd_ = indexOff;
     return true;
@@ -259,11 +260,12 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
 
 std::string_view CardInfoDB::IndexName(int i) const {
     const Entry& e = entries_[static_cast<std::size_t>(i)];
-    return std::string_view(names_).substr(e.nameOffset, e.nameLength);
+    return std::string_view(reinterpret_cast<const char*>(index_.get()) + e.nameOffset,
+                            e.nameLength);
 }
 
 std::size_t CardInfoDB::IndexBytes() const {
-    return names_.capacity() + entries_.capacity() * sizeof(Entry);
+    return indexSize_ + entries_.capacity() * sizeof(Entry);
 }
 
 int CardInfoDB::FindIndex(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ class CardInfoDB : public RecordCursorDatabase {
 
   private:
     struct Entry {
-        std::uint32_t nameOffset;
+        std::uint32_t nameOffset;  // in index_
         std::uint16_t nameLength;
         std::int32_t position;  // 1-based
     };
@@ -60,7 +61,8 @@ class CardInfoDB : public RecordCursorDatabase {
     std::string fileName_;
     int fd_ = -1;
     std::size_t recordsEnd_ = 0;  // offset of the index block; no record reaches into it
-    std::string names_;           // every index name back to back
+    std::unique_ptr<unsigned char[]> index_;  // the index block as read; the names lie in it
+    std::size_t indexSize_ = 0;
     std::vector<Entry> entries_;
     std::vector<unsigned char> buffer_;  // reused by record reads
     int cursor_ = 0;  // 1-based index position of the iteration
