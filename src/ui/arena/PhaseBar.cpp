@@ -25,11 +25,6 @@ PhaseBar::PhaseBar(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(2);
-    // The current phase stands out in the selection colours, as a chosen item does.
-    setStyleSheet(QStringLiteral(
-        "QToolButton { padding: 1px 6px; }"
-        "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text);"
-        " font-weight: bold; border: 1px solid palette(dark); border-radius: 2px; }"));
     for (int phase = 1; phase <= kPhaseCount; ++phase) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("btnPhase%1").arg(phase));
@@ -47,6 +42,20 @@ PhaseBar::PhaseBar(QWidget* parent) : QWidget(parent) {
         });
     }
     row->addStretch(1);
+}
+
+void PhaseBar::showEvent(QShowEvent* event) {
+    // The current phase stands out in the selection colours, as a chosen item does. Set when
+    // first shown: a style sheet costs the table window's start most of a millisecond, and the
+    // bar is off until a player turns the phases on.
+    if (styleSheet().isEmpty()) {
+        setStyleSheet(QStringLiteral(
+            "QToolButton { padding: 1px 6px; }"
+            "QToolButton:checked { background: palette(highlight);"
+            " color: palette(highlighted-text); font-weight: bold;"
+            " border: 1px solid palette(dark); border-radius: 2px; }"));
+    }
+    QWidget::showEvent(event);
 }
 
 void PhaseBar::SetPhase(Int16 phase) {

@@ -28,6 +28,9 @@ class PhaseBar : public QWidget {
   signals:
     void phaseChosen(int phase);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     std::array<QToolButton*, kPhaseCount> buttons_{};
     Int16 phase_ = 0;
