@@ -81,7 +81,8 @@ def start_xvfb():
 
 
 def run_once(exe, env, pin):
-    """Starts exe; returns (ms to the mapped window, CPU ms until it ended, resident MiB)."""
+    """Starts exe; returns (ms to the mapped window, CPU ms until it ended, resident MiB, the
+    window thread's CPU ms to the mapped window)."""
     argv = ([("taskset"), "-c", pin] if pin else []) + [exe]
     t0 = time.monotonic_ns()
     proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -92,7 +93,9 @@ def run_once(exe, env, pin):
     if proc.returncode != 0 or "mapped_ns" not in fields:
         sys.exit("%s failed: rc=%s out=%r" % (exe, proc.returncode, out))
     cpu_ms = (usage.ru_utime + usage.ru_stime) * 1000.0
-    return (int(fields["mapped_ns"]) - t0) / 1e6, cpu_ms, int(fields["rss_kib"]) / 1024.0
+    # Builds before the probe told it have no main thread CPU.
+    main_ms = int(fields["main_cpu_ns"]) / 1e6 if "main_cpu_ns" in fields else float("nan")
+    return (int(fields["mapped_ns"]) - t0) / 1e6, cpu_ms, int(fields["rss_kib"]) / 1024.0, main_ms
 
 
 def main():
@@ -144,18 +147,21 @@ def main():
                 results[label].append(run_once(exe, env, args.cpus))
         base = results[kinds[0][0]]
         print("%d rounds, %s, cpus %s" % (args.rounds, args.platform, args.cpus or "any"))
-        print("%-34s %10s %10s %10s %10s %9s" % ("", "mapped ms", "vs bare", "per round", "CPU ms",
-                                                "MiB"))
+        print("%-34s %10s %10s %10s %10s %9s %12s %8s" % ("", "mapped ms", "vs bare", "per round",
+                                                         "CPU ms", "MiB", "main CPU ms", "vs bare"))
+        base_main = statistics.median(x[3] for x in base)
         for label, _ in kinds:
             runs = results[label]
             mapped = statistics.median(x[0] for x in runs)
             ratio = mapped / statistics.median(x[0] for x in base)
             per_round = statistics.median(x[0] / b[0] for x, b in zip(runs, base))
-            print("%-34s %10.1f %10.3f %10.3f %10.1f %9.1f" % (
+            main_cpu = statistics.median(x[3] for x in runs)
+            print("%-34s %10.1f %10.3f %10.3f %10.1f %9.1f %12.1f %8.3f" % (
                 label, mapped, ratio, per_round, statistics.median(x[1] for x in runs),
-                statistics.median(x[2] for x in runs)))
+                statistics.median(x[2] for x in runs), main_cpu, main_cpu / base_main))
         print("vs bare: the median against the bare window's median; per round: the median of "
-              "each round's quotient")
+              "each round's quotient; CPU: the whole run's; main CPU: the window's thread's until "
+              "the window was mapped")
     finally:
         if xvfb:
             xvfb.terminate()
