@@ -120,7 +120,11 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     Settings::ShowWarningsIn(
         [arena = QPointer<frmArena>(program->arena.get())](const QString& text) {
             if (arena)
-                arena->AppendLog(QStringLiteral("@ Settings: ") + text + QStringLiteral(".\r\n"));
+                arena->AppendLog(
+                    QStringLiteral("@ ") +
+                    QCoreApplication::translate("tabrillo::ProgramStart", "Settings: %1.")
+                        .arg(text) +
+                    QStringLiteral("\r\n"));
         });
     // The whole database's check, off the window's thread: 30,000 cards cost the start nothing.
     QString advice = QStringLiteral("Its damaged cards show as unknown.");

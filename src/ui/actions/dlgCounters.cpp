@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +37,7 @@ const std::vector<std::string>& dlgCounters::PlayerCounterNames() {
 
 dlgCounters::dlgCounters(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgCounters"));
-    setWindowTitle(QStringLiteral("Counters"));
+    setWindowTitle(QCoreApplication::translate("tabrillo::dlgCounters", "Counters"));
     auto* layout = new QVBoxLayout(this);
     lblTarget = new QLabel(this);
     lblTarget->setObjectName(QStringLiteral("lblTarget"));
@@ -44,15 +45,18 @@ dlgCounters::dlgCounters(QWidget* parent) : QDialog(parent) {
     layout->addWidget(lblTarget);
     cmbTarget = new QComboBox(this);
     cmbTarget->setObjectName(QStringLiteral("cmbTarget"));
-    NameForAssistiveTools(*cmbTarget, QStringLiteral("Player"));
+    NameForAssistiveTools(*cmbTarget,
+                          QCoreApplication::translate("tabrillo::dlgCounters", "Player"));
     layout->addWidget(cmbTarget);
 
     auto* ops = new QHBoxLayout;
-    optAdd = new QRadioButton(QStringLiteral("&Add"), this);
+    optAdd = new QRadioButton(QCoreApplication::translate("tabrillo::dlgCounters", "&Add"), this);
     optAdd->setObjectName(QStringLiteral("optAdd"));
-    optRemove = new QRadioButton(QStringLiteral("&Remove"), this);
+    optRemove =
+        new QRadioButton(QCoreApplication::translate("tabrillo::dlgCounters", "&Remove"), this);
     optRemove->setObjectName(QStringLiteral("optRemove"));
-    optSet = new QRadioButton(QStringLiteral("&Set to"), this);
+    optSet =
+        new QRadioButton(QCoreApplication::translate("tabrillo::dlgCounters", "&Set to"), this);
     optSet->setObjectName(QStringLiteral("optSet"));
     auto* group = new QButtonGroup(this);
     for (QRadioButton* b : {optAdd, optRemove, optSet}) {
@@ -67,8 +71,10 @@ dlgCounters::dlgCounters(QWidget* parent) : QDialog(parent) {
     cmbName->setEditable(true);
     cmbName->setInsertPolicy(QComboBox::NoInsert);
     cmbName->lineEdit()->setMaxLength(static_cast<int>(CounterSet::kMaxNameLength));
-    NameForAssistiveTools(*cmbName, QStringLiteral("Counter"));
-    auto* nameLabel = new QLabel(QStringLiteral("&Counter:"), this);
+    NameForAssistiveTools(*cmbName,
+                          QCoreApplication::translate("tabrillo::dlgCounters", "Counter"));
+    auto* nameLabel =
+        new QLabel(QCoreApplication::translate("tabrillo::dlgCounters", "&Counter:"), this);
     nameLabel->setBuddy(cmbName);
     form->addRow(nameLabel, cmbName);
     lblNow = new QLabel(this);
@@ -78,7 +84,8 @@ dlgCounters::dlgCounters(QWidget* parent) : QDialog(parent) {
     spnCount = new QSpinBox(this);
     spnCount->setObjectName(QStringLiteral("spnCount"));
     spnCount->setRange(1, kMaxCount);
-    auto* countLabel = new QLabel(QStringLiteral("&Number:"), this);
+    auto* countLabel =
+        new QLabel(QCoreApplication::translate("tabrillo::dlgCounters", "&Number:"), this);
     countLabel->setBuddy(spnCount);
     form->addRow(countLabel, spnCount);
     layout->addLayout(form);
@@ -132,7 +139,7 @@ void dlgCounters::FillNames() {
 void dlgCounters::Update() {
     const std::string name = ToBytes(cmbName->currentText().trimmed());
     const int now = Current().held.Get(name);
-    lblNow->setText(QStringLiteral("Now: %1").arg(now));
+    lblNow->setText(QCoreApplication::translate("tabrillo::dlgCounters", "Now: %1").arg(now));
     const CounterOp op = Op();
     spnCount->setMinimum(op == CounterOp::Set ? 0 : 1);
     btnOK->setEnabled(IsValidCounterName(name) && (op != CounterOp::Remove || now > 0));
@@ -153,7 +160,9 @@ std::optional<dlgCounters::Choice> dlgCounters::Ask(const std::vector<Target>& t
     }
     const bool chooser = targets_.size() > 1;
     cmbTarget->setVisible(chooser);
-    lblTarget->setText(chooser ? QStringLiteral("Counters of the player:") : targets_[0].caption);
+    lblTarget->setText(
+        chooser ? QCoreApplication::translate("tabrillo::dlgCounters", "Counters of the player:")
+                : targets_[0].caption);
     (op == CounterOp::Add ? optAdd : op == CounterOp::Remove ? optRemove : optSet)
         ->setChecked(true);
     cmbName->setCurrentText(QString());

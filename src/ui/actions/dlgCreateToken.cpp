@@ -1,5 +1,6 @@
 #include "ui/actions/dlgCreateToken.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -55,39 +56,50 @@ QString TokenListText(const TokenSpec& spec) {
 
 dlgCreateToken::dlgCreateToken(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgCreateToken"));
-    setWindowTitle(QStringLiteral("Create Token"));
+    setWindowTitle(QCoreApplication::translate("tabrillo::dlgCreateToken", "Create Token"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    txtName = NewField(this, "txtName", QStringLiteral("Name"), kMaxTokenNameLength);
-    txtPower = NewField(this, "txtPower", QStringLiteral("Power"), kMaxTokenValueLength);
-    txtToughness =
-        NewField(this, "txtToughness", QStringLiteral("Toughness"), kMaxTokenValueLength);
-    txtText = NewField(this, "txtText", QStringLiteral("Text"), kMaxTokenTextLength);
+    txtName =
+        NewField(this, "txtName", QCoreApplication::translate("tabrillo::dlgCreateToken", "Name"),
+                 kMaxTokenNameLength);
+    txtPower =
+        NewField(this, "txtPower", QCoreApplication::translate("tabrillo::dlgCreateToken", "Power"),
+                 kMaxTokenValueLength);
+    txtToughness = NewField(this, "txtToughness",
+                            QCoreApplication::translate("tabrillo::dlgCreateToken", "Toughness"),
+                            kMaxTokenValueLength);
+    txtText =
+        NewField(this, "txtText", QCoreApplication::translate("tabrillo::dlgCreateToken", "Text"),
+                 kMaxTokenTextLength);
     const auto row = [&](const QString& caption, QWidget* field) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(field);
         form->addRow(label, field);
     };
-    row(QStringLiteral("&Name:"), txtName);
+    row(QCoreApplication::translate("tabrillo::dlgCreateToken", "&Name:"), txtName);
     auto* pt = new QHBoxLayout;
     pt->addWidget(txtPower);
     pt->addWidget(new QLabel(QStringLiteral("/"), this));
     pt->addWidget(txtToughness);
-    auto* ptLabel = new QLabel(QStringLiteral("&Power/Toughness:"), this);
+    auto* ptLabel = new QLabel(
+        QCoreApplication::translate("tabrillo::dlgCreateToken", "&Power/Toughness:"), this);
     ptLabel->setBuddy(txtPower);
     form->addRow(ptLabel, pt);
-    row(QStringLiteral("&Text:"), txtText);
+    row(QCoreApplication::translate("tabrillo::dlgCreateToken", "&Text:"), txtText);
     layout->addLayout(form);
 
-    auto* recentLabel = new QLabel(QStringLiteral("&Recent tokens:"), this);
+    auto* recentLabel = new QLabel(
+        QCoreApplication::translate("tabrillo::dlgCreateToken", "&Recent tokens:"), this);
     lbRecent = new QListWidget(this);
     lbRecent->setObjectName(QStringLiteral("lbRecent"));
-    lbRecent->setAccessibleName(QStringLiteral("Recent tokens"));
+    lbRecent->setAccessibleName(
+        QCoreApplication::translate("tabrillo::dlgCreateToken", "Recent tokens"));
     recentLabel->setBuddy(lbRecent);
     layout->addWidget(recentLabel);
     layout->addWidget(lbRecent);
 
-    const OkCancelRow buttons = NewOkCancelRow(this, QStringLiteral("Create"));
+    const OkCancelRow buttons =
+        NewOkCancelRow(this, QCoreApplication::translate("tabrillo::dlgCreateToken", "Create"));
     btnOK = buttons.ok;
     btnCancel = buttons.cancel;
     layout->addLayout(buttons.row);

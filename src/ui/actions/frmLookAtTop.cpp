@@ -1,5 +1,6 @@
 #include "ui/actions/frmLookAtTop.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,23 +47,36 @@ std::vector<Int16> Cids(const QListWidget* list) {
 frmLookAtTop::frmLookAtTop(const Table& table, const CardPainter& painter, QWidget* parent)
     : QDialog(parent), table_(table), painter_(painter) {
     setObjectName(QStringLiteral("frmLookAtTop"));
-    setWindowTitle(QStringLiteral("Top of Your Deck"));
+    setWindowTitle(QCoreApplication::translate("tabrillo::frmLookAtTop", "Top of Your Deck"));
     setModal(false);
 
     auto* grid = new QGridLayout(this);
-    lblTop = new QLabel(QStringLiteral("On t&op of the deck (the first is the top card):"), this);
-    lbTop = NewList(this, "lbTop", QStringLiteral("On top of the deck"));
+    lblTop =
+        new QLabel(QCoreApplication::translate("tabrillo::frmLookAtTop",
+                                               "On t&op of the deck (the first is the top card):"),
+                   this);
+    lbTop = NewList(this, "lbTop",
+                    QCoreApplication::translate("tabrillo::frmLookAtTop", "On top of the deck"));
     lblTop->setBuddy(lbTop);
-    lblBottom =
-        new QLabel(QStringLiteral("At the botto&m of the deck (the last is the bottom card):"), this);
-    lbBottom = NewList(this, "lbBottom", QStringLiteral("At the bottom of the deck"));
+    lblBottom = new QLabel(
+        QCoreApplication::translate("tabrillo::frmLookAtTop",
+                                    "At the botto&m of the deck (the last is the bottom card):"),
+        this);
+    lbBottom =
+        NewList(this, "lbBottom",
+                QCoreApplication::translate("tabrillo::frmLookAtTop", "At the bottom of the deck"));
     lblBottom->setBuddy(lbBottom);
     for (QLabel* l : {lblTop, lblBottom}) l->setWordWrap(true);
 
-    btnUp = NewButton(this, "btnUp", QStringLiteral("Move &Up"));
-    btnDown = NewButton(this, "btnDown", QStringLiteral("Move &Down"));
-    btnToBottom = NewButton(this, "btnToBottom", QStringLiteral("To the &Bottom"));
-    btnToTop = NewButton(this, "btnToTop", QStringLiteral("To the &Top"));
+    btnUp =
+        NewButton(this, "btnUp", QCoreApplication::translate("tabrillo::frmLookAtTop", "Move &Up"));
+    btnDown = NewButton(this, "btnDown",
+                        QCoreApplication::translate("tabrillo::frmLookAtTop", "Move &Down"));
+    btnToBottom =
+        NewButton(this, "btnToBottom",
+                  QCoreApplication::translate("tabrillo::frmLookAtTop", "To the &Bottom"));
+    btnToTop = NewButton(this, "btnToTop",
+                         QCoreApplication::translate("tabrillo::frmLookAtTop", "To the &Top"));
     auto* moves = new QVBoxLayout;
     for (QPushButton* b : {btnUp, btnDown, btnToBottom, btnToTop}) moves->addWidget(b);
     moves->addStretch(1);
@@ -73,7 +87,8 @@ frmLookAtTop::frmLookAtTop(const Table& table, const CardPainter& painter, QWidg
 
     btnOK = NewButton(this, "btnOK", QStringLiteral("OK"));
     btnOK->setDefault(true);
-    btnCancel = NewButton(this, "btnCancel", QStringLiteral("Cancel"));
+    btnCancel = NewButton(this, "btnCancel",
+                          QCoreApplication::translate("tabrillo::frmLookAtTop", "Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOK);
@@ -219,7 +234,9 @@ void frmLookAtTop::Finish() {
     hide();
     if (!Table::IsValidPid(pid_) || top != looked) {
         if (showMessage)
-            showMessage(QStringLiteral("The top of your deck has changed since you looked at it."));
+            showMessage(QCoreApplication::translate(
+                "tabrillo::frmLookAtTop",
+                "The top of your deck has changed since you looked at it."));
         return;
     }
     if (send)

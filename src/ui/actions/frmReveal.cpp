@@ -1,5 +1,6 @@
 #include "ui/actions/frmReveal.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -25,10 +26,16 @@ constexpr int kCardsPerRow = 6;
 QString RevealCaption(const QString& player, RevealKind kind, size_t count) {
     switch (kind) {
         case RevealKind::Hand:
-            return count == 0 ? QStringLiteral("%1 reveals an empty hand.").arg(player)
-                              : QStringLiteral("%1 reveals the hand:").arg(player);
+            return count == 0
+                       ? QCoreApplication::translate("tabrillo::frmReveal",
+                                                     "%1 reveals an empty hand.")
+                             .arg(player)
+                       : QCoreApplication::translate("tabrillo::frmReveal", "%1 reveals the hand:")
+                             .arg(player);
         case RevealKind::RandomCard:
-            return QStringLiteral("%1 reveals a random card from the hand:").arg(player);
+            return QCoreApplication::translate("tabrillo::frmReveal",
+                                               "%1 reveals a random card from the hand:")
+                .arg(player);
         case RevealKind::ChosenCard:
             break;
     }
@@ -38,7 +45,7 @@ QString RevealCaption(const QString& player, RevealKind kind, size_t count) {
 frmReveal::frmReveal(const Table& table, const CardPainter& painter, QWidget* parent)
     : QDialog(parent), table_(table), painter_(painter) {
     setObjectName(QStringLiteral("frmReveal"));
-    setWindowTitle(QStringLiteral("Revealed Cards"));
+    setWindowTitle(QCoreApplication::translate("tabrillo::frmReveal", "Revealed Cards"));
     setModal(false);
     // It appears while the player may be busy on the table: the keys stay where they were.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -62,7 +69,7 @@ frmReveal::frmReveal(const Table& table, const CardPainter& painter, QWidget* pa
     layout->addWidget(lbCards);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(QCoreApplication::translate("tabrillo::frmReveal", "Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
     buttons->addWidget(btnClose);

@@ -2,6 +2,7 @@
 // card's name, a description and its tapped state as "checked".
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 
@@ -165,13 +166,16 @@ QString ShownName(const Table& table, Int16 cid) {
         return {};
     }
     const Card& card = table.CardAt(cid);
-    return table.IsFaceHidden(card) || card.FaceDown ? QStringLiteral("a face-down card")
-                                                      : FromBytes(card.Name);
+    return table.IsFaceHidden(card) || card.FaceDown
+               ? QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "a face-down card")
+               : FromBytes(card.Name);
 }
 
 QString PlayerText(const Table& table, Int16 pid) {
     const std::string& name = table.Players[static_cast<size_t>(pid)].Name;
-    return name.empty() ? QStringLiteral("player %1").arg(pid) : FromBytes(name);
+    return name.empty()
+               ? QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "player %1").arg(pid)
+               : FromBytes(name);
 }
 
 }  // namespace
@@ -179,7 +183,7 @@ QString PlayerText(const Table& table, Int16 pid) {
 QString DescribeFieldCard(const Table& table, const Card& card, const CardPicture& picture) {
     QStringList parts;
     if (card.FaceDown) {
-        parts << QStringLiteral("face down");
+        parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "face down");
     }
     if (card.IsToken) {
         parts << QStringLiteral("token");
@@ -193,10 +197,15 @@ QString DescribeFieldCard(const Table& table, const Card& card, const CardPictur
     const Int16 pid = card.ControllerPID;
     if (Table::IsValidPid(pid)) {
         const std::string& name = table.Players[static_cast<size_t>(pid)].Name;
-        parts << QStringLiteral("controlled by %1")
-                     .arg(name.empty() ? QStringLiteral("player %1").arg(pid) : FromBytes(name));
+        parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "controlled by %1")
+                     .arg(name.empty() ? QCoreApplication::translate(
+                                             "tabrillo::ArenaFieldAccessible", "player %1")
+                                             .arg(pid)
+                                       : FromBytes(name));
     }
-    parts << QStringLiteral("at %1, %2").arg(picture.x()).arg(picture.y());
+    parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "at %1, %2")
+                 .arg(picture.x())
+                 .arg(picture.y());
     if (picture.width() != table.SmallCardSize.width) {
         parts << QStringLiteral("big");
     }
@@ -204,33 +213,40 @@ QString DescribeFieldCard(const Table& table, const Card& card, const CardPictur
         parts << QStringLiteral("tapped");
     }
     if (!card.Counters.Empty()) {
-        parts << QStringLiteral("counters: ") + CounterText(card.Counters);
+        parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "counters: ") +
+                     CounterText(card.Counters);
     }
     if (card.NoUntap) {
-        parts << QStringLiteral("doesn't untap");
+        parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "doesn't untap");
     }
     if (card.AttachedTo != 0) {
-        parts << QStringLiteral("attached to %1").arg(ShownName(table, card.AttachedTo));
+        parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "attached to %1")
+                     .arg(ShownName(table, card.AttachedTo));
     }
     QStringList carried;
     for (Int16 other : table.AttachmentsOf(card.Cid)) {
         carried << ShownName(table, other);
     }
     if (!carried.isEmpty()) {
-        parts << QStringLiteral("carries %1").arg(carried.join(QStringLiteral(" and ")));
+        parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "carries %1")
+                     .arg(carried.join(
+                         QCoreApplication::translate("tabrillo::ArenaFieldAccessible", " and ")));
     }
     for (const Arrow& a : table.Arrows) {
         if (a.from == card.Cid) {
-            parts << QStringLiteral("%1 points it at %2")
-                         .arg(PlayerText(table, a.pid),
-                              a.toCid != 0 ? ShownName(table, a.toCid) : PlayerText(table, a.toPid));
+            parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible",
+                                                 "%1 points it at %2")
+                         .arg(PlayerText(table, a.pid), a.toCid != 0 ? ShownName(table, a.toCid)
+                                                                     : PlayerText(table, a.toPid));
         } else if (a.toCid == card.Cid) {
-            parts << QStringLiteral("%1 points %2 at it")
+            parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible",
+                                                 "%1 points %2 at it")
                          .arg(PlayerText(table, a.pid), ShownName(table, a.from));
         }
     }
     if (!card.Note.empty()) {
-        parts << QStringLiteral("note: ") + FromBytes(card.Note);
+        parts << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "note: ") +
+                     FromBytes(card.Note);
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -238,19 +254,21 @@ QString DescribeFieldCard(const Table& table, const Card& card, const CardPictur
 QString FieldCardToolTip(const Card& card) {
     QStringList lines{FromBytes(card.Name)};
     if (card.IsToken) {
-        lines << QStringLiteral("Token");
+        lines << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "Token");
     }
     if (!card.Counters.Empty()) {
-        lines << QStringLiteral("Counters: ") + CounterText(card.Counters);
+        lines << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "Counters: ") +
+                     CounterText(card.Counters);
     }
     if (card.Tapped) {
-        lines << QStringLiteral("Tapped");
+        lines << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "Tapped");
     }
     if (card.NoUntap) {
-        lines << QStringLiteral("Doesn't untap");
+        lines << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "Doesn't untap");
     }
     if (!card.Note.empty()) {
-        lines << QStringLiteral("Note: ") + FromBytes(card.Note);
+        lines << QCoreApplication::translate("tabrillo::ArenaFieldAccessible", "Note: ") +
+                     FromBytes(card.Note);
     }
     // Inside <qt>, escaped: a name that looks like markup is shown as it is.
     return QStringLiteral("<qt>") +

@@ -2,6 +2,7 @@
 #include "ui/arena/CardListItems.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <vector>
@@ -17,7 +18,7 @@ QString SpokenItemText(const Card& card, bool withCost) {
     if (withCost) {
         const QString cost = FromBytes(card.CastingCost.value_or(std::string()));
         if (cost.isEmpty()) {
-            text += QStringLiteral(", no cost");
+            text += QCoreApplication::translate("tabrillo::CardListItems", ", no cost");
         } else {
             QStringList symbols;
             QString number;
@@ -35,17 +36,21 @@ QString SpokenItemText(const Card& card, bool withCost) {
             if (!number.isEmpty()) {
                 symbols << number;
             }
-            text += QStringLiteral(", cost ") + symbols.join(QLatin1Char(' '));
+            text += QCoreApplication::translate("tabrillo::CardListItems", ", cost ") +
+                    symbols.join(QLatin1Char(' '));
         }
     }
     return text;
 }
 
 QStringList CardListViews() {
-    return {QStringLiteral("Your hand"),         QStringLiteral("Your graveyard"),
-            QStringLiteral("Opponent's graveyard"), QStringLiteral("Your exile"),
-            QStringLiteral("Your face-down exile"), QStringLiteral("Opponent's exile"),
-            QStringLiteral("Opponent's face-down exile")};
+    return {QCoreApplication::translate("tabrillo::CardListItems", "Your hand"),
+            QCoreApplication::translate("tabrillo::CardListItems", "Your graveyard"),
+            QCoreApplication::translate("tabrillo::CardListItems", "Opponent's graveyard"),
+            QCoreApplication::translate("tabrillo::CardListItems", "Your exile"),
+            QCoreApplication::translate("tabrillo::CardListItems", "Your face-down exile"),
+            QCoreApplication::translate("tabrillo::CardListItems", "Opponent's exile"),
+            QCoreApplication::translate("tabrillo::CardListItems", "Opponent's face-down exile")};
 }
 
 QString CardListViewText(const Table& table, int view) {

@@ -1,5 +1,6 @@
 #include "ui/arena/CardMarks.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -168,8 +169,10 @@ namespace {
 // The big card's token mark names itself in a font that keeps it left of the plate.
 QFont BigTokenFont(QSize size, double scale) {
     QFont font = MarkFont(scale, size.height() - kBigTokenTop);
-    while (font.pixelSize() > 5 &&
-           QFontMetrics(font).horizontalAdvance(QStringLiteral("Token")) + 4 > kBigTokenRight - 2) {
+    while (font.pixelSize() > 5 && QFontMetrics(font).horizontalAdvance(QCoreApplication::translate(
+                                       "tabrillo::CardMarks", "Token")) +
+                                           4 >
+                                       kBigTokenRight - 2) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     return font;
@@ -185,8 +188,10 @@ QRect TokenMarkRect(QSize size, double scale, bool tapped) {
         return QRect(1, size.height() - d, d, d);
     }
     const QFontMetrics fm(BigTokenFont(size, scale));
-    return QRect(3, kBigTokenTop, fm.horizontalAdvance(QStringLiteral("Token")) + 4,
-                 std::min(fm.height(), size.height() - kBigTokenTop));
+    return QRect(
+        3, kBigTokenTop,
+        fm.horizontalAdvance(QCoreApplication::translate("tabrillo::CardMarks", "Token")) + 4,
+        std::min(fm.height(), size.height() - kBigTokenTop));
 }
 
 int MarksTop(const Card& card, QSize size, double scale) {
@@ -259,7 +264,8 @@ void PaintCardMarks(const Card& card, QImage& picture, double scale) {
             p.drawRoundedRect(r, 2, 2);
             p.setPen(kTokenText);
             p.setFont(BigTokenFont(size, scale));
-            p.drawText(r, Qt::AlignCenter, QStringLiteral("Token"));
+            p.drawText(r, Qt::AlignCenter,
+                       QCoreApplication::translate("tabrillo::CardMarks", "Token"));
         }
     }
     if (card.NoUntap)

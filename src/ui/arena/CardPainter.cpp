@@ -1,5 +1,6 @@
 #include "ui/arena/CardPainter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -22,7 +23,9 @@ const QColor kNameColour(255, 255, 255);
 const QColor kRulesColour(0, 0, 0);
 const QColor kLabelColour(255, 255, 64);
 const QColor kShadowColour(64, 64, 64);
-const QString kTappedText = QStringLiteral("Tapped");
+QString kTappedText() {
+    return QCoreApplication::translate("tabrillo::CardPainter", "Tapped");
+}
 // The back every face-down card shows.
 const QColor kBackEdge(28, 22, 40);
 const QColor kBackFill(64, 44, 104);
@@ -60,7 +63,7 @@ void PaintTappedLabel(QPainter& p, const QFontMetrics& fm, QSize size, int marks
     p.fillRect(shadow, kShadowColour);
     p.fillRect(shadow.translated(offset, offset), kLabelColour);
     p.setPen(kRulesColour);
-    WriteAt(p, fm, shadow.left() + 2 * offset, shadow.top() + 2 * offset, kTappedText);
+    WriteAt(p, fm, shadow.left() + 2 * offset, shadow.top() + 2 * offset, kTappedText());
 }
 
 // The part of area whole lines of text fill, as p lays lines out: a line that does not fit
@@ -99,7 +102,9 @@ QString RulesText(const std::string& bytes) {
 
 QString LoadImage(const QString& path, int minWidth, int minHeight, QImage& out) {
     if (!QFile::exists(path)) {
-        return QStringLiteral("The card border picture %1 was not found.").arg(path);
+        return QCoreApplication::translate("tabrillo::CardPainter",
+                                           "The card border picture %1 was not found.")
+            .arg(path);
     }
     // Read as BMP by Qt's own reader first: guessing the format loads every image format
     // plugin, which costs the first window a few milliseconds. A picture in another format
@@ -111,7 +116,8 @@ QString LoadImage(const QString& path, int minWidth, int minHeight, QImage& out)
     if (image.isNull())
         image = reader.read();
     if (image.isNull()) {
-        return QStringLiteral("The card border picture %1 cannot be read: %2.")
+        return QCoreApplication::translate("tabrillo::CardPainter",
+                                           "The card border picture %1 cannot be read: %2.")
             .arg(path, reader.errorString());
     }
     if (image.width() < minWidth || image.height() < minHeight) {

@@ -1,5 +1,6 @@
 #include "ui/arena/PhaseBar.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -21,7 +22,7 @@ QString Caption(int phase) {
 
 PhaseBar::PhaseBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pbPhases"));
-    setAccessibleName(QStringLiteral("Turn phases"));
+    setAccessibleName(QCoreApplication::translate("tabrillo::PhaseBar", "Turn phases"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(2);

@@ -1,5 +1,6 @@
 #include "ui/common/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
@@ -7,7 +8,7 @@
 namespace tabrillo {
 
 HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
-    setWindowTitle(QStringLiteral("Tabrillo Help"));
+    setWindowTitle(QCoreApplication::translate("tabrillo::HelpWindow", "Tabrillo Help"));
     setWindowFlag(Qt::Window, true);
     // The help file is ours, but links leading out of it are not followed.
     setOpenExternalLinks(false);
@@ -23,7 +24,9 @@ bool HelpWindow::ShowTopic(const QString& helpFile, int topic) {
     const QFileInfo info(helpFile);
     if (!info.isFile() || !info.isReadable()) {
         setSource(QUrl());
-        setPlainText(QStringLiteral("The help file %1 cannot be opened.").arg(helpFile));
+        setPlainText(QCoreApplication::translate("tabrillo::HelpWindow",
+                                                 "The help file %1 cannot be opened.")
+                         .arg(helpFile));
         return false;
     }
     QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());

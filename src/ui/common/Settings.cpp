@@ -1,5 +1,6 @@
 #include "ui/common/Settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -52,7 +53,9 @@ void SetAside(const QString& path, const QString& fault) {
                  .arg(path, fault));
         return;
     }
-    Warn(QStringLiteral("the settings file %1 %2; it is kept as %3 and the settings start afresh")
+    Warn(QCoreApplication::translate(
+             "tabrillo::Settings",
+             "the settings file %1 %2; it is kept as %3 and the settings start afresh")
              .arg(path, fault, aside));
     store = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
@@ -77,30 +80,37 @@ void Settings::Open(const QString& path) {
         QFile file(path);
         // A link is never written through: the save would replace the file it points to.
         if (info.isSymLink())
-            problem = QStringLiteral("is a symbolic link, which is left as it is");
+            problem = QCoreApplication::translate("tabrillo::Settings",
+                                                  "is a symbolic link, which is left as it is");
         else if (!info.isFile())
-            problem = QStringLiteral("is not a regular file");
+            problem = QCoreApplication::translate("tabrillo::Settings", "is not a regular file");
         else if (!file.open(QIODevice::ReadOnly))
-            problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+            problem = QCoreApplication::translate("tabrillo::Settings", "cannot be read (%1)")
+                          .arg(file.errorString());
         if (!problem.isEmpty()) {
-            Warn(QStringLiteral("the settings file %1 %2; nothing is remembered this run")
-                     .arg(path, problem));
+            Warn(
+                QCoreApplication::translate(
+                    "tabrillo::Settings", "the settings file %1 %2; nothing is remembered this run")
+                    .arg(path, problem));
             return;
         }
         if (info.size() > kMaxFileBytes) {
-            SetAside(path, QStringLiteral("is larger than %1 KiB").arg(kMaxFileBytes / 1024));
+            SetAside(path,
+                     QCoreApplication::translate("tabrillo::Settings", "is larger than %1 KiB")
+                         .arg(kMaxFileBytes / 1024));
             return;
         }
         // QSettings takes most garbage for keys; what it writes is UTF-8 text without NULs.
         if (!IsSettingsText(file.read(kMaxFileBytes + 1))) {
-            SetAside(path, QStringLiteral("is not a settings file"));
+            SetAside(path,
+                     QCoreApplication::translate("tabrillo::Settings", "is not a settings file"));
             return;
         }
     }
     store = std::make_unique<QSettings>(path, QSettings::IniFormat);
     if (store->status() != QSettings::NoError) {
         store.reset();
-        SetAside(path, QStringLiteral("is malformed"));
+        SetAside(path, QCoreApplication::translate("tabrillo::Settings", "is malformed"));
     }
 }
 
@@ -172,7 +182,8 @@ void Settings::Set(std::initializer_list<std::pair<const char*, QVariant>> value
     store->sync();
     if (store->status() != QSettings::NoError && !writeWarned) {
         writeWarned = true;
-        Warn(QStringLiteral("the settings cannot be saved to %1").arg(store->fileName()));
+        Warn(QCoreApplication::translate("tabrillo::Settings", "the settings cannot be saved to %1")
+                 .arg(store->fileName()));
     }
 }
 

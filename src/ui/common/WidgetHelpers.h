@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <QAction>
@@ -64,13 +65,16 @@ inline OkCancelRow NewOkCancelRow(QDialog* dialog, const QString& okCaption) {
 // View > Zoom In, Zoom Out and Actual Size, with the keys every window that shows the field
 // uses for them.
 inline void AddZoomItems(QMenu* menu, QAction** in, QAction** out, QAction** actual) {
-    *in = NewAction(menu, "menuViewZoomIn", QStringLiteral("Zoom &In"));
+    *in = NewAction(menu, "menuViewZoomIn",
+                    QCoreApplication::translate("tabrillo::WidgetHelpers", "Zoom &In"));
     // Ctrl++ needs Shift on most keyboards; Ctrl+= is the same key without it.
     (*in)->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    *out = NewAction(menu, "menuViewZoomOut", QStringLiteral("Zoom &Out"),
+    *out = NewAction(menu, "menuViewZoomOut",
+                     QCoreApplication::translate("tabrillo::WidgetHelpers", "Zoom &Out"),
                      QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    *actual = NewAction(menu, "menuViewActualSize", QStringLiteral("&Actual Size"),
+    *actual = NewAction(menu, "menuViewActualSize",
+                        QCoreApplication::translate("tabrillo::WidgetHelpers", "&Actual Size"),
                         QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/LogFile.h"
 
+#include <QCoreApplication>
+
 #include "carddata/AtomicFile.h"
 #include "ui/common/ByteText.h"
 
@@ -7,10 +9,12 @@ namespace tabrillo {
 
 QString SaveLogAs(QWidget* parent, const QString& text, const FileDialogFn& fileDialog,
                   const std::function<void(const QString& message)>& showError) {
-    const QString path = fileDialog(
-        parent,
-        {QStringLiteral("Save Log As"), QStringLiteral("txt"),
-         FiltersFromPairs(QStringLiteral("Text files (*.txt)|*.txt|All files (*)|*")), true});
+    const QString path =
+        fileDialog(parent, {QCoreApplication::translate("tabrillo::LogFile", "Save Log As"),
+                            QStringLiteral("txt"),
+                            FiltersFromPairs(QCoreApplication::translate(
+                                "tabrillo::LogFile", "Text files (*.txt)|*.txt|All files (*)|*")),
+                            true});
     if (path.isEmpty())
         return QString();
     QString content = text;
@@ -18,7 +22,9 @@ QString SaveLogAs(QWidget* parent, const QString& text, const FileDialogFn& file
         content += QLatin1Char('\n');
     const Result result = ReplaceFileContents(PathBytes(path), ToBytes(content));
     if (!result) {
-        showError(QStringLiteral("The log could not be saved.\n") + FromBytes(result.message()));
+        showError(
+            QCoreApplication::translate("tabrillo::LogFile", "The log could not be saved.\n%1")
+                .arg(FromBytes(result.message())));
         return QString();
     }
     return path;

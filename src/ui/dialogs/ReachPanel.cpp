@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,32 +21,45 @@
 namespace tabrillo {
 
 namespace {
-const QString kCopy = QStringLiteral("Copy &Invitation");
-const QString kCopied = QStringLiteral("Copied");
-const QString kCopyReply = QStringLiteral("Copy Re&ply");
+QString kCopy() {
+    return QCoreApplication::translate("tabrillo::ReachPanel", "Copy &Invitation");
+}
+QString kCopied() {
+    return QCoreApplication::translate("tabrillo::ReachPanel", "Copied");
+}
+QString kCopyReply() {
+    return QCoreApplication::translate("tabrillo::ReachPanel", "Copy Re&ply");
+}
 }  // namespace
 
 ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reach_(reach) {
     setObjectName(QStringLiteral("ReachPanel"));
-    chkPortMapping = new QCheckBox(QStringLiteral("Ask the &router to open the port"), this);
+    chkPortMapping = new QCheckBox(
+        QCoreApplication::translate("tabrillo::ReachPanel", "Ask the &router to open the port"),
+        this);
     chkPortMapping->setObjectName(QStringLiteral("chkPortMapping"));
     lblPortMapping = WrappedLabel(this, QStringLiteral("lblPortMapping"));
-    lblWhereToCall = new QLabel(QStringLiteral("Your friend can call you at:"), this);
+    lblWhereToCall = new QLabel(
+        QCoreApplication::translate("tabrillo::ReachPanel", "Your friend can call you at:"), this);
     lblWhereToCall->setObjectName(QStringLiteral("lblWhereToCall"));
     txtWhereToCall = ReadOnlyBox(this, QStringLiteral("txtWhereToCall"));
     txtWhereToCall->setLineWrapMode(QPlainTextEdit::NoWrap);
-    lblInvitation = new QLabel(QStringLiteral("Send your friend this in&vitation:"), this);
+    lblInvitation = new QLabel(
+        QCoreApplication::translate("tabrillo::ReachPanel", "Send your friend this in&vitation:"),
+        this);
     lblInvitation->setObjectName(QStringLiteral("lblInvitation"));
     txtInvitation = ReadOnlyBox(this, QStringLiteral("txtInvitation"));
     lblInvitation->setBuddy(txtInvitation);
-    btnCopyInvitation = new QPushButton(kCopy, this);
+    btnCopyInvitation = new QPushButton(kCopy(), this);
     btnCopyInvitation->setObjectName(QStringLiteral("btnCopyInvitation"));
     btnCopyInvitation->setAutoDefault(false);
     btnCopyInvitation->setMinimumSize(std::max(Tw(1335), btnCopyInvitation->sizeHint().width()),
                                       Tw(405));
     lblAdvice = WrappedLabel(this, QStringLiteral("lblAdvice"));
     lblCodeStatus = WrappedLabel(this, QStringLiteral("lblCodeStatus"));
-    lblReply = new QLabel(QStringLiteral("Paste your friend's reply co&de here:"), this);
+    lblReply = new QLabel(QCoreApplication::translate("tabrillo::ReachPanel",
+                                                      "Paste your friend's reply co&de here:"),
+                          this);
     lblReply->setObjectName(QStringLiteral("lblReply"));
     txtReply = new QPlainTextEdit(this);
     txtReply->setObjectName(QStringLiteral("txtReply"));
@@ -53,18 +67,22 @@ ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reac
     txtReply->setLineWrapMode(QPlainTextEdit::NoWrap);
     SetBoxLines(txtReply, QString(), 3, 3);
     lblReply->setBuddy(txtReply);
-    btnUseReply = new QPushButton(QStringLiteral("&Use Reply"), this);
+    btnUseReply =
+        new QPushButton(QCoreApplication::translate("tabrillo::ReachPanel", "&Use Reply"), this);
     btnUseReply->setObjectName(QStringLiteral("btnUseReply"));
     btnUseReply->setAutoDefault(false);
     lblReplyFault = WrappedLabel(this, QStringLiteral("lblReplyFault"));
-    lblReplyCode = new QLabel(QStringLiteral("Send your friend this reply code:"), this);
+    lblReplyCode = new QLabel(
+        QCoreApplication::translate("tabrillo::ReachPanel", "Send your friend this reply code:"),
+        this);
     lblReplyCode->setObjectName(QStringLiteral("lblReplyCode"));
     txtReplyCode = ReadOnlyBox(this, QStringLiteral("txtReplyCode"));
     lblReplyCode->setBuddy(txtReplyCode);
-    btnCopyReply = new QPushButton(kCopyReply, this);
+    btnCopyReply = new QPushButton(kCopyReply(), this);
     btnCopyReply->setObjectName(QStringLiteral("btnCopyReply"));
     btnCopyReply->setAutoDefault(false);
-    btnSettings = new QPushButton(QStringLiteral("Se&ttings..."), this);
+    btnSettings =
+        new QPushButton(QCoreApplication::translate("tabrillo::ReachPanel", "Se&ttings..."), this);
     btnSettings->setObjectName(QStringLiteral("btnSettings"));
     btnSettings->setAutoDefault(false);
     for (QPushButton* b : {btnUseReply, btnCopyReply, btnSettings})
@@ -97,8 +115,8 @@ ReachPanel::ReachPanel(NetReach& reach, QWidget* parent) : QWidget(parent), reac
 
     if (!reach_.CanMap()) {
         chkPortMapping->setEnabled(false);
-        chkPortMapping->setToolTip(
-            QStringLiteral("Turned off for this run (TABRILLO_PORT_MAPPING=0)."));
+        chkPortMapping->setToolTip(QCoreApplication::translate(
+            "tabrillo::ReachPanel", "Turned off for this run (TABRILLO_PORT_MAPPING=0)."));
     }
     chkPortMapping->setChecked(reach_.CanMap() && reach_.MappingWanted());
     connect(chkPortMapping, &QCheckBox::toggled, this, [this](bool on) {
@@ -171,7 +189,8 @@ void ReachPanel::Refresh() {
     btnCopyInvitation->setVisible(server_);
     btnCopyInvitation->setEnabled(!invitation.isEmpty());
     // "Copied" until there is something new to copy.
-    btnCopyInvitation->setText(!invitation.isEmpty() && invitation == copied_ ? kCopied : kCopy);
+    btnCopyInvitation->setText(!invitation.isEmpty() && invitation == copied_ ? kCopied()
+                                                                              : kCopy());
     SetShownText(lblAdvice, serving ? reach_.Advice() : QString());
 
     // The code route: the waiting side pastes the reply; the caller sends it.
@@ -185,7 +204,7 @@ void ReachPanel::Refresh() {
     if (!code.isEmpty())
         status +=
             (status.isEmpty() ? "" : " ") +
-            QStringLiteral("The code works until %1.")
+            QCoreApplication::translate("tabrillo::ReachPanel", "The code works until %1.")
                 .arg(QLocale().toString(ice->Expires().toLocalTime().time(), QLocale::ShortFormat));
     SetShownText(lblCodeStatus, status);
     const bool awaiting = server_ && mine && ice->phase() == IceLink::Phase::AwaitingReply;
@@ -199,7 +218,7 @@ void ReachPanel::Refresh() {
     for (QWidget* w : std::initializer_list<QWidget*>{lblReplyCode, txtReplyCode, btnCopyReply})
         w->setVisible(replying);
     SetBoxLines(txtReplyCode, reply, 1, 12);
-    btnCopyReply->setText(!reply.isEmpty() && reply == copied_ ? kCopied : kCopyReply);
+    btnCopyReply->setText(!reply.isEmpty() && reply == copied_ ? kCopied() : kCopyReply());
     emit heightChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/RouteSettings.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +78,7 @@ void RouteSettings::SetPassword(const QString& password, bool remember) {
     if (!remember || password.isEmpty())
         return;
     if (!store_) {
-        emit storeFailed(QStringLiteral("no secret store"));
+        emit storeFailed(QCoreApplication::translate("tabrillo::RouteSettings", "no secret store"));
         return;
     }
     QPointer<RouteSettings> self(this);
@@ -133,32 +134,39 @@ void RouteSettings::AskIfNeeded() {
 
 dlgRouteSettings::dlgRouteSettings(RouteSettings& rs, QWidget* parent) : QDialog(parent), rs_(rs) {
     setObjectName(QStringLiteral("dlgRouteSettings"));
-    setWindowTitle(QStringLiteral("Internet Settings"));
+    setWindowTitle(QCoreApplication::translate("tabrillo::RouteSettings", "Internet Settings"));
     auto* intro = WrappedLabel(this, QStringLiteral("lblIntro"));
     intro->setText(QStringLiteral(
         "The code route finds a way through both routers with a STUN server, and through a "
         "relay you choose when no way can be found. Both are optional; the home network and a "
         "router that opens the port need neither."));
-    auto* lblStun = new QLabel(QStringLiteral("&STUN servers:"), this);
+    auto* lblStun =
+        new QLabel(QCoreApplication::translate("tabrillo::RouteSettings", "&STUN servers:"), this);
     txtStun = new QLineEdit(Settings::Text(kStun, {}, kMaxSetting), this);
     txtStun->setObjectName(QStringLiteral("txtStun"));
-    txtStun->setPlaceholderText(QStringLiteral("stun.example.org:3478, 192.0.2.5"));
+    txtStun->setPlaceholderText(
+        QCoreApplication::translate("tabrillo::RouteSettings", "stun.example.org:3478, 192.0.2.5"));
     lblStun->setBuddy(txtStun);
-    auto* lblRelay = new QLabel(QStringLiteral("&Relay (TURN) server:"), this);
+    auto* lblRelay = new QLabel(
+        QCoreApplication::translate("tabrillo::RouteSettings", "&Relay (TURN) server:"), this);
     txtRelay = new QLineEdit(Settings::Text(kRelay, {}, kMaxSetting), this);
     txtRelay->setObjectName(QStringLiteral("txtRelay"));
     txtRelay->setPlaceholderText(QStringLiteral("turn.example.org:3478"));
     lblRelay->setBuddy(txtRelay);
-    auto* lblUser = new QLabel(QStringLiteral("Relay &user:"), this);
+    auto* lblUser =
+        new QLabel(QCoreApplication::translate("tabrillo::RouteSettings", "Relay &user:"), this);
     txtRelayUser = new QLineEdit(User(), this);
     txtRelayUser->setObjectName(QStringLiteral("txtRelayUser"));
     lblUser->setBuddy(txtRelayUser);
-    auto* lblPassword = new QLabel(QStringLiteral("Relay &password:"), this);
+    auto* lblPassword = new QLabel(
+        QCoreApplication::translate("tabrillo::RouteSettings", "Relay &password:"), this);
     txtRelayPassword = new QLineEdit(this);
     txtRelayPassword->setObjectName(QStringLiteral("txtRelayPassword"));
     txtRelayPassword->setEchoMode(QLineEdit::Password);
     txtRelayPassword->setPlaceholderText(
-        rs_.PasswordKnown() ? QStringLiteral("(kept; type to change it)") : QString());
+        rs_.PasswordKnown()
+            ? QCoreApplication::translate("tabrillo::RouteSettings", "(kept; type to change it)")
+            : QString());
     lblPassword->setBuddy(txtRelayPassword);
     lblPasswordNote = WrappedLabel(this, QStringLiteral("lblPasswordNote"));
     lblPasswordNote->setText(
@@ -171,7 +179,8 @@ dlgRouteSettings::dlgRouteSettings(RouteSettings& rs, QWidget* parent) : QDialog
     lblFault->hide();
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel =
+        new QPushButton(QCoreApplication::translate("tabrillo::RouteSettings", "Cancel"), this);
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblStun, 0, 0);
@@ -207,12 +216,15 @@ QString dlgRouteSettings::Save() {
     std::vector<std::string> bad;
     ParseIceServers(ToBytes(txtStun->text()), &bad);
     if (!bad.empty())
-        return QStringLiteral("Not a server: %1.").arg(FromBytes(bad.front()));
+        return QCoreApplication::translate("tabrillo::RouteSettings", "Not a server: %1.")
+            .arg(FromBytes(bad.front()));
     const QString relay = txtRelay->text().trimmed();
     if (!relay.isEmpty() && !ParseIceServer(ToBytes(relay)))
-        return QStringLiteral("Not a server: %1.").arg(relay);
+        return QCoreApplication::translate("tabrillo::RouteSettings", "Not a server: %1.")
+            .arg(relay);
     if (!relay.isEmpty() && txtRelayUser->text().trimmed().isEmpty())
-        return QStringLiteral("A relay needs the user name its operator gave you.");
+        return QCoreApplication::translate("tabrillo::RouteSettings",
+                                           "A relay needs the user name its operator gave you.");
     Settings::Set(kStun, txtStun->text().trimmed().left(kMaxSetting));
     Settings::Set(kRelay, relay.left(kMaxSetting));
     Settings::Set(kRelayUser, txtRelayUser->text().trimmed().left(kMaxSetting));

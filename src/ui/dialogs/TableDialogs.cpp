@@ -1,5 +1,6 @@
 #include "ui/dialogs/TableDialogs.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,8 +116,11 @@ RouteSettings& TableDialogs::Routes() {
         routes_->askPassword = [this]() -> QString {
             bool ok = false;
             const QString text = QInputDialog::getText(
-                connectNet_.data(), QStringLiteral("Relay Password"),
-                QStringLiteral("The password for the relay in the settings (it is not kept):"),
+                connectNet_.data(),
+                QCoreApplication::translate("tabrillo::TableDialogs", "Relay Password"),
+                QCoreApplication::translate(
+                    "tabrillo::TableDialogs",
+                    "The password for the relay in the settings (it is not kept):"),
                 QLineEdit::Password, QString(), &ok);
             return ok ? text : QString();
         };
@@ -293,9 +297,10 @@ void TableDialogs::RefreshLinkTexts() {
 }
 
 void TableDialogs::OfferNewGame(const QString& why) {
-    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Tabrillo"),
-                                why + QStringLiteral("\n\nStart a new game?"),
-                                QMessageBox::Yes | QMessageBox::No, main_);
+    auto* box = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("Tabrillo"),
+        why + QCoreApplication::translate("tabrillo::TableDialogs", "\n\nStart a new game?"),
+        QMessageBox::Yes | QMessageBox::No, main_);
     box->setObjectName(QStringLiteral("resumeFailedBox"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);

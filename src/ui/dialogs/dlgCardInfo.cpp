@@ -1,6 +1,7 @@
 #include "ui/dialogs/dlgCardInfo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,13 +50,16 @@ QLabel* FieldLabel(QWidget* parent, const QString& text, QWidget* field) {
 dlgCardInfo::dlgCardInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgCardInfo"));
     move(Tw(1140), Tw(1515));
-    txtName = ReadOnlyField(this, "txtName", QStringLiteral("Name"));
-    txtCastingCost =
-        ReadOnlyField(this, "txtCastingCost", QStringLiteral("Casting cost"), Qt::AlignRight);
-    txtType = ReadOnlyField(this, "txtType", QStringLiteral("Type"));
+    txtName = ReadOnlyField(this, "txtName",
+                            QCoreApplication::translate("tabrillo::dlgCardInfo", "Name"));
+    txtCastingCost = ReadOnlyField(
+        this, "txtCastingCost",
+        QCoreApplication::translate("tabrillo::dlgCardInfo", "Casting cost"), Qt::AlignRight);
+    txtType = ReadOnlyField(this, "txtType",
+                            QCoreApplication::translate("tabrillo::dlgCardInfo", "Type"));
     txtText = new QPlainTextEdit(this);
     txtText->setObjectName(QStringLiteral("txtText"));
-    txtText->setAccessibleName(QStringLiteral("Rules text"));
+    txtText->setAccessibleName(QCoreApplication::translate("tabrillo::dlgCardInfo", "Rules text"));
     txtText->setReadOnly(true);
     txtText->setMinimumSize(Tw(3615), Tw(2295));
     txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -64,9 +68,12 @@ dlgCardInfo::dlgCardInfo(QWidget* parent) : QDialog(parent) {
         pal.setColor(QPalette::Base, pal.color(QPalette::Button));
         txtText->setPalette(pal);
     }
-    txtArtist = ReadOnlyField(this, "txtArtist", QStringLiteral("Artist"));
+    txtArtist = ReadOnlyField(this, "txtArtist",
+                              QCoreApplication::translate("tabrillo::dlgCardInfo", "Artist"));
     txtPowTuf =
-        ReadOnlyField(this, "txtPowTuf", QStringLiteral("Power and toughness"), Qt::AlignRight);
+        ReadOnlyField(this, "txtPowTuf",
+                      QCoreApplication::translate("tabrillo::dlgCardInfo", "Power and toughness"),
+                      Qt::AlignRight);
     btnOK = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -74,13 +81,25 @@ dlgCardInfo::dlgCardInfo(QWidget* parent) : QDialog(parent) {
 
     // Each field under its label; a field the card leaves empty is left out with its label.
     auto* form = new QFormLayout;
-    form->addRow(FieldLabel(this, QStringLiteral("Name:"), txtName), txtName);
-    form->addRow(FieldLabel(this, QStringLiteral("Casting cost:"), txtCastingCost),
-                 txtCastingCost);
-    form->addRow(FieldLabel(this, QStringLiteral("Type:"), txtType), txtType);
-    form->addRow(FieldLabel(this, QStringLiteral("Power/toughness:"), txtPowTuf), txtPowTuf);
-    form->addRow(FieldLabel(this, QStringLiteral("Artist:"), txtArtist), txtArtist);
-    auto* rules = FieldLabel(this, QStringLiteral("Rules text:"), txtText);
+    form->addRow(
+        FieldLabel(this, QCoreApplication::translate("tabrillo::dlgCardInfo", "Name:"), txtName),
+        txtName);
+    form->addRow(
+        FieldLabel(this, QCoreApplication::translate("tabrillo::dlgCardInfo", "Casting cost:"),
+                   txtCastingCost),
+        txtCastingCost);
+    form->addRow(
+        FieldLabel(this, QCoreApplication::translate("tabrillo::dlgCardInfo", "Type:"), txtType),
+        txtType);
+    form->addRow(
+        FieldLabel(this, QCoreApplication::translate("tabrillo::dlgCardInfo", "Power/toughness:"),
+                   txtPowTuf),
+        txtPowTuf);
+    form->addRow(FieldLabel(this, QCoreApplication::translate("tabrillo::dlgCardInfo", "Artist:"),
+                            txtArtist),
+                 txtArtist);
+    auto* rules = FieldLabel(
+        this, QCoreApplication::translate("tabrillo::dlgCardInfo", "Rules text:"), txtText);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOK);
@@ -133,7 +152,9 @@ void dlgCardInfo::Fill(const Card& card) {
     for (QLineEdit* field : {txtCastingCost, txtPowTuf, txtArtist}) {
         form->setRowVisible(field, !field->text().isEmpty());
     }
-    const QString title = FromBytes(card.Name) + QStringLiteral(" - Viewing card");
+    //: %1 the card's name.
+    const QString title = QCoreApplication::translate("tabrillo::dlgCardInfo", "%1 - Viewing card")
+                              .arg(FromBytes(card.Name));
     setWindowTitle(title);
     // Wide enough for the title bar to show the whole caption, with room for its buttons.
     setMinimumWidth(std::max(Tw(3870), fontMetrics().horizontalAdvance(title) + Tw(2400)));

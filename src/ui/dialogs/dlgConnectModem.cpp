@@ -1,6 +1,7 @@
 #include "ui/dialogs/dlgConnectModem.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -30,16 +31,21 @@ const QString dlgConnectModem::kCannotOpen = QStringLiteral(
 dlgConnectModem::dlgConnectModem(Router& router, frmModemComm& modem, QWidget* parent)
     : QDialog(parent), router_(router), modem_(modem) {
     setObjectName(QStringLiteral("dlgConnectModem"));
-    setWindowTitle(QStringLiteral("Establish Modem Connection"));
+    setWindowTitle(
+        QCoreApplication::translate("tabrillo::dlgConnectModem", "Establish Modem Connection"));
     menuBar = new QMenuBar(this);
-    menuConnect = menuBar->addMenu(QStringLiteral("&Connect"));
+    menuConnect =
+        menuBar->addMenu(QCoreApplication::translate("tabrillo::dlgConnectModem", "&Connect"));
     menuConnect->setObjectName(QStringLiteral("menuConnect"));
-    menuConnectSetup = menuConnect->addAction(QStringLiteral("&Setup ..."));
+    menuConnectSetup = menuConnect->addAction(
+        QCoreApplication::translate("tabrillo::dlgConnectModem", "&Setup ..."));
     menuConnectSetup->setObjectName(QStringLiteral("menuConnectSetup"));
     menuConnect->addSeparator();
-    menuConnected = menuConnect->addAction(QStringLiteral("&Connected"));
+    menuConnected = menuConnect->addAction(
+        QCoreApplication::translate("tabrillo::dlgConnectModem", "&Connected"));
     menuConnected->setObjectName(QStringLiteral("menuConnected"));
-    menuExit = menuConnect->addAction(QStringLiteral("C&ancel connection"));
+    menuExit = menuConnect->addAction(
+        QCoreApplication::translate("tabrillo::dlgConnectModem", "C&ancel connection"));
     menuExit->setObjectName(QStringLiteral("menuExit"));
 
     auto* layout = new QVBoxLayout(this);
@@ -49,7 +55,8 @@ dlgConnectModem::dlgConnectModem(Router& router, frmModemComm& modem, QWidget* p
     client->setFixedSize(Tw(4665), Tw(3930));
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    Label1 = new QLabel(QStringLiteral("Terminal:"), client);
+    Label1 =
+        new QLabel(QCoreApplication::translate("tabrillo::dlgConnectModem", "Terminal:"), client);
     Label1->setGeometry(TwRect(120, 120, 1335, 255));
     txtTerminal = new QPlainTextEdit(client);
     txtTerminal->setObjectName(QStringLiteral("txtTerminal"));

@@ -1,6 +1,7 @@
 #include "ui/dialogs/dlgConnectNet.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHostAddress>
 #include <QLabel>
@@ -23,10 +24,21 @@ namespace tabrillo {
 
 namespace {
 
-const QString kInvalidPort = QStringLiteral("Invalid port specified.");
-const QString kNoAddress = QStringLiteral("Specify a server address before continuing.");
-const QString kInvalidAddress = QStringLiteral("You have entered an invalid server address.");
-const QString kAlreadyConnected = QStringLiteral("Already connected; disconnect first.");
+QString kInvalidPort() {
+    return QCoreApplication::translate("tabrillo::dlgConnectNet", "Invalid port specified.");
+}
+QString kNoAddress() {
+    return QCoreApplication::translate("tabrillo::dlgConnectNet",
+                                       "Specify a server address before continuing.");
+}
+QString kInvalidAddress() {
+    return QCoreApplication::translate("tabrillo::dlgConnectNet",
+                                       "You have entered an invalid server address.");
+}
+QString kAlreadyConnected() {
+    return QCoreApplication::translate("tabrillo::dlgConnectNet",
+                                       "Already connected; disconnect first.");
+}
 const QString kClientMode = QStringLiteral("client");
 const QString kServerMode = QStringLiteral("server");
 // A host name is at most 253 bytes; a pasted invitation or bracketed address with its port a
@@ -41,21 +53,26 @@ const QString kLongestInvitation =
 dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
     : QDialog(parent), router_(router), net_(net) {
     setObjectName(QStringLiteral("dlgConnectNet"));
-    setWindowTitle(QStringLiteral("Establish Internet Connection"));
+    setWindowTitle(
+        QCoreApplication::translate("tabrillo::dlgConnectNet", "Establish Internet Connection"));
 
-    Frame1 = new QGroupBox(QStringLiteral("Connect As"), this);
+    Frame1 =
+        new QGroupBox(QCoreApplication::translate("tabrillo::dlgConnectNet", "Connect As"), this);
     Frame1->setGeometry(TwRect(120, 120, 3255, 1095));
-    optServer = new QRadioButton(QStringLiteral("&Server (wait for call)"), Frame1);
+    optServer = new QRadioButton(
+        QCoreApplication::translate("tabrillo::dlgConnectNet", "&Server (wait for call)"), Frame1);
     optServer->setObjectName(QStringLiteral("optServer"));
     optServer->setGeometry(TwRect(120, 360, 1935, 255));
     FitButton(optServer);
-    optClient = new QRadioButton(QStringLiteral("&Client (caller)"), Frame1);
+    optClient = new QRadioButton(
+        QCoreApplication::translate("tabrillo::dlgConnectNet", "&Client (caller)"), Frame1);
     optClient->setObjectName(QStringLiteral("optClient"));
     optClient->setGeometry(TwRect(120, 720, 1935, 255));
     FitButton(optClient);
-    lblServerAddress = new QLabel(QStringLiteral("Server &Address:"), this);
+    lblServerAddress = new QLabel(
+        QCoreApplication::translate("tabrillo::dlgConnectNet", "Server &Address:"), this);
     lblServerAddress->setGeometry(TwRect(120, 1320, 1335, 255));
-    Label2 = new QLabel(QStringLiteral("&Port:"), this);
+    Label2 = new QLabel(QCoreApplication::translate("tabrillo::dlgConnectNet", "&Port:"), this);
     Label2->setGeometry(TwRect(120, 1680, 1335, 255));
     txtServerAddress = new QLineEdit(this);
     txtServerAddress->setObjectName(QStringLiteral("txtServerAddress"));
@@ -74,11 +91,13 @@ dlgConnectNet::dlgConnectNet(Router& router, frmNetComm& net, QWidget* parent)
                              txtServerAddress->height());
     width_ = std::max(Tw(4905), txtServerAddress->geometry().right() + 1 + Tw(120));
     const int buttonsLeft = width_ - Tw(120 + 1215);
-    btnConnect = new QPushButton(QStringLiteral("Connect"), this);
+    btnConnect =
+        new QPushButton(QCoreApplication::translate("tabrillo::dlgConnectNet", "Connect"), this);
     btnConnect->setObjectName(QStringLiteral("btnConnect"));
     btnConnect->setGeometry(buttonsLeft, Tw(120), Tw(1215), Tw(495));
     btnConnect->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 =
+        new QPushButton(QCoreApplication::translate("tabrillo::dlgConnectNet", "Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(buttonsLeft, Tw(720), Tw(1215), Tw(495));
     Command2->setAutoDefault(false);
@@ -126,7 +145,7 @@ void dlgConnectNet::ConnectionTypeChanged(Int16 type) {
     // The status must not go on saying "Listening..." or "Connected to ..." once that is over.
     if (type == kConnectNone && !Connecting && lastConnection_ &&
         router_.CommForm() == static_cast<ILink*>(&net_)) {
-        SetStatus(QStringLiteral("Connection closed."));
+        SetStatus(QCoreApplication::translate("tabrillo::dlgConnectNet", "Connection closed."));
     }
 }
 
@@ -151,7 +170,7 @@ void dlgConnectNet::ModeChanged() {
 QString dlgConnectNet::StartConnect() {
     // The menu offers Connect only while not connected; a caller without it gets the same rule.
     if (router_.ConnectType() != kConnectNone)
-        return kAlreadyConnected;
+        return kAlreadyConnected();
     const bool client = optClient->isChecked();
     // A port written with the address ("[2001:db8::7]:5555", a pasted invitation) is the one
     // called; the port box shows it.
@@ -163,13 +182,13 @@ QString dlgConnectNet::StartConnect() {
     const QString port = txtPort->text().trimmed();
     // An empty port passes the digits test and means port 0 (the system picks one).
     if (!IsAllDigits(ToBytes(port)))
-        return kInvalidPort;
+        return kInvalidPort();
     const quint32 portNumber = port.isEmpty() ? 0 : port.toUInt();
     if (port.size() > 5 || portNumber > 65535)
-        return kInvalidPort;
+        return kInvalidPort();
     const QString address = txtServerAddress->text().trimmed();
     if (client && txtServerAddress->text().isEmpty())
-        return kNoAddress;
+        return kNoAddress();
 
     lastFailure_.clear();
     attempt_ = {client, address, static_cast<quint16>(portNumber)};
@@ -186,7 +205,7 @@ QString dlgConnectNet::StartConnect() {
         if (!target) {
             // No address to call: the invitation's code, when it holds one.
             if (reading.fault != CodeFault::None)
-                return reading.fault == CodeFault::NoCode ? kInvalidAddress
+                return reading.fault == CodeFault::NoCode ? kInvalidAddress()
                                                           : FromBytes(CodeFaultText(reading));
             const QString refused = ice_->Answer(AttemptIceConfig(), *reading.code);
             if (!refused.isEmpty())
@@ -204,7 +223,7 @@ QString dlgConnectNet::StartConnect() {
         Connecting = true;
         CancelConnect = false;
         btnConnect->setEnabled(false);
-        SetStatus(QStringLiteral("Connecting..."));
+        SetStatus(QCoreApplication::translate("tabrillo::dlgConnectNet", "Connecting..."));
         net_.Call(FromBytes(target->host), static_cast<quint16>(portNumber));
     } else {
         Connecting = true;
@@ -212,10 +231,12 @@ QString dlgConnectNet::StartConnect() {
         btnConnect->setEnabled(false);
         if (!net_.Listen(static_cast<quint16>(portNumber))) {
             if (Connecting)
-                EndAttempt(QStringLiteral("Connection failed: ") + lastFailure_);
+                EndAttempt(
+                    QCoreApplication::translate("tabrillo::dlgConnectNet", "Connection failed: %1")
+                        .arg(lastFailure_));
         } else {
             attempt_.port = net_.ListeningPort();  // the one the system chose for 0
-            SetStatus(QStringLiteral("Listening..."));
+            SetStatus(QCoreApplication::translate("tabrillo::dlgConnectNet", "Listening..."));
             // The invitation carries a code as well, for a friend the port cannot reach.
             if (CodeRouteOn())
                 ice_->Wait(AttemptIceConfig());
@@ -253,7 +274,8 @@ void dlgConnectNet::AttachCodeRoute(IceLink& ice, std::function<IceConfig()> con
 
 QString dlgConnectNet::TakeReply(const QString& text) {
     if (!ice_ || !Connecting || attempt_.client)
-        return QStringLiteral("No wait is under way for this reply.");
+        return QCoreApplication::translate("tabrillo::dlgConnectNet",
+                                           "No wait is under way for this reply.");
     const CodeReading reading = ReadCode(ToBytes(text));
     if (reading.fault != CodeFault::None)
         return FromBytes(CodeFaultText(reading));
@@ -279,7 +301,8 @@ void dlgConnectNet::OnIceConnected() {
 void dlgConnectNet::OnIceFailed(const QString& why) {
     // The waiting side goes on listening; a caller on the code route has nothing left.
     if (Connecting && attempt_.client && attempt_.code)
-        EndAttempt(QStringLiteral("Connection failed: ") + why);
+        EndAttempt(QCoreApplication::translate("tabrillo::dlgConnectNet", "Connection failed: %1")
+                       .arg(why));
 }
 
 QString dlgConnectNet::StartServer(const QString& port) {
@@ -302,7 +325,7 @@ void dlgConnectNet::btnConnect_Click() {
     if (message.isEmpty())
         return;
     Message(message);
-    if (message != kInvalidPort)
+    if (message != kInvalidPort())
         txtServerAddress->setFocus();
 }
 
@@ -366,8 +389,9 @@ void dlgConnectNet::OnConnected() {
     attempt_.code = false;
     lastConnection_ = attempt_;
     Connecting = false;
-    SetStatus(
-        QStringLiteral("Connected to %1 port %2.").arg(net_.PeerAddress()).arg(net_.PeerPort()));
+    SetStatus(QCoreApplication::translate("tabrillo::dlgConnectNet", "Connected to %1 port %2.")
+                  .arg(net_.PeerAddress())
+                  .arg(net_.PeerPort()));
     router_.SetConnection(kConnectInternet, &net_);
     btnConnect->setEnabled(true);
     emit connectedToPeer();
@@ -388,12 +412,14 @@ void dlgConnectNet::OnFailed(const QString& why) {
                           .arg(why));
             return;
         }
-        EndAttempt(QStringLiteral("Connection failed: ") + why + QLatin1Char(' ') + refused);
+        EndAttempt(QCoreApplication::translate("tabrillo::dlgConnectNet", "Connection failed: %1")
+                       .arg(why + QLatin1Char(' ') + refused));
         return;
     }
     // A refused call or a port that cannot be listened on ends the attempt: nothing is waiting.
     if (Connecting)
-        EndAttempt(QStringLiteral("Connection failed: ") + why);
+        EndAttempt(QCoreApplication::translate("tabrillo::dlgConnectNet", "Connection failed: %1")
+                       .arg(why));
 }
 
 void dlgConnectNet::Message(const QString& text) {

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -130,21 +131,28 @@ dlgDeckEditor::~dlgDeckEditor() = default;
 
 void dlgDeckEditor::BuildMenu() {
     menuBar = new QMenuBar(this);
-    menuFile = menuBar->addMenu(QStringLiteral("&File"));
+    menuFile = menuBar->addMenu(QCoreApplication::translate("tabrillo::dlgDeckEditor", "&File"));
     menuFile->setObjectName(QStringLiteral("menuFile"));
-    menuNewDeck = menuFile->addAction(QStringLiteral("&New Deck"));
+    menuNewDeck =
+        menuFile->addAction(QCoreApplication::translate("tabrillo::dlgDeckEditor", "&New Deck"));
     menuNewDeck->setObjectName(QStringLiteral("menuNewDeck"));
-    menuFileOpen = menuFile->addAction(QStringLiteral("&Open Deck..."));
+    menuFileOpen = menuFile->addAction(
+        QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Open Deck..."));
     menuFileOpen->setObjectName(QStringLiteral("menuFileOpen"));
-    menuFileSave = menuFile->addAction(QStringLiteral("&Save Deck"));
+    menuFileSave =
+        menuFile->addAction(QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Save Deck"));
     menuFileSave->setObjectName(QStringLiteral("menuFileSave"));
-    menuFileSaveAs = menuFile->addAction(QStringLiteral("Save Deck &As..."));
+    menuFileSaveAs = menuFile->addAction(
+        QCoreApplication::translate("tabrillo::dlgDeckEditor", "Save Deck &As..."));
     menuFileSaveAs->setObjectName(QStringLiteral("menuFileSaveAs"));
-    menuExport = menuFile->addMenu(QStringLiteral("&Export"));
+    menuExport =
+        menuFile->addMenu(QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Export"));
     menuExport->setObjectName(QStringLiteral("menuExport"));
-    menuExportText = menuExport->addAction(QStringLiteral("&Text Deck List..."));
+    menuExportText = menuExport->addAction(
+        QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Text Deck List..."));
     menuExportText->setObjectName(QStringLiteral("menuExportText"));
-    menuExportCod = menuExport->addAction(QStringLiteral("&Cockatrice Deck (.cod)..."));
+    menuExportCod = menuExport->addAction(
+        QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Cockatrice Deck (.cod)..."));
     menuExportCod->setObjectName(QStringLiteral("menuExportCod"));
     menuFile->addSeparator();
     menuExit = menuFile->addAction(QStringLiteral("E&xit"));
@@ -194,12 +202,15 @@ void dlgDeckEditor::BuildControls() {
     move(Tw(270), Tw(690));
     QWidget* client = client_;
 
-    Frame1 = new QGroupBox(QStringLiteral("Card Database"), client);
+    Frame1 = new QGroupBox(QCoreApplication::translate("tabrillo::dlgDeckEditor", "Card Database"),
+                           client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = Caption(QStringLiteral("&Search for:"), Frame1, TwRect(120, 240, 855, 255));
+    Label1 = Caption(QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Search for:"), Frame1,
+                     TwRect(120, 240, 855, 255));
     txtDBSearch = new QLineEdit(Frame1);
     txtDBSearch->setObjectName(QStringLiteral("txtDBSearch"));
-    txtDBSearch->setAccessibleName(QStringLiteral("Search for"));
+    txtDBSearch->setAccessibleName(
+        QCoreApplication::translate("tabrillo::dlgDeckEditor", "Search for"));
     txtDBSearch->setGeometry(TwRect(960, 240, 2655, 285));
     txtDBSearch->setMaxLength(1000);
     txtDBSearch->setToolTip(
@@ -223,7 +234,8 @@ void dlgDeckEditor::BuildControls() {
     lblSearchError->hide();
     listDBCards = new QListView(Frame1);
     listDBCards->setObjectName(QStringLiteral("listDBCards"));
-    listDBCards->setAccessibleName(QStringLiteral("Cards in the database"));
+    listDBCards->setAccessibleName(
+        QCoreApplication::translate("tabrillo::dlgDeckEditor", "Cards in the database"));
     // One line per name and no per-row measuring: the list opens at once for any card count.
     listDBCards->setUniformItemSizes(true);
     // The first page of names is laid out and painted at once; the rest of a large database
@@ -237,21 +249,24 @@ void dlgDeckEditor::BuildControls() {
     listDBCards->setDragDropMode(QAbstractItemView::DragOnly);
     listDBCards->viewport()->setAcceptDrops(true);  // a face dragged back leaves the deck
     listDBCards->setContextMenuPolicy(Qt::CustomContextMenu);
-    Label2 = Caption(QStringLiteral("&Cards:"), Frame1, TwRect(120, 600, 1215, 255));
+    Label2 = Caption(QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Cards:"), Frame1,
+                     TwRect(120, 600, 1215, 255));
     Label2->setBuddy(listDBCards);
     lblMatches = new QLabel(Frame1);
     lblMatches->setObjectName(QStringLiteral("lblMatches"));
     lblMatches->setTextFormat(Qt::PlainText);
     lblMatches->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Frame2 = new QGroupBox(QStringLiteral("Deck"), client);
+    Frame2 = new QGroupBox(QCoreApplication::translate("tabrillo::dlgDeckEditor", "Deck"), client);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     listDeckCards = new QListWidget(Frame2);
     listDeckCards->setObjectName(QStringLiteral("listDeckCards"));
-    listDeckCards->setAccessibleName(QStringLiteral("Cards in the deck"));
+    listDeckCards->setAccessibleName(
+        QCoreApplication::translate("tabrillo::dlgDeckEditor", "Cards in the deck"));
     listDeckCards->viewport()->setAcceptDrops(true);
     listDeckCards->setContextMenuPolicy(Qt::CustomContextMenu);
-    lblDeck = Caption(QStringLiteral("&Deck:"), Frame2, TwRect(120, 840, 1335, 255));
+    lblDeck = Caption(QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Deck:"), Frame2,
+                      TwRect(120, 840, 1335, 255));
     // The count replaces the caption at run time: room for it over the whole list.
     lblDeck->resize(Tw(3135), lblDeck->height());
     lblDeck->setObjectName(QStringLiteral("lblDeck"));
@@ -259,15 +274,19 @@ void dlgDeckEditor::BuildControls() {
     Label4 = Caption(QStringLiteral("C&omments:"), Frame2, TwRect(120, 240, 855, 255));
     txtComments = new QPlainTextEdit(Frame2);
     txtComments->setObjectName(QStringLiteral("txtComments"));
-    txtComments->setAccessibleName(QStringLiteral("Comments"));
+    txtComments->setAccessibleName(
+        QCoreApplication::translate("tabrillo::dlgDeckEditor", "Comments"));
     txtComments->setGeometry(TwRect(1080, 240, 2175, 495));
     txtComments->setTabChangesFocus(true);
     Label4->setBuddy(txtComments);
     FitLabel(Label4, txtComments);
-    Command3 = Button(QStringLiteral("&Up"), "Command3", Frame2, TwRect(120, 3960, 735, 375));
+    Command3 = Button(QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Up"), "Command3",
+                      Frame2, TwRect(120, 3960, 735, 375));
     // Alt+D belongs to the deck list's label.
-    Command4 = Button(QStringLiteral("Do&wn"), "Command4", Frame2, TwRect(960, 3960, 735, 375));
-    Command1 = Button(QStringLiteral("&Remove"), "Command1", Frame2, TwRect(1800, 3960, 855, 375));
+    Command4 = Button(QCoreApplication::translate("tabrillo::dlgDeckEditor", "Do&wn"), "Command4",
+                      Frame2, TwRect(960, 3960, 735, 375));
+    Command1 = Button(QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Remove"), "Command1",
+                      Frame2, TwRect(1800, 3960, 855, 375));
     Command5 = Button(QStringLiteral("+"), "Command5", client, TwRect(3960, 2160, 375, 375));
     Command6 = Button(QStringLiteral(">>"), "Command6", client, TwRect(3960, 2640, 375, 375));
     // Heard as what they do, not as their signs.
@@ -474,16 +493,20 @@ void dlgDeckEditor::keyPressEvent(QKeyEvent* event) {
 // --- titles ---
 
 QString dlgDeckEditor::CountText(int total) {
-    return QStringLiteral("&Deck (") + QString::number(total) + QStringLiteral(" cards):");
+    return QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Deck (%n cards):", nullptr,
+                                       total);
 }
 
 QString dlgDeckEditor::TitleFor(const QString& path) {
-    return (path.isEmpty() ? QStringLiteral("Noname") : QFileInfo(path).fileName()) +
-           QStringLiteral(" - Deck Editor");
+    //: %1 the deck file's name.
+    return QCoreApplication::translate("tabrillo::dlgDeckEditor", "%1 - Deck Editor")
+        .arg(path.isEmpty() ? QCoreApplication::translate("tabrillo::dlgDeckEditor", "Noname")
+                            : QFileInfo(path).fileName());
 }
 
 QString dlgDeckEditor::ImportTitleFor(const QString& path) {
-    return QFileInfo(path).fileName() + QStringLiteral(" (imported) - Deck Editor");
+    return QCoreApplication::translate("tabrillo::dlgDeckEditor", "%1 (imported) - Deck Editor")
+        .arg(QFileInfo(path).fileName());
 }
 
 // --- files ---
@@ -498,8 +521,9 @@ void dlgDeckEditor::menuNewDeck_Click() {
 
 void dlgDeckEditor::menuFileOpen_Click() {
     const QString path = fileDialog(
-        this, {QStringLiteral("Open Deck"), QStringLiteral("dec"),
-               FiltersFromPairs(QString::fromLatin1(kDeckFilters)), false, Settings::DeckFolder()});
+        this,
+        {QCoreApplication::translate("tabrillo::dlgDeckEditor", "Open Deck"), QStringLiteral("dec"),
+         FiltersFromPairs(QString::fromLatin1(kDeckFilters)), false, Settings::DeckFolder()});
     if (path.isEmpty())
         return;
     OpenDeck(path);
@@ -509,7 +533,9 @@ Result dlgDeckEditor::OpenDeck(const QString& path) {
     DeckFileRead read;
     Result result = ReadAnyDeckFile(PathBytes(path), db_, &read);
     if (!result) {
-        ShowError(QStringLiteral("The deck could not be opened.\n") + FromBytes(result.message()));
+        ShowError(QCoreApplication::translate("tabrillo::dlgDeckEditor",
+                                              "The deck could not be opened.\n%1")
+                      .arg(FromBytes(result.message())));
         return result;
     }
     LoadDeck(read, PathBytes(path), &deck);
@@ -563,8 +589,9 @@ void dlgDeckEditor::Save(bool askName) {
     QString path = QFile::decodeName(QByteArray::fromStdString(deck.Filename));
     if (askName) {
         path = fileDialog(
-            this, {QStringLiteral("Save Deck As"), QStringLiteral("dec"),
-                   FiltersFromPairs(QString::fromLatin1(kDeckFilters)), true, Settings::DeckFolder()});
+            this, {QCoreApplication::translate("tabrillo::dlgDeckEditor", "Save Deck As"),
+                   QStringLiteral("dec"), FiltersFromPairs(QString::fromLatin1(kDeckFilters)), true,
+                   Settings::DeckFolder()});
         if (path.isEmpty())
             return;
     }
@@ -589,7 +616,9 @@ Result dlgDeckEditor::SaveDeckAs(const QString& path) {
         // The deck stays as it is; the title keeps naming the file the deck was last saved in.
         deck.Filename = oldFilename;
         setWindowTitle(oldTitle);
-        ShowError(QStringLiteral("The deck could not be saved.\n") + FromBytes(result.message()));
+        ShowError(QCoreApplication::translate("tabrillo::dlgDeckEditor",
+                                              "The deck could not be saved.\n%1")
+                      .arg(FromBytes(result.message())));
     } else {
         Settings::RememberDeckFolder(path);
     }
@@ -607,7 +636,8 @@ void dlgDeckEditor::menuExportCod_Click() {
 void dlgDeckEditor::Export(DeckFormat format) {
     const bool cod = format == DeckFormat::Cod;
     const QString path = fileDialog(
-        this, {cod ? QStringLiteral("Export Deck as .cod") : QStringLiteral("Export Deck as Text"),
+        this, {cod ? QCoreApplication::translate("tabrillo::dlgDeckEditor", "Export Deck as .cod")
+                   : QCoreApplication::translate("tabrillo::dlgDeckEditor", "Export Deck as Text"),
                cod ? QStringLiteral("cod") : QStringLiteral("txt"),
                FiltersFromPairs(QString::fromLatin1(cod ? kCodFilters : kTextListFilters)), true,
                Settings::DeckFolder()});
@@ -626,8 +656,9 @@ Result dlgDeckEditor::ExportDeck(const QString& path, DeckFormat format) {
     Result result = content ? ReplaceFileContents(PathBytes(path), *content)
                             : Result::Error(PathBytes(path) + ": cannot export: " + error);
     if (!result) {
-        ShowError(QStringLiteral("The deck could not be exported.\n") +
-                  FromBytes(result.message()));
+        ShowError(QCoreApplication::translate("tabrillo::dlgDeckEditor",
+                                              "The deck could not be exported.\n%1")
+                      .arg(FromBytes(result.message())));
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dlgImportReport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +15,7 @@ dlgImportReport::dlgImportReport(const QString& fileName, DeckFormat format,
                                  const DeckReport& report, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("dlgImportReport"));
-    setWindowTitle(QStringLiteral("Deck Import"));
+    setWindowTitle(QCoreApplication::translate("tabrillo::dlgImportReport", "Deck Import"));
     auto* layout = new QVBoxLayout(this);
     lblSummary = new QLabel(Summary(fileName, format, report), this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
@@ -37,13 +38,17 @@ dlgImportReport::dlgImportReport(const QString& fileName, DeckFormat format,
 QStringList dlgImportReport::Lines(const DeckReport& report) {
     QStringList lines;
     for (const DeckProblem& p : report.Problems()) {
-        QString line = p.line > 0 ? QStringLiteral("line %1: ").arg(p.line) : QString();
+        QString line =
+            p.line > 0
+                ? QCoreApplication::translate("tabrillo::dlgImportReport", "line %1: ").arg(p.line)
+                : QString();
         line +=
             QLatin1Char('"') + FromBytes(p.text) + QStringLiteral("\" - ") + FromBytes(p.reason);
         lines << line;
     }
     if (report.Omitted() > 0) {
-        lines << QStringLiteral("... and %1 more").arg(report.Omitted());
+        lines << QCoreApplication::translate("tabrillo::dlgImportReport", "... and %1 more")
+                     .arg(report.Omitted());
     }
     return lines;
 }
@@ -55,9 +60,12 @@ QString dlgImportReport::Summary(const QString& fileName, DeckFormat format,
     for (const DeckProblem& p : report.Problems()) {
         (p.kind == DeckProblem::Kind::Unknown ? unknown : unreadable)++;
     }
-    QString text = QFileInfo(fileName).fileName() + QStringLiteral(" was read as a ") +
-                   FromBytes(std::string(DeckFormatName(format))) + QStringLiteral(". ");
-    text += QStringLiteral(
+    //: %1 a file's name, %2 a deck format: "text deck list", ...
+    QString text =
+        QCoreApplication::translate("tabrillo::dlgImportReport", "%1 was read as a %2. ")
+            .arg(QFileInfo(fileName).fileName(), FromBytes(std::string(DeckFormatName(format))));
+    text += QCoreApplication::translate(
+                "tabrillo::dlgImportReport",
                 "Unknown card names: %1. Lines that gave no card: %2. Unknown names stay "
                 "in the deck as unknown cards; lines that gave no card are left out.")
                 .arg(unknown)

@@ -1,6 +1,7 @@
 #include "ui/dialogs/dlgNewGame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -22,12 +23,17 @@ namespace tabrillo {
 
 namespace {
 
-const QString kOpenDeckFirst = QStringLiteral("Open a deck first.");
-const QString kConnectFirst = QStringLiteral("Establish a connection first.");
+QString kOpenDeckFirst() {
+    return QCoreApplication::translate("tabrillo::dlgNewGame", "Open a deck first.");
+}
+QString kConnectFirst() {
+    return QCoreApplication::translate("tabrillo::dlgNewGame", "Establish a connection first.");
+}
 
 // One line, for the box and for a bus caller alike; the reason names the file.
 QString DeckRefusal(const Result& r) {
-    return QStringLiteral("The deck could not be read: ") + FromBytes(r.message());
+    return QCoreApplication::translate("tabrillo::dlgNewGame", "The deck could not be read: %1")
+        .arg(FromBytes(r.message()));
 }
 
 }  // namespace
@@ -35,29 +41,32 @@ QString DeckRefusal(const Result& r) {
 dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
     : QDialog(parent), router_(router), handshake_(std::make_unique<Handshake>(router)) {
     setObjectName(QStringLiteral("dlgNewGame"));
-    setWindowTitle(QStringLiteral("New Game"));
+    setWindowTitle(QCoreApplication::translate("tabrillo::dlgNewGame", "New Game"));
     setFixedSize(Tw(5565), Tw(2865));
 
-    Frame1 = new QGroupBox(QStringLiteral("Game Mode"), this);
+    Frame1 = new QGroupBox(QCoreApplication::translate("tabrillo::dlgNewGame", "Game Mode"), this);
     Frame1->setGeometry(TwRect(240, 1080, 3735, 1335));
-    Label2 = new QLabel(QStringLiteral("&Name:"), this);
+    Label2 = new QLabel(QCoreApplication::translate("tabrillo::dlgNewGame", "&Name:"), this);
     Label2->setGeometry(TwRect(240, 120, 615, 255));
     txtPlayerName = new QLineEdit(this);
     txtPlayerName->setObjectName(QStringLiteral("txtPlayerName"));
     txtPlayerName->setGeometry(TwRect(1200, 120, 2775, 285));
     Label2->setBuddy(txtPlayerName);
     FitLabel(Label2, txtPlayerName);
-    lblDeckFilename = new QLabel(QStringLiteral("&Deck file:"), this);
+    lblDeckFilename =
+        new QLabel(QCoreApplication::translate("tabrillo::dlgNewGame", "&Deck file:"), this);
     lblDeckFilename->setGeometry(TwRect(240, 600, 855, 255));
     txtDeckFilename = new QLineEdit(this);
     txtDeckFilename->setObjectName(QStringLiteral("txtDeckFilename"));
     txtDeckFilename->setGeometry(TwRect(1200, 600, 2775, 285));
     lblDeckFilename->setBuddy(txtDeckFilename);
     FitLabel(lblDeckFilename, txtDeckFilename);
-    optH2H = new QRadioButton(QStringLiteral("&Head to head"), Frame1);
+    optH2H = new QRadioButton(QCoreApplication::translate("tabrillo::dlgNewGame", "&Head to head"),
+                              Frame1);
     optH2H->setObjectName(QStringLiteral("optH2H"));
     optH2H->setGeometry(TwRect(120, 360, 2895, 375));
-    optSolitaire = new QRadioButton(QStringLiteral("&Solitaire"), Frame1);
+    optSolitaire =
+        new QRadioButton(QCoreApplication::translate("tabrillo::dlgNewGame", "&Solitaire"), Frame1);
     optSolitaire->setObjectName(QStringLiteral("optSolitaire"));
     optSolitaire->setGeometry(TwRect(120, 840, 3015, 375));
     lblStatus = new QLabel(this);
@@ -68,11 +77,12 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(TwRect(4200, 120, 1215, 375));
     btnOK->setDefault(true);
-    Command3 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command3 = new QPushButton(QCoreApplication::translate("tabrillo::dlgNewGame", "Cancel"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(TwRect(4200, 600, 1215, 375));
     Command3->setAutoDefault(false);
-    Command1 = new QPushButton(QStringLiteral("&Load Deck..."), this);
+    Command1 =
+        new QPushButton(QCoreApplication::translate("tabrillo::dlgNewGame", "&Load Deck..."), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwRect(4200, 1080, 1215, 375));
     Command1->setAutoDefault(false);
@@ -87,7 +97,7 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
     optH2H->setChecked(true);
     connect(optSolitaire, &QRadioButton::toggled, this, [this](bool on) {
         if (on && txtPlayerName->text().isEmpty())
-            txtPlayerName->setText(QStringLiteral("Player"));
+            txtPlayerName->setText(QCoreApplication::translate("tabrillo::dlgNewGame", "Player"));
     });
     connect(Command1, &QPushButton::clicked, this, &dlgNewGame::Command1_Click);
     connect(btnOK, &QPushButton::clicked, this, &dlgNewGame::btnOK_Click);
@@ -136,7 +146,7 @@ void dlgNewGame::Activate() {
     if (!connected && !optSolitaire->isChecked()) {
         optSolitaire->setChecked(true);
     } else if (!connected && txtPlayerName->text().isEmpty()) {
-        txtPlayerName->setText(QStringLiteral("Player"));
+        txtPlayerName->setText(QCoreApplication::translate("tabrillo::dlgNewGame", "Player"));
     }
 }
 
@@ -148,9 +158,10 @@ void dlgNewGame::Command1_Click() {
                                : Settings::DeckFolder();
     const QString path = fileDialog(
         this,
-        {QStringLiteral("Open deck"), QStringLiteral("dec"),
-         FiltersFromPairs(QStringLiteral("Deck files (*.dec)|*.dec| All files (*.*)|*.*")), false,
-         folder});
+        {QCoreApplication::translate("tabrillo::dlgNewGame", "Open deck"), QStringLiteral("dec"),
+         FiltersFromPairs(QCoreApplication::translate(
+             "tabrillo::dlgNewGame", "Deck files (*.dec)|*.dec| All files (*.*)|*.*")),
+         false, folder});
     if (path.isEmpty())
         return;
     txtDeckFilename->setText(path);
@@ -166,7 +177,7 @@ void dlgNewGame::Command1_Click() {
 std::optional<std::string> dlgNewGame::LocalDeckText(const QString& playerName,
                                                      const QString& deckFile, QString* refusal) {
     const std::string path = PathBytes(deckFile);
-    *refusal = kOpenDeckFirst;
+    *refusal = kOpenDeckFirst();
     // A folder is no deck file, though the system lets it be opened.
     if (path.empty() || !FileExists(path) || !QFileInfo(deckFile).isFile())
         return std::nullopt;
@@ -204,7 +215,7 @@ QString dlgNewGame::StartHeadToHead(const QString& playerName, const QString& de
     if (!deckText)
         return refusal;
     if (router_.ConnectType() == kConnectNone)
-        return kConnectFirst;
+        return kConnectFirst();
     if (!handshake_->DeckFits(*deckText)) {
         return QStringLiteral("The deck is too long to send over this connection (%1 bytes; at "
                               "most %2).")
@@ -215,7 +226,7 @@ QString dlgNewGame::StartHeadToHead(const QString& playerName, const QString& de
     btnOK->setEnabled(false);
     if (!handshake_->Start(*deckText)) {
         btnOK->setEnabled(true);
-        return kConnectFirst;
+        return kConnectFirst();
     }
     return QString();
 }
@@ -267,8 +278,13 @@ void dlgNewGame::ShowStall() {
         return;
     // Cancel stays available throughout; the text says what the setup is stuck on.
     const QString waitingFor = FromBytes(handshake_->WaitingFor());
-    lblStatus->setText(QStringLiteral("Still waiting for %1...").arg(waitingFor));
-    lblStatus->setToolTip(QStringLiteral("Still waiting for %1. Cancel ends the setup.").arg(waitingFor));
+    lblStatus->setText(
+        QCoreApplication::translate("tabrillo::dlgNewGame", "Still waiting for %1...")
+            .arg(waitingFor));
+    lblStatus->setToolTip(
+        QCoreApplication::translate("tabrillo::dlgNewGame",
+                                    "Still waiting for %1. Cancel ends the setup.")
+            .arg(waitingFor));
 }
 
 void dlgNewGame::OnFinished(Int16 localPid) {

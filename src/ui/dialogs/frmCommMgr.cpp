@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,7 +16,7 @@ namespace tabrillo {
 frmCommMgr::frmCommMgr(Router& router, QWidget* parent)
     : QMainWindow(parent, Qt::Window), router_(router) {
     setObjectName(QStringLiteral("frmCommMgr"));
-    setWindowTitle(QStringLiteral("Connection Manager"));
+    setWindowTitle(QCoreApplication::translate("tabrillo::frmCommMgr", "Connection Manager"));
     auto* client = new QWidget(this);
     // The design's two lines, then who is connected and what a lost link waits for.
     client->setFixedSize(Tw(5400), Tw(1575));
@@ -42,13 +43,17 @@ frmCommMgr::frmCommMgr(Router& router, QWidget* parent)
     cmdSignalCommError->hide();
     connect(cmdSignalCommError, &QPushButton::clicked, this, &frmCommMgr::UpdateErrorCount);
 
-    menuConnect = menuBar()->addMenu(QStringLiteral("&Connect"));
+    menuConnect =
+        menuBar()->addMenu(QCoreApplication::translate("tabrillo::frmCommMgr", "&Connect"));
     menuConnect->setObjectName(QStringLiteral("menuConnect"));
-    menuConnectInternet = menuConnect->addAction(QStringLiteral("Connect via &Internet..."));
+    menuConnectInternet = menuConnect->addAction(
+        QCoreApplication::translate("tabrillo::frmCommMgr", "Connect via &Internet..."));
     menuConnectInternet->setObjectName(QStringLiteral("menuConnectInternet"));
-    menuConnectModem = menuConnect->addAction(QStringLiteral("Connect via &Modem..."));
+    menuConnectModem = menuConnect->addAction(
+        QCoreApplication::translate("tabrillo::frmCommMgr", "Connect via &Modem..."));
     menuConnectModem->setObjectName(QStringLiteral("menuConnectModem"));
-    menuDisconnect = menuConnect->addAction(QStringLiteral("&Disconnect"));
+    menuDisconnect =
+        menuConnect->addAction(QCoreApplication::translate("tabrillo::frmCommMgr", "&Disconnect"));
     menuDisconnect->setObjectName(QStringLiteral("menuDisconnect"));
     menuConnect->addSeparator();
     menuExit = menuConnect->addAction(QStringLiteral("E&xit"));
@@ -68,19 +73,19 @@ frmCommMgr::~frmCommMgr() = default;
 QString frmCommMgr::ConnectTypeText(Int16 connectType) {
     switch (connectType) {
         case kConnectInternet:
-            return QStringLiteral("Connected via internet");
+            return QCoreApplication::translate("tabrillo::frmCommMgr", "Connected via internet");
         case kConnectModem:
-            return QStringLiteral("Connected via modem");
+            return QCoreApplication::translate("tabrillo::frmCommMgr", "Connected via modem");
         case kConnectNone:
-            return QStringLiteral("Currently not connected");
+            return QCoreApplication::translate("tabrillo::frmCommMgr", "Currently not connected");
         default:
             return QStringLiteral("Internal error 42342");
     }
 }
 
 void frmCommMgr::UpdateErrorCount() {
-    lblErrorCount->setText(QStringLiteral("Error count: ") +
-                           QString::number(router_.CommErrorCount));
+    lblErrorCount->setText(QCoreApplication::translate("tabrillo::frmCommMgr", "Error count: %1")
+                               .arg(router_.CommErrorCount));
 }
 
 void frmCommMgr::UpdateConnectType() {
@@ -113,7 +118,8 @@ void frmCommMgr::menuConnectModem_Click() {
 
 void frmCommMgr::menuDisconnect_Click() {
     if (!AskYesNo(this, QMessageBox::Question,
-                  QStringLiteral("Are you sure you wish to disconnect?"))) {
+                  QCoreApplication::translate("tabrillo::frmCommMgr",
+                                              "Are you sure you wish to disconnect?"))) {
         return;
     }
     router_.Disconnect();
@@ -127,7 +133,9 @@ void frmCommMgr::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     AskBox(this, QMessageBox::NoIcon,
-           QStringLiteral("You are currently connected.\r\nDisconnect first before proceeding."),
+           QCoreApplication::translate(
+               "tabrillo::frmCommMgr",
+               "You are currently connected.\r\nDisconnect first before proceeding."),
            QMessageBox::Ok | QMessageBox::Cancel);
 }
 

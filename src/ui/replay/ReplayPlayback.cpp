@@ -2,6 +2,7 @@
 // that show where the replay is.
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -85,7 +86,8 @@ void frmReplay::RunSeek() {
     seekTimer_->stop();
     readError_.clear();  // the file may read again, say after a full disk was cleared
     if (p == RecordReplay::Progress::Failed) {
-        readError_ = QStringLiteral("The record cannot be read beyond line %1: %2.")
+        readError_ = QCoreApplication::translate("tabrillo::ReplayPlayback",
+                                                 "The record cannot be read beyond line %1: %2.")
                          .arg(Position())
                          .arg(FromBytes(error));
         Pause();
@@ -228,8 +230,14 @@ void frmReplay::UpdateControls() {
         const QSignalBlocker quiet(spnTurn);
         spnTurn->setValue(replay_->TurnAt(at));
     }
-    lblPosition->setText(seeking_ ? QStringLiteral("Going to line %1 of %2...").arg(at).arg(n)
-                                  : QStringLiteral("Line %1 of %2").arg(at).arg(n));
+    lblPosition->setText(
+        seeking_
+            ? QCoreApplication::translate("tabrillo::ReplayPlayback", "Going to line %1 of %2...")
+                  .arg(at)
+                  .arg(n)
+            : QCoreApplication::translate("tabrillo::ReplayPlayback", "Line %1 of %2")
+                  .arg(at)
+                  .arg(n));
     for (QAction* a : {menuStepBack, menuGoToStart, menuPreviousTurn}) a->setEnabled(at > 0);
     for (QAction* a : {menuStepForward, menuGoToEnd, menuNextTurn}) a->setEnabled(at < n);
     menuPlay->setEnabled(n > 0);
@@ -240,8 +248,11 @@ void frmReplay::UpdateControls() {
                                                          {cmdEnd, menuGoToEnd}};
     for (const auto& [button, action] : buttons) button->setEnabled(action->isEnabled());
     const bool playing = IsPlaying();
-    const QString caption = playing ? QStringLiteral("Pause") : QStringLiteral("Play");
-    menuPlay->setText(playing ? QStringLiteral("&Pause") : QStringLiteral("&Play"));
+    const QString caption = playing
+                                ? QCoreApplication::translate("tabrillo::ReplayPlayback", "Pause")
+                                : QCoreApplication::translate("tabrillo::ReplayPlayback", "Play");
+    menuPlay->setText(playing ? QCoreApplication::translate("tabrillo::ReplayPlayback", "&Pause")
+                              : QCoreApplication::translate("tabrillo::ReplayPlayback", "&Play"));
     cmdPlay->setText(caption);
     cmdPlay->setAccessibleName(caption);
     cmdPlay->setToolTip(QStringLiteral("%1 (%2)").arg(

@@ -1,5 +1,6 @@
 #include "ui/replay/ReplayWindows.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -17,8 +18,9 @@ ReplayWindows::ReplayWindows(ICardDatabase& db, const CardPainter& painter, QWid
 
 void ReplayWindows::OpenFromMenu() {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open Game Record");
-    request.filters = FiltersFromPairs(QStringLiteral("Game records|*.tabrec|All files|*.*"));
+    request.title = QCoreApplication::translate("tabrillo::ReplayWindows", "Open Game Record");
+    request.filters = FiltersFromPairs(QCoreApplication::translate(
+        "tabrillo::ReplayWindows", "Game records|*.tabrec|All files|*.*"));
     // Before the first game there is no folder yet; the dialog then starts where it likes.
     request.directory = QDir(folder_).exists() ? folder_ : QString();
     const QString path = fileDialog ? fileDialog(main_, request) : QString();
@@ -27,7 +29,9 @@ void ReplayWindows::OpenFromMenu() {
     }
     QString error;
     if (!Open(path, &error) && showError) {
-        showError(QStringLiteral("The game record could not be opened.\n") + error);
+        showError(QCoreApplication::translate("tabrillo::ReplayWindows",
+                                              "The game record could not be opened.\n%1")
+                      .arg(error));
     }
 }
 

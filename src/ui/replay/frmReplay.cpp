@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -154,7 +155,7 @@ void frmReplay::BuildField(QSplitter* split, const CardPainter& painter) {
     column->addWidget(pbPhases);
     pbArena = new ArenaField(*this, painter, GameTable().SmallCardSize.width, fieldColumn);
     pbArena->setObjectName(QStringLiteral("pbArena"));
-    pbArena->setAccessibleName(QStringLiteral("Playing field"));
+    pbArena->setAccessibleName(QCoreApplication::translate("tabrillo::frmReplay", "Playing field"));
     pbArena->setMinimumWidth(100);
     column->addWidget(pbArena, 1);
     split->addWidget(fieldColumn);
@@ -169,7 +170,8 @@ QWidget* frmReplay::BuildSidePanel(QWidget* parent) {
 
     cmbCardListView = new QComboBox(panel);
     cmbCardListView->setObjectName(QStringLiteral("cmbCardListView"));
-    cmbCardListView->setAccessibleName(QStringLiteral("Card list shows"));
+    cmbCardListView->setAccessibleName(
+        QCoreApplication::translate("tabrillo::frmReplay", "Card list shows"));
     cmbCardListView->addItems(CardListViews());
     column->addWidget(cmbCardListView);
 
@@ -190,11 +192,12 @@ QWidget* frmReplay::BuildSidePanel(QWidget* parent) {
             NewPlainLabel(panel, i == 1 ? "lblPlayerStatus1" : "lblPlayerStatus2");
         column->addWidget(lblPlayerStatus[static_cast<size_t>(i)]);
     }
-    QLabel* lblLog = NewPlainLabel(panel, "lblLog", QStringLiteral("Log:"));
+    QLabel* lblLog =
+        NewPlainLabel(panel, "lblLog", QCoreApplication::translate("tabrillo::frmReplay", "Log:"));
     column->addWidget(lblLog);
     txtLog = new LogBox(kLogBoxLines, panel);
     txtLog->setObjectName(QStringLiteral("txtLog"));
-    txtLog->setAccessibleName(QStringLiteral("Log"));
+    txtLog->setAccessibleName(QCoreApplication::translate("tabrillo::frmReplay", "Log"));
     txtLog->setReadOnly(true);
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lblLog->setBuddy(txtLog);
@@ -211,7 +214,8 @@ QWidget* frmReplay::BuildControls(QWidget* parent) {
     auto* where = new QHBoxLayout;
     sldPosition = new QSlider(Qt::Horizontal, bar);
     sldPosition->setObjectName(QStringLiteral("sldPosition"));
-    sldPosition->setAccessibleName(QStringLiteral("Line of the game"));
+    sldPosition->setAccessibleName(
+        QCoreApplication::translate("tabrillo::frmReplay", "Line of the game"));
     sldPosition->setRange(0, static_cast<int>(LineCount()));
     sldPosition->setPageStep(10);
     where->addWidget(sldPosition, 1);
@@ -220,16 +224,21 @@ QWidget* frmReplay::BuildControls(QWidget* parent) {
     rows->addLayout(where);
 
     auto* row = new QHBoxLayout;
-    cmdStart = NewButton(bar, "cmdStart", QStyle::SP_MediaSkipBackward, QStringLiteral("Start"),
-                         QStringLiteral("Go to start"));
-    cmdBack = NewButton(bar, "cmdBack", QStyle::SP_MediaSeekBackward, QStringLiteral("Back"),
-                        QStringLiteral("Step back"));
-    cmdPlay = NewButton(bar, "cmdPlay", QStyle::SP_MediaPlay, QStringLiteral("Play"),
-                        QStringLiteral("Play"));
+    cmdStart = NewButton(bar, "cmdStart", QStyle::SP_MediaSkipBackward,
+                         QCoreApplication::translate("tabrillo::frmReplay", "Start"),
+                         QCoreApplication::translate("tabrillo::frmReplay", "Go to start"));
+    cmdBack = NewButton(bar, "cmdBack", QStyle::SP_MediaSeekBackward,
+                        QCoreApplication::translate("tabrillo::frmReplay", "Back"),
+                        QCoreApplication::translate("tabrillo::frmReplay", "Step back"));
+    cmdPlay = NewButton(bar, "cmdPlay", QStyle::SP_MediaPlay,
+                        QCoreApplication::translate("tabrillo::frmReplay", "Play"),
+                        QCoreApplication::translate("tabrillo::frmReplay", "Play"));
     cmdForward = NewButton(bar, "cmdForward", QStyle::SP_MediaSeekForward,
-                           QStringLiteral("Forward"), QStringLiteral("Step forward"));
-    cmdEnd = NewButton(bar, "cmdEnd", QStyle::SP_MediaSkipForward, QStringLiteral("End"),
-                       QStringLiteral("Go to end"));
+                           QCoreApplication::translate("tabrillo::frmReplay", "Forward"),
+                           QCoreApplication::translate("tabrillo::frmReplay", "Step forward"));
+    cmdEnd = NewButton(bar, "cmdEnd", QStyle::SP_MediaSkipForward,
+                       QCoreApplication::translate("tabrillo::frmReplay", "End"),
+                       QCoreApplication::translate("tabrillo::frmReplay", "Go to end"));
     for (QPushButton* b : {cmdStart, cmdBack, cmdPlay, cmdForward, cmdEnd}) row->addWidget(b);
     row->addStretch(1);
 
@@ -238,17 +247,18 @@ QWidget* frmReplay::BuildControls(QWidget* parent) {
     lblTurn->setObjectName(QStringLiteral("lblTurn"));
     spnTurn = new QSpinBox(bar);
     spnTurn->setObjectName(QStringLiteral("spnTurn"));
-    spnTurn->setAccessibleName(QStringLiteral("Turn"));
+    spnTurn->setAccessibleName(QCoreApplication::translate("tabrillo::frmReplay", "Turn"));
     spnTurn->setRange(1, std::max(1, reader_->TurnCount()));
     spnTurn->setKeyboardTracking(false);
     lblTurn->setBuddy(spnTurn);
     lblTurnCount = NewPlainLabel(bar, "lblTurnCount",
-                                 QStringLiteral("of %1").arg(std::max(1, reader_->TurnCount())));
+                                 QCoreApplication::translate("tabrillo::frmReplay", "of %1")
+                                     .arg(std::max(1, reader_->TurnCount())));
     auto* lblSpeed = new QLabel(QStringLiteral("S&peed:"), bar);
     lblSpeed->setObjectName(QStringLiteral("lblSpeed"));
     cmbSpeed = new QComboBox(bar);
     cmbSpeed->setObjectName(QStringLiteral("cmbSpeed"));
-    cmbSpeed->setAccessibleName(QStringLiteral("Speed"));
+    cmbSpeed->setAccessibleName(QCoreApplication::translate("tabrillo::frmReplay", "Speed"));
     lblSpeed->setBuddy(cmbSpeed);
     FillSpeeds();
     for (QWidget* w : {static_cast<QWidget*>(lblTurn), static_cast<QWidget*>(spnTurn),
@@ -262,15 +272,19 @@ QWidget* frmReplay::BuildControls(QWidget* parent) {
 
 void frmReplay::BuildMenus() {
     QMenuBar* bar = menuBar();
-    menuFile = bar->addMenu(QStringLiteral("&File"));
+    menuFile = bar->addMenu(QCoreApplication::translate("tabrillo::frmReplay", "&File"));
     menuFile->setObjectName(QStringLiteral("menuFile"));
-    menuSaveLog = NewAction(menuFile, "menuSaveLog", QStringLiteral("Save &Log As..."));
+    menuSaveLog = NewAction(menuFile, "menuSaveLog",
+                            QCoreApplication::translate("tabrillo::frmReplay", "Save &Log As..."));
     menuFile->addSeparator();
-    menuClose = NewAction(menuFile, "menuClose", QStringLiteral("&Close"), QKeySequence::Close);
+    menuClose = NewAction(menuFile, "menuClose",
+                          QCoreApplication::translate("tabrillo::frmReplay", "&Close"),
+                          QKeySequence::Close);
 
-    menuReplay = bar->addMenu(QStringLiteral("&Replay"));
+    menuReplay = bar->addMenu(QCoreApplication::translate("tabrillo::frmReplay", "&Replay"));
     menuReplay->setObjectName(QStringLiteral("menuReplay"));
-    menuPlay = NewAction(menuReplay, "menuPlay", QStringLiteral("&Play"),
+    menuPlay = NewAction(menuReplay, "menuPlay",
+                         QCoreApplication::translate("tabrillo::frmReplay", "&Play"),
                          QKeySequence(Qt::CTRL | Qt::Key_P));
     menuReplay->addSeparator();
     const struct {
@@ -292,13 +306,15 @@ void frmReplay::BuildMenus() {
             NewAction(menuReplay, m.name, QString::fromLatin1(m.caption), QKeySequence(m.key));
     }
 
-    menuView = bar->addMenu(QStringLiteral("&View"));
+    menuView = bar->addMenu(QCoreApplication::translate("tabrillo::frmReplay", "&View"));
     menuView->setObjectName(QStringLiteral("menuView"));
     AddZoomItems(menuView, &menuViewZoomIn, &menuViewZoomOut, &menuViewActualSize);
 
     popupCard = new QMenu(this);
     popupCard->setObjectName(QStringLiteral("popupCard"));
-    menuCardViewCard = NewAction(popupCard, "menuCardViewCard", QStringLiteral("&View Card..."));
+    menuCardViewCard =
+        NewAction(popupCard, "menuCardViewCard",
+                  QCoreApplication::translate("tabrillo::frmReplay", "&View Card..."));
 }
 
 void frmReplay::ConnectControls() {
@@ -395,7 +411,7 @@ bool frmReplay::eventFilter(QObject* watched, QEvent* event) {
 // --- the display side ---
 
 void frmReplay::UpdateTitle() {
-    setWindowTitle(QStringLiteral("%1 - Replay - %2")
+    setWindowTitle(QCoreApplication::translate("tabrillo::frmReplay", "%1 - Replay - %2")
                        .arg(QFileInfo(path_).fileName(), FromBytes(TurnStateText(GameTable()))));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/window/ArenaContext.h"
 
+#include <QCoreApplication>
+
 namespace tabrillo {
 
 void ArenaContext::Message(const QString& text) const {
@@ -21,7 +23,9 @@ bool ArenaContext::IsController(Int16 cid, bool showMessage) const {
         return true;
     }
     if (showMessage) {
-        Message(QStringLiteral("You are not the card's controller. You may not manipulate it."));
+        Message(QCoreApplication::translate(
+            "tabrillo::ArenaContext",
+            "You are not the card's controller. You may not manipulate it."));
     }
     return false;
 }

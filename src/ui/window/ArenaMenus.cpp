@@ -3,6 +3,7 @@
 #include "ui/window/ArenaMenus.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,8 +74,8 @@ ArenaMenus::ArenaMenus(frmArena& window, Parts parts)
     w_.popupPlayerStatus = NewPopup(&w_, "popupPlayerStatus");
     table_.Add(w_.popupPlayerStatus,
                {{&w_.menuPlayerStatusCounters, "menuPlayerStatusCounters",
-                 QStringLiteral("Player &Counters..."), kNoKey, When::Actions,
-                 [this] { p_.actions.PlayerCounters(statusPopupPid_); }, true}});
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "Player &Counters..."), kNoKey,
+                 When::Actions, [this] { p_.actions.PlayerCounters(statusPopupPid_); }, true}});
     qApp->installEventFilter(this);
 }
 
@@ -87,48 +88,61 @@ bool ArenaMenus::Holds(When when) const {
 }
 
 void ArenaMenus::BuildFileMenu() {
-    w_.menuFile = w_.menuBar()->addMenu(QStringLiteral("&File"));
+    w_.menuFile =
+        w_.menuBar()->addMenu(QCoreApplication::translate("tabrillo::ArenaMenus", "&File"));
     w_.menuFile->setObjectName(QStringLiteral("menuFile"));
-    table_.Add(w_.menuFile, {{&w_.menuNewGame, "menuNewGame", QStringLiteral("&New Game..."),
-                              kNoKey, When::Always, CallHook(w_.onNewGame), true},
-                             {&w_.menuSaveLog, "menuSaveLog", QStringLiteral("Save &Log As..."),
-                              kNoKey, When::Always, CallHook(w_.onSaveLog), true},
-                             {&w_.menuOpenGameRecord, "menuOpenGameRecord",
-                              QStringLiteral("Open Game &Record..."), Key(Qt::CTRL | Qt::Key_O),
-                              When::Always, CallHook(w_.onOpenGameRecord), true},
-                             Separator("menuSeparator21"),
-                             {&w_.menuQuit, "menuQuit", QStringLiteral("E&xit"), kNoKey,
-                              When::Always, [this] { w_.close(); }}});
+    table_.Add(w_.menuFile,
+               {{&w_.menuNewGame, "menuNewGame",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "&New Game..."), kNoKey,
+                 When::Always, CallHook(w_.onNewGame), true},
+                {&w_.menuSaveLog, "menuSaveLog",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "Save &Log As..."), kNoKey,
+                 When::Always, CallHook(w_.onSaveLog), true},
+                {&w_.menuOpenGameRecord, "menuOpenGameRecord",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "Open Game &Record..."),
+                 Key(Qt::CTRL | Qt::Key_O), When::Always, CallHook(w_.onOpenGameRecord), true},
+                Separator("menuSeparator21"),
+                {&w_.menuQuit, "menuQuit", QStringLiteral("E&xit"), kNoKey, When::Always,
+                 [this] { w_.close(); }}});
 }
 
 void ArenaMenus::BuildGameMenu() {
-    QMenu* game = w_.menuGame = w_.menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = w_.menuGame =
+        w_.menuBar()->addMenu(QCoreApplication::translate("tabrillo::ArenaMenus", "&Game"));
     game->setObjectName(QStringLiteral("menuGame"));
     GameCommands& g = p_.game;
     table_.Add(
         game,
         {
-            {&w_.menuDrawCard, "menuDrawCard", QStringLiteral("&Draw Card"),
+            {&w_.menuDrawCard, "menuDrawCard",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&Draw Card"),
              Key(Qt::CTRL | Qt::Key_D), When::Game, [&g] { g.DrawCard(); }},
-            {&w_.menuNextTurn, "menuNextTurn", QStringLiteral("&Next Turn"),
+            {&w_.menuNextTurn, "menuNextTurn",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&Next Turn"),
              Key(Qt::CTRL | Qt::Key_T), When::Game, [&g] { g.NextTurn(); }},
-            {&w_.menuUntapPerms, "menuUntapPerms", QStringLiteral("&Untap Your Permanents"),
+            {&w_.menuUntapPerms, "menuUntapPerms",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&Untap Your Permanents"),
              Key(Qt::CTRL | Qt::Key_U), When::Game, [&g] { g.UntapPermanents(); }},
-            {&w_.menuSetLife, "menuSetLife", QStringLiteral("Set &Life..."),
+            {&w_.menuSetLife, "menuSetLife",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Set &Life..."),
              Key(Qt::CTRL | Qt::Key_L), When::Game, [&g] { g.SetLife(); }, true},
             Separator("menuSeparator1234"),
-            {&w_.menuPlayRandomCard, "menuPlayRandomCard", QStringLiteral("Play &Random Card"),
-             kNoKey, When::Game, [&g] { g.PlayRandomCard(); }},
-            {&w_.menuShuffleDeck, "menuShuffleDeck", QStringLiteral("Shuffle Dec&k"), kNoKey,
+            {&w_.menuPlayRandomCard, "menuPlayRandomCard",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Play &Random Card"), kNoKey,
+             When::Game, [&g] { g.PlayRandomCard(); }},
+            {&w_.menuShuffleDeck, "menuShuffleDeck",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Shuffle Dec&k"), kNoKey,
              When::Game, [&g] { g.ShuffleDeck(); }},
             Separator("menuSeparator8645"),
-            {&w_.menuSendMsg, "menuSendMsg", QStringLiteral("Send &Message..."),
+            {&w_.menuSendMsg, "menuSendMsg",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Send &Message..."),
              Key(Qt::CTRL | Qt::Key_M), When::Game, [&g] { g.SendMessage(); }, true},
-            {&w_.menuSendInterrupt, "menuSendInterrupt", QStringLiteral("&Interrupt"),
+            {&w_.menuSendInterrupt, "menuSendInterrupt",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&Interrupt"),
              Key(Qt::CTRL | Qt::Key_I), When::Game, [&g] { g.SendInterrupt(); }},
             Separator("menuSeparatorUndo"),
-            {&w_.menuUndo, "menuUndo", QStringLiteral("Und&o"), Key(QKeySequence::Undo), When::Game,
-             CallHook(w_.onUndo)},
+            {&w_.menuUndo, "menuUndo", QCoreApplication::translate("tabrillo::ArenaMenus", "Und&o"),
+             Key(QKeySequence::Undo), When::Game, CallHook(w_.onUndo)},
         });
     // The table actions: a group of their own after the deck's actions.
     QAction* before = game->findChild<QAction*>(QStringLiteral("menuSeparator8645"));
@@ -137,45 +151,59 @@ void ArenaMenus::BuildGameMenu() {
         game,
         {
             Separator("menuSeparatorActions"),
-            {&w_.menuCreateToken, "menuCreateToken", QStringLiteral("Create &Token..."), kNoKey,
+            {&w_.menuCreateToken, "menuCreateToken",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Create &Token..."), kNoKey,
              When::Actions, [&t] { t.CreateToken(); }, true},
-            {&w_.menuPlayerCounters, "menuPlayerCounters", QStringLiteral("&Player Counters..."),
-             kNoKey, When::Actions, [&t] { t.PlayerCounters(); }, true},
-            {&w_.menuLookAtTop, "menuLookAtTop", QStringLiteral("Look at Top &Cards..."), kNoKey,
+            {&w_.menuPlayerCounters, "menuPlayerCounters",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&Player Counters..."), kNoKey,
+             When::Actions, [&t] { t.PlayerCounters(); }, true},
+            {&w_.menuLookAtTop, "menuLookAtTop",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Look at Top &Cards..."), kNoKey,
              When::ActionsWithDeck, [&t] { t.LookAtTop(); }, true},
-            {&w_.menuRevealHand, "menuRevealHand", QStringLiteral("Re&veal Hand"), kNoKey,
+            {&w_.menuRevealHand, "menuRevealHand",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Re&veal Hand"), kNoKey,
              When::Actions, [&t] { t.RevealHand(); }},
-            {&w_.menuRevealRandom, "menuRevealRandom", QStringLiteral("Reveal R&andom Card"),
-             kNoKey, When::ActionsWithHand, [&t] { t.RevealRandom(); }},
-            {&w_.menuMulligan, "menuMulligan", QStringLiteral("Mulli&gan"), kNoKey,
+            {&w_.menuRevealRandom, "menuRevealRandom",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Reveal R&andom Card"), kNoKey,
+             When::ActionsWithHand, [&t] { t.RevealRandom(); }},
+            {&w_.menuMulligan, "menuMulligan",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Mulli&gan"), kNoKey,
              When::ActionsWithHand, [&t] { t.Mulligan(); }},
-            {&w_.menuRollDie, "menuRollDie", QStringLiteral("Roll Di&e..."), kNoKey, When::Actions,
-             [&t] { t.RollDie(); }, true},
-            {&w_.menuFlipCoin, "menuFlipCoin", QStringLiteral("&Flip Coin"), kNoKey, When::Actions,
-             [&t] { t.FlipCoin(); }},
+            {&w_.menuRollDie, "menuRollDie",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Roll Di&e..."), kNoKey,
+             When::Actions, [&t] { t.RollDie(); }, true},
+            {&w_.menuFlipCoin, "menuFlipCoin",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&Flip Coin"), kNoKey,
+             When::Actions, [&t] { t.FlipCoin(); }},
             Separator("menuSeparatorMarks"),
-            {&w_.menuExileTop, "menuExileTop", QStringLiteral("E&xile Top Card of Deck"), kNoKey,
+            {&w_.menuExileTop, "menuExileTop",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "E&xile Top Card of Deck"), kNoKey,
              When::ActionsWithDeck, [&t] { t.ExileTop(false); }},
             {&w_.menuExileTopFaceDown, "menuExileTopFaceDown",
-             QStringLiteral("Exile Top Card Face Do&wn"), kNoKey, When::ActionsWithDeck,
-             [&t] { t.ExileTop(true); }},
-            {&w_.menuRemoveArrows, "menuRemoveArrows", QStringLiteral("Remove Arrow&s"), kNoKey,
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Exile Top Card Face Do&wn"),
+             kNoKey, When::ActionsWithDeck, [&t] { t.ExileTop(true); }},
+            {&w_.menuRemoveArrows, "menuRemoveArrows",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Remove Arrow&s"), kNoKey,
              When::OwnArrows, [&t] { t.RemoveArrows(); }},
         },
         before);
     // The turn phases in a submenu of their own, before the messages.
-    QMenu* phases = w_.menuGamePhases = new QMenu(QStringLiteral("Turn P&hases"), game);
+    QMenu* phases = w_.menuGamePhases =
+        new QMenu(QCoreApplication::translate("tabrillo::ArenaMenus", "Turn P&hases"), game);
     phases->setObjectName(QStringLiteral("menuGamePhases"));
     QAction* phasesItem = game->insertMenu(before, phases);
     phasesItem->setObjectName(QStringLiteral("menuGamePhasesItem"));
     table_.Keep(game, phasesItem, When::Actions, {});
     table_.Add(phases,
                {
-                   {&w_.menuShowPhases, "menuShowPhases", QStringLiteral("&Show Turn Phases"),
+                   {&w_.menuShowPhases, "menuShowPhases",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Show Turn Phases"),
                     kNoKey, When::Actions, [this] { p_.phases.ToggleShown(); }},
-                   {&w_.menuNextPhase, "menuNextPhase", QStringLiteral("&Next Phase"),
+                   {&w_.menuNextPhase, "menuNextPhase",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Next Phase"),
                     Key(Qt::CTRL | Qt::Key_P), When::PhasesShown, [this] { p_.phases.Step(1); }},
-                   {&w_.menuPreviousPhase, "menuPreviousPhase", QStringLiteral("&Previous Phase"),
+                   {&w_.menuPreviousPhase, "menuPreviousPhase",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Previous Phase"),
                     Key(Qt::CTRL | Qt::SHIFT | Qt::Key_P), When::PhasesShown,
                     [this] { p_.phases.Step(-1); }},
                });
@@ -184,33 +212,47 @@ void ArenaMenus::BuildGameMenu() {
 }
 
 void ArenaMenus::BuildToolsAndHelp() {
-    w_.menuTools = w_.menuBar()->addMenu(QStringLiteral("&Tools"));
+    w_.menuTools =
+        w_.menuBar()->addMenu(QCoreApplication::translate("tabrillo::ArenaMenus", "&Tools"));
     w_.menuTools->setObjectName(QStringLiteral("menuTools"));
     table_.Add(w_.menuTools,
-               {{&w_.menuToolsCnxMgr, "menuToolsCnxMgr", QStringLiteral("&Connection Manager..."),
+               {{&w_.menuToolsCnxMgr, "menuToolsCnxMgr",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "&Connection Manager..."),
                  Key(Qt::CTRL | Qt::Key_C), When::Always, CallHook(w_.onConnectionManager)},
-                {&w_.menuToolsDeckEditor, "menuToolsDeckEditor", QStringLiteral("&Deck Editor..."),
-                 kNoKey, When::Always, CallHook(w_.onDeckEditor), true},
-                {&w_.menuToolsSettings, "menuToolsSettings", QStringLiteral("&Settings..."),
-                 kNoKey, When::Always, CallHook(w_.onSettings), true}});
-    w_.menuHelp = w_.menuBar()->addMenu(QStringLiteral("&Help"));
+                {&w_.menuToolsDeckEditor, "menuToolsDeckEditor",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "&Deck Editor..."), kNoKey,
+                 When::Always, CallHook(w_.onDeckEditor), true},
+                {&w_.menuToolsSettings, "menuToolsSettings",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "&Settings..."), kNoKey,
+                 When::Always, CallHook(w_.onSettings), true}});
+    w_.menuHelp =
+        w_.menuBar()->addMenu(QCoreApplication::translate("tabrillo::ArenaMenus", "&Help"));
     w_.menuHelp->setObjectName(QStringLiteral("menuHelp"));
     const auto help = [this](int topic) { return [this, topic] { w_.OpenHelp(topic); }; };
     table_.Add(w_.menuHelp,
-               {{&w_.menuHelpContents, "menuHelpContents", QStringLiteral("&Contents..."), kNoKey,
+               {{&w_.menuHelpContents, "menuHelpContents",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "&Contents..."), kNoKey,
                  When::Always, help(1)},
-                {&w_.menuHelpStartGame, "menuHelpStartGame", QStringLiteral("&Starting a Game..."),
-                 kNoKey, When::Always, help(200)},
-                {&w_.menuHelpPlayGame, "menuHelpPlayGame", QStringLiteral("&Playing the Game..."),
+                {&w_.menuHelpStartGame, "menuHelpStartGame",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "&Starting a Game..."), kNoKey,
+                 When::Always, help(200)},
+                {&w_.menuHelpPlayGame, "menuHelpPlayGame",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "&Playing the Game..."),
                  kNoKey, When::Always, help(300)},
                 Separator("menuSeparator8491"),
-                {&w_.menuHelpAbout, "menuHelpAbout", QStringLiteral("&About Tabrillo..."), kNoKey,
+                {&w_.menuHelpAbout, "menuHelpAbout",
+                 QCoreApplication::translate("tabrillo::ArenaMenus", "&About Tabrillo..."), kNoKey,
                  When::Always,
-                 [this] { p_.context.Message(QStringLiteral("Tabrillo version 0.08")); }, true}});
+                 [this] {
+                     p_.context.Message(QCoreApplication::translate("tabrillo::ArenaMenus",
+                                                                    "Tabrillo version 0.08"));
+                 },
+                 true}});
 }
 
 void ArenaMenus::BuildViewMenu() {
-    QMenu* view = w_.menuView = new QMenu(QStringLiteral("&View"), &w_);
+    QMenu* view = w_.menuView =
+        new QMenu(QCoreApplication::translate("tabrillo::ArenaMenus", "&View"), &w_);
     view->setObjectName(QStringLiteral("menuView"));
     w_.menuBar()->insertMenu(w_.menuTools->menuAction(), view);
     // The items every window that shows the field has, with their keys.
@@ -227,56 +269,65 @@ void ArenaMenus::BuildCardPopup() {
     const auto card = [this](Item item) {
         return [this, item] { p_.cards.OnFieldCard(p_.input.Work().PopupCid, item); };
     };
-    table_.Add(
-        popup,
-        {
-            {&w_.menuArenaCardTap, "menuArenaCardTap", QStringLiteral("&Tap"), kNoKey,
-             When::Controls, card(Item::Tap)},
-            {&w_.menuArenaCardSwitchController, "menuArenaCardSwitchController",
-             QStringLiteral("&Switch controller"), kNoKey, When::ControlsOnline,
-             card(Item::SwitchController)},
-            Separator(),
-            {&w_.menuArenaCardBury, "menuArenaCardBury", QStringLiteral("&Bury"), kNoKey,
-             When::Controls, card(Item::Bury)},
-            {&w_.menuArenaCardToHand, "menuArenaCardToHand", QStringLiteral("Return to &Hand"),
-             kNoKey, When::Controls, card(Item::ToHand)},
-            {&w_.menuArenaCardToDeckTop, "menuArenaCardToDeckTop",
-             QStringLiteral("Return to Top Of &Deck"), kNoKey, When::Controls,
-             card(Item::ToDeckTop)},
-            Separator(),
-            {&w_.menuArenaCardViewCard, "menuArenaCardViewCard", QStringLiteral("&View Card..."),
-             kNoKey, When::Always, card(Item::View), true},
-            {&w_.menuArenaCardChangeCardSize, "menuArenaCardChangeCardSize",
-             QStringLiteral("Switch &Card Size"), kNoKey, When::Controls, card(Item::SwitchSize)},
-            Separator(),
-        });
+    table_.Add(popup,
+               {
+                   {&w_.menuArenaCardTap, "menuArenaCardTap",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Tap"), kNoKey,
+                    When::Controls, card(Item::Tap)},
+                   {&w_.menuArenaCardSwitchController, "menuArenaCardSwitchController",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Switch controller"),
+                    kNoKey, When::ControlsOnline, card(Item::SwitchController)},
+                   Separator(),
+                   {&w_.menuArenaCardBury, "menuArenaCardBury",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Bury"), kNoKey,
+                    When::Controls, card(Item::Bury)},
+                   {&w_.menuArenaCardToHand, "menuArenaCardToHand",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "Return to &Hand"), kNoKey,
+                    When::Controls, card(Item::ToHand)},
+                   {&w_.menuArenaCardToDeckTop, "menuArenaCardToDeckTop",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Top Of &Deck"),
+                    kNoKey, When::Controls, card(Item::ToDeckTop)},
+                   Separator(),
+                   {&w_.menuArenaCardViewCard, "menuArenaCardViewCard",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&View Card..."), kNoKey,
+                    When::Always, card(Item::View), true},
+                   {&w_.menuArenaCardChangeCardSize, "menuArenaCardChangeCardSize",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "Switch &Card Size"),
+                    kNoKey, When::Controls, card(Item::SwitchSize)},
+                   Separator(),
+               });
     // The table actions, after the items every peer knows.
     BuildCounterMenu(popup);
     table_.Add(
         popup,
         {
             {&w_.menuArenaCardTurnFaceUp, "menuArenaCardTurnFaceUp",
-             QStringLiteral("Turn &Face Up"), kNoKey, When::ControlsFaceDown,
-             card(Item::TurnFaceUp)},
-            {&w_.menuArenaCardPeek, "menuArenaCardPeek", QStringLiteral("&Peek at Card..."), kNoKey,
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Turn &Face Up"), kNoKey,
+             When::ControlsFaceDown, card(Item::TurnFaceUp)},
+            {&w_.menuArenaCardPeek, "menuArenaCardPeek",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&Peek at Card..."), kNoKey,
              When::OwnFaceDown, card(Item::Peek), true},
-            {&w_.menuArenaCardReveal, "menuArenaCardReveal", QStringLiteral("&Reveal to Opponent"),
-             kNoKey, When::ControlsFaceDown, card(Item::Reveal)},
+            {&w_.menuArenaCardReveal, "menuArenaCardReveal",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&Reveal to Opponent"), kNoKey,
+             When::ControlsFaceDown, card(Item::Reveal)},
             {&w_.menuArenaCardToDeckBottom, "menuArenaCardToDeckBottom",
-             QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::ControlsActions,
-             card(Item::ToBottom)},
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Botto&m Of Deck"),
+             kNoKey, When::ControlsActions, card(Item::ToBottom)},
             {&w_.menuArenaCardExile, "menuArenaCardExile", QStringLiteral("E&xile"), kNoKey,
              When::ControlsActions, card(Item::Exile)},
             {&w_.menuArenaCardExileFaceDown, "menuArenaCardExileFaceDown",
-             QStringLiteral("Exi&le Face Down"), kNoKey, When::ControlsActions,
-             card(Item::ExileFaceDown)},
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Exi&le Face Down"), kNoKey,
+             When::ControlsActions, card(Item::ExileFaceDown)},
             Separator(),
-            {&w_.menuArenaCardPointAt, "menuArenaCardPointAt", QStringLiteral("Po&int at..."),
-             kNoKey, When::Actions,
-             [this] { p_.input.ChooseTarget(p_.input.Work().PopupCid, FieldInput::Target::PointAt); }},
+            {&w_.menuArenaCardPointAt, "menuArenaCardPointAt",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Po&int at..."), kNoKey,
+             When::Actions,
+             [this] {
+                 p_.input.ChooseTarget(p_.input.Work().PopupCid, FieldInput::Target::PointAt);
+             }},
         });
     QMenu* players = w_.popupArenaCardPointAtPlayer =
-        new QMenu(QStringLiteral("Point at Pla&yer"), popup);
+        new QMenu(QCoreApplication::translate("tabrillo::ArenaMenus", "Point at Pla&yer"), popup);
     players->setObjectName(QStringLiteral("popupArenaCardPointAtPlayer"));
     w_.menuArenaCardPointAtPlayer = popup->addMenu(players);
     w_.menuArenaCardPointAtPlayer->setObjectName(QStringLiteral("menuArenaCardPointAtPlayer"));
@@ -287,23 +338,27 @@ void ArenaMenus::BuildCardPopup() {
         connect(a, &QAction::triggered, this,
                 [this, pid] { p_.input.PointAtPlayer(p_.input.Work().PopupCid, pid); });
     }
-    table_.Add(
-        popup,
-        {
-            {&w_.menuArenaCardRemoveArrows, "menuArenaCardRemoveArrows",
-             QStringLiteral("Remove Arro&ws"), kNoKey, When::CardArrows, card(Item::RemoveArrows)},
-            {&w_.menuArenaCardAttach, "menuArenaCardAttach", QStringLiteral("&Attach to..."),
-             kNoKey, When::ControlsActions,
-             [this] { p_.input.ChooseTarget(p_.input.Work().PopupCid, FieldInput::Target::Attach); }},
-            {&w_.menuArenaCardDetach, "menuArenaCardDetach", QStringLiteral("D&etach"), kNoKey,
-             When::ControlsAttached, card(Item::Detach)},
-            {&w_.menuArenaCardNoUntap, "menuArenaCardNoUntap",
-             QStringLiteral("Mar&k as Doesn't Untap"), kNoKey, When::ControlsActions,
-             card(Item::NoUntap)},
-            {&w_.menuArenaCardNote, "menuArenaCardNote", QStringLiteral("&Note..."), kNoKey,
-             When::ControlsActions, [this] { p_.actions.EditNote(p_.input.Work().PopupCid); },
-             true},
-        });
+    table_.Add(popup,
+               {
+                   {&w_.menuArenaCardRemoveArrows, "menuArenaCardRemoveArrows",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "Remove Arro&ws"), kNoKey,
+                    When::CardArrows, card(Item::RemoveArrows)},
+                   {&w_.menuArenaCardAttach, "menuArenaCardAttach",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Attach to..."), kNoKey,
+                    When::ControlsActions,
+                    [this] {
+                        p_.input.ChooseTarget(p_.input.Work().PopupCid, FieldInput::Target::Attach);
+                    }},
+                   {&w_.menuArenaCardDetach, "menuArenaCardDetach", QStringLiteral("D&etach"),
+                    kNoKey, When::ControlsAttached, card(Item::Detach)},
+                   {&w_.menuArenaCardNoUntap, "menuArenaCardNoUntap",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "Mar&k as Doesn't Untap"),
+                    kNoKey, When::ControlsActions, card(Item::NoUntap)},
+                   {&w_.menuArenaCardNote, "menuArenaCardNote",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Note..."), kNoKey,
+                    When::ControlsActions,
+                    [this] { p_.actions.EditNote(p_.input.Work().PopupCid); }, true},
+               });
     w_.menuArenaCardNoUntap->setCheckable(true);
 }
 
@@ -316,18 +371,19 @@ void ArenaMenus::BuildCounterMenu(QMenu* popup) {
     const auto ask = [this](CounterOp op) {
         return [this, op] { p_.actions.CardCounters(p_.input.Work().PopupCid, op); };
     };
-    table_.Add(
-        counters,
-        {
-            {&w_.menuArenaCardAddCounter, "menuArenaCardAddCounter",
-             QStringLiteral("&Add Counter..."), kNoKey, When::Always, ask(CounterOp::Add), true},
-            {&w_.menuArenaCardRemoveCounter, "menuArenaCardRemoveCounter",
-             QStringLiteral("&Remove Counter..."), kNoKey, When::HasCounters,
-             ask(CounterOp::Remove), true},
-            {&w_.menuArenaCardSetCounter, "menuArenaCardSetCounter",
-             QStringLiteral("&Set Counter..."), kNoKey, When::Always, ask(CounterOp::Set), true},
-            Separator(),
-        });
+    table_.Add(counters,
+               {
+                   {&w_.menuArenaCardAddCounter, "menuArenaCardAddCounter",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Add Counter..."), kNoKey,
+                    When::Always, ask(CounterOp::Add), true},
+                   {&w_.menuArenaCardRemoveCounter, "menuArenaCardRemoveCounter",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Remove Counter..."),
+                    kNoKey, When::HasCounters, ask(CounterOp::Remove), true},
+                   {&w_.menuArenaCardSetCounter, "menuArenaCardSetCounter",
+                    QCoreApplication::translate("tabrillo::ArenaMenus", "&Set Counter..."), kNoKey,
+                    When::Always, ask(CounterOp::Set), true},
+                   Separator(),
+               });
     connect(counters, &QMenu::aboutToShow, this, [this] { PrepareCounterMenu(); });
 }
 
@@ -338,76 +394,87 @@ void ArenaMenus::BuildListPopups() {
     };
     QMenu* hand = w_.popupCLVHand = NewPopup(&w_, "popupCLVHand");
     table_.Add(
-        hand,
-        {
-            {&w_.menuCLVHandBury, "menuCLVHandBury", QStringLiteral("&Bury"), kNoKey, When::NotHeld,
-             card(Item::Bury)},
-            {&w_.menuCLVHandToDeckTop, "menuCLVHandToDeckTop",
-             QStringLiteral("Return to Top Of &Deck"), kNoKey, When::NotHeld,
-             card(Item::ToDeckTop)},
-            Separator(),
-            {&w_.menuCLVHandViewCard, "menuCLVHandViewCard", QStringLiteral("&View Card..."),
-             kNoKey, When::Always, card(Item::View), true},
-            Separator(),
-            {&w_.menuCLVHandPlayFaceDown, "menuCLVHandPlayFaceDown",
-             QStringLiteral("Play &Face Down"), kNoKey, When::Actions, card(Item::PlayFaceDown)},
-            {&w_.menuCLVHandReveal, "menuCLVHandReveal", QStringLiteral("&Reveal to Opponent"),
-             kNoKey, When::Actions, card(Item::Reveal)},
-            {&w_.menuCLVHandToDeckBottom, "menuCLVHandToDeckBottom",
-             QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::Actions,
-             card(Item::ToBottom)},
-            {&w_.menuCLVHandExile, "menuCLVHandExile", QStringLiteral("E&xile"), kNoKey,
-             When::Actions, card(Item::Exile)},
-            {&w_.menuCLVHandExileFaceDown, "menuCLVHandExileFaceDown",
-             QStringLiteral("Exile Face Do&wn"), kNoKey, When::Actions, card(Item::ExileFaceDown)},
-        });
+        hand, {
+                  {&w_.menuCLVHandBury, "menuCLVHandBury",
+                   QCoreApplication::translate("tabrillo::ArenaMenus", "&Bury"), kNoKey,
+                   When::NotHeld, card(Item::Bury)},
+                  {&w_.menuCLVHandToDeckTop, "menuCLVHandToDeckTop",
+                   QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Top Of &Deck"),
+                   kNoKey, When::NotHeld, card(Item::ToDeckTop)},
+                  Separator(),
+                  {&w_.menuCLVHandViewCard, "menuCLVHandViewCard",
+                   QCoreApplication::translate("tabrillo::ArenaMenus", "&View Card..."), kNoKey,
+                   When::Always, card(Item::View), true},
+                  Separator(),
+                  {&w_.menuCLVHandPlayFaceDown, "menuCLVHandPlayFaceDown",
+                   QCoreApplication::translate("tabrillo::ArenaMenus", "Play &Face Down"), kNoKey,
+                   When::Actions, card(Item::PlayFaceDown)},
+                  {&w_.menuCLVHandReveal, "menuCLVHandReveal",
+                   QCoreApplication::translate("tabrillo::ArenaMenus", "&Reveal to Opponent"),
+                   kNoKey, When::Actions, card(Item::Reveal)},
+                  {&w_.menuCLVHandToDeckBottom, "menuCLVHandToDeckBottom",
+                   QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Botto&m Of Deck"),
+                   kNoKey, When::Actions, card(Item::ToBottom)},
+                  {&w_.menuCLVHandExile, "menuCLVHandExile", QStringLiteral("E&xile"), kNoKey,
+                   When::Actions, card(Item::Exile)},
+                  {&w_.menuCLVHandExileFaceDown, "menuCLVHandExileFaceDown",
+                   QCoreApplication::translate("tabrillo::ArenaMenus", "Exile Face Do&wn"), kNoKey,
+                   When::Actions, card(Item::ExileFaceDown)},
+              });
     QMenu* grave = w_.popupCLVSelfGrave = NewPopup(&w_, "popupCLVSelfGrave");
-    table_.Add(grave,
-               {
-                   {&w_.menuCLVSelfGraveToHand, "menuCLVSelfGraveToHand",
-                    QStringLiteral("Return to &Hand"), kNoKey, When::NotHeld, card(Item::ToHand)},
-                   {&w_.menuCLVSelfGraveToDeckTop, "menuCLVSelfGraveToDeckTop",
-                    QStringLiteral("Return to Top Of &Deck"), kNoKey, When::NotHeld,
-                    card(Item::ToDeckTop)},
-                   Separator(),
-                   {&w_.menuCLVSelfGraveViewCard, "menuCLVSelfGraveViewCard",
-                    QStringLiteral("&View Card..."), kNoKey, When::Always, card(Item::View), true},
-                   Separator(),
-                   {&w_.menuCLVSelfGraveToDeckBottom, "menuCLVSelfGraveToDeckBottom",
-                    QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::Actions,
-                    card(Item::ToBottom)},
-                   {&w_.menuCLVSelfGraveExile, "menuCLVSelfGraveExile", QStringLiteral("E&xile"),
-                    kNoKey, When::Actions, card(Item::Exile)},
-                   {&w_.menuCLVSelfGraveExileFaceDown, "menuCLVSelfGraveExileFaceDown",
-                    QStringLiteral("Exile Face Do&wn"), kNoKey, When::Actions,
-                    card(Item::ExileFaceDown)},
-               });
+    table_.Add(
+        grave,
+        {
+            {&w_.menuCLVSelfGraveToHand, "menuCLVSelfGraveToHand",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Return to &Hand"), kNoKey,
+             When::NotHeld, card(Item::ToHand)},
+            {&w_.menuCLVSelfGraveToDeckTop, "menuCLVSelfGraveToDeckTop",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Top Of &Deck"), kNoKey,
+             When::NotHeld, card(Item::ToDeckTop)},
+            Separator(),
+            {&w_.menuCLVSelfGraveViewCard, "menuCLVSelfGraveViewCard",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&View Card..."), kNoKey,
+             When::Always, card(Item::View), true},
+            Separator(),
+            {&w_.menuCLVSelfGraveToDeckBottom, "menuCLVSelfGraveToDeckBottom",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Botto&m Of Deck"),
+             kNoKey, When::Actions, card(Item::ToBottom)},
+            {&w_.menuCLVSelfGraveExile, "menuCLVSelfGraveExile", QStringLiteral("E&xile"), kNoKey,
+             When::Actions, card(Item::Exile)},
+            {&w_.menuCLVSelfGraveExileFaceDown, "menuCLVSelfGraveExileFaceDown",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Exile Face Do&wn"), kNoKey,
+             When::Actions, card(Item::ExileFaceDown)},
+        });
     // The exiles take table actions only: every item needs them, even the moves of the
     // thirteen words, since a peer without them has no exiled card.
     QMenu* exile = w_.popupCLVSelfExile = NewPopup(&w_, "popupCLVSelfExile");
-    table_.Add(exile,
-               {
-                   {&w_.menuCLVSelfExileToHand, "menuCLVSelfExileToHand",
-                    QStringLiteral("Return to &Hand"), kNoKey, When::Actions, card(Item::ToHand)},
-                   {&w_.menuCLVSelfExileToDeckTop, "menuCLVSelfExileToDeckTop",
-                    QStringLiteral("Return to Top Of &Deck"), kNoKey, When::Actions,
-                    card(Item::ToDeckTop)},
-                   {&w_.menuCLVSelfExileBury, "menuCLVSelfExileBury", QStringLiteral("&Bury"),
-                    kNoKey, When::Actions, card(Item::Bury)},
-                   Separator(),
-                   {&w_.menuCLVSelfExileViewCard, "menuCLVSelfExileViewCard",
-                    QStringLiteral("&View Card..."), kNoKey, When::Always, card(Item::View), true},
-                   Separator(),
-                   {&w_.menuCLVSelfExileToDeckBottom, "menuCLVSelfExileToDeckBottom",
-                    QStringLiteral("Return to Botto&m Of Deck"), kNoKey, When::Actions,
-                    card(Item::ToBottom)},
-                   {&w_.menuCLVSelfExileFaceUp, "menuCLVSelfExileFaceUp",
-                    QStringLiteral("Turn Face &Up in Exile"), kNoKey, When::InFaceDownExile,
-                    card(Item::Exile)},
-                   {&w_.menuCLVSelfExileFaceDown, "menuCLVSelfExileFaceDown",
-                    QStringLiteral("Turn Face Do&wn in Exile"), kNoKey, When::InExile,
-                    card(Item::ExileFaceDown)},
-               });
+    table_.Add(
+        exile,
+        {
+            {&w_.menuCLVSelfExileToHand, "menuCLVSelfExileToHand",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Return to &Hand"), kNoKey,
+             When::Actions, card(Item::ToHand)},
+            {&w_.menuCLVSelfExileToDeckTop, "menuCLVSelfExileToDeckTop",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Top Of &Deck"), kNoKey,
+             When::Actions, card(Item::ToDeckTop)},
+            {&w_.menuCLVSelfExileBury, "menuCLVSelfExileBury",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&Bury"), kNoKey, When::Actions,
+             card(Item::Bury)},
+            Separator(),
+            {&w_.menuCLVSelfExileViewCard, "menuCLVSelfExileViewCard",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "&View Card..."), kNoKey,
+             When::Always, card(Item::View), true},
+            Separator(),
+            {&w_.menuCLVSelfExileToDeckBottom, "menuCLVSelfExileToDeckBottom",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Botto&m Of Deck"),
+             kNoKey, When::Actions, card(Item::ToBottom)},
+            {&w_.menuCLVSelfExileFaceUp, "menuCLVSelfExileFaceUp",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Turn Face &Up in Exile"), kNoKey,
+             When::InFaceDownExile, card(Item::Exile)},
+            {&w_.menuCLVSelfExileFaceDown, "menuCLVSelfExileFaceDown",
+             QCoreApplication::translate("tabrillo::ArenaMenus", "Turn Face Do&wn in Exile"),
+             kNoKey, When::InExile, card(Item::ExileFaceDown)},
+        });
 }
 
 // --- enabled states ---
@@ -439,13 +506,17 @@ void ArenaMenus::PrepareCardPopup() {
     const Table& table = p_.context.table();
     const Int16 cid = p_.input.Work().PopupCid;
     const bool tapped = table.IsValidCid(cid) && table.CardAt(cid).Tapped;
-    w_.menuArenaCardTap->setText(tapped ? QStringLiteral("&Untap") : QStringLiteral("&Tap"));
+    w_.menuArenaCardTap->setText(tapped
+                                     ? QCoreApplication::translate("tabrillo::ArenaMenus", "&Untap")
+                                     : QCoreApplication::translate("tabrillo::ArenaMenus", "&Tap"));
     w_.menuArenaCardNoUntap->setChecked(table.IsValidCid(cid) && table.CardAt(cid).NoUntap);
     // One item per player taking part, named as the table names them.
     for (Int16 pid = 1; pid <= 2; ++pid) {
         QAction* a = pointAtPlayer_[static_cast<size_t>(pid - 1)];
         const std::string& name = table.Players[static_cast<size_t>(pid)].Name;
-        a->setText(QStringLiteral("Player &%1: %2").arg(pid).arg(MenuText(name)));
+        a->setText(QCoreApplication::translate("tabrillo::ArenaMenus", "Player &%1: %2")
+                       .arg(pid)
+                       .arg(MenuText(name)));
         a->setVisible(!name.empty());
     }
 }
@@ -473,9 +544,13 @@ void ArenaMenus::PrepareCounterMenu() {
     for (const CounterSet::Entry& e : p_.context.table().CardAt(cid).Counters.Entries()) {
         for (int step : {+1, -1}) {
             const QString name = MenuText(e.name);
-            const QString text =
-                step > 0 ? QStringLiteral("Add a %1 Counter (now %2)").arg(name).arg(e.count)
-                         : QStringLiteral("Remove a %1 Counter").arg(name);
+            const QString text = step > 0 ? QCoreApplication::translate("tabrillo::ArenaMenus",
+                                                                        "Add a %1 Counter (now %2)")
+                                                .arg(name)
+                                                .arg(e.count)
+                                          : QCoreApplication::translate("tabrillo::ArenaMenus",
+                                                                        "Remove a %1 Counter")
+                                                .arg(name);
             QAction* a = menu->addAction(text);
             a->setProperty(kCounterName, FromBytes(e.name));
             a->setProperty(kCounterStep, step);

@@ -1,6 +1,7 @@
 // The zoom and the remembered window layout.
 #include "ui/window/ArenaView.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSplitter>
@@ -54,7 +55,8 @@ void ArenaView::SetZoomStep(double zoom) {
     }
     Settings::Set(setting::kArenaZoom, ZoomPercent());
     if (announce) {
-        announce(QStringLiteral("Zoom %1 %").arg(ZoomPercent()));
+        announce(
+            QCoreApplication::translate("tabrillo::ArenaView", "Zoom %1 %").arg(ZoomPercent()));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -315,7 +316,9 @@ void FieldInput::ChooseTarget(Int16 from, Target what) {
     field_->setFocus(Qt::OtherFocusReason);
     field_->SetCurrentCid(from, true);
     const Card& card = c_.table().CardAt(from);
-    const QString name = card.FaceDown ? QStringLiteral("the face-down card") : FromBytes(card.Name);
+    const QString name =
+        card.FaceDown ? QCoreApplication::translate("tabrillo::FieldInput", "the face-down card")
+                      : FromBytes(card.Name);
     if (hooks_.announce) {
         hooks_.announce(
             (what == Target::PointAt ? QStringLiteral("Point %1 at: choose a card with the arrow "
@@ -365,7 +368,7 @@ bool FieldInput::TargetKeyPress(QKeyEvent* event) {
     if (key == Qt::Key_Escape) {
         CancelTarget();
         if (hooks_.announce) {
-            hooks_.announce(QStringLiteral("Cancelled."));
+            hooks_.announce(QCoreApplication::translate("tabrillo::FieldInput", "Cancelled."));
         }
         return true;
     }

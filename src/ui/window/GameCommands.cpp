@@ -1,5 +1,7 @@
 #include "ui/window/GameCommands.h"
 
+#include <QCoreApplication>
+
 #include "core/table/Chance.h"
 #include "core/table/Sentences.h"
 #include "core/table/TableActions.h"
@@ -19,7 +21,9 @@ void GameCommands::NextTurn() const {
     if (c_.table().IsMyTurn()) {
         c_.Send("nextturn");
     } else {
-        c_.Message(QStringLiteral("You may advance to the next turn only when it's your turn."));
+        c_.Message(QCoreApplication::translate(
+            "tabrillo::GameCommands",
+            "You may advance to the next turn only when it's your turn."));
     }
 }
 
@@ -41,8 +45,9 @@ void GameCommands::SetLife() const {
     if (!Table::IsValidPid(pid)) {
         return;
     }
-    const QString text = c_.Prompt(QStringLiteral("Enter new life points."),
-                                   QString::number(table.Players[static_cast<size_t>(pid)].Life));
+    const QString text =
+        c_.Prompt(QCoreApplication::translate("tabrillo::GameCommands", "Enter new life points."),
+                  QString::number(table.Players[static_cast<size_t>(pid)].Life));
     if (text.isEmpty()) {
         return;
     }
@@ -107,7 +112,9 @@ void GameCommands::SendMessage() const {
     if (!Table::IsValidPid(pid)) {
         return;
     }
-    QString text = c_.Prompt(QStringLiteral("Enter message to be sent to opponent."), QString());
+    QString text = c_.Prompt(QCoreApplication::translate("tabrillo::GameCommands",
+                                                         "Enter message to be sent to opponent."),
+                             QString());
     if (text.isEmpty()) {
         return;
     }

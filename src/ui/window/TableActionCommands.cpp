@@ -3,6 +3,7 @@
 // every other action does; with a peer whose program does not take them they are disabled.
 #include "ui/window/TableActionCommands.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "ui/actions/dlgCounters.h"
@@ -46,8 +47,9 @@ void TableActionCommands::CardCounters(Int16 cid, CounterOp op) const {
         return;
     const CardPicture* pic = field_.Picture(cid);
     const QString name = pic->Face() ? FromBytes(pic->Face()->Name) : QString();
-    const dlgCounters::Target target{QStringLiteral("Counters on %1").arg(name),
-                                     c_.table().CardAt(cid).Counters, cid};
+    const dlgCounters::Target target{
+        QCoreApplication::translate("tabrillo::TableActionCommands", "Counters on %1").arg(name),
+        c_.table().CardAt(cid).Counters, cid};
     const auto choice = CounterDialog().Ask({target}, 0, op, dlgCounters::CardCounterNames());
     // The card may have left the field while the dialog was open: the line would be refused.
     if (choice && field_.Picture(cid) != nullptr)
@@ -102,14 +104,17 @@ void TableActionCommands::LookAtTop() {
     const int deck = static_cast<int>(c_.table().Location(GetLID(pid, kKindDeck)).size());
     if (deck == 0)
         return;
-    const QString answer =
-        c_.Prompt(QStringLiteral("How many cards from the top of your deck do you look at?"),
-                  QString::number(std::min(lastLookCount_, deck)));
+    const QString answer = c_.Prompt(
+        QCoreApplication::translate("tabrillo::TableActionCommands",
+                                    "How many cards from the top of your deck do you look at?"),
+        QString::number(std::min(lastLookCount_, deck)));
     if (answer.isEmpty())
         return;
     const std::optional<int> n = NumberAnswer(answer, 1, 32767);
     if (!n) {
-        c_.Message(QStringLiteral("Enter a number from 1 to %1.").arg(deck));
+        c_.Message(QCoreApplication::translate("tabrillo::TableActionCommands",
+                                               "Enter a number from 1 to %1.")
+                       .arg(deck));
         return;
     }
     lastLookCount_ = *n;
@@ -139,13 +144,16 @@ void TableActionCommands::Mulligan() const {
 void TableActionCommands::RollDie() {
     if (!c_.TableActionsOn())
         return;
-    const QString answer =
-        c_.Prompt(QStringLiteral("How many sides has the die?"), QString::number(lastDieSides_));
+    const QString answer = c_.Prompt(
+        QCoreApplication::translate("tabrillo::TableActionCommands", "How many sides has the die?"),
+        QString::number(lastDieSides_));
     if (answer.isEmpty())
         return;
     const std::optional<int> sides = NumberAnswer(answer, 2, kMaxDieSides);
     if (!sides) {
-        c_.Message(QStringLiteral("Enter a number from 2 to %1.").arg(kMaxDieSides));
+        c_.Message(QCoreApplication::translate("tabrillo::TableActionCommands",
+                                               "Enter a number from 2 to %1.")
+                       .arg(kMaxDieSides));
         return;
     }
     lastDieSides_ = *sides;
@@ -178,9 +186,12 @@ void TableActionCommands::EditNote(Int16 cid) const {
     if (!c_.TableActionsOn() || field_.Picture(cid) == nullptr || !c_.IsController(cid))
         return;
     const Card& card = c_.table().CardAt(cid);
-    const QString name = card.FaceDown ? QStringLiteral("the face-down card") : FromBytes(card.Name);
+    const QString name = card.FaceDown ? QCoreApplication::translate(
+                                             "tabrillo::TableActionCommands", "the face-down card")
+                                       : FromBytes(card.Name);
     QString text = c_.Prompt(
-        QStringLiteral("Note on %1 (at most %2 characters, empty to clear it):")
+        QCoreApplication::translate("tabrillo::TableActionCommands",
+                                    "Note on %1 (at most %2 characters, empty to clear it):")
             .arg(name)
             .arg(kMaxNoteCharacters),
         FromBytes(card.Note));
@@ -195,7 +206,9 @@ void TableActionCommands::EditNote(Int16 cid) const {
             c = ' ';
     }
     if (CharacterCount(bytes) > kMaxNoteCharacters || bytes.size() > kMaxNoteBytes) {
-        c_.Message(QStringLiteral("A note holds at most %1 characters.").arg(kMaxNoteCharacters));
+        c_.Message(QCoreApplication::translate("tabrillo::TableActionCommands",
+                                               "A note holds at most %1 characters.")
+                       .arg(kMaxNoteCharacters));
         return;
     }
     // The card may have left the field while the prompt was open: the line would be refused.

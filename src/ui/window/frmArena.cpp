@@ -147,7 +147,7 @@ void frmArena::BuildControls() {
     column->addWidget(pbPhases);
     pbArena = new ArenaField(*input_, painter_, table_.SmallCardSize.width, fieldColumn);
     pbArena->setObjectName(QStringLiteral("pbArena"));
-    pbArena->setAccessibleName(QStringLiteral("Playing field"));
+    pbArena->setAccessibleName(QCoreApplication::translate("tabrillo::frmArena", "Playing field"));
     pbArena->setMinimumWidth(Twips(1500));
     column->addWidget(pbArena, 1);
 
@@ -182,7 +182,8 @@ void frmArena::BuildControls() {
 void frmArena::BuildPanel() {
     cmbCardListView = new QComboBox(pbToolbar);
     cmbCardListView->setObjectName(QStringLiteral("cmbCardListView"));
-    cmbCardListView->setAccessibleName(QStringLiteral("Card list shows"));
+    cmbCardListView->setAccessibleName(
+        QCoreApplication::translate("tabrillo::frmArena", "Card list shows"));
     cmbCardListView->setEditable(false);
     cmbCardListView->addItems(CardListViews());
     cmbCardListView->setGeometry(Twips(120), Twips(120), Twips(2055), Twips(315));
@@ -208,12 +209,13 @@ void frmArena::BuildPanel() {
     lblPlayerStatus[1]->setGeometry(Twips(120), Twips(3120), Twips(2055), Twips(255));
     lblPlayerStatus[2] = status_->Label(2);
     lblPlayerStatus[2]->setGeometry(Twips(120), Twips(3360), Twips(2055), Twips(255));
-    lblLog = NewPlainLabel(pbToolbar, "lblLog", QStringLiteral("Log:"));
+    lblLog = NewPlainLabel(pbToolbar, "lblLog",
+                           QCoreApplication::translate("tabrillo::frmArena", "Log:"));
     lblLog->setGeometry(Twips(120), Twips(3720), Twips(855), Twips(255));
 
     txtLog = new LogBox(kLogMaxLines, pbToolbar);
     txtLog->setObjectName(QStringLiteral("txtLog"));
-    txtLog->setAccessibleName(QStringLiteral("Log"));
+    txtLog->setAccessibleName(QCoreApplication::translate("tabrillo::frmArena", "Log"));
     txtLog->setGeometry(Twips(120), Twips(3960), Twips(2055), Twips(2295));
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lblLog->setBuddy(txtLog);

@@ -82,7 +82,9 @@ QString ChartView::CellText(int row, int column) const {
 }
 
 QString ChartView::ColumnHeading(int column) const {
-    return column == 0 ? heading_ : column == 1 ? DeckEditorTr("Cards") : DeckEditorTr("Share");
+    return column == 0   ? heading_
+           : column == 1 ? QCoreApplication::translate("DeckEditor", "Cards")
+                         : QCoreApplication::translate("DeckEditor", "Share");
 }
 
 void ChartView::SetCurrentRow(int row) {
@@ -106,10 +108,10 @@ QString ChartView::ValueText(int i) const {
 QString ChartView::ShareText(int i) const {
     const long long total = Total();
     if (total == 0)
-        return DeckEditorTr("none");
+        return QCoreApplication::translate("DeckEditor", "none");
     const double share = 100.0 * static_cast<double>(bars_[static_cast<std::size_t>(i)].value) /
                          static_cast<double>(total);
-    return DeckEditorTr("%1 %").arg(std::lround(share));
+    return QCoreApplication::translate("DeckEditor", "%1 %").arg(std::lround(share));
 }
 
 QColor ChartView::BarColour(int i) const {
@@ -206,7 +208,8 @@ void ChartView::paintEvent(QPaintEvent*) {
     const QColor text = palette().color(QPalette::Text);
     p.setPen(text);
     if (bars_.empty()) {
-        p.drawText(rect(), Qt::AlignCenter, DeckEditorTr("No cards in the deck."));
+        p.drawText(rect(), Qt::AlignCenter,
+                   QCoreApplication::translate("DeckEditor", "No cards in the deck."));
         return;
     }
     const int current = current_;
@@ -228,7 +231,8 @@ void ChartView::paintEvent(QPaintEvent*) {
             case Shape::Split:
                 FillBar(p, l.values[k], BarColour(i));  // the legend's swatch
                 p.drawText(l.labels[k], Qt::AlignLeft | Qt::AlignVCenter,
-                           DeckEditorTr("%1: %2 (%3)").arg(bars_[k].label, ValueText(i), ShareText(i)));
+                           QCoreApplication::translate("DeckEditor", "%1: %2 (%3)")
+                               .arg(bars_[k].label, ValueText(i), ShareText(i)));
                 break;
         }
     }

@@ -6,11 +6,6 @@
 
 namespace tabrillo {
 
-QString DeckEditorTr(const char* text) {
-    return QCoreApplication::translate("DeckEditor", text);
-}
-namespace {
-
 // "t:" -> "t:land": an example of the field the part begins.
 QString Example(const std::string& part) {
     if (part.empty())
@@ -26,47 +21,47 @@ QString Example(const std::string& part) {
 QString TypeGroupName(TypeGroup group) {
     switch (group) {
         case TypeGroup::Creature:
-            return DeckEditorTr("Creatures");
+            return QCoreApplication::translate("DeckEditor", "Creatures");
         case TypeGroup::Instant:
-            return DeckEditorTr("Instants");
+            return QCoreApplication::translate("DeckEditor", "Instants");
         case TypeGroup::Interrupt:
-            return DeckEditorTr("Interrupts");
+            return QCoreApplication::translate("DeckEditor", "Interrupts");
         case TypeGroup::Sorcery:
-            return DeckEditorTr("Sorceries");
+            return QCoreApplication::translate("DeckEditor", "Sorceries");
         case TypeGroup::Enchantment:
-            return DeckEditorTr("Enchantments");
+            return QCoreApplication::translate("DeckEditor", "Enchantments");
         case TypeGroup::Artifact:
-            return DeckEditorTr("Artifacts");
+            return QCoreApplication::translate("DeckEditor", "Artifacts");
         case TypeGroup::Land:
-            return DeckEditorTr("Lands");
+            return QCoreApplication::translate("DeckEditor", "Lands");
         case TypeGroup::Other:
-            return DeckEditorTr("Other cards");
+            return QCoreApplication::translate("DeckEditor", "Other cards");
         case TypeGroup::Unknown:
             break;
     }
-    return DeckEditorTr("Unknown cards");
+    return QCoreApplication::translate("DeckEditor", "Unknown cards");
 }
 
 QString ColourName(int border) {
     switch (border) {
         case 1:
-            return DeckEditorTr("White");
+            return QCoreApplication::translate("DeckEditor", "White");
         case 2:
-            return DeckEditorTr("Blue");
+            return QCoreApplication::translate("DeckEditor", "Blue");
         case 3:
-            return DeckEditorTr("Black");
+            return QCoreApplication::translate("DeckEditor", "Black");
         case 4:
-            return DeckEditorTr("Red");
+            return QCoreApplication::translate("DeckEditor", "Red");
         case 5:
-            return DeckEditorTr("Green");
+            return QCoreApplication::translate("DeckEditor", "Green");
         case 6:
-            return DeckEditorTr("Gold");
+            return QCoreApplication::translate("DeckEditor", "Gold");
         case 7:
-            return DeckEditorTr("Land");
+            return QCoreApplication::translate("DeckEditor", "Land");
         case 8:
-            return DeckEditorTr("Artifact");
+            return QCoreApplication::translate("DeckEditor", "Artifact");
         default:
-            return DeckEditorTr("No colour");
+            return QCoreApplication::translate("DeckEditor", "No colour");
     }
 }
 
@@ -97,10 +92,10 @@ QString DeckGroupName(const DeckGroup& group) {
     switch (group.by) {
         case DeckGrouping::Cost:
             if (group.key == DeckGroup::kLands)
-                return DeckEditorTr("Lands");
+                return QCoreApplication::translate("DeckEditor", "Lands");
             if (group.key == DeckGroup::kUnknown)
-                return DeckEditorTr("Unknown cards");
-            return DeckEditorTr("Cost %1").arg(group.key);
+                return QCoreApplication::translate("DeckEditor", "Unknown cards");
+            return QCoreApplication::translate("DeckEditor", "Cost %1").arg(group.key);
         case DeckGrouping::Type:
             return TypeGroupName(static_cast<TypeGroup>(group.key));
         case DeckGrouping::Colour:
@@ -108,11 +103,11 @@ QString DeckGroupName(const DeckGroup& group) {
         case DeckGrouping::None:
             break;
     }
-    return DeckEditorTr("Main Deck");
+    return QCoreApplication::translate("DeckEditor", "Main Deck");
 }
 
 QString DeckGroupHeader(const QString& name, long long cards) {
-    return DeckEditorTr("%1 (%2)").arg(name, QString::number(cards));
+    return QCoreApplication::translate("DeckEditor", "%1 (%2)").arg(name, QString::number(cards));
 }
 
 QString SearchErrorText(const QueryError& error) {
@@ -120,41 +115,54 @@ QString SearchErrorText(const QueryError& error) {
     using Kind = QueryError::Kind;
     switch (error.kind) {
         case Kind::UnclosedQuote:
-            return DeckEditorTr("This quote is never closed.");
+            return QCoreApplication::translate("DeckEditor", "This quote is never closed.");
         case Kind::EmptyPhrase:
-            return DeckEditorTr("The quotes hold nothing to search for.");
+            return QCoreApplication::translate("DeckEditor",
+                                               "The quotes hold nothing to search for.");
         case Kind::EmptyValue:
-            return DeckEditorTr("%1 needs something to look for right after it, such as %2.")
+            return QCoreApplication::translate(
+                       "DeckEditor", "%1 needs something to look for right after it, such as %2.")
                 .arg(part, Example(error.part));
         case Kind::UnknownField:
-            return DeckEditorTr("There is no field %1. Use t:, o: or c:, or cmc, pow or tou with a "
-                      "comparison such as cmc<=3.")
+            return QCoreApplication::translate(
+                       "DeckEditor",
+                       "There is no field %1. Use t:, o: or c:, or cmc, pow or tou with a "
+                       "comparison such as cmc<=3.")
                 .arg(part);
         case Kind::MissingNumber:
-            return DeckEditorTr("%1 needs a number after it, such as %2.")
+            return QCoreApplication::translate("DeckEditor",
+                                               "%1 needs a number after it, such as %2.")
                 .arg(part, QString(part).remove(QLatin1Char(' ')) + QLatin1Char('3'));
         case Kind::BadNumber:
-            return DeckEditorTr("%1 is not a number.").arg(part);
+            return QCoreApplication::translate("DeckEditor", "%1 is not a number.").arg(part);
         case Kind::UnknownColour:
-            return DeckEditorTr("%1 is no colour. Use white, blue, black, red, green, gold, land or "
-                      "artifact.")
+            return QCoreApplication::translate(
+                       "DeckEditor",
+                       "%1 is no colour. Use white, blue, black, red, green, gold, land or "
+                       "artifact.")
                 .arg(part);
         case Kind::LonelyOr:
-            return DeckEditorTr("\"or\" needs a search term on each side.");
+            return QCoreApplication::translate("DeckEditor",
+                                               "\"or\" needs a search term on each side.");
         case Kind::LonelyAnd:
-            return DeckEditorTr("\"and\" needs a search term on each side.");
+            return QCoreApplication::translate("DeckEditor",
+                                               "\"and\" needs a search term on each side.");
         case Kind::LonelyNot:
-            return DeckEditorTr("\"-\" needs a search term right after it, such as -t:land.");
+            return QCoreApplication::translate(
+                "DeckEditor", "\"-\" needs a search term right after it, such as -t:land.");
         case Kind::UnclosedParen:
-            return DeckEditorTr("This \"(\" is never closed.");
+            return QCoreApplication::translate("DeckEditor", "This \"(\" is never closed.");
         case Kind::UnopenedParen:
-            return DeckEditorTr("This \")\" has no \"(\" before it.");
+            return QCoreApplication::translate("DeckEditor", "This \")\" has no \"(\" before it.");
         case Kind::EmptyParens:
-            return DeckEditorTr("The parentheses hold no search term.");
+            return QCoreApplication::translate("DeckEditor",
+                                               "The parentheses hold no search term.");
         case Kind::TooLong:
-            return DeckEditorTr("The search is too long.");
+            return QCoreApplication::translate("DeckEditor", "The search is too long.");
         case Kind::TooDeep:
-            return DeckEditorTr("Parentheses and \"-\" may lie at most %1 deep inside each other.")
+            return QCoreApplication::translate(
+                       "DeckEditor",
+                       "Parentheses and \"-\" may lie at most %1 deep inside each other.")
                 .arg(SearchQuery::kMaxDepth);
     }
     return {};

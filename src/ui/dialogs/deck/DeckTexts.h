@@ -9,9 +9,6 @@
 
 namespace tabrillo {
 
-// A text of the deck editor in the player's language.
-QString DeckEditorTr(const char* text);
-
 // The words the deck editor shows for what deck building counts: the type groups ("Creatures"),
 // the colours ("Green"), a group of the deck list with its count ("Cost 2 (7)").
 QString TypeGroupName(TypeGroup group);
