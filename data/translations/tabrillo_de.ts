@@ -6,687 +6,687 @@
     <message>
         <source>+1/+1</source>
         <extracomment>Counter names: each stands alone (on a card, in the status line) and in the log&apos;s sentences (&quot;3 charge counters&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+1/+1</translation>
     </message>
     <message>
         <source>-1/-1</source>
-        <translation type="unfinished"></translation>
+        <translation>-1/-1</translation>
     </message>
     <message>
         <source>charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung</translation>
     </message>
     <message>
         <source>loyalty</source>
-        <translation type="unfinished"></translation>
+        <translation>Loyalität</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>poison</source>
-        <translation type="unfinished"></translation>
+        <translation>Gift</translation>
     </message>
     <message>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahrung</translation>
     </message>
 </context>
 <context>
     <name>DeckEditor</name>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>No cards in the deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karten im Deck.</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>Creatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreaturen</translation>
     </message>
     <message>
         <source>Instants</source>
-        <translation type="unfinished"></translation>
+        <translation>Spontanzauber</translation>
     </message>
     <message>
         <source>Interrupts</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechungen</translation>
     </message>
     <message>
         <source>Sorceries</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexereien</translation>
     </message>
     <message>
         <source>Enchantments</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzauberungen</translation>
     </message>
     <message>
         <source>Artifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte</translation>
     </message>
     <message>
         <source>Lands</source>
-        <translation type="unfinished"></translation>
+        <translation>Länder</translation>
     </message>
     <message>
         <source>Other cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Karten</translation>
     </message>
     <message>
         <source>Unknown cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Karten</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Land</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakt</translation>
     </message>
     <message>
         <source>No colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farblos</translation>
     </message>
     <message>
         <source>Cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten %1</translation>
     </message>
     <message>
         <source>Main Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptdeck</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>This quote is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Anführungszeichen wird nie geschlossen.</translation>
     </message>
     <message>
         <source>The quotes hold nothing to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Anführungszeichen steht nichts zum Suchen.</translation>
     </message>
     <message>
         <source>%1 needs something to look for right after it, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 muss direkt etwas zum Suchen folgen, etwa %2.</translation>
     </message>
     <message>
         <source>There is no field %1. Use t:, o: or c:, or cmc, pow or tou with a comparison such as cmc&lt;=3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Feld %1. Verwende t:, o: oder c: oder cmc, pow oder tou mit einem Vergleich wie cmc&lt;=3.</translation>
     </message>
     <message>
         <source>%1 needs a number after it, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 muss eine Zahl folgen, etwa %2.</translation>
     </message>
     <message>
         <source>%1 is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl.</translation>
     </message>
     <message>
         <source>%1 is no colour. Use white, blue, black, red, green, gold, land or artifact.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Farbe. Verwende white, blue, black, red, green, gold, land oder artifact.</translation>
     </message>
     <message>
         <source>&quot;or&quot; needs a search term on each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>„or“ braucht auf beiden Seiten einen Suchbegriff.</translation>
     </message>
     <message>
         <source>&quot;and&quot; needs a search term on each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>„and“ braucht auf beiden Seiten einen Suchbegriff.</translation>
     </message>
     <message>
         <source>&quot;-&quot; needs a search term right after it, such as -t:land.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach „-“ muss direkt ein Suchbegriff folgen, etwa -t:land.</translation>
     </message>
     <message>
         <source>This &quot;(&quot; is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese „(“ wird nie geschlossen.</translation>
     </message>
     <message>
         <source>This &quot;)&quot; has no &quot;(&quot; before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dieser „)“ steht keine „(“.</translation>
     </message>
     <message>
         <source>The parentheses hold no search term.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Klammern steht kein Suchbegriff.</translation>
     </message>
     <message>
         <source>The search is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche ist zu lang.</translation>
     </message>
     <message>
         <source>Parentheses and &quot;-&quot; may lie at most %1 deep inside each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammern und „-“ dürfen höchstens %1 Ebenen tief ineinander stehen.</translation>
     </message>
 </context>
 <context>
     <name>Executor</name>
     <message>
         <source>missing or invalid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl fehlt oder ist ungültig</translation>
     </message>
     <message>
         <source>no such card</source>
-        <translation type="unfinished"></translation>
+        <translation>keine solche Karte</translation>
     </message>
     <message>
         <source>no such player</source>
-        <translation type="unfinished"></translation>
+        <translation>kein solcher Spieler</translation>
     </message>
     <message>
         <source>no such location</source>
-        <translation type="unfinished"></translation>
+        <translation>kein solcher Ort</translation>
     </message>
     <message>
         <source>position outside the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Position außerhalb der Liste</translation>
     </message>
     <message>
         <source>card not on the playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte nicht auf dem Spielfeld</translation>
     </message>
     <message>
         <source>turn limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuggrenze erreicht</translation>
     </message>
     <message>
         <source>number out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>missing or invalid name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name fehlt oder ist ungültig</translation>
     </message>
     <message>
         <source>invalid power, toughness or text</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Stärke, Widerstandskraft oder ungültiger Text</translation>
     </message>
     <message>
         <source>no such counter</source>
-        <translation type="unfinished"></translation>
+        <translation>keine solche Marke</translation>
     </message>
     <message>
         <source>too many counters</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Marken</translation>
     </message>
     <message>
         <source>too many cards</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Karten</translation>
     </message>
     <message>
         <source>card not in the player&apos;s hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte nicht auf der Hand des Spielers</translation>
     </message>
     <message>
         <source>card not face down</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte liegt nicht verdeckt</translation>
     </message>
     <message>
         <source>the deck is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>das Deck ist leer</translation>
     </message>
     <message>
         <source>the hand is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Hand ist leer</translation>
     </message>
     <message>
         <source>card not among the top cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte nicht unter den obersten Karten</translation>
     </message>
     <message>
         <source>card named twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte doppelt genannt</translation>
     </message>
     <message>
         <source>invalid draw</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges Ziehen</translation>
     </message>
     <message>
         <source>missing or invalid target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel fehlt oder ist ungültig</translation>
     </message>
     <message>
         <source>no such arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>kein solcher Pfeil</translation>
     </message>
     <message>
         <source>arrow already drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil schon gezeichnet</translation>
     </message>
     <message>
         <source>too many arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Pfeile</translation>
     </message>
     <message>
         <source>card not attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte nicht angelegt</translation>
     </message>
     <message>
         <source>card already attached there</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte dort schon angelegt</translation>
     </message>
     <message>
         <source>the host is attached to a card</source>
-        <translation type="unfinished"></translation>
+        <translation>der Träger ist selbst an eine Karte angelegt</translation>
     </message>
     <message>
         <source>cards are attached to the card</source>
-        <translation type="unfinished"></translation>
+        <translation>an die Karte sind Karten angelegt</translation>
     </message>
     <message>
         <source>too many cards attached</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele angelegte Karten</translation>
     </message>
     <message>
         <source>turn phases not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugphasen nicht eingeblendet</translation>
     </message>
     <message>
         <source>invalid note</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Notiz</translation>
     </message>
     <message>
         <source>Ignored command (%1): %2</source>
         <extracomment>%1 why, %2 the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Befehl übergangen (%1): %2</translation>
     </message>
     <message>
         <source>%1 cannot draw a card: the deck is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann keine Karte ziehen: Das Deck ist leer.</translation>
     </message>
     <message>
         <source>%1 shuffles deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mischt das Deck.</translation>
     </message>
     <message>
         <source>Next turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Zug.</translation>
     </message>
     <message>
         <source>%1 says: &apos;%2&apos;</source>
         <extracomment>%1 a player, %2 what they typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sagt: „%2“</translation>
     </message>
     <message>
         <source>Illegal command received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässigen Befehl empfangen.</translation>
     </message>
 </context>
 <context>
     <name>Narration</name>
     <message>
         <source>nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>nirgendwo</translation>
     </message>
     <message>
         <source>playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>%1&apos;s deck</source>
         <extracomment>%1 is a player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deck von %1</translation>
     </message>
     <message>
         <source>%1&apos;s hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand von %1</translation>
     </message>
     <message>
         <source>%1&apos;s graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Friedhof von %1</translation>
     </message>
     <message>
         <source>%1&apos;s exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exil von %1</translation>
     </message>
     <message>
         <source>%1&apos;s face-down exile</source>
-        <translation type="unfinished"></translation>
+        <translation>verdecktes Exil von %1</translation>
     </message>
     <message>
         <source>a face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>eine verdeckte Karte</translation>
     </message>
     <message>
         <source>A face-down card</source>
         <extracomment>At the start of a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine verdeckte Karte</translation>
     </message>
     <message>
         <source>a card</source>
         <extracomment>A card no one has seen, put face down into exile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine Karte</translation>
     </message>
     <message>
         <source>A card</source>
         <extracomment>At the start of a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Karte</translation>
     </message>
     <message>
         <source>%1 removes the token %2 from the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernt das Token %2 aus dem Spiel.</translation>
     </message>
     <message>
         <source>%1 buries %2 from hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 legt %2 aus der Hand auf den Friedhof.</translation>
     </message>
     <message>
         <source>%1 inserts a card into library from hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schiebt eine Karte aus der Hand in die Bibliothek.</translation>
     </message>
     <message>
         <source>%1 pulls %2 from library and buries it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt %2 aus der Bibliothek und legt sie auf den Friedhof.</translation>
     </message>
     <message>
         <source>%1 draws a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zieht eine Karte.</translation>
     </message>
     <message>
         <source>%1 returns %2 to hand from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt %2 vom Friedhof auf die Hand.</translation>
     </message>
     <message>
         <source>%1 inserts %2 into library from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schiebt %2 vom Friedhof in die Bibliothek.</translation>
     </message>
     <message>
         <source>%1 returns %2 to hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt %2 auf die Hand zurück.</translation>
     </message>
     <message>
         <source>%1 buries %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 legt %2 auf den Friedhof.</translation>
     </message>
     <message>
         <source>%1 returns %2 to library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 legt %2 in die Bibliothek zurück.</translation>
     </message>
     <message>
         <source>%1 plays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt %2.</translation>
     </message>
     <message>
         <source>%1 plays %2 from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt %2 aus dem Friedhof.</translation>
     </message>
     <message>
         <source>%1 plays %2 from library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt %2 aus der Bibliothek.</translation>
     </message>
     <message>
         <source>%1 exiles %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schickt %2 ins Exil.</translation>
     </message>
     <message>
         <source>%1 pulls %2 from library and exiles it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt %2 aus der Bibliothek und schickt sie ins Exil.</translation>
     </message>
     <message>
         <source>%1 exiles %2 from hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schickt %2 aus der Hand ins Exil.</translation>
     </message>
     <message>
         <source>%1 exiles %2 from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schickt %2 vom Friedhof ins Exil.</translation>
     </message>
     <message>
         <source>%1 turns %2 face up in exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deckt %2 im Exil auf.</translation>
     </message>
     <message>
         <source>%1 exiles %2 face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schickt %2 verdeckt ins Exil.</translation>
     </message>
     <message>
         <source>%1 exiles %2 face down from library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schickt %2 verdeckt aus der Bibliothek ins Exil.</translation>
     </message>
     <message>
         <source>%1 exiles %2 face down from hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schickt %2 verdeckt aus der Hand ins Exil.</translation>
     </message>
     <message>
         <source>%1 exiles %2 face down from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schickt %2 verdeckt vom Friedhof ins Exil.</translation>
     </message>
     <message>
         <source>%1 turns %2 face down in exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dreht %2 im Exil auf die Rückseite.</translation>
     </message>
     <message>
         <source>%1 plays %2 from exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt %2 aus dem Exil.</translation>
     </message>
     <message>
         <source>%1 inserts %2 into library from exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schiebt %2 aus dem Exil in die Bibliothek.</translation>
     </message>
     <message>
         <source>%1 returns %2 to hand from exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt %2 aus dem Exil auf die Hand.</translation>
     </message>
     <message>
         <source>%1 buries %2 from exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 legt %2 aus dem Exil auf den Friedhof.</translation>
     </message>
     <message>
         <source>%1 moved to %2 from %3.</source>
         <extracomment>%1 a card, %2 the place it went to, %3 the place it came from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von %3 nach %2 verschoben.</translation>
     </message>
     <message>
         <source>%1 moved on the playing field.</source>
         <extracomment>%1 a card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf dem Spielfeld verschoben.</translation>
     </message>
     <message>
         <source>%1 moved within %2.</source>
         <extracomment>%1 a card, %2 a place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde in %2 umsortiert.</translation>
     </message>
     <message>
         <source>Taps %1</source>
         <extracomment>%1 a card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tappt %1</translation>
     </message>
     <message>
         <source>Untaps %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enttappt %1</translation>
     </message>
     <message>
         <source>%1&apos;s controller is now %2</source>
         <extracomment>%1 a card, %2 a player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird jetzt von %2 kontrolliert</translation>
     </message>
     <message>
         <source>%1 life is now %2 (%3).</source>
         <extracomment>%1 a player, %2 the new life total, %3 the change (-3, 2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat jetzt %2 Lebenspunkte (%3).</translation>
     </message>
     <message>
         <source>%1 counters on %2 from %3 to %4.</source>
         <extracomment>%1 a counter&apos;s name, %2 a card or player, %3 and %4 the counts before and after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marken „%1“ auf %2 von %3 auf %4.</translation>
     </message>
     <message>
         <source>the arrow from %1 to %2.</source>
         <extracomment>%1 and %2 the card and the card or player an arrow joins.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>den Pfeil von %1 auf %2.</translation>
     </message>
     <message>
         <source>removing the arrow from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Entfernen des Pfeils von %1 auf %2.</translation>
     </message>
     <message>
         <source>removing %1 arrows.</source>
         <extracomment>%1 a count of two or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Entfernen von %1 Pfeilen.</translation>
     </message>
     <message>
         <source>showing the turn phases.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Einblenden der Zugphasen.</translation>
     </message>
     <message>
         <source>hiding the turn phases.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausblenden der Zugphasen.</translation>
     </message>
     <message>
         <source>clearing the phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zurücksetzen der Phase.</translation>
     </message>
     <message>
         <source>the phase set to %1.</source>
         <extracomment>%1 a phase&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>den Wechsel in die Phase %1.</translation>
     </message>
     <message>
         <source>%1 attached to %2.</source>
         <extracomment>%1 a card, %2 the card it is attached to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Anlegen von %1 an %2.</translation>
     </message>
     <message>
         <source>%1 detached from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lösen von %1 von %2.</translation>
     </message>
     <message>
         <source>the doesn&apos;t untap mark on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Markierung „enttappt nicht“ auf %1.</translation>
     </message>
     <message>
         <source>the doesn&apos;t untap mark taken off %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Entfernen der Markierung „enttappt nicht“ von %1.</translation>
     </message>
     <message>
         <source>the note on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Notiz auf %1.</translation>
     </message>
     <message>
         <source>the note taken off %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Entfernen der Notiz von %1.</translation>
     </message>
     <message>
         <source>%1 plays a random card.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt eine zufällige Karte.</translation>
     </message>
     <message>
         <source>%1 takes back: %2</source>
         <extracomment>%1 a player, %2 what they did, told in one of the sentences here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt zurück: %2</translation>
     </message>
 </context>
 <context>
     <name>Phases</name>
     <message>
         <source>untap</source>
-        <translation type="unfinished"></translation>
+        <translation>Enttappen</translation>
     </message>
     <message>
         <source>upkeep</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgung</translation>
     </message>
     <message>
         <source>draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen</translation>
     </message>
     <message>
         <source>main</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptphase</translation>
     </message>
     <message>
         <source>combat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampf</translation>
     </message>
     <message>
         <source>second main</source>
-        <translation type="unfinished"></translation>
+        <translation>zweite Hauptphase</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>No game in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spiel im Gang</translation>
     </message>
     <message>
         <source>Turn %1 (Your turn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1 (Du bist am Zug)</translation>
     </message>
     <message>
         <source>Turn %1 (Opponent&apos;s turn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1 (Gegner ist am Zug)</translation>
     </message>
     <message>
         <source>Tabrillo - %1</source>
         <extracomment>The window&apos;s title: the program&apos;s name, then whose turn it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabrillo - %1</translation>
     </message>
     <message numerus="yes">
         <source>%1:%2 life, %n cards</source>
         <comment>%1:%2 life, %n cards</comment>
         <extracomment>A player&apos;s status line: %1 the name, %2 the life points, %n the cards in hand.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1:%2 Leben, %n Karte</numerusform>
+            <numerusform>%1:%2 Leben, %n Karten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
         <extracomment>The status line goes on with a player counter: %2 how many, %3 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 <context>
@@ -694,763 +694,779 @@
     <message>
         <source>%1&apos;s %2 counters are now %3 (%4).</source>
         <extracomment>%1 a card or player, %2 the counter&apos;s name, %3 the count now, %4 the change (-3, 2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marken „%2“ auf %1: jetzt %3 (%4).</translation>
     </message>
     <message numerus="yes">
         <source>%1 puts %n %2 counters on %3 (now %4).</source>
         <comment>%1 puts %n %2 counter on %3 (now %4).</comment>
         <extracomment>%1 a player, %n how many, %2 the counter&apos;s name, %3 a card, %4 the count now.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 legt %n Marke „%2“ auf %3 (jetzt %4).</numerusform>
+            <numerusform>%1 legt %n Marken „%2“ auf %3 (jetzt %4).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 removes %n %2 counters from %3 (now %4).</source>
         <comment>%1 removes %n %2 counter from %3 (now %4).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 entfernt %n Marke „%2“ von %3 (jetzt %4).</numerusform>
+            <numerusform>%1 entfernt %n Marken „%2“ von %3 (jetzt %4).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 gets %n %2 counters (now %3).</source>
         <comment>%1 gets %n %2 counter (now %3).</comment>
         <extracomment>%1 a player, %n how many, %2 the counter&apos;s name, %3 the count now.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 erhält %n Marke „%2“ (jetzt %3).</numerusform>
+            <numerusform>%1 erhält %n Marken „%2“ (jetzt %3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 loses %n %2 counters (now %3).</source>
         <comment>%1 loses %n %2 counter (now %3).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 verliert %n Marke „%2“ (jetzt %3).</numerusform>
+            <numerusform>%1 verliert %n Marken „%2“ (jetzt %3).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 creates the token %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erzeugt das Token %2.</translation>
     </message>
     <message>
         <source>%1 creates the token %2 (%3).</source>
         <extracomment>%3 its power and toughness, as 2/2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erzeugt das Token %2 (%3).</translation>
     </message>
     <message>
         <source>%1 plays a card face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt eine Karte verdeckt aus.</translation>
     </message>
     <message>
         <source>%1 turns %2 face up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deckt %2 auf.</translation>
     </message>
     <message numerus="yes">
         <source>%1 looks at the top %n cards of the deck.</source>
         <comment>%1 looks at the top card of the deck.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sieht sich die oberste Karte des Decks an.</numerusform>
+            <numerusform>%1 sieht sich die obersten %n Karten des Decks an.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 puts %n cards on top of the deck and %2 on the bottom.</source>
         <comment>%1 puts %n card on top of the deck and %2 on the bottom.</comment>
         <extracomment>%n cards go on top, %2 on the bottom.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 legt %n Karte oben auf das Deck und %2 unter das Deck.</numerusform>
+            <numerusform>%1 legt %n Karten oben auf das Deck und %2 unter das Deck.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 puts %n cards back on top of the deck.</source>
         <comment>%1 puts %n card back on top of the deck.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 legt %n Karte zurück oben auf das Deck.</numerusform>
+            <numerusform>%1 legt %n Karten zurück oben auf das Deck.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 puts %n cards on the bottom of the deck.</source>
         <comment>%1 puts %n card on the bottom of the deck.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 legt %n Karte unter das Deck.</numerusform>
+            <numerusform>%1 legt %n Karten unter das Deck.</numerusform>
         </translation>
     </message>
     <message>
         <source>a card</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Karte</translation>
     </message>
     <message>
         <source>%1 puts %2 on the bottom of the deck.</source>
         <extracomment>%1 a player, %2 a card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 legt %2 unter das Deck.</translation>
     </message>
     <message>
         <source>%1 puts %2 on the bottom of %3&apos;s deck.</source>
         <extracomment>%1 a player, %2 a card, %3 the player whose deck it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 legt %2 unter das Deck von %3.</translation>
     </message>
     <message>
         <source>%1 takes a mulligan and draws no cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt einen Mulligan und zieht keine Karten.</translation>
     </message>
     <message numerus="yes">
         <source>%1 takes a mulligan and draws %n cards.</source>
         <comment>%1 takes a mulligan and draws %n card.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 nimmt einen Mulligan und zieht %n Karte.</numerusform>
+            <numerusform>%1 nimmt einen Mulligan und zieht %n Karten.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 reveals an empty hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt eine leere Hand vor.</translation>
     </message>
     <message numerus="yes">
         <source>%1 reveals the hand: %2 and %n more.</source>
         <comment>%1 reveals the hand: %2 and %n more.</comment>
         <extracomment>%2 the names of the first cards, %n how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zeigt die Hand vor: %2 und %n weitere.</numerusform>
+            <numerusform>%1 zeigt die Hand vor: %2 und %n weitere.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 reveals the hand: %2.</source>
         <extracomment>%2 the names of the cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt die Hand vor: %2.</translation>
     </message>
     <message>
         <source>%1 reveals a random card from the hand: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt eine zufällige Karte aus der Hand vor: %2.</translation>
     </message>
     <message>
         <source>%1 reveals %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt %2 vor.</translation>
     </message>
     <message>
         <source>%1 reveals a face-down card: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt eine verdeckte Karte vor: %2.</translation>
     </message>
     <message>
         <source>%1 rolls an %2-sided die: %3.</source>
         <extracomment>%1 a player, %2 the die&apos;s sides, %3 what it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 würfelt mit einem %2-seitigen Würfel: %3.</translation>
     </message>
     <message>
         <source>%1 rolls a %2-sided die: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 würfelt mit einem %2-seitigen Würfel: %3.</translation>
     </message>
     <message>
         <source>%1 flips a coin: heads.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wirft eine Münze: Kopf.</translation>
     </message>
     <message>
         <source>%1 flips a coin: tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wirft eine Münze: Zahl.</translation>
     </message>
     <message>
         <source>%1 points %2 at %3</source>
         <extracomment>%1 a player, %2 a card, %3 the card or player the arrow points at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt mit %2 auf %3</translation>
     </message>
     <message>
         <source>%1 removes the arrow from %2 to %3.</source>
         <extracomment>%1 a player, %2 a card, %3 the card or player the arrow pointed at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernt den Pfeil von %2 auf %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 removes %n arrows.</source>
         <comment>%1 removes %n arrow.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 entfernt %n Pfeil.</numerusform>
+            <numerusform>%1 entfernt %n Pfeile.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 attaches %2 to %3</source>
         <extracomment>%1 a player, %2 the card attached, %3 the card it is attached to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 legt %2 an %3 an</translation>
     </message>
     <message>
         <source>%1 detaches %2 from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löst %2 von %3.</translation>
     </message>
     <message>
         <source>%1 shows the turn phases.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blendet die Zugphasen ein.</translation>
     </message>
     <message>
         <source>%1 hides the turn phases.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blendet die Zugphasen aus.</translation>
     </message>
     <message>
         <source>%1 clears the phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 setzt die Phase zurück.</translation>
     </message>
     <message>
         <source>%1 sets the phase to %2.</source>
         <extracomment>%1 a player, %2 a phase&apos;s name: &quot;untap&quot;, &quot;combat&quot;, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 setzt die Phase auf %2.</translation>
     </message>
     <message>
         <source>%1 marks %2: doesn&apos;t untap.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 markiert %2: enttappt nicht.</translation>
     </message>
     <message>
         <source>%1 takes the doesn&apos;t untap mark off %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernt die Markierung „enttappt nicht“ von %2.</translation>
     </message>
     <message>
         <source>%1 clears the note on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löscht die Notiz auf %2.</translation>
     </message>
     <message>
         <source>%1 writes a note on %2: &apos;%3&apos;</source>
         <extracomment>%1 a player, %2 a card, %3 the note as the player wrote it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 schreibt eine Notiz auf %2: „%3“</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>There is nothing of yours to undo in this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Zug gibt es nichts von dir rückgängig zu machen.</translation>
     </message>
     <message>
         <source>A shuffle cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischen lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>That action can no longer be undone: the table has changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aktion lässt sich nicht mehr rückgängig machen: Der Tisch hat sich seitdem verändert.</translation>
     </message>
     <message>
         <source>The action could not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktion konnte nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Making a token cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Erzeugen eines Tokens lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Playing a card face down cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das verdeckte Ausspielen einer Karte lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Turning a card face up cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aufdecken einer Karte lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Putting a card at the bottom of the deck cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Karte unter das Deck zu legen lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Putting the deck&apos;s top cards in order cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ordnen der obersten Karten des Decks lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>A mulligan cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Mulligan lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Playing a random card cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielen einer zufälligen Karte lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>A face-down card that left the field cannot be brought back face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine verdeckte Karte, die das Spielfeld verlassen hat, kann nicht verdeckt zurückgeholt werden.</translation>
     </message>
     <message>
         <source>A token that left the field is gone and cannot be brought back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Token, das das Spielfeld verlassen hat, ist fort und kann nicht zurückgeholt werden.</translation>
     </message>
     <message>
         <source>A card that left the field has lost its counters and cannot be brought back with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Karte, die das Spielfeld verlassen hat, hat ihre Marken verloren und kann nicht mit ihnen zurückgeholt werden.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ArenaContext</name>
     <message>
         <source>You are not the card&apos;s controller. You may not manipulate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kontrollierst diese Karte nicht. Du darfst sie nicht bewegen.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ArenaFieldAccessible</name>
     <message>
         <source>a face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>eine verdeckte Karte</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1</translation>
     </message>
     <message>
         <source>face down</source>
-        <translation type="unfinished"></translation>
+        <translation>verdeckt</translation>
     </message>
     <message>
         <source>controlled by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolliert von %1</translation>
     </message>
     <message>
         <source>at %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1, %2</translation>
     </message>
     <message>
         <source>counters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Marken: </translation>
     </message>
     <message>
         <source>doesn&apos;t untap</source>
-        <translation type="unfinished"></translation>
+        <translation>enttappt nicht</translation>
     </message>
     <message>
         <source>attached to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>angelegt an %1</translation>
     </message>
     <message>
         <source>carries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>trägt %1</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>%1 points it at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt damit auf %2</translation>
     </message>
     <message>
         <source>%1 points %2 at it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt mit %2 darauf</translation>
     </message>
     <message>
         <source>note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz: </translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Counters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Marken: </translation>
     </message>
     <message>
         <source>Tapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Getappt</translation>
     </message>
     <message>
         <source>Doesn&apos;t untap</source>
-        <translation type="unfinished"></translation>
+        <translation>Enttappt nicht</translation>
     </message>
     <message>
         <source>Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz: </translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ArenaMenus</name>
     <message>
         <source>Player &amp;Counters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler&amp;marken...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel...</translation>
     </message>
     <message>
         <source>Save &amp;Log As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protokoll speichern unter...</translation>
     </message>
     <message>
         <source>Open Game &amp;Record...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel&amp;aufzeichnung öffnen...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;Draw Card</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karte ziehen</translation>
     </message>
     <message>
         <source>&amp;Next Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster Zug</translation>
     </message>
     <message>
         <source>&amp;Untap Your Permanents</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleibende Karten en&amp;ttappen</translation>
     </message>
     <message>
         <source>Set &amp;Life...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lebenspunkte setzen...</translation>
     </message>
     <message>
         <source>Play &amp;Random Card</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zufällige Karte spielen</translation>
     </message>
     <message>
         <source>Shuffle Dec&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck &amp;mischen</translation>
     </message>
     <message>
         <source>Send &amp;Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht s&amp;enden...</translation>
     </message>
     <message>
         <source>&amp;Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterbrechen</translation>
     </message>
     <message>
         <source>Und&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Create &amp;Token...</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;oken erzeugen...</translation>
     </message>
     <message>
         <source>&amp;Player Counters...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pielermarken...</translation>
     </message>
     <message>
         <source>Look at Top &amp;Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;berste Karten ansehen...</translation>
     </message>
     <message>
         <source>Re&amp;veal Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hand vorzeigen</translation>
     </message>
     <message>
         <source>Reveal R&amp;andom Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Karte &amp;vorzeigen</translation>
     </message>
     <message>
         <source>Mulli&amp;gan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulli&amp;gan</translation>
     </message>
     <message>
         <source>Roll Di&amp;e...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Würfeln...</translation>
     </message>
     <message>
         <source>&amp;Flip Coin</source>
-        <translation type="unfinished"></translation>
+        <translation>Münze wer&amp;fen</translation>
     </message>
     <message>
         <source>E&amp;xile Top Card of Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberste Karte ins E&amp;xil</translation>
     </message>
     <message>
         <source>Exile Top Card Face Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberste Karte ver&amp;deckt ins Exil</translation>
     </message>
     <message>
         <source>Remove Arrow&amp;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfe&amp;ile entfernen</translation>
     </message>
     <message>
         <source>Turn P&amp;hases</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugph&amp;asen</translation>
     </message>
     <message>
         <source>&amp;Show Turn Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugphasen &amp;einblenden</translation>
     </message>
     <message>
         <source>&amp;Next Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Phase</translation>
     </message>
     <message>
         <source>&amp;Previous Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Phase</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Connection Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbindungen...</translation>
     </message>
     <message>
         <source>&amp;Deck Editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deck-Editor...</translation>
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt...</translation>
     </message>
     <message>
         <source>&amp;Starting a Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel s&amp;tarten...</translation>
     </message>
     <message>
         <source>&amp;Playing the Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel &amp;spielen...</translation>
     </message>
     <message>
         <source>&amp;About Tabrillo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Tabrillo...</translation>
     </message>
     <message>
         <source>Tabrillo version 0.08</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabrillo Version 0.08</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tappen</translation>
     </message>
     <message>
         <source>&amp;Switch controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolle &amp;wechseln</translation>
     </message>
     <message>
         <source>&amp;Bury</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den &amp;Friedhof</translation>
     </message>
     <message>
         <source>Return to &amp;Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die &amp;Hand</translation>
     </message>
     <message>
         <source>Return to Top Of &amp;Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben auf das Deck</translation>
     </message>
     <message>
         <source>&amp;View Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte an&amp;sehen...</translation>
     </message>
     <message>
         <source>Switch &amp;Card Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten&amp;größe wechseln</translation>
     </message>
     <message>
         <source>Turn &amp;Face Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufde&amp;cken</translation>
     </message>
     <message>
         <source>&amp;Peek at Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verdeckt ansehen...</translation>
     </message>
     <message>
         <source>&amp;Reveal to Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Gegner &amp;zeigen</translation>
     </message>
     <message>
         <source>Return to Botto&amp;m Of Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unter das Deck</translation>
     </message>
     <message>
         <source>Exi&amp;le Face Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;deckt ins Exil</translation>
     </message>
     <message>
         <source>Po&amp;int at...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pfeil auf...</translation>
     </message>
     <message>
         <source>Point at Pla&amp;yer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil auf Spiele&amp;r</translation>
     </message>
     <message>
         <source>Remove Arro&amp;ws</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfe&amp;ile entfernen</translation>
     </message>
     <message>
         <source>&amp;Attach to...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anlegen an...</translation>
     </message>
     <message>
         <source>Mar&amp;k as Doesn&apos;t Untap</source>
-        <translation type="unfinished"></translation>
+        <translation>Als „enttappt nicht“ &amp;markieren</translation>
     </message>
     <message>
         <source>&amp;Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notiz...</translation>
     </message>
     <message>
         <source>&amp;Add Counter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke &amp;hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Remove Counter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke &amp;entfernen...</translation>
     </message>
     <message>
         <source>&amp;Set Counter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marken &amp;setzen...</translation>
     </message>
     <message>
         <source>Play &amp;Face Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verdeckt spielen</translation>
     </message>
     <message>
         <source>Exile Face Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdeck&amp;t ins Exil</translation>
     </message>
     <message>
         <source>Turn Face &amp;Up in Exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Exil &amp;aufdecken</translation>
     </message>
     <message>
         <source>Turn Face Do&amp;wn in Exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Exil &amp;verdecken</translation>
     </message>
     <message>
         <source>&amp;Untap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enttappen</translation>
     </message>
     <message>
         <source>Player &amp;%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;%1: %2</translation>
     </message>
     <message>
         <source>Add a %1 Counter (now %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Marke „%1“ hinzufügen (jetzt %2)</translation>
     </message>
     <message>
         <source>Remove a %1 Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Marke „%1“ entfernen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>E&amp;xile</source>
+        <translation>Ins E&amp;xil</translation>
+    </message>
+    <message>
+        <source>D&amp;etach</source>
+        <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>C&amp;ounters</source>
+        <translation>Mar&amp;ken</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ArenaView</name>
     <message>
         <source>Zoom %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1 %</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CardFacesView</name>
     <message>
         <source>×%1</source>
-        <translation type="unfinished"></translation>
+        <translation>×%1</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CardListItems</name>
     <message>
         <source>, no cost</source>
-        <translation type="unfinished"></translation>
+        <translation>, keine Kosten</translation>
     </message>
     <message>
         <source>, cost </source>
-        <translation type="unfinished"></translation>
+        <translation>, Kosten </translation>
     </message>
     <message>
         <source>Your hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Hand</translation>
     </message>
     <message>
         <source>Your graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Friedhof</translation>
     </message>
     <message>
         <source>Opponent&apos;s graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Friedhof des Gegners</translation>
     </message>
     <message>
         <source>Your exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Exil</translation>
     </message>
     <message>
         <source>Your face-down exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein verdecktes Exil</translation>
     </message>
     <message>
         <source>Opponent&apos;s exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exil des Gegners</translation>
     </message>
     <message>
         <source>Opponent&apos;s face-down exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdecktes Exil des Gegners</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CardMarks</name>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CardPainter</name>
     <message>
         <source>Tapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Getappt</translation>
     </message>
     <message>
         <source>The card border picture %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kartenrahmenbild %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The card border picture %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kartenrahmenbild %1 kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <source>Speak LANG (de, en, es, fr), whatever the system and the settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>In SPRACHE sprechen (de, en, es, fr), was auch immer System und Einstellungen sagen.</translation>
     </message>
     <message>
         <source>LANG</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRACHE</translation>
     </message>
     <message>
         <source>Extensions to offer: all, none, names, -name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzubietende Erweiterungen: all, none, Namen, -Name.</translation>
     </message>
     <message>
         <source>SPEC</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEC</translation>
     </message>
     <message>
         <source>Offer none: talk as a plain program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine anbieten: wie ein einfaches Programm sprechen.</translation>
     </message>
     <message>
         <source>Usage: tabrillo [OPTION]... [FILE]
@@ -1462,7 +1478,15 @@ FILE is a deck file (.dec), which opens in the deck editor, or a game record
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tabrillo [OPTION]... [DATEI]
+Tabrillo, ein Tisch für ein Sammelkartenspiel mit Fantasy-Karten: zwei Spieler an
+ihren eigenen Rechnern, über das Internet oder eine Modemleitung, oder ein Spieler allein.
+
+DATEI ist eine Deckdatei (.dec), die sich im Deck-Editor öffnet, oder eine
+Spielaufzeichnung (.tabrec), die sich in einem Wiedergabefenster öffnet.
+
+Optionen:
+</translation>
     </message>
     <message>
         <source>
@@ -1477,129 +1501,140 @@ Environment:
 Exit status: 0 when the window was closed, 1 when a file cannot be used, 2 when the
 command line is wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Umgebung:
+  TABRILLO_EXTENSIONS=SPEC     wie --extensions=SPEC, sofern keine Option anderes sagt
+  TABRILLO_PORT_MAPPING=0      den Heimrouter nie bitten, den Port zum Lauschen zu öffnen
+  TABRILLO_COMM1..TABRILLO_COMM4  die Geräte der Modemanschlüsse 1 bis 4
+                               (/dev/ttyS0../dev/ttyS3)
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  die Sprache, sofern nicht --lang oder die
+                               Einstellungen eine wählen
+
+Rückgabewert: 0, wenn das Fenster geschlossen wurde, 1, wenn eine Datei nicht
+verwendbar ist, 2, wenn die Befehlszeile falsch ist.
+</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::DeckStatsPanel</name>
     <message>
         <source>Cost curve of the spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenkurve der Zaubersprüche</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Lands and spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Länder und Zaubersprüche</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+</translation>
     </message>
     <message>
         <source>Lands</source>
-        <translation type="unfinished"></translation>
+        <translation>Länder</translation>
     </message>
     <message>
         <source>Spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaubersprüche</translation>
     </message>
     <message>
         <source>Unknown cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Karten</translation>
     </message>
     <message>
         <source>Average cost of the spells: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche Kosten der Zaubersprüche: %1</translation>
     </message>
     <message>
         <source>Average cost of the spells: no spells yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche Kosten der Zaubersprüche: noch keine Zaubersprüche</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::DrawOddsPanel</name>
     <message>
         <source>At least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 1</translation>
     </message>
     <message>
         <source>At least 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 2</translation>
     </message>
     <message>
         <source>At least 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 3</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Chance of drawin&amp;g:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance, zu &amp;ziehen:</translation>
     </message>
     <message>
         <source>On the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nachziehender</translation>
     </message>
     <message>
         <source>On the play</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Beginnender</translation>
     </message>
     <message>
         <source>Lands</source>
-        <translation type="unfinished"></translation>
+        <translation>Länder</translation>
     </message>
     <message>
         <source>%1 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Karten</translation>
     </message>
     <message>
         <source>The deck is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Deck ist leer.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of the deck&apos;s %n cards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 der %n Karte des Decks.</numerusform>
+            <numerusform>%1: %2 der %n Karten des Decks.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Opening hand (%n cards)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Starthand (%n Karte)</numerusform>
+            <numerusform>Starthand (%n Karten)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>By turn %1 (%n cards)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bis Zug %1 (%n Karte)</numerusform>
+            <numerusform>Bis Zug %1 (%n Karten)</numerusform>
         </translation>
     </message>
 </context>
@@ -1607,1402 +1642,1437 @@ command line is wrong.
     <name>tabrillo::FieldInput</name>
     <message>
         <source>the face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>die verdeckte Karte</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::GameCommands</name>
     <message>
         <source>You may advance to the next turn only when it&apos;s your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst nur zum nächsten Zug wechseln, wenn du am Zug bist.</translation>
     </message>
     <message>
         <source>Enter new life points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Lebenspunkte eingeben.</translation>
     </message>
     <message>
         <source>Enter message to be sent to opponent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht an den Gegner eingeben.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::HelpWindow</name>
     <message>
         <source>Tabrillo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabrillo-Hilfe</translation>
     </message>
     <message>
         <source>The help file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::Languages</name>
     <message>
         <source>There is no translation into &quot;%1&quot;; the system&apos;s language is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Übersetzung in „%1“; die Sprache des Systems wird verwendet.</translation>
     </message>
     <message>
         <source>The translation %1 cannot be read; the program speaks English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersetzung %1 kann nicht gelesen werden; das Programm spricht Englisch.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::LinkKeeper</name>
     <message>
         <source>The game is held, and nobody is waiting for a call or calling. Connect again from the Connection Manager to resume it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist angehalten, und niemand wartet auf einen Anruf oder ruft an. Verbinde dich im Verbindungsmanager neu, um es fortzusetzen.</translation>
     </message>
     <message>
         <source>Paste your friend&apos;s new invitation in Connect via Internet... to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge die neue Einladung deines Freundes unter „Über das Internet verbinden...“ ein, um weiterzumachen.</translation>
     </message>
     <message>
         <source>Calling again in %1 s...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneuter Anruf in %1 s...</translation>
     </message>
     <message>
         <source>Stopped calling; connect again from the Connection Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen beendet; verbinde dich im Verbindungsmanager neu.</translation>
     </message>
     <message>
         <source>Listening again in %1 s...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneutes Lauschen in %1 s...</translation>
     </message>
     <message>
         <source>Calling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufe an...</translation>
     </message>
     <message>
         <source>Waiting on port %1 for the opponent to call again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf Port %1 darauf, dass der Gegner wieder anruft...</translation>
     </message>
     <message>
         <source>Stopped; connect again from the Connection Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten; verbinde dich im Verbindungsmanager neu.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::LogFile</name>
     <message>
         <source>Save Log As</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll speichern unter</translation>
     </message>
     <message>
         <source>Text files (*.txt)|*.txt|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)|*.txt|Alle Dateien (*)|*</translation>
     </message>
     <message>
         <source>The log could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll konnte nicht gespeichert werden.
+%1</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::PhaseBar</name>
     <message>
         <source>Turn phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugphasen</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ProgramStart</name>
     <message>
         <source>Settings: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen: %1.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ReachPanel</name>
     <message>
         <source>Copy &amp;Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einladung kopieren</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Copy Re&amp;ply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antwort kopieren</translation>
     </message>
     <message>
         <source>Ask the &amp;router to open the port</source>
-        <translation type="unfinished"></translation>
+        <translation>Den &amp;Router bitten, den Port zu öffnen</translation>
     </message>
     <message>
         <source>Your friend can call you at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Freund kann dich erreichen unter:</translation>
     </message>
     <message>
         <source>Send your friend this in&amp;vitation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicke deinem Freund diese Einla&amp;dung:</translation>
     </message>
     <message>
         <source>Paste your friend&apos;s reply co&amp;de here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge hier den Antwortcode deines &amp;Freundes ein:</translation>
     </message>
     <message>
         <source>&amp;Use Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort &amp;verwenden</translation>
     </message>
     <message>
         <source>Send your friend this reply code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicke deinem Freund diesen Antwortcode:</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellun&amp;gen...</translation>
     </message>
     <message>
         <source>Turned off for this run (TABRILLO_PORT_MAPPING=0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Lauf abgeschaltet (TABRILLO_PORT_MAPPING=0).</translation>
     </message>
     <message>
         <source>The code works until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code gilt bis %1.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ReplayPlayback</name>
     <message>
         <source>The record cannot be read beyond line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung kann ab Zeile %1 nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Going to line %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Zeile %1 von %2...</translation>
     </message>
     <message>
         <source>Line %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 von %2</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abspielen</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ReplayWindows</name>
     <message>
         <source>Open Game Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielaufzeichnung öffnen</translation>
     </message>
     <message>
         <source>Game records|*.tabrec|All files|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielaufzeichnungen|*.tabrec|Alle Dateien|*.*</translation>
     </message>
     <message>
         <source>The game record could not be opened.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielaufzeichnung konnte nicht geöffnet werden.
+%1</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::RouteSettings</name>
     <message>
         <source>no secret store</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüsselbund</translation>
     </message>
     <message>
         <source>Internet Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Interneteinstellungen</translation>
     </message>
     <message>
         <source>&amp;STUN servers:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;STUN-Server:</translation>
     </message>
     <message>
         <source>stun.example.org:3478, 192.0.2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>stun.example.org:3478, 192.0.2.5</translation>
     </message>
     <message>
         <source>&amp;Relay (TURN) server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relay-Server (TURN):</translation>
     </message>
     <message>
         <source>Relay &amp;user:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay-&amp;Benutzer:</translation>
     </message>
     <message>
         <source>Relay &amp;password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay-&amp;Passwort:</translation>
     </message>
     <message>
         <source>(kept; type to change it)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gespeichert; tippen, um es zu ändern)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Not a server: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Server: %1.</translation>
     </message>
     <message>
         <source>A relay needs the user name its operator gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Relay braucht den Benutzernamen, den dir sein Betreiber gegeben hat.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::SampleHandPanel</name>
     <message>
         <source>&amp;New Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Hand</translation>
     </message>
     <message>
         <source>Shuffle the whole deck and draw seven cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ganze Deck mischen und sieben Karten ziehen</translation>
     </message>
     <message>
         <source>Draw Anoth&amp;er</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch &amp;eine ziehen</translation>
     </message>
     <message>
         <source>Draw one more card from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine weitere Karte aus der Bibliothek ziehen</translation>
     </message>
     <message>
         <source>Mu&amp;lligan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mu&amp;lligan</translation>
     </message>
     <message>
         <source>Shuffle the hand back and draw one card fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hand zurückmischen und eine Karte weniger ziehen</translation>
     </message>
     <message>
         <source>&amp;Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom:</translation>
     </message>
     <message>
         <source>Sample hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielhand</translation>
     </message>
     <message>
         <source>Add cards to the deck, then press New Hand to draw seven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge dem Deck Karten hinzu und drücke dann „Neue Hand“, um sieben zu ziehen.</translation>
     </message>
     <message>
         <source>Press New Hand to draw seven cards from the deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke „Neue Hand“, um sieben Karten aus dem Deck zu ziehen.</translation>
     </message>
     <message>
         <source>In hand: %1. Left in the library: %2. Mulligans: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Hand: %1. Übrig in der Bibliothek: %2. Mulligans: %3.</translation>
     </message>
     <message>
         <source>The deck has changed since this hand was drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Deck hat sich geändert, seit diese Hand gezogen wurde.</translation>
     </message>
     <message>
         <source>Card %1 of the hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte %1 der Hand</translation>
     </message>
     <message>
         <source>Card %1, drawn after the hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte %1, nach der Hand gezogen</translation>
     </message>
     <message>
         <source>The deck is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Deck ist leer.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::Settings</name>
     <message>
         <source>the settings file %1 %2; it is kept as %3 and the settings start afresh</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 %2; sie wird als %3 aufbewahrt, und die Einstellungen beginnen neu</translation>
     </message>
     <message>
         <source>is a symbolic link, which is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein symbolischer Link, der unverändert bleibt</translation>
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine normale Datei</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>the settings file %1 %2; nothing is remembered this run</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 %2; in diesem Lauf wird nichts gespeichert</translation>
     </message>
     <message>
         <source>is larger than %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ist größer als %1 KiB</translation>
     </message>
     <message>
         <source>is not a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Einstellungsdatei</translation>
     </message>
     <message>
         <source>is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>ist fehlerhaft</translation>
     </message>
     <message>
         <source>the settings cannot be saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::TableActionCommands</name>
     <message>
         <source>Counters on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marken auf %1</translation>
     </message>
     <message>
         <source>How many cards from the top of your deck do you look at?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Karten oben von deinem Deck siehst du dir an?</translation>
     </message>
     <message>
         <source>Enter a number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine Zahl von 1 bis %1 ein.</translation>
     </message>
     <message>
         <source>How many sides has the die?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Seiten hat der Würfel?</translation>
     </message>
     <message>
         <source>Enter a number from 2 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine Zahl von 2 bis %1 ein.</translation>
     </message>
     <message>
         <source>the face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>die verdeckte Karte</translation>
     </message>
     <message>
         <source>Note on %1 (at most %2 characters, empty to clear it):</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz auf %1 (höchstens %2 Zeichen, leer zum Löschen):</translation>
     </message>
     <message>
         <source>A note holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz fasst höchstens %1 Zeichen.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::TableDialogs</name>
     <message>
         <source>Opponent at %1 port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner bei %1, Port %2</translation>
     </message>
     <message>
         <source>Modem on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem an %1</translation>
     </message>
     <message>
         <source>Listening on port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lausche auf Port %1</translation>
     </message>
     <message>
         <source>Comm errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler: %1</translation>
     </message>
     <message>
         <source>The opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gegner</translation>
     </message>
     <message>
         <source>You can go on with one table for both: send yours, and %1 can take it. Or give this game up and start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr könnt mit einem Tisch für beide weitermachen: Schicke deinen, und %1 kann ihn übernehmen. Oder gib dieses Spiel auf und beginne ein neues.</translation>
     </message>
     <message>
         <source>&amp;Send My Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Tisch &amp;senden</translation>
     </message>
     <message>
         <source>&amp;Give Up the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;aufgeben</translation>
     </message>
     <message>
         <source>%1 offers to go on with the table as it is on %1&apos;s side.
 
 Take it for both of you?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bietet an, mit dem Tisch weiterzumachen, wie er auf der Seite von %1 ist.
+
+Für euch beide übernehmen?</translation>
     </message>
     <message>
         <source>Relay Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay-Passwort</translation>
     </message>
     <message>
         <source>The password for the relay in the settings (it is not kept):</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für das Relay in den Einstellungen (es wird nicht gespeichert):</translation>
     </message>
     <message>
         <source>
 
 Start a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ein neues Spiel beginnen?</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::VisualDeckPanel</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Group &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppieren &amp;nach:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>&amp;Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom:</translation>
     </message>
     <message>
         <source>The deck as cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Deck als Karten</translation>
     </message>
     <message>
         <source>Drag cards here from the card list to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehe Karten aus der Kartenliste hierher, um sie hinzuzufügen.</translation>
     </message>
     <message>
         <source>Main Deck (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptdeck (0)</translation>
     </message>
     <message>
         <source>Sideboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sideboard</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::WidgetHelpers</name>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgCardInfo</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Casting cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Manakosten</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Rules text</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeltext</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstler</translation>
     </message>
     <message>
         <source>Power and toughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke und Widerstandskraft</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Casting cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manakosten:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Power/toughness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke/Widerstand:</translation>
     </message>
     <message>
         <source>Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstler:</translation>
     </message>
     <message>
         <source>Rules text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeltext:</translation>
     </message>
     <message>
         <source>%1 - Viewing card</source>
         <extracomment>%1 the card&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Karte ansehen</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgConnectModem</name>
     <message>
         <source>Establish Modem Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Modemverbindung herstellen</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <source>&amp;Setup ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrichten ...</translation>
     </message>
     <message>
         <source>&amp;Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbunden</translation>
     </message>
     <message>
         <source>C&amp;ancel connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung a&amp;bbrechen</translation>
     </message>
     <message>
         <source>Terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal:</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgConnectNet</name>
     <message>
         <source>Invalid port specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Port angegeben.</translation>
     </message>
     <message>
         <source>Specify a server address before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine Serveradresse an, bevor du fortfährst.</translation>
     </message>
     <message>
         <source>You have entered an invalid server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast eine ungültige Serveradresse eingegeben.</translation>
     </message>
     <message>
         <source>Already connected; disconnect first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon verbunden; trenne zuerst die Verbindung.</translation>
     </message>
     <message>
         <source>Establish Internet Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung herstellen</translation>
     </message>
     <message>
         <source>Connect As</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden als</translation>
     </message>
     <message>
         <source>&amp;Server (wait for call)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server (auf Anruf warten)</translation>
     </message>
     <message>
         <source>&amp;Client (caller)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Client (Anrufer)</translation>
     </message>
     <message>
         <source>Server &amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server&amp;adresse:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Connection closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung geschlossen.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde...</translation>
     </message>
     <message>
         <source>Connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lausche...</translation>
     </message>
     <message>
         <source>No wait is under way for this reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Antwort läuft kein Warten.</translation>
     </message>
     <message>
         <source>Connected to %1 port %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit %1, Port %2.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgCounters</name>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Marken</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Set to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setzen auf</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke</translation>
     </message>
     <message>
         <source>&amp;Counter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marke:</translation>
     </message>
     <message>
         <source>&amp;Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzahl:</translation>
     </message>
     <message>
         <source>Now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt: %1</translation>
     </message>
     <message>
         <source>Counters of the player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marken des Spielers:</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgCreateToken</name>
     <message>
         <source>Create Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token erzeugen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Toughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstandskraft</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Power/Toughness:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stärke/Widerstand:</translation>
     </message>
     <message>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text:</translation>
     </message>
     <message>
         <source>&amp;Recent tokens:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Tokens:</translation>
     </message>
     <message>
         <source>Recent tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Tokens</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgDeckEditor</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Sort the Deck By</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck &amp;sortieren nach</translation>
     </message>
     <message>
         <source>&amp;Deck Order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reihenfolge im Deck</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <source>&amp;Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kosten</translation>
     </message>
     <message>
         <source>&amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Typ</translation>
     </message>
     <message>
         <source>Co&amp;lour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe</translation>
     </message>
     <message>
         <source>&amp;Group the Deck By</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck &amp;gruppieren nach</translation>
     </message>
     <message>
         <source>N&amp;o Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ohne Gruppen</translation>
     </message>
     <message>
         <source>Card names, or t:land, o:draw, c:green, cmc&lt;=3, pow&gt;=2, tou=1, -word, or, parentheses. F1 tells more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartennamen, oder t:land, o:draw, c:green, cmc&lt;=3, pow&gt;=2, tou=1, -Wort, or, Klammern. F1 sagt mehr.</translation>
     </message>
     <message>
         <source>Recent searches (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Suchen (Alt+Unten)</translation>
     </message>
     <message>
         <source>Recent searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Suchen</translation>
     </message>
     <message>
         <source>Add to the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Deck hinzufügen</translation>
     </message>
     <message>
         <source>Add one copy of the chosen card to the deck (+ or Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Exemplar der gewählten Karte zum Deck hinzufügen (+ oder Eingabe)</translation>
     </message>
     <message>
         <source>Take one copy away (- or Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Exemplar wegnehmen (- oder Entf)</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistik</translation>
     </message>
     <message>
         <source>Dr&amp;aw Odds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ziehchancen</translation>
     </message>
     <message>
         <source>Sample &amp;Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispielhand</translation>
     </message>
     <message>
         <source>V&amp;isual Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;eck als Karten</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Karte</numerusform>
+            <numerusform>%1 von %n Karten</numerusform>
         </translation>
     </message>
     <message>
         <source>No card matches this search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karte passt zu dieser Suche.</translation>
     </message>
     <message>
         <source>The fault is here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fehler liegt hier: %1</translation>
     </message>
     <message>
         <source>No searches yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Suchen</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Sideboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sideboard</translation>
     </message>
     <message>
         <source>Add to the &amp;Deck	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum &amp;Deck hinzufügen	Eingabe</translation>
     </message>
     <message>
         <source>Add to the &amp;Sideboard	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum &amp;Sideboard hinzufügen	Strg+B</translation>
     </message>
     <message>
         <source>&amp;View Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte an&amp;sehen...</translation>
     </message>
     <message>
         <source>&amp;Add One Copy	+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Exemplar &amp;hinzufügen	+</translation>
     </message>
     <message>
         <source>&amp;Remove One Copy	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Exemplar &amp;entfernen	Entf</translation>
     </message>
     <message>
         <source>&amp;Move One to the Deck	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Eines ins &amp;Deck verschieben	Strg+B</translation>
     </message>
     <message>
         <source>&amp;Move One to the Sideboard	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Eines ins &amp;Sideboard verschieben	Strg+B</translation>
     </message>
     <message>
         <source>&amp;View Card...	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte an&amp;sehen...	Eingabe</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Deck</translation>
     </message>
     <message>
         <source>&amp;Open Deck...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck &amp;speichern</translation>
     </message>
     <message>
         <source>Save Deck &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>&amp;Text Deck List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Textliste des Decks...</translation>
     </message>
     <message>
         <source>&amp;Cockatrice Deck (.cod)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cockatrice-Deck (.cod)...</translation>
     </message>
     <message>
         <source>Card Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendatenbank</translation>
     </message>
     <message>
         <source>&amp;Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen nach:</translation>
     </message>
     <message>
         <source>Search for</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach</translation>
     </message>
     <message>
         <source>Cards in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten in der Datenbank</translation>
     </message>
     <message>
         <source>&amp;Cards:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karten:</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck</translation>
     </message>
     <message>
         <source>Cards in the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten im Deck</translation>
     </message>
     <message>
         <source>&amp;Deck:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deck:</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoch</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;unter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message numerus="yes">
         <source>&amp;Deck (%n cards):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De&amp;ck (%n Karte):</numerusform>
+            <numerusform>De&amp;ck (%n Karten):</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 - Deck Editor</source>
         <extracomment>%1 the deck file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Deck-Editor</translation>
     </message>
     <message>
         <source>Noname</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>%1 (imported) - Deck Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (importiert) - Deck-Editor</translation>
     </message>
     <message>
         <source>Open Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck öffnen</translation>
     </message>
     <message>
         <source>The deck could not be opened.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Deck konnte nicht geöffnet werden.
+%1</translation>
     </message>
     <message>
         <source>Save Deck As</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck speichern unter</translation>
     </message>
     <message>
         <source>The deck could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Deck konnte nicht gespeichert werden.
+%1</translation>
     </message>
     <message>
         <source>Export Deck as .cod</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck als .cod exportieren</translation>
     </message>
     <message>
         <source>Export Deck as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck als Text exportieren</translation>
     </message>
     <message>
         <source>The deck could not be exported.
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tabrillo::dlgDeckEditorLists</name>
-    <message>
-        <source>&lt;span style=&quot;background-color:%1; color:%2&quot;&gt;&lt;b&gt;&lt;u&gt;%3&lt;/u&gt;&lt;/b&gt;&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Deck konnte nicht exportiert werden.
+%1</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot;white-space:pre-wrap&quot;&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>C&amp;omments:</source>
+        <translation>K&amp;ommentare:</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgImportReport</name>
     <message>
         <source>Deck Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckimport</translation>
     </message>
     <message>
         <source>line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: </translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere</translation>
     </message>
     <message>
         <source>%1 was read as a %2. </source>
         <extracomment>%1 a file&apos;s name, %2 a deck format: &quot;text deck list&quot;, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde als %2 gelesen. </translation>
     </message>
     <message>
         <source>Unknown card names: %1. Lines that gave no card: %2. Unknown names stay in the deck as unknown cards; lines that gave no card are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Kartennamen: %1. Zeilen ohne Karte: %2. Unbekannte Namen bleiben als unbekannte Karten im Deck; Zeilen ohne Karte werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgNewGame</name>
     <message>
         <source>Open a deck first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne zuerst ein Deck.</translation>
     </message>
     <message>
         <source>Establish a connection first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelle zuerst eine Verbindung her.</translation>
     </message>
     <message>
         <source>The deck could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Deck konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Game Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielmodus</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Deck file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deckdatei:</translation>
     </message>
     <message>
         <source>&amp;Head to head</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gegeneinander</translation>
     </message>
     <message>
         <source>&amp;Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Load Deck...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck &amp;laden...</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Open deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck öffnen</translation>
     </message>
     <message>
         <source>Deck files (*.dec)|*.dec| All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckdateien (*.dec)|*.dec| Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Still waiting for %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte noch auf %1...</translation>
     </message>
     <message>
         <source>Still waiting for %1. Cancel ends the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte noch auf %1. „Abbrechen“ beendet die Vorbereitung.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Turn phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugphasen</translation>
     </message>
     <message>
         <source>&amp;Untap your permanents on entering the untap phase of your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleibende Karten beim Eintritt in das Enttappsegment des eigenen Zugs &amp;enttappen</translation>
     </message>
     <message>
         <source>&amp;Draw a card on entering the draw phase of your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Eintritt in das Ziehsegment des eigenen Zugs eine Karte &amp;ziehen</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
         <extracomment>The first choice of languages: the one the system asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache des Systems</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
     <message>
         <source>Tabrillo speaks the language chosen from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabrillo spricht die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmArena</name>
     <message>
         <source>Playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>Card list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenliste zeigt</translation>
     </message>
     <message>
         <source>Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll:</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmCommMgr</name>
     <message>
         <source>Connection Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsmanager</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <source>Connect via &amp;Internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das &amp;Internet verbinden...</translation>
     </message>
     <message>
         <source>Connect via &amp;Modem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Modem verbinden...</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trennen</translation>
     </message>
     <message>
         <source>Connected via internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das Internet verbunden</translation>
     </message>
     <message>
         <source>Connected via modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Modem verbunden</translation>
     </message>
     <message>
         <source>Currently not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit nicht verbunden</translation>
     </message>
     <message>
         <source>Error count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerzahl: %1</translation>
     </message>
     <message>
         <source>Are you sure you wish to disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du die Verbindung wirklich trennen?</translation>
     </message>
     <message>
         <source>You are currently connected.<byte value="xd"/>
 Disconnect first before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist zurzeit verbunden.
+Trenne zuerst die Verbindung, bevor du fortfährst.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmLookAtTop</name>
     <message>
         <source>Top of Your Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben auf deinem Deck</translation>
     </message>
     <message>
         <source>On t&amp;op of the deck (the first is the top card):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben auf dem Deck (die erste ist die oberste Karte):</translation>
     </message>
     <message>
         <source>On top of the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben auf dem Deck</translation>
     </message>
     <message>
         <source>At the botto&amp;m of the deck (the last is the bottom card):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten im Deck (die letzte ist die unterste Karte):</translation>
     </message>
     <message>
         <source>At the bottom of the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten im Deck</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoch</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ru&amp;nter</translation>
     </message>
     <message>
         <source>To the &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach un&amp;ten</translation>
     </message>
     <message>
         <source>To the &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach o&amp;ben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The top of your deck has changed since you looked at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Oberseite deines Decks hat sich geändert, seit du sie angesehen hast.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmReplay</name>
     <message>
         <source>Playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>Card list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenliste zeigt</translation>
     </message>
     <message>
         <source>Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll:</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Line of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile des Spiels</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Schritt zurück</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Schritt vor</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ende</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Save &amp;Log As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protokoll speichern unter...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiedergabe</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abspielen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;View Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte an&amp;sehen...</translation>
     </message>
     <message>
         <source>%1 - Replay - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Wiedergabe - %2</translation>
+    </message>
+    <message>
+        <source>T&amp;urn:</source>
+        <translation>Z&amp;ug:</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Tempo:</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmReveal</name>
     <message>
         <source>%1 reveals an empty hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt eine leere Hand vor.</translation>
     </message>
     <message>
         <source>%1 reveals the hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt die Hand vor:</translation>
     </message>
     <message>
         <source>%1 reveals a random card from the hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt eine zufällige Karte aus der Hand vor:</translation>
     </message>
     <message>
         <source>Revealed Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgedeckte Karten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::main</name>
     <message>
         <source>no automation interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Automatisierungsschnittstelle: %1</translation>
     </message>
 </context>
 </TS>

@@ -6,687 +6,687 @@
     <message>
         <source>+1/+1</source>
         <extracomment>Counter names: each stands alone (on a card, in the status line) and in the log&apos;s sentences (&quot;3 charge counters&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+1/+1</translation>
     </message>
     <message>
         <source>-1/-1</source>
-        <translation type="unfinished"></translation>
+        <translation>-1/-1</translation>
     </message>
     <message>
         <source>charge</source>
-        <translation type="unfinished"></translation>
+        <translation>carga</translation>
     </message>
     <message>
         <source>loyalty</source>
-        <translation type="unfinished"></translation>
+        <translation>lealtad</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo</translation>
     </message>
     <message>
         <source>poison</source>
-        <translation type="unfinished"></translation>
+        <translation>veneno</translation>
     </message>
     <message>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>energía</translation>
     </message>
     <message>
         <source>experience</source>
-        <translation type="unfinished"></translation>
+        <translation>experiencia</translation>
     </message>
 </context>
 <context>
     <name>DeckEditor</name>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>No cards in the deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cartas en el mazo.</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>Creatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Criaturas</translation>
     </message>
     <message>
         <source>Instants</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantáneos</translation>
     </message>
     <message>
         <source>Interrupts</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupciones</translation>
     </message>
     <message>
         <source>Sorceries</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuros</translation>
     </message>
     <message>
         <source>Enchantments</source>
-        <translation type="unfinished"></translation>
+        <translation>Encantamientos</translation>
     </message>
     <message>
         <source>Artifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefactos</translation>
     </message>
     <message>
         <source>Lands</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierras</translation>
     </message>
     <message>
         <source>Other cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras cartas</translation>
     </message>
     <message>
         <source>Unknown cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas desconocidas</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicolor</translation>
     </message>
     <message>
         <source>Land</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra</translation>
     </message>
     <message>
         <source>Artifact</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacto</translation>
     </message>
     <message>
         <source>No colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoloro</translation>
     </message>
     <message>
         <source>Cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste %1</translation>
     </message>
     <message>
         <source>Main Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazo principal</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>This quote is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas comillas no se cierran nunca.</translation>
     </message>
     <message>
         <source>The quotes hold nothing to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comillas no contienen nada que buscar.</translation>
     </message>
     <message>
         <source>%1 needs something to look for right after it, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita justo después algo que buscar, como %2.</translation>
     </message>
     <message>
         <source>There is no field %1. Use t:, o: or c:, or cmc, pow or tou with a comparison such as cmc&lt;=3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el campo %1. Usa t:, o: o c:, o bien cmc, pow o tou con una comparación como cmc&lt;=3.</translation>
     </message>
     <message>
         <source>%1 needs a number after it, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un número detrás, como %2.</translation>
     </message>
     <message>
         <source>%1 is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número.</translation>
     </message>
     <message>
         <source>%1 is no colour. Use white, blue, black, red, green, gold, land or artifact.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un color. Usa white, blue, black, red, green, gold, land o artifact.</translation>
     </message>
     <message>
         <source>&quot;or&quot; needs a search term on each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>«or» necesita un término de búsqueda a cada lado.</translation>
     </message>
     <message>
         <source>&quot;and&quot; needs a search term on each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>«and» necesita un término de búsqueda a cada lado.</translation>
     </message>
     <message>
         <source>&quot;-&quot; needs a search term right after it, such as -t:land.</source>
-        <translation type="unfinished"></translation>
+        <translation>«-» necesita justo después un término de búsqueda, como -t:land.</translation>
     </message>
     <message>
         <source>This &quot;(&quot; is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este «(» no se cierra nunca.</translation>
     </message>
     <message>
         <source>This &quot;)&quot; has no &quot;(&quot; before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este «)» no tiene ningún «(» delante.</translation>
     </message>
     <message>
         <source>The parentheses hold no search term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los paréntesis no contienen ningún término de búsqueda.</translation>
     </message>
     <message>
         <source>The search is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda es demasiado larga.</translation>
     </message>
     <message>
         <source>Parentheses and &quot;-&quot; may lie at most %1 deep inside each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los paréntesis y «-» pueden anidarse como mucho %1 niveles.</translation>
     </message>
 </context>
 <context>
     <name>Executor</name>
     <message>
         <source>missing or invalid number</source>
-        <translation type="unfinished"></translation>
+        <translation>número ausente o no válido</translation>
     </message>
     <message>
         <source>no such card</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe esa carta</translation>
     </message>
     <message>
         <source>no such player</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese jugador</translation>
     </message>
     <message>
         <source>no such location</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese lugar</translation>
     </message>
     <message>
         <source>position outside the list</source>
-        <translation type="unfinished"></translation>
+        <translation>posición fuera de la lista</translation>
     </message>
     <message>
         <source>card not on the playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>la carta no está en el campo de batalla</translation>
     </message>
     <message>
         <source>turn limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>límite de turnos alcanzado</translation>
     </message>
     <message>
         <source>number out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>número fuera de rango</translation>
     </message>
     <message>
         <source>missing or invalid name</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre ausente o no válido</translation>
     </message>
     <message>
         <source>invalid power, toughness or text</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerza, resistencia o texto no válidos</translation>
     </message>
     <message>
         <source>no such counter</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese contador</translation>
     </message>
     <message>
         <source>too many counters</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados contadores</translation>
     </message>
     <message>
         <source>too many cards</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas cartas</translation>
     </message>
     <message>
         <source>card not in the player&apos;s hand</source>
-        <translation type="unfinished"></translation>
+        <translation>la carta no está en la mano del jugador</translation>
     </message>
     <message>
         <source>card not face down</source>
-        <translation type="unfinished"></translation>
+        <translation>la carta no está boca abajo</translation>
     </message>
     <message>
         <source>the deck is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el mazo está vacío</translation>
     </message>
     <message>
         <source>the hand is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la mano está vacía</translation>
     </message>
     <message>
         <source>card not among the top cards</source>
-        <translation type="unfinished"></translation>
+        <translation>la carta no está entre las primeras del mazo</translation>
     </message>
     <message>
         <source>card named twice</source>
-        <translation type="unfinished"></translation>
+        <translation>carta nombrada dos veces</translation>
     </message>
     <message>
         <source>invalid draw</source>
-        <translation type="unfinished"></translation>
+        <translation>robo no válido</translation>
     </message>
     <message>
         <source>missing or invalid target</source>
-        <translation type="unfinished"></translation>
+        <translation>objetivo ausente o no válido</translation>
     </message>
     <message>
         <source>no such arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe esa flecha</translation>
     </message>
     <message>
         <source>arrow already drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>la flecha ya está dibujada</translation>
     </message>
     <message>
         <source>too many arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas flechas</translation>
     </message>
     <message>
         <source>card not attached</source>
-        <translation type="unfinished"></translation>
+        <translation>la carta no está unida</translation>
     </message>
     <message>
         <source>card already attached there</source>
-        <translation type="unfinished"></translation>
+        <translation>la carta ya está unida ahí</translation>
     </message>
     <message>
         <source>the host is attached to a card</source>
-        <translation type="unfinished"></translation>
+        <translation>el anfitrión está unido a una carta</translation>
     </message>
     <message>
         <source>cards are attached to the card</source>
-        <translation type="unfinished"></translation>
+        <translation>hay cartas unidas a la carta</translation>
     </message>
     <message>
         <source>too many cards attached</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas cartas unidas</translation>
     </message>
     <message>
         <source>turn phases not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>las fases del turno no se muestran</translation>
     </message>
     <message>
         <source>invalid note</source>
-        <translation type="unfinished"></translation>
+        <translation>nota no válida</translation>
     </message>
     <message>
         <source>Ignored command (%1): %2</source>
         <extracomment>%1 why, %2 the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orden ignorada (%1): %2</translation>
     </message>
     <message>
         <source>%1 cannot draw a card: the deck is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede robar una carta: el mazo está vacío.</translation>
     </message>
     <message>
         <source>%1 shuffles deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baraja el mazo.</translation>
     </message>
     <message>
         <source>Next turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente turno.</translation>
     </message>
     <message>
         <source>%1 says: &apos;%2&apos;</source>
         <extracomment>%1 a player, %2 what they typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dice: «%2»</translation>
     </message>
     <message>
         <source>Illegal command received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha recibido una orden no permitida.</translation>
     </message>
 </context>
 <context>
     <name>Narration</name>
     <message>
         <source>nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna parte</translation>
     </message>
     <message>
         <source>playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo de batalla</translation>
     </message>
     <message>
         <source>%1&apos;s deck</source>
         <extracomment>%1 is a player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el mazo de %1</translation>
     </message>
     <message>
         <source>%1&apos;s hand</source>
-        <translation type="unfinished"></translation>
+        <translation>la mano de %1</translation>
     </message>
     <message>
         <source>%1&apos;s graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>el cementerio de %1</translation>
     </message>
     <message>
         <source>%1&apos;s exile</source>
-        <translation type="unfinished"></translation>
+        <translation>el exilio de %1</translation>
     </message>
     <message>
         <source>%1&apos;s face-down exile</source>
-        <translation type="unfinished"></translation>
+        <translation>el exilio boca abajo de %1</translation>
     </message>
     <message>
         <source>a face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>una carta boca abajo</translation>
     </message>
     <message>
         <source>A face-down card</source>
         <extracomment>At the start of a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una carta boca abajo</translation>
     </message>
     <message>
         <source>a card</source>
         <extracomment>A card no one has seen, put face down into exile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una carta</translation>
     </message>
     <message>
         <source>A card</source>
         <extracomment>At the start of a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una carta</translation>
     </message>
     <message>
         <source>%1 removes the token %2 from the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 retira la ficha %2 del juego.</translation>
     </message>
     <message>
         <source>%1 buries %2 from hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pone %2 de la mano en el cementerio.</translation>
     </message>
     <message>
         <source>%1 inserts a card into library from hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mete una carta de la mano en la biblioteca.</translation>
     </message>
     <message>
         <source>%1 pulls %2 from library and buries it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saca %2 de la biblioteca y la pone en el cementerio.</translation>
     </message>
     <message>
         <source>%1 draws a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 roba una carta.</translation>
     </message>
     <message>
         <source>%1 returns %2 to hand from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devuelve %2 del cementerio a la mano.</translation>
     </message>
     <message>
         <source>%1 inserts %2 into library from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mete %2 del cementerio en la biblioteca.</translation>
     </message>
     <message>
         <source>%1 returns %2 to hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devuelve %2 a la mano.</translation>
     </message>
     <message>
         <source>%1 buries %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pone %2 en el cementerio.</translation>
     </message>
     <message>
         <source>%1 returns %2 to library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devuelve %2 a la biblioteca.</translation>
     </message>
     <message>
         <source>%1 plays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 juega %2.</translation>
     </message>
     <message>
         <source>%1 plays %2 from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 juega %2 desde el cementerio.</translation>
     </message>
     <message>
         <source>%1 plays %2 from library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 juega %2 desde la biblioteca.</translation>
     </message>
     <message>
         <source>%1 exiles %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exilia %2.</translation>
     </message>
     <message>
         <source>%1 pulls %2 from library and exiles it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saca %2 de la biblioteca y la exilia.</translation>
     </message>
     <message>
         <source>%1 exiles %2 from hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exilia %2 de la mano.</translation>
     </message>
     <message>
         <source>%1 exiles %2 from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exilia %2 del cementerio.</translation>
     </message>
     <message>
         <source>%1 turns %2 face up in exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pone %2 boca arriba en el exilio.</translation>
     </message>
     <message>
         <source>%1 exiles %2 face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exilia %2 boca abajo.</translation>
     </message>
     <message>
         <source>%1 exiles %2 face down from library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exilia %2 boca abajo desde la biblioteca.</translation>
     </message>
     <message>
         <source>%1 exiles %2 face down from hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exilia %2 boca abajo desde la mano.</translation>
     </message>
     <message>
         <source>%1 exiles %2 face down from graveyard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exilia %2 boca abajo desde el cementerio.</translation>
     </message>
     <message>
         <source>%1 turns %2 face down in exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pone %2 boca abajo en el exilio.</translation>
     </message>
     <message>
         <source>%1 plays %2 from exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 juega %2 desde el exilio.</translation>
     </message>
     <message>
         <source>%1 inserts %2 into library from exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mete %2 del exilio en la biblioteca.</translation>
     </message>
     <message>
         <source>%1 returns %2 to hand from exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devuelve %2 del exilio a la mano.</translation>
     </message>
     <message>
         <source>%1 buries %2 from exile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pone %2 del exilio en el cementerio.</translation>
     </message>
     <message>
         <source>%1 moved to %2 from %3.</source>
         <extracomment>%1 a card, %2 the place it went to, %3 the place it came from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha movido hasta %2 desde %3.</translation>
     </message>
     <message>
         <source>%1 moved on the playing field.</source>
         <extracomment>%1 a card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha movido en el campo de batalla.</translation>
     </message>
     <message>
         <source>%1 moved within %2.</source>
         <extracomment>%1 a card, %2 a place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha movido dentro de %2.</translation>
     </message>
     <message>
         <source>Taps %1</source>
         <extracomment>%1 a card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gira %1</translation>
     </message>
     <message>
         <source>Untaps %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereza %1</translation>
     </message>
     <message>
         <source>%1&apos;s controller is now %2</source>
         <extracomment>%1 a card, %2 a player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 controla ahora %1</translation>
     </message>
     <message>
         <source>%1 life is now %2 (%3).</source>
         <extracomment>%1 a player, %2 the new life total, %3 the change (-3, 2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene ahora %2 vidas (%3).</translation>
     </message>
     <message>
         <source>%1 counters on %2 from %3 to %4.</source>
         <extracomment>%1 a counter&apos;s name, %2 a card or player, %3 and %4 the counts before and after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contadores de %1 sobre %2: de %3 a %4.</translation>
     </message>
     <message>
         <source>the arrow from %1 to %2.</source>
         <extracomment>%1 and %2 the card and the card or player an arrow joins.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la flecha de %1 a %2.</translation>
     </message>
     <message>
         <source>removing the arrow from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>la retirada de la flecha de %1 a %2.</translation>
     </message>
     <message>
         <source>removing %1 arrows.</source>
         <extracomment>%1 a count of two or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la retirada de %1 flechas.</translation>
     </message>
     <message>
         <source>showing the turn phases.</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar las fases del turno.</translation>
     </message>
     <message>
         <source>hiding the turn phases.</source>
-        <translation type="unfinished"></translation>
+        <translation>ocultar las fases del turno.</translation>
     </message>
     <message>
         <source>clearing the phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar la fase.</translation>
     </message>
     <message>
         <source>the phase set to %1.</source>
         <extracomment>%1 a phase&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el paso a la fase %1.</translation>
     </message>
     <message>
         <source>%1 attached to %2.</source>
         <extracomment>%1 a card, %2 the card it is attached to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unir %1 a %2.</translation>
     </message>
     <message>
         <source>%1 detached from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>separar %1 de %2.</translation>
     </message>
     <message>
         <source>the doesn&apos;t untap mark on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>la marca «no se endereza» sobre %1.</translation>
     </message>
     <message>
         <source>the doesn&apos;t untap mark taken off %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>la retirada de la marca «no se endereza» de %1.</translation>
     </message>
     <message>
         <source>the note on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>la nota sobre %1.</translation>
     </message>
     <message>
         <source>the note taken off %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>la retirada de la nota de %1.</translation>
     </message>
     <message>
         <source>%1 plays a random card.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 juega una carta al azar.</translation>
     </message>
     <message>
         <source>%1 takes back: %2</source>
         <extracomment>%1 a player, %2 what they did, told in one of the sentences here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 deshace: %2</translation>
     </message>
 </context>
 <context>
     <name>Phases</name>
     <message>
         <source>untap</source>
-        <translation type="unfinished"></translation>
+        <translation>enderezar</translation>
     </message>
     <message>
         <source>upkeep</source>
-        <translation type="unfinished"></translation>
+        <translation>mantenimiento</translation>
     </message>
     <message>
         <source>draw</source>
-        <translation type="unfinished"></translation>
+        <translation>robo</translation>
     </message>
     <message>
         <source>main</source>
-        <translation type="unfinished"></translation>
+        <translation>principal</translation>
     </message>
     <message>
         <source>combat</source>
-        <translation type="unfinished"></translation>
+        <translation>combate</translation>
     </message>
     <message>
         <source>second main</source>
-        <translation type="unfinished"></translation>
+        <translation>segunda principal</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>final</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>No game in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna partida en curso</translation>
     </message>
     <message>
         <source>Turn %1 (Your turn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno %1 (tu turno)</translation>
     </message>
     <message>
         <source>Turn %1 (Opponent&apos;s turn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno %1 (turno del rival)</translation>
     </message>
     <message>
         <source>Tabrillo - %1</source>
         <extracomment>The window&apos;s title: the program&apos;s name, then whose turn it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabrillo - %1</translation>
     </message>
     <message numerus="yes">
         <source>%1:%2 life, %n cards</source>
         <comment>%1:%2 life, %n cards</comment>
         <extracomment>A player&apos;s status line: %1 the name, %2 the life points, %n the cards in hand.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1:%2 vidas, %n carta</numerusform>
+            <numerusform>%1:%2 vidas, %n cartas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
         <extracomment>The status line goes on with a player counter: %2 how many, %3 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 <context>
@@ -694,763 +694,779 @@
     <message>
         <source>%1&apos;s %2 counters are now %3 (%4).</source>
         <extracomment>%1 a card or player, %2 the counter&apos;s name, %3 the count now, %4 the change (-3, 2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contadores de %2 de %1: ahora %3 (%4).</translation>
     </message>
     <message numerus="yes">
         <source>%1 puts %n %2 counters on %3 (now %4).</source>
         <comment>%1 puts %n %2 counter on %3 (now %4).</comment>
         <extracomment>%1 a player, %n how many, %2 the counter&apos;s name, %3 a card, %4 the count now.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 pone %n contador de %2 sobre %3 (ahora %4).</numerusform>
+            <numerusform>%1 pone %n contadores de %2 sobre %3 (ahora %4).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 removes %n %2 counters from %3 (now %4).</source>
         <comment>%1 removes %n %2 counter from %3 (now %4).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 quita %n contador de %2 de %3 (ahora %4).</numerusform>
+            <numerusform>%1 quita %n contadores de %2 de %3 (ahora %4).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 gets %n %2 counters (now %3).</source>
         <comment>%1 gets %n %2 counter (now %3).</comment>
         <extracomment>%1 a player, %n how many, %2 the counter&apos;s name, %3 the count now.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 recibe %n contador de %2 (ahora %3).</numerusform>
+            <numerusform>%1 recibe %n contadores de %2 (ahora %3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 loses %n %2 counters (now %3).</source>
         <comment>%1 loses %n %2 counter (now %3).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 pierde %n contador de %2 (ahora %3).</numerusform>
+            <numerusform>%1 pierde %n contadores de %2 (ahora %3).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 creates the token %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 crea la ficha %2.</translation>
     </message>
     <message>
         <source>%1 creates the token %2 (%3).</source>
         <extracomment>%3 its power and toughness, as 2/2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 crea la ficha %2 (%3).</translation>
     </message>
     <message>
         <source>%1 plays a card face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 juega una carta boca abajo.</translation>
     </message>
     <message>
         <source>%1 turns %2 face up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pone %2 boca arriba.</translation>
     </message>
     <message numerus="yes">
         <source>%1 looks at the top %n cards of the deck.</source>
         <comment>%1 looks at the top card of the deck.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mira la primera carta del mazo.</numerusform>
+            <numerusform>%1 mira las %n primeras cartas del mazo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 puts %n cards on top of the deck and %2 on the bottom.</source>
         <comment>%1 puts %n card on top of the deck and %2 on the bottom.</comment>
         <extracomment>%n cards go on top, %2 on the bottom.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 pone %n carta encima del mazo y %2 debajo.</numerusform>
+            <numerusform>%1 pone %n cartas encima del mazo y %2 debajo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 puts %n cards back on top of the deck.</source>
         <comment>%1 puts %n card back on top of the deck.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 devuelve %n carta encima del mazo.</numerusform>
+            <numerusform>%1 devuelve %n cartas encima del mazo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 puts %n cards on the bottom of the deck.</source>
         <comment>%1 puts %n card on the bottom of the deck.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 pone %n carta debajo del mazo.</numerusform>
+            <numerusform>%1 pone %n cartas debajo del mazo.</numerusform>
         </translation>
     </message>
     <message>
         <source>a card</source>
-        <translation type="unfinished"></translation>
+        <translation>una carta</translation>
     </message>
     <message>
         <source>%1 puts %2 on the bottom of the deck.</source>
         <extracomment>%1 a player, %2 a card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pone %2 debajo del mazo.</translation>
     </message>
     <message>
         <source>%1 puts %2 on the bottom of %3&apos;s deck.</source>
         <extracomment>%1 a player, %2 a card, %3 the player whose deck it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pone %2 debajo del mazo de %3.</translation>
     </message>
     <message>
         <source>%1 takes a mulligan and draws no cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hace mulligan y no roba ninguna carta.</translation>
     </message>
     <message numerus="yes">
         <source>%1 takes a mulligan and draws %n cards.</source>
         <comment>%1 takes a mulligan and draws %n card.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hace mulligan y roba %n carta.</numerusform>
+            <numerusform>%1 hace mulligan y roba %n cartas.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 reveals an empty hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra una mano vacía.</translation>
     </message>
     <message numerus="yes">
         <source>%1 reveals the hand: %2 and %n more.</source>
         <comment>%1 reveals the hand: %2 and %n more.</comment>
         <extracomment>%2 the names of the first cards, %n how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 muestra la mano: %2 y %n más.</numerusform>
+            <numerusform>%1 muestra la mano: %2 y %n más.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 reveals the hand: %2.</source>
         <extracomment>%2 the names of the cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra la mano: %2.</translation>
     </message>
     <message>
         <source>%1 reveals a random card from the hand: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra una carta al azar de la mano: %2.</translation>
     </message>
     <message>
         <source>%1 reveals %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra %2.</translation>
     </message>
     <message>
         <source>%1 reveals a face-down card: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra una carta boca abajo: %2.</translation>
     </message>
     <message>
         <source>%1 rolls an %2-sided die: %3.</source>
         <extracomment>%1 a player, %2 the die&apos;s sides, %3 what it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tira un dado de %2 caras: %3.</translation>
     </message>
     <message>
         <source>%1 rolls a %2-sided die: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tira un dado de %2 caras: %3.</translation>
     </message>
     <message>
         <source>%1 flips a coin: heads.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lanza una moneda: cara.</translation>
     </message>
     <message>
         <source>%1 flips a coin: tails.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lanza una moneda: cruz.</translation>
     </message>
     <message>
         <source>%1 points %2 at %3</source>
         <extracomment>%1 a player, %2 a card, %3 the card or player the arrow points at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 apunta con %2 a %3</translation>
     </message>
     <message>
         <source>%1 removes the arrow from %2 to %3.</source>
         <extracomment>%1 a player, %2 a card, %3 the card or player the arrow pointed at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 quita la flecha de %2 a %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 removes %n arrows.</source>
         <comment>%1 removes %n arrow.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 quita %n flecha.</numerusform>
+            <numerusform>%1 quita %n flechas.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 attaches %2 to %3</source>
         <extracomment>%1 a player, %2 the card attached, %3 the card it is attached to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 une %2 a %3</translation>
     </message>
     <message>
         <source>%1 detaches %2 from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 separa %2 de %3.</translation>
     </message>
     <message>
         <source>%1 shows the turn phases.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra las fases del turno.</translation>
     </message>
     <message>
         <source>%1 hides the turn phases.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oculta las fases del turno.</translation>
     </message>
     <message>
         <source>%1 clears the phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 borra la fase.</translation>
     </message>
     <message>
         <source>%1 sets the phase to %2.</source>
         <extracomment>%1 a player, %2 a phase&apos;s name: &quot;untap&quot;, &quot;combat&quot;, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pasa a la fase %2.</translation>
     </message>
     <message>
         <source>%1 marks %2: doesn&apos;t untap.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 marca %2: no se endereza.</translation>
     </message>
     <message>
         <source>%1 takes the doesn&apos;t untap mark off %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quita la marca «no se endereza» de %2.</translation>
     </message>
     <message>
         <source>%1 clears the note on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 borra la nota de %2.</translation>
     </message>
     <message>
         <source>%1 writes a note on %2: &apos;%3&apos;</source>
         <extracomment>%1 a player, %2 a card, %3 the note as the player wrote it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 escribe una nota en %2: «%3»</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>There is nothing of yours to undo in this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada tuyo que deshacer en este turno.</translation>
     </message>
     <message>
         <source>A shuffle cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer un barajado.</translation>
     </message>
     <message>
         <source>That action can no longer be undone: the table has changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa acción ya no se puede deshacer: la mesa ha cambiado desde entonces.</translation>
     </message>
     <message>
         <source>The action could not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido deshacer la acción.</translation>
     </message>
     <message>
         <source>Making a token cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer la creación de una ficha.</translation>
     </message>
     <message>
         <source>Playing a card face down cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer jugar una carta boca abajo.</translation>
     </message>
     <message>
         <source>Turning a card face up cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer poner una carta boca arriba.</translation>
     </message>
     <message>
         <source>Putting a card at the bottom of the deck cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer poner una carta debajo del mazo.</translation>
     </message>
     <message>
         <source>Putting the deck&apos;s top cards in order cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer ordenar las primeras cartas del mazo.</translation>
     </message>
     <message>
         <source>A mulligan cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer un mulligan.</translation>
     </message>
     <message>
         <source>Playing a random card cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer jugar una carta al azar.</translation>
     </message>
     <message>
         <source>A face-down card that left the field cannot be brought back face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carta boca abajo que ha salido del campo de batalla no puede volver boca abajo.</translation>
     </message>
     <message>
         <source>A token that left the field is gone and cannot be brought back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ficha que ha salido del campo de batalla ha desaparecido y no puede volver.</translation>
     </message>
     <message>
         <source>A card that left the field has lost its counters and cannot be brought back with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carta que ha salido del campo de batalla ha perdido sus contadores y no puede volver con ellos.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se puede deshacer.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ArenaContext</name>
     <message>
         <source>You are not the card&apos;s controller. You may not manipulate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No controlas esta carta. No puedes manipularla.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ArenaFieldAccessible</name>
     <message>
         <source>a face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>una carta boca abajo</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador %1</translation>
     </message>
     <message>
         <source>face down</source>
-        <translation type="unfinished"></translation>
+        <translation>boca abajo</translation>
     </message>
     <message>
         <source>controlled by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>controlada por %1</translation>
     </message>
     <message>
         <source>at %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1, %2</translation>
     </message>
     <message>
         <source>counters: </source>
-        <translation type="unfinished"></translation>
+        <translation>contadores: </translation>
     </message>
     <message>
         <source>doesn&apos;t untap</source>
-        <translation type="unfinished"></translation>
+        <translation>no se endereza</translation>
     </message>
     <message>
         <source>attached to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unida a %1</translation>
     </message>
     <message>
         <source>carries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lleva %1</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>%1 points it at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apunta con ella a %2</translation>
     </message>
     <message>
         <source>%1 points %2 at it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apunta con %2 a ella</translation>
     </message>
     <message>
         <source>note: </source>
-        <translation type="unfinished"></translation>
+        <translation>nota: </translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha</translation>
     </message>
     <message>
         <source>Counters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores: </translation>
     </message>
     <message>
         <source>Tapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Girada</translation>
     </message>
     <message>
         <source>Doesn&apos;t untap</source>
-        <translation type="unfinished"></translation>
+        <translation>No se endereza</translation>
     </message>
     <message>
         <source>Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: </translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ArenaMenus</name>
     <message>
         <source>Player &amp;Counters...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contadores del jugador...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida...</translation>
     </message>
     <message>
         <source>Save &amp;Log As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar registro como...</translation>
     </message>
     <message>
         <source>Open Game &amp;Record...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir g&amp;rabación de partida...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partida</translation>
     </message>
     <message>
         <source>&amp;Draw Card</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Robar carta</translation>
     </message>
     <message>
         <source>&amp;Next Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente turno</translation>
     </message>
     <message>
         <source>&amp;Untap Your Permanents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enderezar tus permanentes</translation>
     </message>
     <message>
         <source>Set &amp;Life...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar &amp;vidas...</translation>
     </message>
     <message>
         <source>Play &amp;Random Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar carta al &amp;azar</translation>
     </message>
     <message>
         <source>Shuffle Dec&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barajar mazo</translation>
     </message>
     <message>
         <source>Send &amp;Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar &amp;mensaje...</translation>
     </message>
     <message>
         <source>&amp;Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrumpir</translation>
     </message>
     <message>
         <source>Und&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Create &amp;Token...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear &amp;ficha...</translation>
     </message>
     <message>
         <source>&amp;Player Counters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores del &amp;jugador...</translation>
     </message>
     <message>
         <source>Look at Top &amp;Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirar las primeras &amp;cartas...</translation>
     </message>
     <message>
         <source>Re&amp;veal Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ma&amp;no</translation>
     </message>
     <message>
         <source>Reveal R&amp;andom Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar carta al a&amp;zar</translation>
     </message>
     <message>
         <source>Mulli&amp;gan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulli&amp;gan</translation>
     </message>
     <message>
         <source>Roll Di&amp;e...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tirar dado...</translation>
     </message>
     <message>
         <source>&amp;Flip Coin</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzar m&amp;oneda</translation>
     </message>
     <message>
         <source>E&amp;xile Top Card of Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xiliar la primera carta del mazo</translation>
     </message>
     <message>
         <source>Exile Top Card Face Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Exi&amp;liar la primera carta boca abajo</translation>
     </message>
     <message>
         <source>Remove Arrow&amp;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar flec&amp;has</translation>
     </message>
     <message>
         <source>Turn P&amp;hases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases del t&amp;urno</translation>
     </message>
     <message>
         <source>&amp;Show Turn Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar las fases del turno</translation>
     </message>
     <message>
         <source>&amp;Next Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Previous Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase &amp;anterior</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Connection Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de &amp;conexiones...</translation>
     </message>
     <message>
         <source>&amp;Deck Editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor de mazos...</translation>
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido...</translation>
     </message>
     <message>
         <source>&amp;Starting a Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar una partida...</translation>
     </message>
     <message>
         <source>&amp;Playing the Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugar la partida...</translation>
     </message>
     <message>
         <source>&amp;About Tabrillo...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tabrillo...</translation>
     </message>
     <message>
         <source>Tabrillo version 0.08</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabrillo versión 0.08</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Gir&amp;ar</translation>
     </message>
     <message>
         <source>&amp;Switch controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam&amp;biar controlador</translation>
     </message>
     <message>
         <source>&amp;Bury</source>
-        <translation type="unfinished"></translation>
+        <translation>Al &amp;cementerio</translation>
     </message>
     <message>
         <source>Return to &amp;Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>A &amp;la mano</translation>
     </message>
     <message>
         <source>Return to Top Of &amp;Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Encima del ma&amp;zo</translation>
     </message>
     <message>
         <source>&amp;View Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver carta...</translation>
     </message>
     <message>
         <source>Switch &amp;Card Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;tamaño de carta</translation>
     </message>
     <message>
         <source>Turn &amp;Face Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone&amp;r boca arriba</translation>
     </message>
     <message>
         <source>&amp;Peek at Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;irar carta...</translation>
     </message>
     <message>
         <source>&amp;Reveal to Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar al rival</translation>
     </message>
     <message>
         <source>Return to Botto&amp;m Of Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Debajo del mazo</translation>
     </message>
     <message>
         <source>Exi&amp;le Face Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiliar boca aba&amp;jo</translation>
     </message>
     <message>
         <source>Po&amp;int at...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;puntar a...</translation>
     </message>
     <message>
         <source>Point at Pla&amp;yer</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuntar a ju&amp;gador</translation>
     </message>
     <message>
         <source>Remove Arro&amp;ws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar flechas</translation>
     </message>
     <message>
         <source>&amp;Attach to...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir a...</translation>
     </message>
     <message>
         <source>Mar&amp;k as Doesn&apos;t Untap</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como «no &amp;se endereza»</translation>
     </message>
     <message>
         <source>&amp;Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir &amp;nota...</translation>
     </message>
     <message>
         <source>&amp;Add Counter...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir contador...</translation>
     </message>
     <message>
         <source>&amp;Remove Counter...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar contador...</translation>
     </message>
     <message>
         <source>&amp;Set Counter...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fijar contadores...</translation>
     </message>
     <message>
         <source>Play &amp;Face Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar boca &amp;abajo</translation>
     </message>
     <message>
         <source>Exile Face Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiliar boca aba&amp;jo</translation>
     </message>
     <message>
         <source>Turn Face &amp;Up in Exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone&amp;r boca arriba en el exilio</translation>
     </message>
     <message>
         <source>Turn Face Do&amp;wn in Exile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poner boca abajo en el exilio</translation>
     </message>
     <message>
         <source>&amp;Untap</source>
-        <translation type="unfinished"></translation>
+        <translation>Enderez&amp;ar</translation>
     </message>
     <message>
         <source>Player &amp;%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador &amp;%1: %2</translation>
     </message>
     <message>
         <source>Add a %1 Counter (now %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un contador de %1 (ahora %2)</translation>
     </message>
     <message>
         <source>Remove a %1 Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar un contador de %1</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>E&amp;xile</source>
+        <translation>E&amp;xiliar</translation>
+    </message>
+    <message>
+        <source>D&amp;etach</source>
+        <translation>S&amp;eparar</translation>
+    </message>
+    <message>
+        <source>C&amp;ounters</source>
+        <translation>C&amp;ontadores</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ArenaView</name>
     <message>
         <source>Zoom %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1 %</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CardFacesView</name>
     <message>
         <source>×%1</source>
-        <translation type="unfinished"></translation>
+        <translation>×%1</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CardListItems</name>
     <message>
         <source>, no cost</source>
-        <translation type="unfinished"></translation>
+        <translation>, sin coste</translation>
     </message>
     <message>
         <source>, cost </source>
-        <translation type="unfinished"></translation>
+        <translation>, coste </translation>
     </message>
     <message>
         <source>Your hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu mano</translation>
     </message>
     <message>
         <source>Your graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cementerio</translation>
     </message>
     <message>
         <source>Opponent&apos;s graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cementerio del rival</translation>
     </message>
     <message>
         <source>Your exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu exilio</translation>
     </message>
     <message>
         <source>Your face-down exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu exilio boca abajo</translation>
     </message>
     <message>
         <source>Opponent&apos;s exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exilio del rival</translation>
     </message>
     <message>
         <source>Opponent&apos;s face-down exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exilio boca abajo del rival</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CardMarks</name>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CardPainter</name>
     <message>
         <source>Tapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Girada</translation>
     </message>
     <message>
         <source>The card border picture %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la imagen de marco de carta %1.</translation>
     </message>
     <message>
         <source>The card border picture %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen de marco de carta %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y sale.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
         <source>Speak LANG (de, en, es, fr), whatever the system and the settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habla en IDIOMA (de, en, es, fr), digan lo que digan el sistema y los ajustes.</translation>
     </message>
     <message>
         <source>LANG</source>
-        <translation type="unfinished"></translation>
+        <translation>IDIOMA</translation>
     </message>
     <message>
         <source>Extensions to offer: all, none, names, -name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones que ofrecer: all, none, nombres, -nombre.</translation>
     </message>
     <message>
         <source>SPEC</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEC</translation>
     </message>
     <message>
         <source>Offer none: talk as a plain program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No ofrecer ninguna: hablar como un programa sencillo.</translation>
     </message>
     <message>
         <source>Usage: tabrillo [OPTION]... [FILE]
@@ -1462,7 +1478,15 @@ FILE is a deck file (.dec), which opens in the deck editor, or a game record
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tabrillo [OPCIÓN]... [ARCHIVO]
+Tabrillo, una mesa para un juego de cartas coleccionables de fantasía: dos jugadores
+en sus propios ordenadores, por internet o por una línea de módem, o un jugador solo.
+
+ARCHIVO es un archivo de mazo (.dec), que se abre en el editor de mazos, o una
+grabación de partida (.tabrec), que se abre en una ventana de repetición.
+
+Opciones:
+</translation>
     </message>
     <message>
         <source>
@@ -1477,129 +1501,140 @@ Environment:
 Exit status: 0 when the window was closed, 1 when a file cannot be used, 2 when the
 command line is wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Entorno:
+  TABRILLO_EXTENSIONS=SPEC     como --extensions=SPEC, salvo que una opción diga otra cosa
+  TABRILLO_PORT_MAPPING=0      no pedir nunca al router de casa que abra el puerto de escucha
+  TABRILLO_COMM1..TABRILLO_COMM4  los dispositivos de los puertos de módem 1 a 4
+                               (/dev/ttyS0../dev/ttyS3)
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  el idioma, salvo que --lang o los ajustes
+                               elijan uno
+
+Estado de salida: 0 si se cerró la ventana, 1 si no se puede usar un archivo, 2 si la
+línea de órdenes es incorrecta.
+</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::DeckStatsPanel</name>
     <message>
         <source>Cost curve of the spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de coste de los hechizos</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Lands and spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierras y hechizos</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+</translation>
     </message>
     <message>
         <source>Lands</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierras</translation>
     </message>
     <message>
         <source>Spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Hechizos</translation>
     </message>
     <message>
         <source>Unknown cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas desconocidas</translation>
     </message>
     <message>
         <source>Average cost of the spells: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste medio de los hechizos: %1</translation>
     </message>
     <message>
         <source>Average cost of the spells: no spells yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste medio de los hechizos: aún no hay hechizos</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::DrawOddsPanel</name>
     <message>
         <source>At least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos 1</translation>
     </message>
     <message>
         <source>At least 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos 2</translation>
     </message>
     <message>
         <source>At least 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos 3</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Chance of drawin&amp;g:</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad de ro&amp;bar:</translation>
     </message>
     <message>
         <source>On the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Robando primero</translation>
     </message>
     <message>
         <source>On the play</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezando</translation>
     </message>
     <message>
         <source>Lands</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierras</translation>
     </message>
     <message>
         <source>%1 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartas</translation>
     </message>
     <message>
         <source>The deck is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mazo está vacío.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of the deck&apos;s %n cards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 de la %n carta del mazo.</numerusform>
+            <numerusform>%1: %2 de las %n cartas del mazo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Opening hand (%n cards)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mano inicial (%n carta)</numerusform>
+            <numerusform>Mano inicial (%n cartas)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>By turn %1 (%n cards)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hasta el turno %1 (%n carta)</numerusform>
+            <numerusform>Hasta el turno %1 (%n cartas)</numerusform>
         </translation>
     </message>
 </context>
@@ -1607,1402 +1642,1437 @@ command line is wrong.
     <name>tabrillo::FieldInput</name>
     <message>
         <source>the face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>la carta boca abajo</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::GameCommands</name>
     <message>
         <source>You may advance to the next turn only when it&apos;s your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo puedes pasar al siguiente turno cuando es tu turno.</translation>
     </message>
     <message>
         <source>Enter new life points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce los nuevos puntos de vida.</translation>
     </message>
     <message>
         <source>Enter message to be sent to opponent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el mensaje para el rival.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::HelpWindow</name>
     <message>
         <source>Tabrillo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Tabrillo</translation>
     </message>
     <message>
         <source>The help file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de ayuda %1.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::Languages</name>
     <message>
         <source>There is no translation into &quot;%1&quot;; the system&apos;s language is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay traducción a «%1»; se usa el idioma del sistema.</translation>
     </message>
     <message>
         <source>The translation %1 cannot be read; the program speaks English.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la traducción %1; el programa habla en inglés.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::LinkKeeper</name>
     <message>
         <source>The game is held, and nobody is waiting for a call or calling. Connect again from the Connection Manager to resume it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida está en pausa y nadie espera una llamada ni llama. Vuelve a conectar desde el gestor de conexiones para reanudarla.</translation>
     </message>
     <message>
         <source>Paste your friend&apos;s new invitation in Connect via Internet... to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega la nueva invitación de tu amigo en «Conectar por internet...» para continuar.</translation>
     </message>
     <message>
         <source>Calling again in %1 s...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a llamar en %1 s...</translation>
     </message>
     <message>
         <source>Stopped calling; connect again from the Connection Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha dejado de llamar; vuelve a conectar desde el gestor de conexiones.</translation>
     </message>
     <message>
         <source>Listening again in %1 s...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a escuchar en %1 s...</translation>
     </message>
     <message>
         <source>Calling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamando...</translation>
     </message>
     <message>
         <source>Waiting on port %1 for the opponent to call again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando en el puerto %1 a que el rival vuelva a llamar...</translation>
     </message>
     <message>
         <source>Stopped; connect again from the Connection Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido; vuelve a conectar desde el gestor de conexiones.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::LogFile</name>
     <message>
         <source>Save Log As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro como</translation>
     </message>
     <message>
         <source>Text files (*.txt)|*.txt|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)|*.txt|Todos los archivos (*)|*</translation>
     </message>
     <message>
         <source>The log could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el registro.
+%1</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::PhaseBar</name>
     <message>
         <source>Turn phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases del turno</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ProgramStart</name>
     <message>
         <source>Settings: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes: %1.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ReachPanel</name>
     <message>
         <source>Copy &amp;Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;invitación</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Copy Re&amp;ply</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar res&amp;puesta</translation>
     </message>
     <message>
         <source>Ask the &amp;router to open the port</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir al &amp;router que abra el puerto</translation>
     </message>
     <message>
         <source>Your friend can call you at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu amigo puede llamarte en:</translation>
     </message>
     <message>
         <source>Send your friend this in&amp;vitation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía a tu amigo esta in&amp;vitación:</translation>
     </message>
     <message>
         <source>Paste your friend&apos;s reply co&amp;de here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega aquí el có&amp;digo de respuesta de tu amigo:</translation>
     </message>
     <message>
         <source>&amp;Use Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar respuesta</translation>
     </message>
     <message>
         <source>Send your friend this reply code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía a tu amigo este código de respuesta:</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;ustes...</translation>
     </message>
     <message>
         <source>Turned off for this run (TABRILLO_PORT_MAPPING=0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado en esta ejecución (TABRILLO_PORT_MAPPING=0).</translation>
     </message>
     <message>
         <source>The code works until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código vale hasta %1.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ReplayPlayback</name>
     <message>
         <source>The record cannot be read beyond line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la grabación a partir de la línea %1: %2.</translation>
     </message>
     <message>
         <source>Going to line %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yendo a la línea %1 de %2...</translation>
     </message>
     <message>
         <source>Line %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 de %2</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ReplayWindows</name>
     <message>
         <source>Open Game Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir grabación de partida</translation>
     </message>
     <message>
         <source>Game records|*.tabrec|All files|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabaciones de partida|*.tabrec|Todos los archivos|*.*</translation>
     </message>
     <message>
         <source>The game record could not be opened.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la grabación de partida.
+%1</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::RouteSettings</name>
     <message>
         <source>no secret store</source>
-        <translation type="unfinished"></translation>
+        <translation>sin almacén de secretos</translation>
     </message>
     <message>
         <source>Internet Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de internet</translation>
     </message>
     <message>
         <source>&amp;STUN servers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores &amp;STUN:</translation>
     </message>
     <message>
         <source>stun.example.org:3478, 192.0.2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>stun.example.org:3478, 192.0.2.5</translation>
     </message>
     <message>
         <source>&amp;Relay (TURN) server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de &amp;retransmisión (TURN):</translation>
     </message>
     <message>
         <source>Relay &amp;user:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuario del relé:</translation>
     </message>
     <message>
         <source>Relay &amp;password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraseña del relé:</translation>
     </message>
     <message>
         <source>(kept; type to change it)</source>
-        <translation type="unfinished"></translation>
+        <translation>(guardada; escribe para cambiarla)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Not a server: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un servidor: %1.</translation>
     </message>
     <message>
         <source>A relay needs the user name its operator gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un relé necesita el nombre de usuario que te dio su operador.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::SampleHandPanel</name>
     <message>
         <source>&amp;New Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva mano</translation>
     </message>
     <message>
         <source>Shuffle the whole deck and draw seven cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Baraja todo el mazo y roba siete cartas</translation>
     </message>
     <message>
         <source>Draw Anoth&amp;er</source>
-        <translation type="unfinished"></translation>
+        <translation>Robar &amp;otra</translation>
     </message>
     <message>
         <source>Draw one more card from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Roba una carta más de la biblioteca</translation>
     </message>
     <message>
         <source>Mu&amp;lligan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mu&amp;lligan</translation>
     </message>
     <message>
         <source>Shuffle the hand back and draw one card fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Baraja la mano de vuelta y roba una carta menos</translation>
     </message>
     <message>
         <source>&amp;Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom:</translation>
     </message>
     <message>
         <source>Sample hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano de prueba</translation>
     </message>
     <message>
         <source>Add cards to the deck, then press New Hand to draw seven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade cartas al mazo y pulsa «Nueva mano» para robar siete.</translation>
     </message>
     <message>
         <source>Press New Hand to draw seven cards from the deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa «Nueva mano» para robar siete cartas del mazo.</translation>
     </message>
     <message>
         <source>In hand: %1. Left in the library: %2. Mulligans: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la mano: %1. Quedan en la biblioteca: %2. Mulligans: %3.</translation>
     </message>
     <message>
         <source>The deck has changed since this hand was drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mazo ha cambiado desde que se robó esta mano.</translation>
     </message>
     <message>
         <source>Card %1 of the hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta %1 de la mano</translation>
     </message>
     <message>
         <source>Card %1, drawn after the hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta %1, robada después de la mano</translation>
     </message>
     <message>
         <source>The deck is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mazo está vacío.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::Settings</name>
     <message>
         <source>the settings file %1 %2; it is kept as %3 and the settings start afresh</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de ajustes %1 %2; se guarda como %3 y los ajustes empiezan de cero</translation>
     </message>
     <message>
         <source>is a symbolic link, which is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico, que se deja como está</translation>
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%1)</translation>
     </message>
     <message>
         <source>the settings file %1 %2; nothing is remembered this run</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de ajustes %1 %2; en esta ejecución no se recuerda nada</translation>
     </message>
     <message>
         <source>is larger than %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 KiB</translation>
     </message>
     <message>
         <source>is not a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de ajustes</translation>
     </message>
     <message>
         <source>is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>está mal formado</translation>
     </message>
     <message>
         <source>the settings cannot be saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden guardar los ajustes en %1</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::TableActionCommands</name>
     <message>
         <source>Counters on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores sobre %1</translation>
     </message>
     <message>
         <source>How many cards from the top of your deck do you look at?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas cartas de la parte superior de tu mazo miras?</translation>
     </message>
     <message>
         <source>Enter a number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un número del 1 al %1.</translation>
     </message>
     <message>
         <source>How many sides has the die?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas caras tiene el dado?</translation>
     </message>
     <message>
         <source>Enter a number from 2 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un número del 2 al %1.</translation>
     </message>
     <message>
         <source>the face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>la carta boca abajo</translation>
     </message>
     <message>
         <source>Note on %1 (at most %2 characters, empty to clear it):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre %1 (como mucho %2 caracteres, vacía para borrarla):</translation>
     </message>
     <message>
         <source>A note holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una nota admite como mucho %1 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::TableDialogs</name>
     <message>
         <source>Opponent at %1 port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rival en %1, puerto %2</translation>
     </message>
     <message>
         <source>Modem on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Módem en %1</translation>
     </message>
     <message>
         <source>Listening on port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando en el puerto %1</translation>
     </message>
     <message>
         <source>Comm errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de comunicación: %1</translation>
     </message>
     <message>
         <source>The opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>El rival</translation>
     </message>
     <message>
         <source>You can go on with one table for both: send yours, and %1 can take it. Or give this game up and start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podéis seguir con una sola mesa para los dos: envía la tuya y %1 puede aceptarla. O abandona esta partida y empieza una nueva.</translation>
     </message>
     <message>
         <source>&amp;Send My Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar mi mesa</translation>
     </message>
     <message>
         <source>&amp;Give Up the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonar la partida</translation>
     </message>
     <message>
         <source>%1 offers to go on with the table as it is on %1&apos;s side.
 
 Take it for both of you?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ofrece seguir con la mesa tal como está en el lado de %1.
+
+¿Aceptarla para los dos?</translation>
     </message>
     <message>
         <source>Relay Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del relé</translation>
     </message>
     <message>
         <source>The password for the relay in the settings (it is not kept):</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña del relé de los ajustes (no se guarda):</translation>
     </message>
     <message>
         <source>
 
 Start a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+¿Empezar una nueva partida?</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::VisualDeckPanel</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Group &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar &amp;por:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>&amp;Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom:</translation>
     </message>
     <message>
         <source>The deck as cards</source>
-        <translation type="unfinished"></translation>
+        <translation>El mazo como cartas</translation>
     </message>
     <message>
         <source>Drag cards here from the card list to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra cartas aquí desde la lista de cartas para añadirlas.</translation>
     </message>
     <message>
         <source>Main Deck (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazo principal (0)</translation>
     </message>
     <message>
         <source>Sideboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Banquillo</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::WidgetHelpers</name>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acercar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lejar</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño real</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgCardInfo</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Casting cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste de maná</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Rules text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de reglas</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Power and toughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza y resistencia</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Casting cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste de maná:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Power/toughness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza/resistencia:</translation>
     </message>
     <message>
         <source>Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista:</translation>
     </message>
     <message>
         <source>Rules text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de reglas:</translation>
     </message>
     <message>
         <source>%1 - Viewing card</source>
         <extracomment>%1 the card&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Ver carta</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgConnectModem</name>
     <message>
         <source>Establish Modem Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer conexión por módem</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conectar</translation>
     </message>
     <message>
         <source>&amp;Setup ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar ...</translation>
     </message>
     <message>
         <source>&amp;Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onectado</translation>
     </message>
     <message>
         <source>C&amp;ancel connection</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ancelar conexión</translation>
     </message>
     <message>
         <source>Terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal:</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgConnectNet</name>
     <message>
         <source>Invalid port specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha indicado un puerto no válido.</translation>
     </message>
     <message>
         <source>Specify a server address before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica una dirección de servidor antes de continuar.</translation>
     </message>
     <message>
         <source>You have entered an invalid server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has introducido una dirección de servidor no válida.</translation>
     </message>
     <message>
         <source>Already connected; disconnect first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay conexión; desconecta primero.</translation>
     </message>
     <message>
         <source>Establish Internet Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer conexión por internet</translation>
     </message>
     <message>
         <source>Connect As</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar como</translation>
     </message>
     <message>
         <source>&amp;Server (wait for call)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Servidor (esperar la llamada)</translation>
     </message>
     <message>
         <source>&amp;Client (caller)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cliente (quien llama)</translation>
     </message>
     <message>
         <source>Server &amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección del servidor:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puerto:</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Connection closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión cerrada.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión: %1</translation>
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando...</translation>
     </message>
     <message>
         <source>No wait is under way for this reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna espera en curso para esta respuesta.</translation>
     </message>
     <message>
         <source>Connected to %1 port %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a %1, puerto %2.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgCounters</name>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Set to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fijar en</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador</translation>
     </message>
     <message>
         <source>&amp;Counter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contador:</translation>
     </message>
     <message>
         <source>&amp;Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número:</translation>
     </message>
     <message>
         <source>Now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora: %1</translation>
     </message>
     <message>
         <source>Counters of the player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores del jugador:</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgCreateToken</name>
     <message>
         <source>Create Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear ficha</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza</translation>
     </message>
     <message>
         <source>Toughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistencia</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>&amp;Power/Toughness:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuerza/resistencia:</translation>
     </message>
     <message>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto:</translation>
     </message>
     <message>
         <source>&amp;Recent tokens:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas &amp;recientes:</translation>
     </message>
     <message>
         <source>Recent tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas recientes</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgDeckEditor</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Sort the Deck By</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar el mazo por</translation>
     </message>
     <message>
         <source>&amp;Deck Order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orden del mazo</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre</translation>
     </message>
     <message>
         <source>&amp;Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coste</translation>
     </message>
     <message>
         <source>&amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo</translation>
     </message>
     <message>
         <source>Co&amp;lour</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lor</translation>
     </message>
     <message>
         <source>&amp;Group the Deck By</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;grupar el mazo por</translation>
     </message>
     <message>
         <source>N&amp;o Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sin grupos</translation>
     </message>
     <message>
         <source>Card names, or t:land, o:draw, c:green, cmc&lt;=3, pow&gt;=2, tou=1, -word, or, parentheses. F1 tells more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de cartas, o t:land, o:draw, c:green, cmc&lt;=3, pow&gt;=2, tou=1, -palabra, or, paréntesis. F1 explica más.</translation>
     </message>
     <message>
         <source>Recent searches (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsquedas recientes (Alt+Abajo)</translation>
     </message>
     <message>
         <source>Recent searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsquedas recientes</translation>
     </message>
     <message>
         <source>Add to the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al mazo</translation>
     </message>
     <message>
         <source>Add one copy of the chosen card to the deck (+ or Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una copia de la carta elegida al mazo (+ o Intro)</translation>
     </message>
     <message>
         <source>Take one copy away (- or Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita una copia (- o Supr)</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tadísticas</translation>
     </message>
     <message>
         <source>Dr&amp;aw Odds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Probabilidades de robo</translation>
     </message>
     <message>
         <source>Sample &amp;Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano de pr&amp;ueba</translation>
     </message>
     <message>
         <source>V&amp;isual Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;zo visual</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n carta</numerusform>
+            <numerusform>%1 de %n cartas</numerusform>
         </translation>
     </message>
     <message>
         <source>No card matches this search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna carta coincide con esta búsqueda.</translation>
     </message>
     <message>
         <source>The fault is here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El fallo está aquí: %1</translation>
     </message>
     <message>
         <source>No searches yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay búsquedas</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Sideboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Banquillo</translation>
     </message>
     <message>
         <source>Add to the &amp;Deck	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al &amp;mazo	Intro</translation>
     </message>
     <message>
         <source>Add to the &amp;Sideboard	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al &amp;banquillo	Ctrl+B</translation>
     </message>
     <message>
         <source>&amp;View Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver carta...</translation>
     </message>
     <message>
         <source>&amp;Add One Copy	+</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir una copia	+</translation>
     </message>
     <message>
         <source>&amp;Remove One Copy	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar una copia	Supr</translation>
     </message>
     <message>
         <source>&amp;Move One to the Deck	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasar una al mazo	Ctrl+B</translation>
     </message>
     <message>
         <source>&amp;Move One to the Sideboard	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasar una al banquillo	Ctrl+B</translation>
     </message>
     <message>
         <source>&amp;View Card...	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver carta...	Intro</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo mazo</translation>
     </message>
     <message>
         <source>&amp;Open Deck...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir mazo...</translation>
     </message>
     <message>
         <source>&amp;Save Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar mazo</translation>
     </message>
     <message>
         <source>Save Deck &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mazo &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>&amp;Text Deck List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;texto del mazo...</translation>
     </message>
     <message>
         <source>&amp;Cockatrice Deck (.cod)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazo de &amp;Cockatrice (.cod)...</translation>
     </message>
     <message>
         <source>Card Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de cartas</translation>
     </message>
     <message>
         <source>&amp;Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Search for</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Cards in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas de la base de datos</translation>
     </message>
     <message>
         <source>&amp;Cards:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartas:</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazo</translation>
     </message>
     <message>
         <source>Cards in the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas del mazo</translation>
     </message>
     <message>
         <source>&amp;Deck:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mazo:</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;jar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message numerus="yes">
         <source>&amp;Deck (%n cards):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&amp;Mazo (%n carta):</numerusform>
+            <numerusform>&amp;Mazo (%n cartas):</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 - Deck Editor</source>
         <extracomment>%1 the deck file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Editor de mazos</translation>
     </message>
     <message>
         <source>Noname</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre</translation>
     </message>
     <message>
         <source>%1 (imported) - Deck Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (importado) - Editor de mazos</translation>
     </message>
     <message>
         <source>Open Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir mazo</translation>
     </message>
     <message>
         <source>The deck could not be opened.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el mazo.
+%1</translation>
     </message>
     <message>
         <source>Save Deck As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mazo como</translation>
     </message>
     <message>
         <source>The deck could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el mazo.
+%1</translation>
     </message>
     <message>
         <source>Export Deck as .cod</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mazo como .cod</translation>
     </message>
     <message>
         <source>Export Deck as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mazo como texto</translation>
     </message>
     <message>
         <source>The deck could not be exported.
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tabrillo::dlgDeckEditorLists</name>
-    <message>
-        <source>&lt;span style=&quot;background-color:%1; color:%2&quot;&gt;&lt;b&gt;&lt;u&gt;%3&lt;/u&gt;&lt;/b&gt;&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido exportar el mazo.
+%1</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot;white-space:pre-wrap&quot;&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>C&amp;omments:</source>
+        <translation>C&amp;omentarios:</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgImportReport</name>
     <message>
         <source>Deck Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de mazo</translation>
     </message>
     <message>
         <source>line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: </translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <source>%1 was read as a %2. </source>
         <extracomment>%1 a file&apos;s name, %2 a deck format: &quot;text deck list&quot;, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha leído como %2. </translation>
     </message>
     <message>
         <source>Unknown card names: %1. Lines that gave no card: %2. Unknown names stay in the deck as unknown cards; lines that gave no card are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de carta desconocidos: %1. Líneas que no dieron ninguna carta: %2. Los nombres desconocidos se quedan en el mazo como cartas desconocidas; las líneas sin carta se omiten.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgNewGame</name>
     <message>
         <source>Open a deck first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre primero un mazo.</translation>
     </message>
     <message>
         <source>Establish a connection first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Establece primero una conexión.</translation>
     </message>
     <message>
         <source>The deck could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el mazo: %1</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Game Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de juego</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>&amp;Deck file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de &amp;mazo:</translation>
     </message>
     <message>
         <source>&amp;Head to head</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cara a cara</translation>
     </message>
     <message>
         <source>&amp;Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solitario</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Load Deck...</source>
-        <translation type="unfinished"></translation>
+        <translation>Car&amp;gar mazo...</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Open deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir mazo</translation>
     </message>
     <message>
         <source>Deck files (*.dec)|*.dec| All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de mazo (*.dec)|*.dec| Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Still waiting for %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún esperando a %1...</translation>
     </message>
     <message>
         <source>Still waiting for %1. Cancel ends the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún esperando a %1. «Cancelar» termina la preparación.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::dlgSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Turn phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases del turno</translation>
     </message>
     <message>
         <source>&amp;Untap your permanents on entering the untap phase of your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enderezar tus permanentes al entrar en el paso de enderezar de tu turno</translation>
     </message>
     <message>
         <source>&amp;Draw a card on entering the draw phase of your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Robar una carta al entrar en el paso de robo de tu turno</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
         <extracomment>The first choice of languages: the one the system asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del sistema</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <source>Tabrillo speaks the language chosen from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabrillo habla el idioma elegido a partir del próximo inicio.</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmArena</name>
     <message>
         <source>Playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de batalla</translation>
     </message>
     <message>
         <source>Card list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de cartas muestra</translation>
     </message>
     <message>
         <source>Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro:</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmCommMgr</name>
     <message>
         <source>Connection Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de conexiones</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conectar</translation>
     </message>
     <message>
         <source>Connect via &amp;Internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar por &amp;internet...</translation>
     </message>
     <message>
         <source>Connect via &amp;Modem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar por &amp;módem...</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desconectar</translation>
     </message>
     <message>
         <source>Connected via internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado por internet</translation>
     </message>
     <message>
         <source>Connected via modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado por módem</translation>
     </message>
     <message>
         <source>Currently not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo sin conexión</translation>
     </message>
     <message>
         <source>Error count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de errores: %1</translation>
     </message>
     <message>
         <source>Are you sure you wish to disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres desconectar?</translation>
     </message>
     <message>
         <source>You are currently connected.<byte value="xd"/>
 Disconnect first before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo estás conectado.
+Desconecta primero antes de continuar.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmLookAtTop</name>
     <message>
         <source>Top of Your Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte superior de tu mazo</translation>
     </message>
     <message>
         <source>On t&amp;op of the deck (the first is the top card):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encima del mazo (la primera es la carta superior):</translation>
     </message>
     <message>
         <source>On top of the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Encima del mazo</translation>
     </message>
     <message>
         <source>At the botto&amp;m of the deck (the last is the bottom card):</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;bajo del mazo (la última es la carta inferior):</translation>
     </message>
     <message>
         <source>At the bottom of the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Debajo del mazo</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;jar</translation>
     </message>
     <message>
         <source>To the &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Al &amp;fondo</translation>
     </message>
     <message>
         <source>To the &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba del to&amp;do</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The top of your deck has changed since you looked at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte superior de tu mazo ha cambiado desde que la miraste.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmReplay</name>
     <message>
         <source>Playing field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de batalla</translation>
     </message>
     <message>
         <source>Card list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de cartas muestra</translation>
     </message>
     <message>
         <source>Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro:</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Line of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de la partida</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al inicio</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso atrás</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso adelante</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al final</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Save &amp;Log As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar registro como...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetición</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;View Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver carta...</translation>
     </message>
     <message>
         <source>%1 - Replay - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Repetición - %2</translation>
+    </message>
+    <message>
+        <source>T&amp;urn:</source>
+        <translation>T&amp;urno:</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Velocidad:</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::frmReveal</name>
     <message>
         <source>%1 reveals an empty hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra una mano vacía.</translation>
     </message>
     <message>
         <source>%1 reveals the hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra la mano:</translation>
     </message>
     <message>
         <source>%1 reveals a random card from the hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra una carta al azar de la mano:</translation>
     </message>
     <message>
         <source>Revealed Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas mostradas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::main</name>
     <message>
         <source>no automation interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay interfaz de automatización: %1</translation>
     </message>
 </context>
 </TS>

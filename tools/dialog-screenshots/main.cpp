@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "DeckPictures.h"
+#include "app/ProgramLanguage.h"
 #include "app/ProgramStart.h"
 #include "comms/qt/frmNetComm.h"
 #include "core/table/TableDump.h"
@@ -266,6 +267,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TABRILLO_PORT_MAPPING", "0");
     QApplication app(argc, argv);
+    // In the system's language (LANGUAGE=de ...), as the program would speak.
+    tabrillo::LanguageSetup language;
+    tabrillo::StartLanguage(language, QString(), QString());
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;

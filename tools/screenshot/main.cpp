@@ -26,6 +26,7 @@
 #include <QScrollBar>
 
 #include "Scenes.h"
+#include "app/ProgramLanguage.h"
 #include "app/ProgramStart.h"
 #include "core/table/Random.h"
 #include "core/table/Tokenizer.h"
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // In the system's language (LANGUAGE=de ...), as the program would speak.
+    tabrillo::LanguageSetup language;
+    tabrillo::StartLanguage(language, QString(), QString());
     // A game staged for a picture is no game to keep a record of.
     QTemporaryDir records;
     qputenv("XDG_DATA_HOME", QFile::encodeName(records.path()));

@@ -85,7 +85,7 @@ frmLookAtTop::frmLookAtTop(const Table& table, const CardPainter& painter, QWidg
     picFace->setObjectName(QStringLiteral("picFace"));
     picFace->setFixedSize(80, 93);
 
-    btnOK = NewButton(this, "btnOK", QStringLiteral("OK"));
+    btnOK = NewButton(this, "btnOK", QCoreApplication::translate("tabrillo::frmLookAtTop", "OK"));
     btnOK->setDefault(true);
     btnCancel = NewButton(this, "btnCancel",
                           QCoreApplication::translate("tabrillo::frmLookAtTop", "Cancel"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/common/CaptionFit.h"
 #include "ui/common/WidgetHelpers.h"
 
 namespace tabrillo {
@@ -82,6 +83,7 @@ void dlgInputBox::FitToText() {
     Command1->setGeometry(Px(1560), Px(1200) + grow, Px(975), Px(375));
     Command2->setGeometry(Px(2640), Px(1200) + grow, Px(975), Px(375));
     resize(Px(3735), Px(1695) + grow);
+    GrowForCaptions(this);
 }
 
 void dlgInputBox::showEvent(QShowEvent* event) {
@@ -135,6 +137,7 @@ void dlgMsgBox::FitToText() {
     lblText->setGeometry(Px(120), Px(480), Px(2775), Px(495) + grow);
     Command1->setGeometry(Px(960), Px(1560) + grow, Px(1095), Px(375));
     setFixedSize(Px(3015), Px(2040) + grow);
+    GrowForCaptions(this);
 }
 
 QString InputPrompt(const QString& prompt, const QString& defaultText, QWidget* parent) {

@@ -177,7 +177,7 @@ dlgRouteSettings::dlgRouteSettings(RouteSettings& rs, QWidget* parent) : QDialog
                              "each time."));
     lblFault = WrappedLabel(this, QStringLiteral("lblFault"));
     lblFault->hide();
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(QCoreApplication::translate("tabrillo::RouteSettings", "OK"), this);
     cmdOK->setDefault(true);
     cmdCancel =
         new QPushButton(QCoreApplication::translate("tabrillo::RouteSettings", "Cancel"), this);

@@ -155,7 +155,7 @@ void dlgDeckEditor::BuildMenu() {
         QCoreApplication::translate("tabrillo::dlgDeckEditor", "&Cockatrice Deck (.cod)..."));
     menuExportCod->setObjectName(QStringLiteral("menuExportCod"));
     menuFile->addSeparator();
-    menuExit = menuFile->addAction(QStringLiteral("E&xit"));
+    menuExit = menuFile->addAction(QCoreApplication::translate("tabrillo::dlgDeckEditor", "E&xit"));
     menuExit->setObjectName(QStringLiteral("menuExit"));
     connect(menuNewDeck, &QAction::triggered, this, &dlgDeckEditor::menuNewDeck_Click);
     connect(menuFileOpen, &QAction::triggered, this, &dlgDeckEditor::menuFileOpen_Click);
@@ -271,7 +271,7 @@ void dlgDeckEditor::BuildControls() {
     lblDeck->resize(Tw(3135), lblDeck->height());
     lblDeck->setObjectName(QStringLiteral("lblDeck"));
     lblDeck->setBuddy(listDeckCards);
-    Label4 = Caption(QStringLiteral("C&omments:"), Frame2, TwRect(120, 240, 855, 255));
+    Label4 = Caption(QCoreApplication::translate("tabrillo::dlgDeckEditor", "C&omments:"), Frame2, TwRect(120, 240, 855, 255));
     txtComments = new QPlainTextEdit(Frame2);
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->setAccessibleName(

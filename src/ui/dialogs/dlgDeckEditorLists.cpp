@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QJsonArray>
@@ -180,15 +179,12 @@ void dlgDeckEditor::ShowSearchError(const QString& text, std::size_t begin, std:
         const QString marked =
             (from > 0 ? QStringLiteral("\u2026") : QString()) +
             text.mid(from, b - from).toHtmlEscaped() +
-            QCoreApplication::translate(
-                "tabrillo::dlgDeckEditorLists",
-                "<span style=\"background-color:%1; color:%2\"><b><u>%3</u></b></span>")
+            QStringLiteral("<span style=\"background-color:%1; color:%2\"><b><u>%3</u></b></span>")
                 .arg(pal.color(QPalette::Highlight).name(),
                      pal.color(QPalette::HighlightedText).name(), part.toHtmlEscaped()) +
             text.mid(e, to - e).toHtmlEscaped() +
             (to < text.size() ? QStringLiteral("\u2026") : QString());
-        shown = QCoreApplication::translate("tabrillo::dlgDeckEditorLists",
-                                            "<span style=\"white-space:pre-wrap\">") +
+        shown = QStringLiteral("<span style=\"white-space:pre-wrap\">") +
                 marked + QStringLiteral("</span><br>") + shown;
         lblSearchError->setAccessibleDescription(tr("The fault is here: %1").arg(part));
     } else {

@@ -28,7 +28,7 @@ dlgImportReport::dlgImportReport(const QString& fileName, DeckFormat format,
     lstProblems->addItems(Lines(report));
     lstProblems->setMinimumSize(520, 200);
     layout->addWidget(lstProblems);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(QCoreApplication::translate("tabrillo::dlgImportReport", "OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     layout->addWidget(btnOK, 0, Qt::AlignRight);

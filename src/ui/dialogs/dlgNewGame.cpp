@@ -13,6 +13,7 @@
 
 #include "carddata/qt/DeckFiles.h"
 #include "core/table/Tokenizer.h"
+#include "ui/common/CaptionFit.h"
 #include "ui/common/ByteText.h"
 #include "ui/common/PromptDialogs.h"
 #include "ui/common/Settings.h"
@@ -73,7 +74,7 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setGeometry(TwRect(240, 2520, 3735, 255));
     lblStatus->setTextFormat(Qt::PlainText);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(QCoreApplication::translate("tabrillo::dlgNewGame", "OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(TwRect(4200, 120, 1215, 375));
     btnOK->setDefault(true);
@@ -99,6 +100,7 @@ dlgNewGame::dlgNewGame(Router& router, QWidget* parent)
         if (on && txtPlayerName->text().isEmpty())
             txtPlayerName->setText(QCoreApplication::translate("tabrillo::dlgNewGame", "Player"));
     });
+    GrowForCaptions(this);
     connect(Command1, &QPushButton::clicked, this, &dlgNewGame::Command1_Click);
     connect(btnOK, &QPushButton::clicked, this, &dlgNewGame::btnOK_Click);
     connect(Command3, &QPushButton::clicked, this, &dlgNewGame::Command3_Click);

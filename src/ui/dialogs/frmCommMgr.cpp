@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "ui/common/CaptionFit.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/Twips.h"
 
@@ -56,7 +57,7 @@ frmCommMgr::frmCommMgr(Router& router, QWidget* parent)
         menuConnect->addAction(QCoreApplication::translate("tabrillo::frmCommMgr", "&Disconnect"));
     menuDisconnect->setObjectName(QStringLiteral("menuDisconnect"));
     menuConnect->addSeparator();
-    menuExit = menuConnect->addAction(QStringLiteral("E&xit"));
+    menuExit = menuConnect->addAction(QCoreApplication::translate("tabrillo::frmCommMgr", "E&xit"));
     menuExit->setObjectName(QStringLiteral("menuExit"));
     connect(menuConnect, &QMenu::aboutToShow, this, &frmCommMgr::menuConnect_AboutToShow);
     connect(menuConnectInternet, &QAction::triggered, this, &frmCommMgr::menuConnectInternet_Click);
@@ -64,6 +65,11 @@ frmCommMgr::frmCommMgr(Router& router, QWidget* parent)
     connect(menuDisconnect, &QAction::triggered, this, &frmCommMgr::menuDisconnect_Click);
     connect(menuExit, &QAction::triggered, this, &QWidget::close);
 
+    // Room for the longest of the connection's states.
+    for (Int16 type : {kConnectInternet, kConnectModem, kConnectNone}) {
+        lblConnectType->setText(ConnectTypeText(type));
+        GrowForCaptions(this);
+    }
     UpdateConnectType();
     UpdateErrorCount();
 }

@@ -243,7 +243,7 @@ QWidget* frmReplay::BuildControls(QWidget* parent) {
     row->addStretch(1);
 
     // Access keys in the captions; the texts are ours, never from a record.
-    auto* lblTurn = new QLabel(QStringLiteral("T&urn:"), bar);
+    auto* lblTurn = new QLabel(QCoreApplication::translate("tabrillo::frmReplay", "T&urn:"), bar);
     lblTurn->setObjectName(QStringLiteral("lblTurn"));
     spnTurn = new QSpinBox(bar);
     spnTurn->setObjectName(QStringLiteral("spnTurn"));
@@ -254,7 +254,7 @@ QWidget* frmReplay::BuildControls(QWidget* parent) {
     lblTurnCount = NewPlainLabel(bar, "lblTurnCount",
                                  QCoreApplication::translate("tabrillo::frmReplay", "of %1")
                                      .arg(std::max(1, reader_->TurnCount())));
-    auto* lblSpeed = new QLabel(QStringLiteral("S&peed:"), bar);
+    auto* lblSpeed = new QLabel(QCoreApplication::translate("tabrillo::frmReplay", "S&peed:"), bar);
     lblSpeed->setObjectName(QStringLiteral("lblSpeed"));
     cmbSpeed = new QComboBox(bar);
     cmbSpeed->setObjectName(QStringLiteral("cmbSpeed"));

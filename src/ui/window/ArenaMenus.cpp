@@ -102,7 +102,7 @@ void ArenaMenus::BuildFileMenu() {
                  QCoreApplication::translate("tabrillo::ArenaMenus", "Open Game &Record..."),
                  Key(Qt::CTRL | Qt::Key_O), When::Always, CallHook(w_.onOpenGameRecord), true},
                 Separator("menuSeparator21"),
-                {&w_.menuQuit, "menuQuit", QStringLiteral("E&xit"), kNoKey, When::Always,
+                {&w_.menuQuit, "menuQuit", QCoreApplication::translate("tabrillo::ArenaMenus", "E&xit"), kNoKey, When::Always,
                  [this] { w_.close(); }}});
 }
 
@@ -313,7 +313,7 @@ void ArenaMenus::BuildCardPopup() {
             {&w_.menuArenaCardToDeckBottom, "menuArenaCardToDeckBottom",
              QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Botto&m Of Deck"),
              kNoKey, When::ControlsActions, card(Item::ToBottom)},
-            {&w_.menuArenaCardExile, "menuArenaCardExile", QStringLiteral("E&xile"), kNoKey,
+            {&w_.menuArenaCardExile, "menuArenaCardExile", QCoreApplication::translate("tabrillo::ArenaMenus", "E&xile"), kNoKey,
              When::ControlsActions, card(Item::Exile)},
             {&w_.menuArenaCardExileFaceDown, "menuArenaCardExileFaceDown",
              QCoreApplication::translate("tabrillo::ArenaMenus", "Exi&le Face Down"), kNoKey,
@@ -349,7 +349,7 @@ void ArenaMenus::BuildCardPopup() {
                     [this] {
                         p_.input.ChooseTarget(p_.input.Work().PopupCid, FieldInput::Target::Attach);
                     }},
-                   {&w_.menuArenaCardDetach, "menuArenaCardDetach", QStringLiteral("D&etach"),
+                   {&w_.menuArenaCardDetach, "menuArenaCardDetach", QCoreApplication::translate("tabrillo::ArenaMenus", "D&etach"),
                     kNoKey, When::ControlsAttached, card(Item::Detach)},
                    {&w_.menuArenaCardNoUntap, "menuArenaCardNoUntap",
                     QCoreApplication::translate("tabrillo::ArenaMenus", "Mar&k as Doesn't Untap"),
@@ -363,7 +363,7 @@ void ArenaMenus::BuildCardPopup() {
 }
 
 void ArenaMenus::BuildCounterMenu(QMenu* popup) {
-    QMenu* counters = w_.popupArenaCardCounters = new QMenu(QStringLiteral("C&ounters"), popup);
+    QMenu* counters = w_.popupArenaCardCounters = new QMenu(QCoreApplication::translate("tabrillo::ArenaMenus", "C&ounters"), popup);
     counters->setObjectName(QStringLiteral("popupArenaCardCounters"));
     w_.menuArenaCardCounters = popup->addMenu(counters);
     w_.menuArenaCardCounters->setObjectName(QStringLiteral("menuArenaCardCounters"));
@@ -415,7 +415,7 @@ void ArenaMenus::BuildListPopups() {
                   {&w_.menuCLVHandToDeckBottom, "menuCLVHandToDeckBottom",
                    QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Botto&m Of Deck"),
                    kNoKey, When::Actions, card(Item::ToBottom)},
-                  {&w_.menuCLVHandExile, "menuCLVHandExile", QStringLiteral("E&xile"), kNoKey,
+                  {&w_.menuCLVHandExile, "menuCLVHandExile", QCoreApplication::translate("tabrillo::ArenaMenus", "E&xile"), kNoKey,
                    When::Actions, card(Item::Exile)},
                   {&w_.menuCLVHandExileFaceDown, "menuCLVHandExileFaceDown",
                    QCoreApplication::translate("tabrillo::ArenaMenus", "Exile Face Do&wn"), kNoKey,
@@ -439,7 +439,7 @@ void ArenaMenus::BuildListPopups() {
             {&w_.menuCLVSelfGraveToDeckBottom, "menuCLVSelfGraveToDeckBottom",
              QCoreApplication::translate("tabrillo::ArenaMenus", "Return to Botto&m Of Deck"),
              kNoKey, When::Actions, card(Item::ToBottom)},
-            {&w_.menuCLVSelfGraveExile, "menuCLVSelfGraveExile", QStringLiteral("E&xile"), kNoKey,
+            {&w_.menuCLVSelfGraveExile, "menuCLVSelfGraveExile", QCoreApplication::translate("tabrillo::ArenaMenus", "E&xile"), kNoKey,
              When::Actions, card(Item::Exile)},
             {&w_.menuCLVSelfGraveExileFaceDown, "menuCLVSelfGraveExileFaceDown",
              QCoreApplication::translate("tabrillo::ArenaMenus", "Exile Face Do&wn"), kNoKey,

@@ -1,4 +1,4 @@
-// Every caption of every window shows whole at the bundled font.
+// Every caption of every window shows whole at the bundled font, in every language.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
@@ -15,6 +15,7 @@
 #include <QTcpServer>
 
 #include "app/ProgramStart.h"
+#include "language/Languages.h"
 #include "comms/qt/frmNetComm.h"
 #include "ui/actions/dlgCounters.h"
 #include "ui/actions/dlgCreateToken.h"
@@ -112,16 +113,8 @@ class CaptionsTest : public ::testing::Test {
             ProgramStart(dir.path(), [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         ASSERT_NE(program, nullptr);
     }
-    void Check(QWidget* window) {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        const QStringList clipped = Clipped(window);
-        EXPECT_TRUE(clipped.isEmpty())
-            << window->objectName().toStdString() << ":\n  " << clipped.join("\n  ").toStdString();
-    }
-};
-
-TEST_F(CaptionsTest, NoWindowClipsACaption) {
+    // Every window and dialog of the program, each shown once.
+    void CheckEveryWindow() {
     TableDialogs& dialogs = *program->dialogs;
     Check(program->arena.get());
     Check(&dialogs.CommMgr());
@@ -152,19 +145,19 @@ TEST_F(CaptionsTest, NoWindowClipsACaption) {
     settings.hide();
 
     dlgMsgBox& msg = dlgMsgBox::Instance();
-    msg.lblText->setText("You may advance to the next turn only when it's your turn.");
+    msg.lblText->setText(QCoreApplication::translate(
+        "tabrillo::GameCommands", "You may advance to the next turn only when it's your turn."));
     msg.FitToText();
     Check(&msg);
     msg.hide();
     dlgInputBox& input = dlgInputBox::Instance();
-    input.lblText->setText("Enter message to be sent to opponent.");
+    input.lblText->setText(QCoreApplication::translate("tabrillo::GameCommands",
+                                                       "Enter message to be sent to opponent."));
     input.FitToText();
     Check(&input);
     input.hide();
-}
-
-// Every window's access keys are its own: no two controls, menus or items of one menu share one.
-TEST_F(CaptionsTest, NoTwoControlsOfAWindowShareAnAccessKey) {
+    }
+    void CheckAccessKeys() {
     TableDialogs& dialogs = *program->dialogs;
     frmArena& arena = *program->arena;
     dlgDeckEditor editor(*program->CardDB, *program->painter, &arena);
@@ -192,7 +185,51 @@ TEST_F(CaptionsTest, NoTwoControlsOfAWindowShareAnAccessKey) {
         EXPECT_TRUE(clashes.isEmpty()) << clashes.join("\n").toStdString();
         window->hide();
     }
+    }
+    void Check(QWidget* window) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QStringList clipped = Clipped(window);
+        EXPECT_TRUE(clipped.isEmpty())
+            << window->objectName().toStdString() << ":\n  " << clipped.join("\n  ").toStdString();
+    }
+};
+
+TEST_F(CaptionsTest, NoWindowClipsACaption) {
+    CheckEveryWindow();
 }
+
+// Every window's access keys are its own: no two controls, menus or items of one menu share one.
+TEST_F(CaptionsTest, NoTwoControlsOfAWindowShareAnAccessKey) {
+    CheckAccessKeys();
+}
+
+// The same in each translation: German runs a third longer than English, and every access key
+// is the translator's own choice.
+class CaptionsInLanguage : public CaptionsTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    LanguageSetup language;
+    void SetUp() override {
+        const QString folder = qEnvironmentVariable("TABRILLO_RUNTIME_DIR") + "/translations";
+        QString why;
+        ASSERT_TRUE(language.Install(GetParam(), folder, true, &why)) << why.toStdString();
+        ASSERT_EQ(LanguageSetup::Current(), GetParam());
+        CaptionsTest::SetUp();
+    }
+};
+
+TEST_P(CaptionsInLanguage, NoWindowClipsACaption) {
+    // The table window's first menu tells which language was installed.
+    ASSERT_NE(program->arena->menuFile->title(), QStringLiteral("&File"));
+    CheckEveryWindow();
+}
+
+TEST_P(CaptionsInLanguage, NoTwoControlsOfAWindowShareAnAccessKey) {
+    CheckAccessKeys();
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, CaptionsInLanguage, ::testing::Values("de", "es", "fr"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Captions as written, and as assistive tools read them.
 TEST_F(CaptionsTest, CaptionsAreSpelledAsMeant) {
