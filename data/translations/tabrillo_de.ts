@@ -1514,6 +1514,42 @@ Rückgabewert: 0, wenn das Fenster geschlossen wurde, 1, wenn eine Datei nicht
 verwendbar ist, 2, wenn die Befehlszeile falsch ist.
 </translation>
     </message>
+    <message>
+        <source>Try &apos;tabrillo --help&apos; for more information.</source>
+        <translation>„tabrillo --help“ gibt weitere Auskunft.</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>a game record larger than %1 MiB is not read</source>
+        <translation>eine Spielaufzeichnung über %1 MiB wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>a deck file larger than %1 MiB is not read</source>
+        <translation>eine Deckdatei über %1 MiB wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>zu viele Argumente</translation>
+    </message>
+    <message>
+        <source>an argument is longer than %1 characters</source>
+        <translation>ein Argument ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>one file at most, not %1</source>
+        <translation>höchstens eine Datei, nicht %1</translation>
+    </message>
 </context>
 <context>
     <name>tabrillo::DeckStatsPanel</name>
@@ -1750,6 +1786,14 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
     <message>
         <source>Settings: %1.</source>
         <translation>Einstellungen: %1.</translation>
+    </message>
+    <message>
+        <source>Remove that file to go back to the card database that comes with Tabrillo.</source>
+        <translation>Entferne diese Datei, um zur Kartendatenbank zurückzukehren, die mit Tabrillo kommt.</translation>
+    </message>
+    <message>
+        <source>Its damaged cards show as unknown.</source>
+        <translation>Ihre beschädigten Karten erscheinen als unbekannt.</translation>
     </message>
 </context>
 <context>

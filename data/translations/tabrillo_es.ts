@@ -1514,6 +1514,42 @@ Estado de salida: 0 si se cerró la ventana, 1 si no se puede usar un archivo, 2
 línea de órdenes es incorrecta.
 </translation>
     </message>
+    <message>
+        <source>Try &apos;tabrillo --help&apos; for more information.</source>
+        <translation>Prueba «tabrillo --help» para más información.</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>a game record larger than %1 MiB is not read</source>
+        <translation>no se lee una grabación de partida de más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>a deck file larger than %1 MiB is not read</source>
+        <translation>no se lee un archivo de mazo de más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>demasiados argumentos</translation>
+    </message>
+    <message>
+        <source>an argument is longer than %1 characters</source>
+        <translation>un argumento tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>one file at most, not %1</source>
+        <translation>un archivo como mucho, no %1</translation>
+    </message>
 </context>
 <context>
     <name>tabrillo::DeckStatsPanel</name>
@@ -1750,6 +1786,14 @@ línea de órdenes es incorrecta.
     <message>
         <source>Settings: %1.</source>
         <translation>Ajustes: %1.</translation>
+    </message>
+    <message>
+        <source>Remove that file to go back to the card database that comes with Tabrillo.</source>
+        <translation>Borra ese archivo para volver a la base de datos de cartas que trae Tabrillo.</translation>
+    </message>
+    <message>
+        <source>Its damaged cards show as unknown.</source>
+        <translation>Sus cartas dañadas aparecen como desconocidas.</translation>
     </message>
 </context>
 <context>

@@ -1514,6 +1514,42 @@ Code de retour : 0 quand la fenêtre a été fermée, 1 quand un fichier est inu
 2 quand la ligne de commande est erronée.
 </translation>
     </message>
+    <message>
+        <source>Try &apos;tabrillo --help&apos; for more information.</source>
+        <translation>Essayez « tabrillo --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>a game record larger than %1 MiB is not read</source>
+        <translation>un enregistrement de partie de plus de %1 Mio n&apos;est pas lu</translation>
+    </message>
+    <message>
+        <source>a deck file larger than %1 MiB is not read</source>
+        <translation>un fichier de deck de plus de %1 Mio n&apos;est pas lu</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>trop d&apos;arguments</translation>
+    </message>
+    <message>
+        <source>an argument is longer than %1 characters</source>
+        <translation>un argument dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>one file at most, not %1</source>
+        <translation>un fichier au plus, pas %1</translation>
+    </message>
 </context>
 <context>
     <name>tabrillo::DeckStatsPanel</name>
@@ -1750,6 +1786,14 @@ Code de retour : 0 quand la fenêtre a été fermée, 1 quand un fichier est inu
     <message>
         <source>Settings: %1.</source>
         <translation>Paramètres : %1.</translation>
+    </message>
+    <message>
+        <source>Remove that file to go back to the card database that comes with Tabrillo.</source>
+        <translation>Supprimez ce fichier pour revenir à la base de données de cartes fournie avec Tabrillo.</translation>
+    </message>
+    <message>
+        <source>Its damaged cards show as unknown.</source>
+        <translation>Ses cartes abîmées apparaissent comme inconnues.</translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,6 @@ namespace tabrillo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("tabrillo::CommandLine", text);
-}
-
 const QString kLang = QStringLiteral("lang");
 
 // Every option the program takes; the help text is made from this list.
@@ -84,7 +80,7 @@ StartRequest Ends(int status, const QString& error, const QString& output = {}) 
 
 StartRequest UsageError(const QString& why) {
     return Ends(kExitUsage, QStringLiteral("tabrillo: ") + why + QLatin1Char('\n') +
-                                Tr("Try 'tabrillo --help' for more information.") +
+                                QCoreApplication::translate("tabrillo::CommandLine", "Try 'tabrillo --help' for more information.") +
                                 QLatin1Char('\n'));
 }
 
@@ -96,19 +92,19 @@ StartRequest FileError(const QString& path, const QString& why) {
 StartRequest ForFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return FileError(path, Tr("no such file"));
+        return FileError(path, QCoreApplication::translate("tabrillo::CommandLine", "no such file"));
     if (!info.isFile())
-        return FileError(path, Tr("not a regular file"));
+        return FileError(path, QCoreApplication::translate("tabrillo::CommandLine", "not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileError(path, Tr("cannot be read (%1)").arg(file.errorString()));
+        return FileError(path, QCoreApplication::translate("tabrillo::CommandLine", "cannot be read (%1)").arg(file.errorString()));
     const QByteArray magic(kRecordMagic);
     const bool record = file.read(magic.size()) == magic ||
                         info.suffix().compare(QLatin1String("tabrec"), Qt::CaseInsensitive) == 0;
     const qint64 limit = record ? kMaxRecordFileBytes : static_cast<qint64>(kMaxDeckFileBytes);
     if (info.size() > limit) {
-        return FileError(path, (record ? Tr("a game record larger than %1 MiB is not read")
-                                       : Tr("a deck file larger than %1 MiB is not read"))
+        return FileError(path, (record ? QCoreApplication::translate("tabrillo::CommandLine", "a game record larger than %1 MiB is not read")
+                                       : QCoreApplication::translate("tabrillo::CommandLine", "a deck file larger than %1 MiB is not read"))
                                     .arg(limit / (1024 * 1024)));
     }
     StartRequest request;
@@ -121,11 +117,11 @@ StartRequest ForFile(const QString& path) {
 StartRequest ParseCommandLine(const QStringList& arguments) {
     // The program's own name comes first and is no argument.
     if (arguments.size() - 1 > kMaxArguments)
-        return UsageError(Tr("too many arguments"));
+        return UsageError(QCoreApplication::translate("tabrillo::CommandLine", "too many arguments"));
     for (const QString& argument : arguments) {
         if (argument.size() > kMaxArgumentLength) {
             return UsageError(
-                Tr("an argument is longer than %1 characters").arg(kMaxArgumentLength));
+                QCoreApplication::translate("tabrillo::CommandLine", "an argument is longer than %1 characters").arg(kMaxArgumentLength));
         }
     }
     const QList<QCommandLineOption> options = Options();
@@ -142,7 +138,7 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
         return Ends(0, QString(), QStringLiteral("tabrillo " TABRILLO_VERSION "\n"));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return UsageError(Tr("one file at most, not %1").arg(files.size()));
+        return UsageError(QCoreApplication::translate("tabrillo::CommandLine", "one file at most, not %1").arg(files.size()));
     StartRequest request = files.isEmpty() ? StartRequest{} : ForFile(files.first());
     request.language = parser.value(kLang);
     return request;

@@ -50,7 +50,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
     program->CardDB = std::make_unique<CardInfoDB>();
     std::string error;
     // The records are read when first needed, and checked once the window is up (step 10).
-    const QString backToBundled = QStringLiteral(
+    const QString backToBundled = QCoreApplication::translate(
+        "tabrillo::ProgramStart",
         "Remove that file to go back to the card database that comes with Tabrillo.");
     if (!program->CardDB->DBFilename(ToBytes(files.cardDatabase), &error,
                                      CardInfoDB::Records::Later)) {
@@ -127,7 +128,8 @@ std::unique_ptr<Program> ProgramStart(const ProgramFiles& files,
                     QStringLiteral("\r\n"));
         });
     // The whole database's check, off the window's thread: 30,000 cards cost the start nothing.
-    QString advice = QStringLiteral("Its damaged cards show as unknown.");
+    QString advice =
+        QCoreApplication::translate("tabrillo::ProgramStart", "Its damaged cards show as unknown.");
     if (files.ownCardDatabase)
         advice += QLatin1Char(' ') + backToBundled;
     // It starts once the window is on the screen, so that it takes no core from the mapping.

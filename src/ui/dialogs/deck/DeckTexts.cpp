@@ -5,6 +5,7 @@
 #include "ui/common/ByteText.h"
 
 namespace tabrillo {
+namespace {
 
 // "t:" -> "t:land": an example of the field the part begins.
 QString Example(const std::string& part) {
