@@ -43,9 +43,13 @@ QStringList SpokenLanguages(const QString& folder) {
     QStringList codes;
     if (!folder.isEmpty()) {
         const QString prefix = QString::fromLatin1(kTranslationPrefix);
-        for (const QString& file :
-             QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
-            codes << file.mid(prefix.size()).chopped(3);
+        const QString suffix = QStringLiteral(".qm");
+        // Matched by hand: a name filter compiles a regular expression, a few tenths of a
+        // millisecond of the start-up.
+        for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+            if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) &&
+                file.endsWith(suffix))
+                codes << file.mid(prefix.size()).chopped(suffix.size());
         }
     }
     codes.removeAll(QString::fromLatin1(kSourceLanguage));
