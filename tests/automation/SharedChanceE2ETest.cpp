@@ -38,14 +38,6 @@ class SharedChanceE2ETest : public RelayedFixture {
         Start(QStringList{QStringLiteral("XDG_DATA_HOME=") + dataA.path()} + envA,
               QStringList{QStringLiteral("XDG_DATA_HOME=") + dataB.path()} + envB);
     }
-    void ConnectOverTcp() {
-        ASSERT_EQ(a->Ctl("Listen", {QStringLiteral("0")}).type(), QDBusMessage::ReplyMessage);
-        const int port = a->Prop("ListenPort").toInt();
-        ASSERT_EQ(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(port)}).type(),
-                  QDBusMessage::ReplyMessage);
-        for (Program* p : {a.get(), b.get()})
-            ASSERT_TRUE(Program::Until([&] { return p->Prop("ConnectType").toInt() == 2; }));
-    }
     // Neither waits for a draw, and the tables agree.
     bool Settled() {
         return !a->Prop("Drawing").toBool() && !b->Prop("Drawing").toBool() &&

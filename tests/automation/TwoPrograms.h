@@ -459,6 +459,15 @@ class RelayedFixture : public TwoProgramsFixture {
             return a->Prop("ConnectType").toInt() == 2 && b->Prop("ConnectType").toInt() == 2;
         }));
     }
+    // Bob calls Ann straight over loopback TCP.
+    void ConnectOverTcp() {
+        ASSERT_EQ(a->Ctl("Listen", {QStringLiteral("0")}).type(), QDBusMessage::ReplyMessage);
+        const int port = a->Prop("ListenPort").toInt();
+        ASSERT_EQ(b->Ctl("Call", {QStringLiteral("127.0.0.1"), QString::number(port)}).type(),
+                  QDBusMessage::ReplyMessage);
+        for (Program* p : {a.get(), b.get()})
+            ASSERT_TRUE(Program::Until([&] { return p->Prop("ConnectType").toInt() == 2; }));
+    }
     // A head-to-head game from both sides, until both tables are set up and equal.
     void StartGame() {
         for (Program* p : {a.get(), b.get()}) {
