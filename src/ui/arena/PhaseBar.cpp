@@ -1,8 +1,9 @@
 #include "ui/arena/PhaseBar.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/table/TableActions.h"
 
@@ -23,9 +24,6 @@ QString Caption(int phase) {
 PhaseBar::PhaseBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pbPhases"));
     setAccessibleName(QCoreApplication::translate("tabrillo::PhaseBar", "Turn phases"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(2);
     for (int phase = 1; phase <= kPhaseCount; ++phase) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("btnPhase%1").arg(phase));
@@ -34,7 +32,6 @@ PhaseBar::PhaseBar(QWidget* parent) : QWidget(parent) {
         b->setCheckable(true);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::TabFocus);
-        row->addWidget(b);
         buttons_[static_cast<size_t>(phase - 1)] = b;
         connect(b, &QToolButton::clicked, this, [this, phase] {
             SetPhase(phase_);  // the table decides what is highlighted
@@ -42,7 +39,56 @@ PhaseBar::PhaseBar(QWidget* parent) : QWidget(parent) {
                 emit phaseChosen(phase);
         });
     }
-    row->addStretch(1);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QSize PhaseBar::Flow(int width, bool place) const {
+    constexpr int kSide = 4, kTop = 2, kGap = 2;
+    int x = kSide, y = kTop, rowHeight = 0, used = 0;
+    for (QToolButton* b : buttons_) {
+        const QSize size = b->sizeHint();
+        if (x > kSide && x + size.width() > width - kSide) {
+            x = kSide;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        if (place)
+            b->setGeometry(x, y, size.width(), size.height());
+        used = std::max(used, x + size.width() + kSide);
+        x += size.width() + kGap;
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    return QSize(used, y + rowHeight + kTop);
+}
+
+QSize PhaseBar::sizeHint() const {
+    return Flow(INT_MAX, false);
+}
+
+QSize PhaseBar::minimumSizeHint() const {
+    int widest = 0;
+    for (QToolButton* b : buttons_) widest = std::max(widest, b->sizeHint().width());
+    return Flow(widest + 8, false);
+}
+
+int PhaseBar::heightForWidth(int width) const {
+    return Flow(width, false).height();
+}
+
+void PhaseBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Flow(width(), true);
+}
+
+bool PhaseBar::event(QEvent* event) {
+    // A button's size changed (the style sheet, a font): lay the rows again.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        Flow(width(), true);
+    }
+    return QWidget::event(event);
 }
 
 void PhaseBar::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <climits>
 #include <array>
 
 #include "core/table/Types.h"
@@ -28,10 +29,23 @@ class PhaseBar : public QWidget {
   signals:
     void phaseChosen(int phase);
 
+  public:
+    // One row of buttons when there is room; in a narrow window or a longer language they go on
+    // in further rows, so no caption is cut and the field beside keeps its width.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
+    // The buttons laid in rows within width (placed, when place); the room they take.
+    QSize Flow(int width, bool place) const;
+
     std::array<QToolButton*, kPhaseCount> buttons_{};
     Int16 phase_ = 0;
     bool choosable_ = true;

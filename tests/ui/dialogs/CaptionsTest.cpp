@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMap>
@@ -13,16 +14,18 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTcpServer>
+#include <QToolButton>
 
 #include "app/ProgramStart.h"
-#include "language/Languages.h"
 #include "comms/qt/frmNetComm.h"
+#include "language/Languages.h"
+#include "support/AccessKeys.h"
 #include "ui/actions/dlgCounters.h"
 #include "ui/actions/dlgCreateToken.h"
 #include "ui/actions/frmLookAtTop.h"
 #include "ui/actions/frmReveal.h"
+#include "ui/arena/PhaseBar.h"
 #include "ui/common/PromptDialogs.h"
-#include "support/AccessKeys.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/TableDialogs.h"
 #include "ui/dialogs/dlgCardInfo.h"
@@ -115,76 +118,97 @@ class CaptionsTest : public ::testing::Test {
     }
     // Every window and dialog of the program, each shown once.
     void CheckEveryWindow() {
-    TableDialogs& dialogs = *program->dialogs;
-    Check(program->arena.get());
-    Check(&dialogs.CommMgr());
-    Check(&dialogs.ConnectNet());
-    dialogs.ConnectNet().hide();
-    Check(&dialogs.NewGame());
-    dialogs.NewGame().hide();
+        TableDialogs& dialogs = *program->dialogs;
+        Check(program->arena.get());
+        // The turn phase bar, shown: each phase's button whole, inside the bar and beside none.
+        PhaseBar& bar = *program->arena->pbPhases;
+        bar.show();
+        bar.parentWidget()->layout()->activate();
+        // The buttons take their style when the bar is first shown, and the rows follow.
+        const auto whole = [&bar] {
+            for (int phase = 1; phase <= kPhaseCount; ++phase) {
+                if (bar.Button(phase)->width() < bar.Button(phase)->sizeHint().width())
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(whole));
+        for (int phase = 1; phase <= kPhaseCount; ++phase) {
+            const QRect place = bar.Button(phase)->geometry();
+            EXPECT_TRUE(bar.rect().contains(place)) << phase;
+            for (int other = phase + 1; other <= kPhaseCount; ++other)
+                EXPECT_FALSE(place.intersects(bar.Button(other)->geometry())) << phase;
+        }
+        bar.hide();
+        Check(&dialogs.CommMgr());
+        Check(&dialogs.ConnectNet());
+        dialogs.ConnectNet().hide();
+        Check(&dialogs.NewGame());
+        dialogs.NewGame().hide();
 
-    dlgConnectModem& modem = dialogs.CreateConnectModem();
-    modem.inputPrompt = [](const QString&, const QString&) { return QString(); };
-    Check(&modem);
-    modem.hide();
+        dlgConnectModem& modem = dialogs.CreateConnectModem();
+        modem.inputPrompt = [](const QString&, const QString&) { return QString(); };
+        Check(&modem);
+        modem.hide();
 
-    dlgDeckEditor editor(*program->CardDB, *program->painter, program->arena.get());
-    Check(&editor);
-    // The count at its widest.
-    editor.lblDeck->setText(dlgDeckEditor::CountText(-32768 * 100));
-    EXPECT_TRUE(Clipped(&editor).isEmpty()) << Clipped(&editor).join("\n").toStdString();
-    editor.hide();
+        dlgDeckEditor editor(*program->CardDB, *program->painter, program->arena.get());
+        Check(&editor);
+        // The count at its widest.
+        editor.lblDeck->setText(dlgDeckEditor::CountText(-32768 * 100));
+        EXPECT_TRUE(Clipped(&editor).isEmpty()) << Clipped(&editor).join("\n").toStdString();
+        editor.hide();
 
-    dlgCardInfo& info = dlgCardInfo::Instance();
-    info.Fill(CardForView(*program->CardDB, "Forest"));
-    Check(&info);
-    info.hide();
+        dlgCardInfo& info = dlgCardInfo::Instance();
+        info.Fill(CardForView(*program->CardDB, "Forest"));
+        Check(&info);
+        info.hide();
 
-    dlgSettings settings({"en", "de", "es", "fr"}, program->arena.get());
-    Check(&settings);
-    settings.hide();
+        dlgSettings settings({"en", "de", "es", "fr"}, program->arena.get());
+        Check(&settings);
+        settings.hide();
 
-    dlgMsgBox& msg = dlgMsgBox::Instance();
-    msg.lblText->setText(QCoreApplication::translate(
-        "tabrillo::GameCommands", "You may advance to the next turn only when it's your turn."));
-    msg.FitToText();
-    Check(&msg);
-    msg.hide();
-    dlgInputBox& input = dlgInputBox::Instance();
-    input.lblText->setText(QCoreApplication::translate("tabrillo::GameCommands",
-                                                       "Enter message to be sent to opponent."));
-    input.FitToText();
-    Check(&input);
-    input.hide();
+        dlgMsgBox& msg = dlgMsgBox::Instance();
+        msg.lblText->setText(QCoreApplication::translate(
+            "tabrillo::GameCommands",
+            "You may advance to the next turn only when it's your turn."));
+        msg.FitToText();
+        Check(&msg);
+        msg.hide();
+        dlgInputBox& input = dlgInputBox::Instance();
+        input.lblText->setText(QCoreApplication::translate(
+            "tabrillo::GameCommands", "Enter message to be sent to opponent."));
+        input.FitToText();
+        Check(&input);
+        input.hide();
     }
     void CheckAccessKeys() {
-    TableDialogs& dialogs = *program->dialogs;
-    frmArena& arena = *program->arena;
-    dlgDeckEditor editor(*program->CardDB, *program->painter, &arena);
-    dlgConnectModem& modem = dialogs.CreateConnectModem();
-    modem.inputPrompt = [](const QString&, const QString&) { return QString(); };
-    dlgCardInfo& info = dlgCardInfo::Instance();
-    info.Fill(CardForView(*program->CardDB, "Forest"));
-    const std::vector<QWidget*> windows = {&arena,
-                                           &dialogs.CommMgr(),
-                                           &dialogs.ConnectNet(),
-                                           &dialogs.NewGame(),
-                                           &modem,
-                                           &editor,
-                                           &info,
-                                           &dlgMsgBox::Instance(),
-                                           &dlgInputBox::Instance(),
-                                           &arena.TableActions().CounterDialog(),
-                                           &arena.TableActions().TokenDialog(),
-                                           &arena.LookAtTopWindow(),
-                                           &arena.RevealWindow()};
-    for (QWidget* window : windows) {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        const QStringList clashes = AccessKeyClashes(window);
-        EXPECT_TRUE(clashes.isEmpty()) << clashes.join("\n").toStdString();
-        window->hide();
-    }
+        TableDialogs& dialogs = *program->dialogs;
+        frmArena& arena = *program->arena;
+        dlgDeckEditor editor(*program->CardDB, *program->painter, &arena);
+        dlgConnectModem& modem = dialogs.CreateConnectModem();
+        modem.inputPrompt = [](const QString&, const QString&) { return QString(); };
+        dlgCardInfo& info = dlgCardInfo::Instance();
+        info.Fill(CardForView(*program->CardDB, "Forest"));
+        const std::vector<QWidget*> windows = {&arena,
+                                               &dialogs.CommMgr(),
+                                               &dialogs.ConnectNet(),
+                                               &dialogs.NewGame(),
+                                               &modem,
+                                               &editor,
+                                               &info,
+                                               &dlgMsgBox::Instance(),
+                                               &dlgInputBox::Instance(),
+                                               &arena.TableActions().CounterDialog(),
+                                               &arena.TableActions().TokenDialog(),
+                                               &arena.LookAtTopWindow(),
+                                               &arena.RevealWindow()};
+        for (QWidget* window : windows) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            const QStringList clashes = AccessKeyClashes(window);
+            EXPECT_TRUE(clashes.isEmpty()) << clashes.join("\n").toStdString();
+            window->hide();
+        }
     }
     void Check(QWidget* window) {
         window->show();
