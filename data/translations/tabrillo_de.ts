@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Comms</name>
+    <message>
+        <source>Held back: earlier actions still wait for a draw with the opponent&apos;s program.</source>
+        <translation>Zurückgehalten: Frühere Aktionen warten noch auf eine Ziehung mit dem Programm des Gegners.</translation>
+    </message>
+    <message>
+        <source>Waiting for opponent...</source>
+        <translation>Warte auf den Gegner...</translation>
+    </message>
+    <message>
+        <source>Sending deck...</source>
+        <translation>Sende das Deck...</translation>
+    </message>
+    <message>
+        <source>Starting game...</source>
+        <translation>Starte das Spiel...</translation>
+    </message>
+    <message>
+        <source>Setting up...</source>
+        <translation>Vorbereitung...</translation>
+    </message>
+    <message>
+        <source>Not sent: the line holds a line break.</source>
+        <translation>Nicht gesendet: Die Zeile enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>Not sent: the line is longer than 1 MiB.</source>
+        <translation>Nicht gesendet: Die Zeile ist länger als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Sending failed; the connection is closed.</source>
+        <translation>Senden fehlgeschlagen; die Verbindung ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>Received a line longer than 1 MiB without its end; discarded.</source>
+        <translation>Eine Zeile über 1 MiB ohne Ende empfangen; verworfen.</translation>
+    </message>
+    <message>
+        <source>The opponent closed the connection.</source>
+        <translation>Der Gegner hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>Not sent over the modem link: the line holds a line break.</source>
+        <translation>Nicht über die Modemverbindung gesendet: Die Zeile enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>The modem lost the connection (no carrier).</source>
+        <translation>Das Modem hat die Verbindung verloren (kein Träger).</translation>
+    </message>
+    <message>
+        <source>The opponent did not answer in time; the game cannot be resumed.</source>
+        <translation>Der Gegner hat nicht rechtzeitig geantwortet; das Spiel kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program holds a different game; it cannot be resumed.</source>
+        <translation>Das Programm des Gegners hat ein anderes Spiel; es kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The lines the two sides ran differ; the game cannot be resumed.</source>
+        <translation>Die Zeilen beider Seiten unterscheiden sich; das Spiel kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s table could not be compared; the game cannot be resumed.</source>
+        <translation>Der Tisch des Gegners konnte nicht verglichen werden; das Spiel kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Held back until you and the opponent choose how to go on.</source>
+        <translation>Zurückgehalten, bis du und der Gegner entscheidet, wie es weitergeht.</translation>
+    </message>
+    <message>
+        <source>Held back until the game is resumed.</source>
+        <translation>Zurückgehalten, bis das Spiel fortgesetzt wird.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program no longer holds this game; your lines are not run there.</source>
+        <translation>Das Programm des Gegners hat dieses Spiel nicht mehr; deine Zeilen werden dort nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Held back: the opponent&apos;s program has not caught up yet.</source>
+        <translation>Zurückgehalten: Das Programm des Gegners hat noch nicht aufgeholt.</translation>
+    </message>
+    <message>
+        <source>You gave this game up; start a new one with File &gt; New Game.</source>
+        <translation>Du hast dieses Spiel aufgegeben; beginne ein neues mit Datei &gt; Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program cannot resume this game.</source>
+        <translation>Das Programm des Gegners kann dieses Spiel nicht fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Some lines of the game were lost on the way; the game cannot be resumed.</source>
+        <translation>Einige Zeilen des Spiels gingen unterwegs verloren; das Spiel kann nicht fortgesetzt werden.</translation>
+    </message>
+</context>
+<context>
     <name>Counters</name>
     <message>
         <source>+1/+1</source>
@@ -1712,6 +1807,80 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
     </message>
 </context>
 <context>
+    <name>tabrillo::IceLink</name>
+    <message>
+        <source>Finding the routes to this computer...</source>
+        <translation>Suche die Wege zu diesem Rechner...</translation>
+    </message>
+    <message>
+        <source>This is a reply code: the player who waits for the call pastes it. Paste your friend&apos;s invitation here.</source>
+        <translation>Das ist ein Antwortcode: Ihn fügt der Spieler ein, der auf den Anruf wartet. Füge hier die Einladung deines Freundes ein.</translation>
+    </message>
+    <message>
+        <source>The invitation&apos;s code expired %1 ago. Ask your friend for a new invitation.</source>
+        <translation>Der Code der Einladung ist vor %1 abgelaufen. Bitte deinen Freund um eine neue Einladung.</translation>
+    </message>
+    <message>
+        <source>This is an invitation code, not a reply: paste the reply code your friend sent back.</source>
+        <translation>Das ist ein Einladungscode, keine Antwort: Füge den Antwortcode ein, den dein Freund zurückgeschickt hat.</translation>
+    </message>
+    <message>
+        <source>No wait is under way for this reply.</source>
+        <translation>Für diese Antwort läuft kein Warten.</translation>
+    </message>
+    <message>
+        <source>This reply answers the code of an earlier wait, not this one. Send your friend the invitation shown now and paste the reply to it.</source>
+        <translation>Diese Antwort gehört zum Code eines früheren Wartens, nicht zu diesem. Schicke deinem Freund die jetzt gezeigte Einladung und füge die Antwort darauf ein.</translation>
+    </message>
+    <message>
+        <source>A reply was pasted already; the connection is being made.</source>
+        <translation>Eine Antwort wurde schon eingefügt; die Verbindung wird hergestellt.</translation>
+    </message>
+    <message>
+        <source>Wait until your own code is shown, then paste the reply again.</source>
+        <translation>Warte, bis dein eigener Code angezeigt wird, und füge die Antwort dann erneut ein.</translation>
+    </message>
+    <message>
+        <source>Asking the router to open a port for the code route...</source>
+        <translation>Bitte den Router, einen Port für den Codeweg zu öffnen...</translation>
+    </message>
+    <message>
+        <source>Waiting for your friend&apos;s reply code...</source>
+        <translation>Warte auf den Antwortcode deines Freundes...</translation>
+    </message>
+    <message>
+        <source>The last code expired; this is a new one.</source>
+        <translation>Der letzte Code ist abgelaufen; dies ist ein neuer.</translation>
+    </message>
+    <message>
+        <source>The code expired before the connection was made. Ask your friend for a new invitation.</source>
+        <translation>Der Code ist abgelaufen, bevor die Verbindung zustande kam. Bitte deinen Freund um eine neue Einladung.</translation>
+    </message>
+    <message>
+        <source>Connected directly in the home network.</source>
+        <translation>Direkt im Heimnetz verbunden.</translation>
+    </message>
+    <message>
+        <source>Connected directly through your routers.</source>
+        <translation>Direkt über eure Router verbunden.</translation>
+    </message>
+    <message>
+        <source>Connected through the relay at %1.</source>
+        <translation>Über das Relay bei %1 verbunden.</translation>
+    </message>
+    <message>
+        <source>Connected through your friend&apos;s relay at %1.</source>
+        <translation>Über das Relay deines Freundes bei %1 verbunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trying %n routes...</source>
+        <translation>
+            <numerusform>Versuche %n Weg...</numerusform>
+            <numerusform>Versuche %n Wege...</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tabrillo::Languages</name>
     <message>
         <source>There is no translation into &quot;%1&quot;; the system&apos;s language is used.</source>
@@ -1772,6 +1941,25 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
 %1</source>
         <translation>Das Protokoll konnte nicht gespeichert werden.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabrillo::NetReach</name>
+    <message>
+        <source>Your friend can call you at the address in the invitation. The code in it is for when that call does not go through: then your friend sends you a reply code to paste below.</source>
+        <translation>Dein Freund kann dich unter der Adresse in der Einladung anrufen. Der Code darin ist für den Fall, dass dieser Anruf nicht durchkommt: Dann schickt dir dein Freund einen Antwortcode, den du unten einfügst.</translation>
+    </message>
+    <message>
+        <source>No address of yours can be reached from the internet, so use the code route: send the invitation with its code, and paste below the reply code your friend sends back. If no route works, add a relay in Settings.</source>
+        <translation>Keine deiner Adressen ist aus dem Internet erreichbar, also nimm den Codeweg: Schicke die Einladung mit ihrem Code und füge unten den Antwortcode ein, den dein Freund zurückschickt. Wenn kein Weg funktioniert, trage in den Einstellungen ein Relay ein.</translation>
+    </message>
+    <message>
+        <source>No address of yours can be reached from the internet. Use the code route to reach a friend in your home network; to reach one across the internet, add a STUN server, and for the hardest routers a relay, in Settings. Or let your friend wait for the call and you call.</source>
+        <translation>Keine deiner Adressen ist aus dem Internet erreichbar. Nimm den Codeweg, um einen Freund in deinem Heimnetz zu erreichen; um einen über das Internet zu erreichen, trage in den Einstellungen einen STUN-Server ein und für die schwierigsten Router ein Relay. Oder lass deinen Freund auf den Anruf warten und ruf du an.</translation>
+    </message>
+    <message>
+        <source>No address of yours can be reached from the internet yet, so there is no invitation to send. Let your friend wait for the call and you call.</source>
+        <translation>Noch ist keine deiner Adressen aus dem Internet erreichbar, also gibt es keine Einladung zum Verschicken. Lass deinen Freund auf den Anruf warten und ruf du an.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Comms</name>
+    <message>
+        <source>Held back: earlier actions still wait for a draw with the opponent&apos;s program.</source>
+        <translation>Retenido: acciones anteriores aún esperan un sorteo con el programa del rival.</translation>
+    </message>
+    <message>
+        <source>Waiting for opponent...</source>
+        <translation>Esperando al rival...</translation>
+    </message>
+    <message>
+        <source>Sending deck...</source>
+        <translation>Enviando el mazo...</translation>
+    </message>
+    <message>
+        <source>Starting game...</source>
+        <translation>Empezando la partida...</translation>
+    </message>
+    <message>
+        <source>Setting up...</source>
+        <translation>Preparando...</translation>
+    </message>
+    <message>
+        <source>Not sent: the line holds a line break.</source>
+        <translation>No enviado: la línea contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <source>Not sent: the line is longer than 1 MiB.</source>
+        <translation>No enviado: la línea ocupa más de 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Sending failed; the connection is closed.</source>
+        <translation>Error al enviar; la conexión está cerrada.</translation>
+    </message>
+    <message>
+        <source>Received a line longer than 1 MiB without its end; discarded.</source>
+        <translation>Se ha recibido una línea de más de 1 MiB sin final; descartada.</translation>
+    </message>
+    <message>
+        <source>The opponent closed the connection.</source>
+        <translation>El rival ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>Not sent over the modem link: the line holds a line break.</source>
+        <translation>No enviado por el módem: la línea contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <source>The modem lost the connection (no carrier).</source>
+        <translation>El módem ha perdido la conexión (sin portadora).</translation>
+    </message>
+    <message>
+        <source>The opponent did not answer in time; the game cannot be resumed.</source>
+        <translation>El rival no ha respondido a tiempo; la partida no se puede reanudar.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program holds a different game; it cannot be resumed.</source>
+        <translation>El programa del rival tiene otra partida; no se puede reanudar.</translation>
+    </message>
+    <message>
+        <source>The lines the two sides ran differ; the game cannot be resumed.</source>
+        <translation>Las líneas que ejecutaron los dos lados difieren; la partida no se puede reanudar.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s table could not be compared; the game cannot be resumed.</source>
+        <translation>No se ha podido comparar la mesa del rival; la partida no se puede reanudar.</translation>
+    </message>
+    <message>
+        <source>Held back until you and the opponent choose how to go on.</source>
+        <translation>Retenido hasta que tú y el rival decidáis cómo seguir.</translation>
+    </message>
+    <message>
+        <source>Held back until the game is resumed.</source>
+        <translation>Retenido hasta que se reanude la partida.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program no longer holds this game; your lines are not run there.</source>
+        <translation>El programa del rival ya no tiene esta partida; tus líneas no se ejecutan allí.</translation>
+    </message>
+    <message>
+        <source>Held back: the opponent&apos;s program has not caught up yet.</source>
+        <translation>Retenido: el programa del rival aún no se ha puesto al día.</translation>
+    </message>
+    <message>
+        <source>You gave this game up; start a new one with File &gt; New Game.</source>
+        <translation>Has abandonado esta partida; empieza una nueva con Archivo &gt; Nueva partida.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program cannot resume this game.</source>
+        <translation>El programa del rival no puede reanudar esta partida.</translation>
+    </message>
+    <message>
+        <source>Some lines of the game were lost on the way; the game cannot be resumed.</source>
+        <translation>Algunas líneas de la partida se perdieron por el camino; la partida no se puede reanudar.</translation>
+    </message>
+</context>
+<context>
     <name>Counters</name>
     <message>
         <source>+1/+1</source>
@@ -1712,6 +1807,80 @@ línea de órdenes es incorrecta.
     </message>
 </context>
 <context>
+    <name>tabrillo::IceLink</name>
+    <message>
+        <source>Finding the routes to this computer...</source>
+        <translation>Buscando las rutas hasta este ordenador...</translation>
+    </message>
+    <message>
+        <source>This is a reply code: the player who waits for the call pastes it. Paste your friend&apos;s invitation here.</source>
+        <translation>Esto es un código de respuesta: lo pega el jugador que espera la llamada. Pega aquí la invitación de tu amigo.</translation>
+    </message>
+    <message>
+        <source>The invitation&apos;s code expired %1 ago. Ask your friend for a new invitation.</source>
+        <translation>El código de la invitación caducó hace %1. Pide a tu amigo una invitación nueva.</translation>
+    </message>
+    <message>
+        <source>This is an invitation code, not a reply: paste the reply code your friend sent back.</source>
+        <translation>Esto es un código de invitación, no una respuesta: pega el código de respuesta que te devolvió tu amigo.</translation>
+    </message>
+    <message>
+        <source>No wait is under way for this reply.</source>
+        <translation>No hay ninguna espera en curso para esta respuesta.</translation>
+    </message>
+    <message>
+        <source>This reply answers the code of an earlier wait, not this one. Send your friend the invitation shown now and paste the reply to it.</source>
+        <translation>Esta respuesta corresponde al código de una espera anterior, no a esta. Envía a tu amigo la invitación que se muestra ahora y pega la respuesta a ella.</translation>
+    </message>
+    <message>
+        <source>A reply was pasted already; the connection is being made.</source>
+        <translation>Ya se ha pegado una respuesta; se está estableciendo la conexión.</translation>
+    </message>
+    <message>
+        <source>Wait until your own code is shown, then paste the reply again.</source>
+        <translation>Espera a que se muestre tu propio código y vuelve a pegar la respuesta.</translation>
+    </message>
+    <message>
+        <source>Asking the router to open a port for the code route...</source>
+        <translation>Pidiendo al router que abra un puerto para la ruta del código...</translation>
+    </message>
+    <message>
+        <source>Waiting for your friend&apos;s reply code...</source>
+        <translation>Esperando el código de respuesta de tu amigo...</translation>
+    </message>
+    <message>
+        <source>The last code expired; this is a new one.</source>
+        <translation>El último código ha caducado; este es uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The code expired before the connection was made. Ask your friend for a new invitation.</source>
+        <translation>El código caducó antes de establecer la conexión. Pide a tu amigo una invitación nueva.</translation>
+    </message>
+    <message>
+        <source>Connected directly in the home network.</source>
+        <translation>Conectado directamente en la red de casa.</translation>
+    </message>
+    <message>
+        <source>Connected directly through your routers.</source>
+        <translation>Conectado directamente a través de vuestros routers.</translation>
+    </message>
+    <message>
+        <source>Connected through the relay at %1.</source>
+        <translation>Conectado a través del relé en %1.</translation>
+    </message>
+    <message>
+        <source>Connected through your friend&apos;s relay at %1.</source>
+        <translation>Conectado a través del relé de tu amigo en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trying %n routes...</source>
+        <translation>
+            <numerusform>Probando %n ruta...</numerusform>
+            <numerusform>Probando %n rutas...</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tabrillo::Languages</name>
     <message>
         <source>There is no translation into &quot;%1&quot;; the system&apos;s language is used.</source>
@@ -1772,6 +1941,25 @@ línea de órdenes es incorrecta.
 %1</source>
         <translation>No se ha podido guardar el registro.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabrillo::NetReach</name>
+    <message>
+        <source>Your friend can call you at the address in the invitation. The code in it is for when that call does not go through: then your friend sends you a reply code to paste below.</source>
+        <translation>Tu amigo puede llamarte a la dirección de la invitación. El código que lleva es para cuando esa llamada no llegue: entonces tu amigo te envía un código de respuesta que pegas abajo.</translation>
+    </message>
+    <message>
+        <source>No address of yours can be reached from the internet, so use the code route: send the invitation with its code, and paste below the reply code your friend sends back. If no route works, add a relay in Settings.</source>
+        <translation>Ninguna de tus direcciones es accesible desde internet, así que usa la ruta del código: envía la invitación con su código y pega abajo el código de respuesta que te devuelva tu amigo. Si ninguna ruta funciona, añade un relé en Ajustes.</translation>
+    </message>
+    <message>
+        <source>No address of yours can be reached from the internet. Use the code route to reach a friend in your home network; to reach one across the internet, add a STUN server, and for the hardest routers a relay, in Settings. Or let your friend wait for the call and you call.</source>
+        <translation>Ninguna de tus direcciones es accesible desde internet. Usa la ruta del código para llegar a un amigo en tu red de casa; para llegar a uno a través de internet, añade un servidor STUN en Ajustes y, para los routers más difíciles, un relé. O deja que tu amigo espere la llamada y llama tú.</translation>
+    </message>
+    <message>
+        <source>No address of yours can be reached from the internet yet, so there is no invitation to send. Let your friend wait for the call and you call.</source>
+        <translation>Todavía ninguna de tus direcciones es accesible desde internet, así que no hay invitación que enviar. Deja que tu amigo espere la llamada y llama tú.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Comms</name>
+    <message>
+        <source>Held back: earlier actions still wait for a draw with the opponent&apos;s program.</source>
+        <translation>Retenu : des actions précédentes attendent encore un tirage avec le programme de l&apos;adversaire.</translation>
+    </message>
+    <message>
+        <source>Waiting for opponent...</source>
+        <translation>En attente de l&apos;adversaire...</translation>
+    </message>
+    <message>
+        <source>Sending deck...</source>
+        <translation>Envoi du deck...</translation>
+    </message>
+    <message>
+        <source>Starting game...</source>
+        <translation>Début de la partie...</translation>
+    </message>
+    <message>
+        <source>Setting up...</source>
+        <translation>Préparation...</translation>
+    </message>
+    <message>
+        <source>Not sent: the line holds a line break.</source>
+        <translation>Non envoyé : la ligne contient un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>Not sent: the line is longer than 1 MiB.</source>
+        <translation>Non envoyé : la ligne dépasse 1 Mio.</translation>
+    </message>
+    <message>
+        <source>Sending failed; the connection is closed.</source>
+        <translation>Échec de l&apos;envoi ; la connexion est fermée.</translation>
+    </message>
+    <message>
+        <source>Received a line longer than 1 MiB without its end; discarded.</source>
+        <translation>Ligne de plus de 1 Mio reçue sans fin ; ignorée.</translation>
+    </message>
+    <message>
+        <source>The opponent closed the connection.</source>
+        <translation>L&apos;adversaire a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>Not sent over the modem link: the line holds a line break.</source>
+        <translation>Non envoyé par le modem : la ligne contient un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>The modem lost the connection (no carrier).</source>
+        <translation>Le modem a perdu la connexion (pas de porteuse).</translation>
+    </message>
+    <message>
+        <source>The opponent did not answer in time; the game cannot be resumed.</source>
+        <translation>L&apos;adversaire n&apos;a pas répondu à temps ; la partie ne peut pas reprendre.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program holds a different game; it cannot be resumed.</source>
+        <translation>Le programme de l&apos;adversaire a une autre partie ; elle ne peut pas reprendre.</translation>
+    </message>
+    <message>
+        <source>The lines the two sides ran differ; the game cannot be resumed.</source>
+        <translation>Les lignes jouées des deux côtés diffèrent ; la partie ne peut pas reprendre.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s table could not be compared; the game cannot be resumed.</source>
+        <translation>La table de l&apos;adversaire n&apos;a pas pu être comparée ; la partie ne peut pas reprendre.</translation>
+    </message>
+    <message>
+        <source>Held back until you and the opponent choose how to go on.</source>
+        <translation>Retenu jusqu&apos;à ce que vous et l&apos;adversaire choisissiez comment continuer.</translation>
+    </message>
+    <message>
+        <source>Held back until the game is resumed.</source>
+        <translation>Retenu jusqu&apos;à la reprise de la partie.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program no longer holds this game; your lines are not run there.</source>
+        <translation>Le programme de l&apos;adversaire n&apos;a plus cette partie ; vos lignes n&apos;y sont pas jouées.</translation>
+    </message>
+    <message>
+        <source>Held back: the opponent&apos;s program has not caught up yet.</source>
+        <translation>Retenu : le programme de l&apos;adversaire n&apos;a pas encore rattrapé son retard.</translation>
+    </message>
+    <message>
+        <source>You gave this game up; start a new one with File &gt; New Game.</source>
+        <translation>Vous avez abandonné cette partie ; commencez-en une nouvelle avec Fichier &gt; Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program cannot resume this game.</source>
+        <translation>Le programme de l&apos;adversaire ne peut pas reprendre cette partie.</translation>
+    </message>
+    <message>
+        <source>Some lines of the game were lost on the way; the game cannot be resumed.</source>
+        <translation>Des lignes de la partie se sont perdues en route ; la partie ne peut pas reprendre.</translation>
+    </message>
+</context>
+<context>
     <name>Counters</name>
     <message>
         <source>+1/+1</source>
@@ -1712,6 +1807,80 @@ Code de retour : 0 quand la fenêtre a été fermée, 1 quand un fichier est inu
     </message>
 </context>
 <context>
+    <name>tabrillo::IceLink</name>
+    <message>
+        <source>Finding the routes to this computer...</source>
+        <translation>Recherche des routes vers cet ordinateur...</translation>
+    </message>
+    <message>
+        <source>This is a reply code: the player who waits for the call pastes it. Paste your friend&apos;s invitation here.</source>
+        <translation>Ceci est un code de réponse : c&apos;est le joueur qui attend l&apos;appel qui le colle. Collez ici l&apos;invitation de votre ami.</translation>
+    </message>
+    <message>
+        <source>The invitation&apos;s code expired %1 ago. Ask your friend for a new invitation.</source>
+        <translation>Le code de l&apos;invitation a expiré il y a %1. Demandez une nouvelle invitation à votre ami.</translation>
+    </message>
+    <message>
+        <source>This is an invitation code, not a reply: paste the reply code your friend sent back.</source>
+        <translation>Ceci est un code d&apos;invitation, pas une réponse : collez le code de réponse que votre ami a renvoyé.</translation>
+    </message>
+    <message>
+        <source>No wait is under way for this reply.</source>
+        <translation>Aucune attente n&apos;est en cours pour cette réponse.</translation>
+    </message>
+    <message>
+        <source>This reply answers the code of an earlier wait, not this one. Send your friend the invitation shown now and paste the reply to it.</source>
+        <translation>Cette réponse correspond au code d&apos;une attente précédente, pas à celle-ci. Envoyez à votre ami l&apos;invitation affichée maintenant et collez la réponse à celle-ci.</translation>
+    </message>
+    <message>
+        <source>A reply was pasted already; the connection is being made.</source>
+        <translation>Une réponse a déjà été collée ; la connexion est en cours.</translation>
+    </message>
+    <message>
+        <source>Wait until your own code is shown, then paste the reply again.</source>
+        <translation>Attendez que votre propre code s&apos;affiche, puis collez de nouveau la réponse.</translation>
+    </message>
+    <message>
+        <source>Asking the router to open a port for the code route...</source>
+        <translation>Demande au routeur d&apos;ouvrir un port pour la route par code...</translation>
+    </message>
+    <message>
+        <source>Waiting for your friend&apos;s reply code...</source>
+        <translation>En attente du code de réponse de votre ami...</translation>
+    </message>
+    <message>
+        <source>The last code expired; this is a new one.</source>
+        <translation>Le dernier code a expiré ; en voici un nouveau.</translation>
+    </message>
+    <message>
+        <source>The code expired before the connection was made. Ask your friend for a new invitation.</source>
+        <translation>Le code a expiré avant que la connexion soit établie. Demandez une nouvelle invitation à votre ami.</translation>
+    </message>
+    <message>
+        <source>Connected directly in the home network.</source>
+        <translation>Connecté directement dans le réseau local.</translation>
+    </message>
+    <message>
+        <source>Connected directly through your routers.</source>
+        <translation>Connecté directement à travers vos routeurs.</translation>
+    </message>
+    <message>
+        <source>Connected through the relay at %1.</source>
+        <translation>Connecté par le relais à %1.</translation>
+    </message>
+    <message>
+        <source>Connected through your friend&apos;s relay at %1.</source>
+        <translation>Connecté par le relais de votre ami à %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trying %n routes...</source>
+        <translation>
+            <numerusform>Essai de %n route...</numerusform>
+            <numerusform>Essai de %n routes...</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tabrillo::Languages</name>
     <message>
         <source>There is no translation into &quot;%1&quot;; the system&apos;s language is used.</source>
@@ -1772,6 +1941,25 @@ Code de retour : 0 quand la fenêtre a été fermée, 1 quand un fichier est inu
 %1</source>
         <translation>Le journal n&apos;a pas pu être enregistré.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabrillo::NetReach</name>
+    <message>
+        <source>Your friend can call you at the address in the invitation. The code in it is for when that call does not go through: then your friend sends you a reply code to paste below.</source>
+        <translation>Votre ami peut vous appeler à l&apos;adresse de l&apos;invitation. Le code qu&apos;elle contient sert si cet appel n&apos;aboutit pas : votre ami vous envoie alors un code de réponse à coller ci-dessous.</translation>
+    </message>
+    <message>
+        <source>No address of yours can be reached from the internet, so use the code route: send the invitation with its code, and paste below the reply code your friend sends back. If no route works, add a relay in Settings.</source>
+        <translation>Aucune de vos adresses n&apos;est joignable depuis internet : utilisez donc la route par code. Envoyez l&apos;invitation avec son code et collez ci-dessous le code de réponse que votre ami renvoie. Si aucune route ne marche, ajoutez un relais dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>No address of yours can be reached from the internet. Use the code route to reach a friend in your home network; to reach one across the internet, add a STUN server, and for the hardest routers a relay, in Settings. Or let your friend wait for the call and you call.</source>
+        <translation>Aucune de vos adresses n&apos;est joignable depuis internet. Utilisez la route par code pour joindre un ami dans votre réseau local ; pour en joindre un par internet, ajoutez un serveur STUN dans les Paramètres, et pour les routeurs les plus difficiles un relais. Ou laissez votre ami attendre l&apos;appel et appelez-le.</translation>
+    </message>
+    <message>
+        <source>No address of yours can be reached from the internet yet, so there is no invitation to send. Let your friend wait for the call and you call.</source>
+        <translation>Aucune de vos adresses n&apos;est encore joignable depuis internet : il n&apos;y a donc pas d&apos;invitation à envoyer. Laissez votre ami attendre l&apos;appel et appelez-le.</translation>
     </message>
 </context>
 <context>

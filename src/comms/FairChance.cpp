@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/text/Text.h"
 #include "comms/Router.h"
 #include "comms/Words.h"
 #include "core/table/SystemRandom.h"
@@ -156,7 +157,7 @@ bool FairChance::OwnLine(const std::string& line, LineOrigin origin) {
     if (!random && !asked_ && queue_.empty())
         return false;
     if (queue_.size() >= kMaxWaiting) {
-        Log("Held back: earlier actions still wait for a draw with the opponent's program.");
+        Log(Tr(TABRILLO_TEXT("Comms", "Held back: earlier actions still wait for a draw with the opponent's program.")));
         return true;
     }
     Held h;

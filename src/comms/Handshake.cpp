@@ -1,5 +1,6 @@
 #include "comms/Handshake.h"
 
+#include "core/text/Text.h"
 #include "core/table/SystemRandom.h"
 
 #include <chrono>
@@ -80,7 +81,7 @@ bool Handshake::Start(const std::string& localDeckText) {
     for (int slot = 1; slot <= 3; ++slot) router_.ClearOppMsg(slot);
     router_.SetSetupRunning(true);
     state_ = State::WaitingForOpponent;
-    Status("Waiting for opponent...");
+    Status(Tr(TABRILLO_TEXT("Comms", "Waiting for opponent...")));
     router_.SendToPeer(std::string("oppmsg 4 ") + kHere);
     Pump();
     return true;
@@ -146,7 +147,7 @@ bool Handshake::Step() {
             }
             peer_lot_ = peer;
             state_ = State::SendingDeck;
-            Status("Sending deck...");
+            Status(Tr(TABRILLO_TEXT("Comms", "Sending deck...")));
             router_.SendToPeer("oppmsg 1 " + local_deck_);
             return true;
         }
@@ -166,7 +167,7 @@ bool Handshake::Step() {
             // Every line of the peer's from here on belongs to this game.
             router_.PeerGameStarted();
             state_ = State::Starting;
-            Status("Starting game...");
+            Status(Tr(TABRILLO_TEXT("Comms", "Starting game...")));
             router_.table().StartGame(router_);
             router_.SendToPeer("oppmsg 1 started");
             return true;
@@ -202,7 +203,7 @@ void Handshake::EnterSettingUp(const std::string& peerDeck) {
     table.GameMode = kModeConnected;
     critical_ = true;
     state_ = State::SettingUp;
-    Status("Setting up...");
+    Status(Tr(TABRILLO_TEXT("Comms", "Setting up...")));
     // Player 1's deck first on both sides, so card ids agree.
     if (table.LocalPID == 1) {
         table.LoadDecks(local_deck_, peerDeck);

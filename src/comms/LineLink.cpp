@@ -1,5 +1,6 @@
 #include "comms/LineLink.h"
 
+#include "core/text/Text.h"
 #include "core/table/Display.h"
 
 namespace tabrillo {
@@ -10,15 +11,15 @@ void LineLink::txtSend(const std::string& line) {
     if (line.empty())
         return;
     if (HoldsLineBreak(line)) {
-        router_.table().LogLine("Not sent: the line holds a line break.");
+        router_.table().LogLine(Tr(TABRILLO_TEXT("Comms", "Not sent: the line holds a line break.")));
         return;
     }
     if (line.size() > LineBuffer::kMaxLine) {
-        router_.table().LogLine("Not sent: the line is longer than 1 MiB.");
+        router_.table().LogLine(Tr(TABRILLO_TEXT("Comms", "Not sent: the line is longer than 1 MiB.")));
         return;
     }
     if (!socket_.Write(line + "\r\n"))
-        Lost("Sending failed; the connection is closed.");
+        Lost(Tr(TABRILLO_TEXT("Comms", "Sending failed; the connection is closed.")));
 }
 
 void LineLink::cmdDisconnect() {
@@ -48,7 +49,7 @@ void LineLink::OnReceived(std::string_view data) {
 void LineLink::Feed(std::string_view data) {
     const int discarded = in_.Feed(data);
     for (int i = 0; i < discarded; ++i)
-        router_.table().LogLine("Received a line longer than 1 MiB without its end; discarded.");
+        router_.table().LogLine(Tr(TABRILLO_TEXT("Comms", "Received a line longer than 1 MiB without its end; discarded.")));
 }
 
 bool LineLink::Pump() {
@@ -60,7 +61,7 @@ bool LineLink::Pump() {
     }
     if (done && closing_) {
         closing_ = false;
-        Lost("The opponent closed the connection.");
+        Lost(Tr(TABRILLO_TEXT("Comms", "The opponent closed the connection.")));
     }
     return done;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/text/Text.h"
 #include "comms/Checksums.h"
 #include "core/table/Display.h"
 #include "core/table/Printable.h"
@@ -84,7 +85,7 @@ void ModemLink::txtSend(const std::string& line) {
     }
     if (HoldsLineBreak(line)) {
         // It would end the frame early on the other side and be refused there for ever.
-        router_.table().LogLine("Not sent over the modem link: the line holds a line break.");
+        router_.table().LogLine(Tr(TABRILLO_TEXT("Comms", "Not sent over the modem link: the line holds a line break.")));
         return;
     }
     HighestOutDatMsgID = static_cast<Int16>(ValidId(HighestOutDatMsgID));
@@ -278,7 +279,7 @@ void ModemLink::Drop(const std::string& why) {
 void ModemLink::OnCarrierLost() {
     if (router_.ConnectType() != kConnectModem)
         return;
-    router_.table().LogLine("The modem lost the connection (no carrier).");
+    router_.table().LogLine(Tr(TABRILLO_TEXT("Comms", "The modem lost the connection (no carrier).")));
     router_.SetConnectType(kConnectNone);
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/text/Text.h"
 #include "comms/Checksums.h"
 #include "comms/Router.h"
 #include "comms/Timer.h"
@@ -12,9 +13,10 @@ namespace tabrillo {
 
 namespace {
 
-constexpr const char* kCannotText = "The opponent's program cannot resume this game.";
-constexpr const char* kLinesLostText =
-    "Some lines of the game were lost on the way; the game cannot be resumed.";
+constexpr Text kCannotText =
+    TABRILLO_TEXT("Comms", "The opponent's program cannot resume this game.");
+constexpr Text kLinesLostText = TABRILLO_TEXT(
+    "Comms", "Some lines of the game were lost on the way; the game cannot be resumed.");
 
 }  // namespace
 
@@ -37,7 +39,7 @@ void Resume::SetTimer(ITimer& timer) {
             Refuse();
         } else if (state_ == State::AwaitOffer || state_ == State::Exchange ||
                    state_ == State::Verifying) {
-            Fail("The opponent did not answer in time; the game cannot be resumed.", true);
+            Fail(Tr(TABRILLO_TEXT("Comms", "The opponent did not answer in time; the game cannot be resumed.")), true);
         }
     });
 }
@@ -115,7 +117,7 @@ void Resume::PeerOffered(bool resumeActive) {
         return;
     }
     if (!resumeActive) {
-        Fail(kCannotText, false);
+        Fail(Tr(kCannotText), false);
         return;
     }
     StartExchange();
@@ -210,7 +212,7 @@ void Resume::PeerLineBeforeOffer() {
     if (router_.secret_.Agreed()) {
         Refuse();
     } else {
-        Fail(kCannotText, false);
+        Fail(Tr(kCannotText), false);
     }
 }
 
@@ -244,7 +246,7 @@ void Resume::OnMessage(std::string_view verb, std::string_view args) {
         if (Unproven() && router_.secret_.Agreed()) {
             Refuse();
         } else if (state_ == State::Exchange || state_ == State::AwaitOffer) {
-            Fail(kCannotText, false);
+            Fail(Tr(kCannotText), false);
         }
     } else if (verb == "resent") {
         OnResent(args);
@@ -276,19 +278,19 @@ void Resume::OnResume(std::string_view args) {
     std::uint64_t game = 0;
     std::uint64_t got = 0;
     if (!ReadNumber(TakeWord(args), &game, 16) || !ReadNumber(TakeWord(args), &got)) {
-        Fail(kCannotText, true);
+        Fail(Tr(kCannotText), true);
         return;
     }
     const GameStream& stream = router_.stream_;
     if (game != stream.GameId()) {
-        Fail("The opponent's program holds a different game; it cannot be resumed.", true);
+        Fail(Tr(TABRILLO_TEXT("Comms", "The opponent's program holds a different game; it cannot be resumed.")), true);
         return;
     }
     const bool kept = stream.VisitSentAfter(got, [&](const std::string& line, std::uint64_t seen) {
         router_.sequencer_.Resend(line, seen);
     });
     if (!kept) {
-        Fail(kLinesLostText, true);
+        Fail(Tr(kLinesLostText), true);
         return;
     }
     resent_ = true;
@@ -301,7 +303,7 @@ void Resume::OnResent(std::string_view args) {
         return;
     std::uint64_t total = 0;
     if (!ReadNumber(TakeWord(args), &total) || total != router_.stream_.ReceivedCount()) {
-        Fail(kLinesLostText, true);
+        Fail(Tr(kLinesLostText), true);
         return;
     }
     // Every line of both sides has run here now; ours cannot change while the table is held.
@@ -322,7 +324,7 @@ void Resume::OnDigest(std::string_view args) {
     if (!ReadNumber(TakeWord(args), &peer_digest_, 16) ||
         !ReadNumber(TakeWord(args), &peer_sent_, 16) ||
         !ReadNumber(TakeWord(args), &peer_received_, 16)) {
-        Fail(kCannotText, true);
+        Fail(Tr(kCannotText), true);
         return;
     }
     have_peer_digest_ = true;
@@ -336,7 +338,7 @@ void Resume::Compare() {
     if (peer_sent_ != stream.ReceivedDigest() || peer_received_ != stream.SentDigest()) {
         // Equal counts but other lines: something ran here that the peer never sent, or not
         // what it sent. Both sides see it.
-        Fail("The lines the two sides ran differ; the game cannot be resumed.", false);
+        Fail(Tr(TABRILLO_TEXT("Comms", "The lines the two sides ran differ; the game cannot be resumed.")), false);
         return;
     }
     if (peer_digest_ == mine_.whole) {
@@ -353,7 +355,7 @@ void Resume::OnItems(std::string_view args) {
     if (state_ != State::Exchange)
         return;
     if (!peer_items_.Take(args)) {
-        Fail("The opponent's table could not be compared; the game cannot be resumed.", true);
+        Fail(Tr(TABRILLO_TEXT("Comms", "The opponent's table could not be compared; the game cannot be resumed.")), true);
         return;
     }
     Progress();

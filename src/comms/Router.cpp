@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/text/Text.h"
 #include "comms/Checksums.h"
 #include "comms/FairChance.h"
 #include "comms/Resume.h"
@@ -54,11 +55,11 @@ Router::~Router() {
 
 void Router::SendCommand(const std::string& line, LineOrigin origin) {
     if (check_->Held()) {
-        table_.LogLine("Held back until you and the opponent choose how to go on.");
+        table_.LogLine(Tr(TABRILLO_TEXT("Comms", "Held back until you and the opponent choose how to go on.")));
         return;
     }
     if (CommandsHeld()) {
-        table_.LogLine("Held back until the game is resumed.");
+        table_.LogLine(Tr(TABRILLO_TEXT("Comms", "Held back until the game is resumed.")));
         return;
     }
     if (game_ended_on_link_ && table_.GameMode == kModeConnected) {
@@ -463,8 +464,7 @@ void Router::HandleExtensionLine(std::string_view rest) {
         if (verb == "nogame") {
             if (!told_ended_) {
                 told_ended_ = true;
-                table_.LogLine(
-                    "The opponent's program no longer holds this game; your lines are not run there.");
+                table_.LogLine(Tr(TABRILLO_TEXT("Comms", "The opponent's program no longer holds this game; your lines are not run there.")));
             }
             return;
         }

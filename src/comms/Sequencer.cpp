@@ -1,5 +1,6 @@
 #include "comms/Sequencer.h"
 
+#include "core/text/Text.h"
 #include "comms/Router.h"
 #include "comms/Timer.h"
 #include "comms/Words.h"
@@ -145,7 +146,7 @@ bool Sequencer::OwnLine(const std::string& line, LineOrigin origin) {
     // Every own line the journal holds must stay in the stream, to be run again.
     const std::uint64_t needed = own_at_.empty() ? stream.SentCount() + 1 : own_first_;
     if (stream.SentCount() - peer_seen_ >= kMaxUnconfirmed || !stream.KeepsFrom(needed, line.size())) {
-        router_.table_.LogLine("Held back: the opponent's program has not caught up yet.");
+        router_.table_.LogLine(Tr(TABRILLO_TEXT("Comms", "Held back: the opponent's program has not caught up yet.")));
         return false;
     }
     if (checkpoints_.empty() || JournalEnd() - checkpoints_.back().at >= kCheckpointEvery)

@@ -1,5 +1,6 @@
 #include "comms/TableCheck.h"
 
+#include "core/text/Text.h"
 #include "comms/Checksums.h"
 #include "comms/Router.h"
 #include "comms/Words.h"
@@ -221,7 +222,7 @@ void TableCheck::GiveUp() {
     if (!Held())
         return;
     router_.SendExtensionMessage("newgame", "");
-    router_.table_.LogLine("You gave this game up; start a new one with File > New Game.");
+    router_.table_.LogLine(Tr(TABRILLO_TEXT("Comms", "You gave this game up; start a new one with File > New Game.")));
     Reset();
     router_.EndGameOnLink();
 }

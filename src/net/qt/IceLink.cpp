@@ -1,5 +1,6 @@
 #include "net/qt/IceLink.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <random>
 
@@ -111,7 +112,7 @@ void IceLink::Start(bool controlling, const IceConfig& config) {
     phase_ = Phase::Gathering;
     gathered_ = false;
     boundPort_ = 0;
-    status_ = QStringLiteral("Finding the routes to this computer...");
+    status_ = QCoreApplication::translate("tabrillo::IceLink", "Finding the routes to this computer...");
     agent_ = LoadedIceAgent(controlling, config, events);
     emit changed();
 }
@@ -130,13 +131,11 @@ void IceLink::Wait(const IceConfig& config) {
 
 QString IceLink::Answer(const IceConfig& config, const IceCode& invitation) {
     if (invitation.role != IceCode::Role::Invitation)
-        return QStringLiteral(
-            "This is a reply code: the player who waits for the call pastes it. Paste your "
+        return QCoreApplication::translate("tabrillo::IceLink", "This is a reply code: the player who waits for the call pastes it. Paste your "
             "friend's invitation here.");
     const qint64 left = static_cast<qint64>(invitation.expires) - now();
     if (left <= 0)
-        return QStringLiteral(
-                   "The invitation's code expired %1 ago. Ask your friend for a new "
+        return QCoreApplication::translate("tabrillo::IceLink", "The invitation's code expired %1 ago. Ask your friend for a new "
                    "invitation.")
             .arg(Minutes(-left));
     invitation_ = invitation;
@@ -152,24 +151,21 @@ QString IceLink::Answer(const IceConfig& config, const IceCode& invitation) {
 
 QString IceLink::TakeReply(const IceCode& reply) {
     if (reply.role != IceCode::Role::Reply)
-        return QStringLiteral(
-            "This is an invitation code, not a reply: paste the reply code your friend sent "
+        return QCoreApplication::translate("tabrillo::IceLink", "This is an invitation code, not a reply: paste the reply code your friend sent "
             "back.");
     if (!waiting_ || phase_ == Phase::Idle)
-        return QStringLiteral("No wait is under way for this reply.");
+        return QCoreApplication::translate("tabrillo::IceLink", "No wait is under way for this reply.");
     if (reply.wait != code_.wait)
-        return QStringLiteral(
-            "This reply answers the code of an earlier wait, not this one. Send your friend the "
+        return QCoreApplication::translate("tabrillo::IceLink", "This reply answers the code of an earlier wait, not this one. Send your friend the "
             "invitation shown now and paste the reply to it.");
     if (phase_ == Phase::Trying || phase_ == Phase::Connected)
-        return QStringLiteral("A reply was pasted already; the connection is being made.");
+        return QCoreApplication::translate("tabrillo::IceLink", "A reply was pasted already; the connection is being made.");
     if (phase_ == Phase::Gathering)
-        return QStringLiteral("Wait until your own code is shown, then paste the reply again.");
+        return QCoreApplication::translate("tabrillo::IceLink", "Wait until your own code is shown, then paste the reply again.");
     agent_->SetRemote(reply);
     phase_ = Phase::Trying;
     const int pairs = agent_->Pairs();
-    status_ = pairs == 1 ? QStringLiteral("Trying 1 route...")
-                         : QStringLiteral("Trying %1 routes...").arg(pairs);
+    status_ = QCoreApplication::translate("tabrillo::IceLink", "Trying %n routes...", nullptr, pairs);
     emit changed();
     return QString();
 }
@@ -209,7 +205,7 @@ void IceLink::OnGathered(int generation) {
         Complete();
         return;
     }
-    status_ = QStringLiteral("Asking the router to open a port for the code route...");
+    status_ = QCoreApplication::translate("tabrillo::IceLink", "Asking the router to open a port for the code route...");
     emit changed();
 }
 
@@ -230,12 +226,11 @@ void IceLink::Complete() {
     if (phase_ == Phase::Gathering) {
         if (waiting_) {
             phase_ = Phase::AwaitingReply;
-            status_ = QStringLiteral("Waiting for your friend's reply code...");
+            status_ = QCoreApplication::translate("tabrillo::IceLink", "Waiting for your friend's reply code...");
         } else {
             phase_ = Phase::Trying;
             const int pairs = agent_->Pairs();
-            status_ = pairs == 1 ? QStringLiteral("Trying 1 route...")
-                                 : QStringLiteral("Trying %1 routes...").arg(pairs);
+            status_ = QCoreApplication::translate("tabrillo::IceLink", "Trying %n routes...", nullptr, pairs);
         }
     }
     emit changed();
@@ -301,13 +296,12 @@ void IceLink::Expired() {
     if (waiting_) {
         // A new code for the wait that goes on; a reply to the old one is refused.
         Wait(config_);
-        status_ = QStringLiteral("The last code expired; this is a new one.");
+        status_ = QCoreApplication::translate("tabrillo::IceLink", "The last code expired; this is a new one.");
         emit changed();
         return;
     }
     Stop();
-    status_ = QStringLiteral(
-        "The code expired before the connection was made. Ask your friend for a new invitation.");
+    status_ = QCoreApplication::translate("tabrillo::IceLink", "The code expired before the connection was made. Ask your friend for a new invitation.");
     emit changed();
     emit failed(status_);
 }
@@ -365,13 +359,13 @@ QString IceLink::RouteLine() const {
     const QString relay = QString::fromStdString(route.relayAddress);
     switch (route.kind) {
         case IceRoute::Kind::HomeNetwork:
-            return QStringLiteral("Connected directly in the home network.");
+            return QCoreApplication::translate("tabrillo::IceLink", "Connected directly in the home network.");
         case IceRoute::Kind::Punched:
-            return QStringLiteral("Connected directly through your routers.");
+            return QCoreApplication::translate("tabrillo::IceLink", "Connected directly through your routers.");
         case IceRoute::Kind::Relay:
             return route.ownRelay
-                       ? QStringLiteral("Connected through the relay at %1.").arg(relay)
-                       : QStringLiteral("Connected through your friend's relay at %1.").arg(relay);
+                       ? QCoreApplication::translate("tabrillo::IceLink", "Connected through the relay at %1.").arg(relay)
+                       : QCoreApplication::translate("tabrillo::IceLink", "Connected through your friend's relay at %1.").arg(relay);
         case IceRoute::Kind::None:
             break;
     }

@@ -1,5 +1,6 @@
 #include "net/qt/NetReach.h"
 
+#include <QCoreApplication>
 #include <QNetworkInterface>
 
 #include "comms/qt/frmNetComm.h"
@@ -142,9 +143,10 @@ QString NetReach::Invitation() const {
                    .arg(IceLink::kCodeMinutes) +
                lines;
     return direct +
-           QStringLiteral(
-               "\nIf that call does not go through, use this code in Tabrillo (it "
-               "works for %1 minutes):\n")
+           // The invitation is read by the friend's program and in the friend's language, so it
+           // stays English, as the wire does.
+           QStringLiteral("\nIf that call does not go through, use this code in Tabrillo (it "
+                          "works for %1 minutes):\n")
                .arg(IceLink::kCodeMinutes) +
            lines;
 }
@@ -159,18 +161,15 @@ QString NetReach::Advice() const {
     if (direct && !code)
         return QString();
     if (direct)
-        return QStringLiteral(
-            "Your friend can call you at the address in the invitation. The code in it is for "
+        return QCoreApplication::translate("tabrillo::NetReach", "Your friend can call you at the address in the invitation. The code in it is for "
             "when that call does not go through: then your friend sends you a reply code to "
             "paste below.");
     if (code && servers)
-        return QStringLiteral(
-            "No address of yours can be reached from the internet, so use the code route: send "
+        return QCoreApplication::translate("tabrillo::NetReach", "No address of yours can be reached from the internet, so use the code route: send "
             "the invitation with its code, and paste below the reply code your friend sends "
             "back. If no route works, add a relay in Settings.");
     if (code)
-        return QStringLiteral(
-            "No address of yours can be reached from the internet. Use the code route to reach "
+        return QCoreApplication::translate("tabrillo::NetReach", "No address of yours can be reached from the internet. Use the code route to reach "
             "a friend in your home network; to reach one across the internet, add a STUN "
             "server, and for the hardest routers a relay, in Settings. Or let your friend wait "
             "for the call and you call.");
@@ -178,8 +177,7 @@ QString NetReach::Advice() const {
     if (status_.state == PortMapPlan::Status::State::Asking ||
         (ice_ && ice_->Waiting() && ice_->phase() == IceLink::Phase::Gathering))
         return QString();
-    return QStringLiteral(
-        "No address of yours can be reached from the internet yet, so there is no invitation to "
+    return QCoreApplication::translate("tabrillo::NetReach", "No address of yours can be reached from the internet yet, so there is no invitation to "
         "send. Let your friend wait for the call and you call.");
 }
 
