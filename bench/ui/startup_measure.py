@@ -4,7 +4,7 @@ to the mapped window, the CPU it took, and resident memory once the first frame 
 the bundled card database and with a generated one of 30,000 cards.
 
 usage: bench/ui/startup_measure.py BUILD_BIN_DIR [--rounds N] [--platform xcb|offscreen]
-                                   [--cpus LIST] [--other BIN_DIR]...
+                                   [--cpus LIST] [--other BIN_DIR]... [--lang CODE]...
 
 Each round starts, in an order that turns with the round, the bare window (bin/bare_window, the
 reference), the program with the bundled database and the program with 30,000 cards; with
@@ -12,6 +12,8 @@ reference), the program with the bundled database and the program with 30,000 ca
 more than once, each such build). The
 machine's load then weighs on every kind alike. The figures are medians over the rounds, and the
 program's against the bare window's in the same rounds. --cpus pins every process (taskset).
+--lang CODE adds the program with the bundled database speaking that language (tabrillo --lang
+CODE), to set against the English start of the same rounds.
 
 With xcb (the default) the programs run under their own Xvfb server. The program reports the
 moment its window is first exposed when TABRILLO_STARTUP_PROBE is set (the bare window always
@@ -56,6 +58,9 @@ def program_dir(bin_dir, database):
     os.makedirs(d)
     for f in ["tabrillo", "tabr.html"] + BORDERS:
         shutil.copy2(os.path.join(bin_dir, f), d)
+    translations = os.path.join(bin_dir, "translations")
+    if os.path.isdir(translations):
+        shutil.copytree(translations, os.path.join(d, "translations"))
     # The network module, loaded only once a wait or the code route starts.
     module = os.path.join(bin_dir, "libtabrillo-net.so")
     if os.path.exists(module):
@@ -80,10 +85,10 @@ def start_xvfb():
     sys.exit("could not start Xvfb")
 
 
-def run_once(exe, env, pin):
-    """Starts exe; returns (ms to the mapped window, CPU ms until it ended, resident MiB, the
+def run_once(exe, env, pin, extra=()):
+    """Starts exe (with the arguments extra); returns (ms to the mapped window, CPU ms until it ended, resident MiB, the
     window thread's CPU ms to the mapped window)."""
-    argv = ([("taskset"), "-c", pin] if pin else []) + [exe]
+    argv = ([("taskset"), "-c", pin] if pin else []) + [exe] + list(extra)
     t0 = time.monotonic_ns()
     proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     out = proc.stdout.read()
@@ -106,6 +111,8 @@ def main():
     ap.add_argument("--cpus", default="", help="pin to these CPUs, e.g. 3-5")
     ap.add_argument("--other", action="append", default=[],
                     help="another build's bin folder, measured alongside (repeatable)")
+    ap.add_argument("--lang", action="append", default=[],
+                    help="also the program speaking this language, e.g. de (repeatable)")
     args = ap.parse_args()
     bin_dir = os.path.abspath(args.bin_dir)
     bare = os.path.join(bin_dir, "bare_window")
@@ -128,7 +135,7 @@ def main():
         xvfb, display = start_xvfb()
         env["DISPLAY"] = display
     dirs = []
-    kinds = [("bare Qt window", bare)]
+    kinds = [("bare Qt window", bare, ())]
     others = [os.path.abspath(o) for o in args.other]
     builds = [("", bin_dir)] + [("other%s " % ("" if len(others) == 1 else " %d" % (i + 1)), o)
                                 for i, o in enumerate(others)]
@@ -137,20 +144,25 @@ def main():
             for label, db in [("bundled", os.path.join(build, "cardinfo.dat")), ("30,000 cards", big_db)]:
                 d = program_dir(build, db)
                 dirs.append(d)
-                kinds.append(("%sprogram, %s" % (prefix, label), os.path.join(d, "bin", "tabrillo")))
-        results = {label: [] for label, _ in kinds}
-        for _, exe in kinds:  # warms the file cache; not counted
-            run_once(exe, env, args.cpus)
+                exe = os.path.join(d, "bin", "tabrillo")
+                kinds.append(("%sprogram, %s" % (prefix, label), exe, ()))
+                if label == "bundled":
+                    for code in args.lang:
+                        kinds.append(("%sprogram, %s, in %s" % (prefix, label, code), exe,
+                                      ("--lang", code)))
+        results = {label: [] for label, _, _ in kinds}
+        for _, exe, extra in kinds:  # warms the file cache; not counted
+            run_once(exe, env, args.cpus, extra)
         for r in range(args.rounds):
             turn = r % len(kinds)
-            for label, exe in kinds[turn:] + kinds[:turn]:
-                results[label].append(run_once(exe, env, args.cpus))
+            for label, exe, extra in kinds[turn:] + kinds[:turn]:
+                results[label].append(run_once(exe, env, args.cpus, extra))
         base = results[kinds[0][0]]
         print("%d rounds, %s, cpus %s" % (args.rounds, args.platform, args.cpus or "any"))
         print("%-34s %10s %10s %10s %10s %9s %12s %8s" % ("", "mapped ms", "vs bare", "per round",
                                                          "CPU ms", "MiB", "main CPU ms", "vs bare"))
         base_main = statistics.median(x[3] for x in base)
-        for label, _ in kinds:
+        for label, _, _ in kinds:
             runs = results[label]
             mapped = statistics.median(x[0] for x in runs)
             ratio = mapped / statistics.median(x[0] for x in base)
