@@ -22,7 +22,8 @@ install(TARGETS tabrillo tabctl tabrillo-replay tabrillo-carddb
 install(TARGETS tabrillo_netlibs LIBRARY DESTINATION lib/tabrillo)
 
 # The files the program reads at start-up, as the build lays them out beside it.
-set(data_files ${TABRILLO_RUNTIME_DIR}/cardinfo.dat ${TABRILLO_RUNTIME_DIR}/tabr.html)
+get_property(help_files GLOBAL PROPERTY TABRILLO_HELP_FILES)
+set(data_files ${TABRILLO_RUNTIME_DIR}/cardinfo.dat ${help_files})
 foreach(i RANGE 5)
     list(APPEND data_files ${TABRILLO_RUNTIME_DIR}/bord${i}.bmp ${TABRILLO_RUNTIME_DIR}/bordint${i}.bmp)
 endforeach()

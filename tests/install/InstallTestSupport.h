@@ -226,8 +226,10 @@ inline QStringList InstalledFiles() {
         "share/doc/tabrillo/changelog.gz",
         "share/lintian/overrides/tabrillo",
     };
-    for (const char* language : {"de", "es", "fr"})
-        files << QStringLiteral("share/tabrillo/translations/tabrillo_%1.qm").arg(language);
+    for (const char* language : {"de", "es", "fr"}) {
+        files << QStringLiteral("share/tabrillo/translations/tabrillo_%1.qm").arg(language)
+              << QStringLiteral("share/tabrillo/tabr.%1.html").arg(language);
+    }
     for (int i = 0; i <= 5; ++i) {
         files << QStringLiteral("share/tabrillo/bord%1.bmp").arg(i)
               << QStringLiteral("share/tabrillo/bordint%1.bmp").arg(i);

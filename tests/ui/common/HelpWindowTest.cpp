@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QScrollBar>
 
-#include "ui/common/HelpWindow.h"
 #include "support/RuntimeDir.h"
+#include "ui/common/HelpWindow.h"
 
 namespace tabrillo {
 namespace {
@@ -39,6 +43,34 @@ TEST(HelpWindow, OpensEachTopicAtItsAnchor) {
     // Going back to an earlier topic of the loaded page scrolls back too.
     ASSERT_TRUE(w.ShowTopic(RuntimeHelpFile(), 1));
     EXPECT_EQ(w.verticalScrollBar()->value(), at1);
+}
+
+// Each language's help file has every topic and section the English one has, and links to no
+// other: the Help menu and F1 open them by the same anchors.
+TEST(HelpWindow, EveryLanguageHasTheEnglishTopics) {
+    const auto anchors = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList names, links;
+        for (const auto& m :
+             QRegularExpression(QStringLiteral("name=\"([^\"]+)\"")).globalMatch(text))
+            names << m.captured(1);
+        for (const auto& m :
+             QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(text))
+            links << m.captured(1);
+        return std::pair{names, links};
+    };
+    const auto english = anchors(RuntimeHelpFile());
+    ASSERT_TRUE(english.first.contains(QStringLiteral("topic410")));
+    const QStringList translated =
+        QDir(RuntimeDir()).entryList({QStringLiteral("tabr.*.html")}, QDir::Files);
+    EXPECT_EQ(translated, (QStringList{"tabr.de.html", "tabr.es.html", "tabr.fr.html"}));
+    for (const QString& name : translated) {
+        const auto language = anchors(RuntimeDir() + QLatin1Char('/') + name);
+        EXPECT_EQ(language.first, english.first) << name.toStdString();
+        EXPECT_EQ(language.second, english.second) << name.toStdString();
+    }
 }
 
 TEST(HelpWindow, MissingFileSaysWhichFile) {
