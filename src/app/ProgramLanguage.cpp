@@ -12,9 +12,11 @@ void StartLanguage(LanguageSetup& setup, const QString& option, const QString& s
     QString why;
     if (!setup.Install(choice.code, folder, choice.chosen, &why))
         std::fprintf(stderr, "tabrillo: %s\n", qPrintable(why));
-    // Told once the language is in, so in it.
-    if (!choice.warning.isEmpty())
-        std::fprintf(stderr, "tabrillo: %s\n", qPrintable(choice.warning));
+    // Told once the language is in, so in it: the choice is made again to word it.
+    if (!choice.warning.isEmpty()) {
+        const LanguageChoice told = ChooseLanguage(option, setting, SpokenLanguages(folder));
+        std::fprintf(stderr, "tabrillo: %s\n", qPrintable(told.warning));
+    }
 }
 
 QString FileInLanguage(const QString& dir, const QString& fileName, const QString& language) {
