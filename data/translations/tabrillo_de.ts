@@ -1,9 +1,10 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>Comms</name>
     <message>
-        <source>Held back: earlier actions still wait for a draw with the opponent's program.</source>
+        <source>Held back: earlier actions still wait for a draw with the opponent&apos;s program.</source>
         <translation>Zurückgehalten: Frühere Aktionen warten noch auf eine Ziehung mit dem Programm des Gegners.</translation>
     </message>
     <message>
@@ -55,7 +56,7 @@
         <translation>Der Gegner hat nicht rechtzeitig geantwortet; das Spiel kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
-        <source>The opponent's program holds a different game; it cannot be resumed.</source>
+        <source>The opponent&apos;s program holds a different game; it cannot be resumed.</source>
         <translation>Das Programm des Gegners hat ein anderes Spiel; es kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
@@ -63,7 +64,7 @@
         <translation>Die Zeilen beider Seiten unterscheiden sich; das Spiel kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
-        <source>The opponent's table could not be compared; the game cannot be resumed.</source>
+        <source>The opponent&apos;s table could not be compared; the game cannot be resumed.</source>
         <translation>Der Tisch des Gegners konnte nicht verglichen werden; das Spiel kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
@@ -75,11 +76,11 @@
         <translation>Zurückgehalten, bis das Spiel fortgesetzt wird.</translation>
     </message>
     <message>
-        <source>The opponent's program no longer holds this game; your lines are not run there.</source>
+        <source>The opponent&apos;s program no longer holds this game; your lines are not run there.</source>
         <translation>Das Programm des Gegners hat dieses Spiel nicht mehr; deine Zeilen werden dort nicht ausgeführt.</translation>
     </message>
     <message>
-        <source>Held back: the opponent's program has not caught up yet.</source>
+        <source>Held back: the opponent&apos;s program has not caught up yet.</source>
         <translation>Zurückgehalten: Das Programm des Gegners hat noch nicht aufgeholt.</translation>
     </message>
     <message>
@@ -87,7 +88,7 @@
         <translation>Du hast dieses Spiel aufgegeben; beginne ein neues mit Datei &gt; Neues Spiel.</translation>
     </message>
     <message>
-        <source>The opponent's program cannot resume this game.</source>
+        <source>The opponent&apos;s program cannot resume this game.</source>
         <translation>Das Programm des Gegners kann dieses Spiel nicht fortsetzen.</translation>
     </message>
     <message>
@@ -99,7 +100,7 @@
     <name>Counters</name>
     <message>
         <source>+1/+1</source>
-        <extracomment>Counter names: each stands alone (on a card, in the status line) and in the log's sentences ("3 charge counters").</extracomment>
+        <extracomment>Counter names: each stands alone (on a card, in the status line) and in the log&apos;s sentences (&quot;3 charge counters&quot;).</extracomment>
         <translation>+1/+1</translation>
     </message>
     <message>
@@ -270,23 +271,23 @@
         <translation>%1 ist keine Farbe. Verwende white, blue, black, red, green, gold, land oder artifact.</translation>
     </message>
     <message>
-        <source>"or" needs a search term on each side.</source>
+        <source>&quot;or&quot; needs a search term on each side.</source>
         <translation>„or“ braucht auf beiden Seiten einen Suchbegriff.</translation>
     </message>
     <message>
-        <source>"and" needs a search term on each side.</source>
+        <source>&quot;and&quot; needs a search term on each side.</source>
         <translation>„and“ braucht auf beiden Seiten einen Suchbegriff.</translation>
     </message>
     <message>
-        <source>"-" needs a search term right after it, such as -t:land.</source>
+        <source>&quot;-&quot; needs a search term right after it, such as -t:land.</source>
         <translation>Nach „-“ muss direkt ein Suchbegriff folgen, etwa -t:land.</translation>
     </message>
     <message>
-        <source>This "(" is never closed.</source>
+        <source>This &quot;(&quot; is never closed.</source>
         <translation>Diese „(“ wird nie geschlossen.</translation>
     </message>
     <message>
-        <source>This ")" has no "(" before it.</source>
+        <source>This &quot;)&quot; has no &quot;(&quot; before it.</source>
         <translation>Vor dieser „)“ steht keine „(“.</translation>
     </message>
     <message>
@@ -298,7 +299,7 @@
         <translation>Die Suche ist zu lang.</translation>
     </message>
     <message>
-        <source>Parentheses and "-" may lie at most %1 deep inside each other.</source>
+        <source>Parentheses and &quot;-&quot; may lie at most %1 deep inside each other.</source>
         <translation>Klammern und „-“ dürfen höchstens %1 Ebenen tief ineinander stehen.</translation>
     </message>
 </context>
@@ -357,7 +358,7 @@
         <translation>zu viele Karten</translation>
     </message>
     <message>
-        <source>card not in the player's hand</source>
+        <source>card not in the player&apos;s hand</source>
         <translation>Karte nicht auf der Hand des Spielers</translation>
     </message>
     <message>
@@ -446,7 +447,7 @@
         <translation>Nächster Zug.</translation>
     </message>
     <message>
-        <source>%1 says: '%2'</source>
+        <source>%1 says: &apos;%2&apos;</source>
         <extracomment>%1 a player, %2 what they typed.</extracomment>
         <translation>%1 sagt: „%2“</translation>
     </message>
@@ -466,24 +467,24 @@
         <translation>Spielfeld</translation>
     </message>
     <message>
-        <source>%1's deck</source>
-        <extracomment>%1 is a player's name.</extracomment>
+        <source>%1&apos;s deck</source>
+        <extracomment>%1 is a player&apos;s name.</extracomment>
         <translation>Deck von %1</translation>
     </message>
     <message>
-        <source>%1's hand</source>
+        <source>%1&apos;s hand</source>
         <translation>Hand von %1</translation>
     </message>
     <message>
-        <source>%1's graveyard</source>
+        <source>%1&apos;s graveyard</source>
         <translation>Friedhof von %1</translation>
     </message>
     <message>
-        <source>%1's exile</source>
+        <source>%1&apos;s exile</source>
         <translation>Exil von %1</translation>
     </message>
     <message>
-        <source>%1's face-down exile</source>
+        <source>%1&apos;s face-down exile</source>
         <translation>verdecktes Exil von %1</translation>
     </message>
     <message>
@@ -638,7 +639,7 @@
         <translation>Enttappt %1</translation>
     </message>
     <message>
-        <source>%1's controller is now %2</source>
+        <source>%1&apos;s controller is now %2</source>
         <extracomment>%1 a card, %2 a player.</extracomment>
         <translation>%1 wird jetzt von %2 kontrolliert</translation>
     </message>
@@ -649,7 +650,7 @@
     </message>
     <message>
         <source>%1 counters on %2 from %3 to %4.</source>
-        <extracomment>%1 a counter's name, %2 a card or player, %3 and %4 the counts before and after.</extracomment>
+        <extracomment>%1 a counter&apos;s name, %2 a card or player, %3 and %4 the counts before and after.</extracomment>
         <translation>Marken „%1“ auf %2 von %3 auf %4.</translation>
     </message>
     <message>
@@ -680,7 +681,7 @@
     </message>
     <message>
         <source>the phase set to %1.</source>
-        <extracomment>%1 a phase's name.</extracomment>
+        <extracomment>%1 a phase&apos;s name.</extracomment>
         <translation>den Wechsel in die Phase %1.</translation>
     </message>
     <message>
@@ -693,11 +694,11 @@
         <translation>das Lösen von %1 von %2.</translation>
     </message>
     <message>
-        <source>the doesn't untap mark on %1.</source>
+        <source>the doesn&apos;t untap mark on %1.</source>
         <translation>die Markierung „enttappt nicht“ auf %1.</translation>
     </message>
     <message>
-        <source>the doesn't untap mark taken off %1.</source>
+        <source>the doesn&apos;t untap mark taken off %1.</source>
         <translation>das Entfernen der Markierung „enttappt nicht“ von %1.</translation>
     </message>
     <message>
@@ -760,18 +761,18 @@
         <translation>Zug %1 (Du bist am Zug)</translation>
     </message>
     <message>
-        <source>Turn %1 (Opponent's turn)</source>
+        <source>Turn %1 (Opponent&apos;s turn)</source>
         <translation>Zug %1 (Gegner ist am Zug)</translation>
     </message>
     <message>
         <source>Tabrillo - %1</source>
-        <extracomment>The window's title: the program's name, then whose turn it is.</extracomment>
+        <extracomment>The window&apos;s title: the program&apos;s name, then whose turn it is.</extracomment>
         <translation>Tabrillo - %1</translation>
     </message>
     <message numerus="yes">
         <source>%1:%2 life, %n cards</source>
         <comment>%1:%2 life, %n cards</comment>
-        <extracomment>A player's status line: %1 the name, %2 the life points, %n the cards in hand.</extracomment>
+        <extracomment>A player&apos;s status line: %1 the name, %2 the life points, %n the cards in hand.</extracomment>
         <translation>
             <numerusform>%1:%2 LP, %n Karte</numerusform>
             <numerusform>%1:%2 LP, %n Karten</numerusform>
@@ -786,14 +787,14 @@
 <context>
     <name>TableActions</name>
     <message>
-        <source>%1's %2 counters are now %3 (%4).</source>
-        <extracomment>%1 a card or player, %2 the counter's name, %3 the count now, %4 the change (-3, 2).</extracomment>
+        <source>%1&apos;s %2 counters are now %3 (%4).</source>
+        <extracomment>%1 a card or player, %2 the counter&apos;s name, %3 the count now, %4 the change (-3, 2).</extracomment>
         <translation>Marken „%2“ auf %1: jetzt %3 (%4).</translation>
     </message>
     <message numerus="yes">
         <source>%1 puts %n %2 counters on %3 (now %4).</source>
         <comment>%1 puts %n %2 counter on %3 (now %4).</comment>
-        <extracomment>%1 a player, %n how many, %2 the counter's name, %3 a card, %4 the count now.</extracomment>
+        <extracomment>%1 a player, %n how many, %2 the counter&apos;s name, %3 a card, %4 the count now.</extracomment>
         <translation>
             <numerusform>%1 legt %n Marke „%2“ auf %3 (jetzt %4).</numerusform>
             <numerusform>%1 legt %n Marken „%2“ auf %3 (jetzt %4).</numerusform>
@@ -810,7 +811,7 @@
     <message numerus="yes">
         <source>%1 gets %n %2 counters (now %3).</source>
         <comment>%1 gets %n %2 counter (now %3).</comment>
-        <extracomment>%1 a player, %n how many, %2 the counter's name, %3 the count now.</extracomment>
+        <extracomment>%1 a player, %n how many, %2 the counter&apos;s name, %3 the count now.</extracomment>
         <translation>
             <numerusform>%1 erhält %n Marke „%2“ (jetzt %3).</numerusform>
             <numerusform>%1 erhält %n Marken „%2“ (jetzt %3).</numerusform>
@@ -884,7 +885,7 @@
         <translation>%1 legt %2 unter das Deck.</translation>
     </message>
     <message>
-        <source>%1 puts %2 on the bottom of %3's deck.</source>
+        <source>%1 puts %2 on the bottom of %3&apos;s deck.</source>
         <extracomment>%1 a player, %2 a card, %3 the player whose deck it is.</extracomment>
         <translation>%1 legt %2 unter das Deck von %3.</translation>
     </message>
@@ -932,7 +933,7 @@
     </message>
     <message>
         <source>%1 rolls an %2-sided die: %3.</source>
-        <extracomment>%1 a player, %2 the die's sides, %3 what it shows.</extracomment>
+        <extracomment>%1 a player, %2 the die&apos;s sides, %3 what it shows.</extracomment>
         <translation>%1 würfelt mit einem %2-seitigen Würfel: %3.</translation>
     </message>
     <message>
@@ -988,15 +989,15 @@
     </message>
     <message>
         <source>%1 sets the phase to %2.</source>
-        <extracomment>%1 a player, %2 a phase's name: "untap", "combat", ...</extracomment>
+        <extracomment>%1 a player, %2 a phase&apos;s name: &quot;untap&quot;, &quot;combat&quot;, ...</extracomment>
         <translation>%1 setzt die Phase auf %2.</translation>
     </message>
     <message>
-        <source>%1 marks %2: doesn't untap.</source>
+        <source>%1 marks %2: doesn&apos;t untap.</source>
         <translation>%1 markiert %2: enttappt nicht.</translation>
     </message>
     <message>
-        <source>%1 takes the doesn't untap mark off %2.</source>
+        <source>%1 takes the doesn&apos;t untap mark off %2.</source>
         <translation>%1 entfernt die Markierung „enttappt nicht“ von %2.</translation>
     </message>
     <message>
@@ -1004,7 +1005,7 @@
         <translation>%1 löscht die Notiz auf %2.</translation>
     </message>
     <message>
-        <source>%1 writes a note on %2: '%3'</source>
+        <source>%1 writes a note on %2: &apos;%3&apos;</source>
         <extracomment>%1 a player, %2 a card, %3 the note as the player wrote it.</extracomment>
         <translation>%1 schreibt eine Notiz auf %2: „%3“</translation>
     </message>
@@ -1044,7 +1045,7 @@
         <translation>Eine Karte unter das Deck zu legen lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <source>Putting the deck's top cards in order cannot be undone.</source>
+        <source>Putting the deck&apos;s top cards in order cannot be undone.</source>
         <translation>Das Ordnen der obersten Karten des Decks lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
@@ -1068,14 +1069,90 @@
         <translation>Eine Karte, die das Spielfeld verlassen hat, hat ihre Marken verloren und kann nicht mit ihnen zurückgeholt werden.</translation>
     </message>
     <message>
-        <source>"%1" cannot be undone.</source>
+        <source>&quot;%1&quot; cannot be undone.</source>
         <translation>„%1“ lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>tabctl</name>
+    <message>
+        <source>Usage: tabctl [--name BUSNAME | --pid PID] COMMAND [ARGUMENTS]
+Reads and drives a running Tabrillo program over the D-Bus session bus.
+
+  list                     the running programs (* marks the one reached by default)
+  table [--json]           players, life, turn, the turn phase and arrows, and every
+                           location&apos;s cards (an exile once it holds one)
+  exec LINE...             run a command line as the local player would; a text holding
+                           line breaks runs as one line each
+  exec -                   run the command lines read from standard input, in order
+  card CID                 the name of card CID
+  log                      the game log
+  state                    connection and game state
+  listen PORT              wait for an internet call on PORT (0: any free port)
+  call HOST PORT           call HOST on PORT; HOST may be a whole pasted invitation
+  reply TEXT               while waiting: the reply code the caller sent back
+  modem PORT               open modem port 1-4
+  modem-connected          the modems are connected
+  solitaire NAME DECKFILE  start a solitaire game
+  headtohead NAME DECKFILE start a head-to-head game over the connection
+  cancel                   end a call or a wait that is under way
+  disconnect               end the connection
+  undo                     take back the last action of yours in this turn, as Game &gt; Undo
+
+  --name BUSNAME           talk to the program of that bus name
+  --pid PID                talk to the program of that process id
+  -h, --help               show this text
+  --version                show the version
+
+A relative DECKFILE is taken from the folder tabctl runs in.
+Without --name or --pid, tabctl talks to org.tabrillo.Tabrillo.
+
+Exit status: 0 on success; 1 when no program answers or a call fails (a deck file that
+cannot be read among them); 2 when the command line is wrong (told before the bus is
+reached).
+</source>
+        <translation>Aufruf: tabctl [--name BUSNAME | --pid PID] BEFEHL [ARGUMENTE]
+Liest und steuert ein laufendes Tabrillo-Programm über den D-Bus-Sitzungsbus.
+
+  list                     die laufenden Programme (* markiert das, das ohne Angabe erreicht wird)
+  table [--json]           Spieler, Leben, Zug, die Zugphase und Pfeile und die Karten
+                           jedes Orts (ein Exil, sobald es eine enthält)
+  exec LINE...             eine Befehlszeile ausführen, wie der lokale Spieler es täte; ein
+                           Text mit Zeilenumbrüchen läuft als je eine Zeile
+  exec -                   die von der Standardeingabe gelesenen Befehlszeilen der Reihe nach
+                           ausführen
+  card CID                 der Name der Karte CID
+  log                      das Spielprotokoll
+  state                    Zustand von Verbindung und Spiel
+  listen PORT              auf PORT auf einen Internetanruf warten (0: irgendein freier Port)
+  call HOST PORT           HOST auf PORT anrufen; HOST darf eine ganze eingefügte Einladung sein
+  reply TEXT               beim Warten: der Antwortcode, den der Anrufer zurückgeschickt hat
+  modem PORT               Modemanschluss 1-4 öffnen
+  modem-connected          die Modems sind verbunden
+  solitaire NAME DECKFILE  ein Solospiel starten
+  headtohead NAME DECKFILE ein Spiel gegeneinander über die Verbindung starten
+  cancel                   einen laufenden Anruf oder ein Warten beenden
+  disconnect               die Verbindung beenden
+  undo                     deine letzte Aktion in diesem Zug zurücknehmen, wie Spiel &gt; Rückgängig
+
+  --name BUSNAME           mit dem Programm dieses Busnamens sprechen
+  --pid PID                mit dem Programm dieser Prozessnummer sprechen
+  -h, --help               diesen Text zeigen
+  --version                die Version zeigen
+
+Ein relativer DECKFILE wird aus dem Ordner genommen, in dem tabctl läuft.
+Ohne --name oder --pid spricht tabctl mit org.tabrillo.Tabrillo.
+
+Rückgabewert: 0 bei Erfolg; 1, wenn kein Programm antwortet oder ein Aufruf fehlschlägt (darunter
+eine Deckdatei, die sich nicht lesen lässt); 2, wenn die Befehlszeile falsch ist (das wird gesagt,
+bevor der Bus erreicht wird).
+</translation>
     </message>
 </context>
 <context>
     <name>tabrillo::ArenaContext</name>
     <message>
-        <source>You are not the card's controller. You may not manipulate it.</source>
+        <source>You are not the card&apos;s controller. You may not manipulate it.</source>
         <translation>Du kontrollierst diese Karte nicht. Du darfst sie nicht bewegen.</translation>
     </message>
 </context>
@@ -1106,7 +1183,7 @@
         <translation>Marken: </translation>
     </message>
     <message>
-        <source>doesn't untap</source>
+        <source>doesn&apos;t untap</source>
         <translation>enttappt nicht</translation>
     </message>
     <message>
@@ -1146,7 +1223,7 @@
         <translation>Getappt</translation>
     </message>
     <message>
-        <source>Doesn't untap</source>
+        <source>Doesn&apos;t untap</source>
         <translation>Enttappt nicht</translation>
     </message>
     <message>
@@ -1385,7 +1462,7 @@
         <translation>&amp;Anlegen an...</translation>
     </message>
     <message>
-        <source>Mar&amp;k as Doesn't Untap</source>
+        <source>Mar&amp;k as Doesn&apos;t Untap</source>
         <translation>Als „enttappt nicht“ &amp;markieren</translation>
     </message>
     <message>
@@ -1490,7 +1567,7 @@
         <translation>Dein Friedhof</translation>
     </message>
     <message>
-        <source>Opponent's graveyard</source>
+        <source>Opponent&apos;s graveyard</source>
         <translation>Friedhof des Gegners</translation>
     </message>
     <message>
@@ -1502,11 +1579,11 @@
         <translation>Dein verdecktes Exil</translation>
     </message>
     <message>
-        <source>Opponent's exile</source>
+        <source>Opponent&apos;s exile</source>
         <translation>Exil des Gegners</translation>
     </message>
     <message>
-        <source>Opponent's face-down exile</source>
+        <source>Opponent&apos;s face-down exile</source>
         <translation>Verdecktes Exil des Gegners</translation>
     </message>
 </context>
@@ -1609,7 +1686,7 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
 </translation>
     </message>
     <message>
-        <source>Try 'tabrillo --help' for more information.</source>
+        <source>Try &apos;tabrillo --help&apos; for more information.</source>
         <translation>„tabrillo --help“ gibt weitere Auskunft.</translation>
     </message>
     <message>
@@ -1747,7 +1824,7 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
         <translation>Das Deck ist leer.</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %2 of the deck's %n cards.</source>
+        <source>%1: %2 of the deck&apos;s %n cards.</source>
         <translation>
             <numerusform>%1: %2 der %n Karte des Decks.</numerusform>
             <numerusform>%1: %2 der %n Karten des Decks.</numerusform>
@@ -1782,7 +1859,7 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
 <context>
     <name>tabrillo::GameCommands</name>
     <message>
-        <source>You may advance to the next turn only when it's your turn.</source>
+        <source>You may advance to the next turn only when it&apos;s your turn.</source>
         <translation>Du kannst nur zum nächsten Zug wechseln, wenn du am Zug bist.</translation>
     </message>
     <message>
@@ -1812,11 +1889,11 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
         <translation>Suche die Wege zu diesem Rechner...</translation>
     </message>
     <message>
-        <source>This is a reply code: the player who waits for the call pastes it. Paste your friend's invitation here.</source>
+        <source>This is a reply code: the player who waits for the call pastes it. Paste your friend&apos;s invitation here.</source>
         <translation>Das ist ein Antwortcode: Ihn fügt der Spieler ein, der auf den Anruf wartet. Füge hier die Einladung deines Freundes ein.</translation>
     </message>
     <message>
-        <source>The invitation's code expired %1 ago. Ask your friend for a new invitation.</source>
+        <source>The invitation&apos;s code expired %1 ago. Ask your friend for a new invitation.</source>
         <translation>Der Code der Einladung ist vor %1 abgelaufen. Bitte deinen Freund um eine neue Einladung.</translation>
     </message>
     <message>
@@ -1844,7 +1921,7 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
         <translation>Bitte den Router, einen Port für den Codeweg zu öffnen...</translation>
     </message>
     <message>
-        <source>Waiting for your friend's reply code...</source>
+        <source>Waiting for your friend&apos;s reply code...</source>
         <translation>Warte auf den Antwortcode deines Freundes...</translation>
     </message>
     <message>
@@ -1868,7 +1945,7 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
         <translation>Über das Relay bei %1 verbunden.</translation>
     </message>
     <message>
-        <source>Connected through your friend's relay at %1.</source>
+        <source>Connected through your friend&apos;s relay at %1.</source>
         <translation>Über das Relay deines Freundes bei %1 verbunden.</translation>
     </message>
     <message numerus="yes">
@@ -1882,7 +1959,7 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
 <context>
     <name>tabrillo::Languages</name>
     <message>
-        <source>There is no translation into "%1"; the system's language is used.</source>
+        <source>There is no translation into &quot;%1&quot;; the system&apos;s language is used.</source>
         <translation>Es gibt keine Übersetzung in „%1“; die Sprache des Systems wird verwendet.</translation>
     </message>
     <message>
@@ -1897,7 +1974,7 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
         <translation>Das Spiel ist angehalten, und niemand wartet auf einen Anruf oder ruft an. Verbinde dich im Verbindungsmanager neu, um es fortzusetzen.</translation>
     </message>
     <message>
-        <source>Paste your friend's new invitation in Connect via Internet... to go on.</source>
+        <source>Paste your friend&apos;s new invitation in Connect via Internet... to go on.</source>
         <translation>Füge die neue Einladung deines Freundes unter „Über das Internet verbinden...“ ein, um weiterzumachen.</translation>
     </message>
     <message>
@@ -2010,7 +2087,7 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
         <translation>Schicke deinem Freund diese Einla&amp;dung:</translation>
     </message>
     <message>
-        <source>Paste your friend's reply co&amp;de here:</source>
+        <source>Paste your friend&apos;s reply co&amp;de here:</source>
         <translation>Füge hier den Antwortcode deines &amp;Freundes ein:</translation>
     </message>
     <message>
@@ -2305,7 +2382,7 @@ verwendbar ist, 2, wenn die Befehlszeile falsch ist.
         <translation>Spiel &amp;aufgeben</translation>
     </message>
     <message>
-        <source>%1 offers to go on with the table as it is on %1's side.
+        <source>%1 offers to go on with the table as it is on %1&apos;s side.
 
 Take it for both of you?</source>
         <translation>%1 bietet an, mit dem Tisch weiterzumachen, wie er auf der Seite von %1 ist.
@@ -2435,7 +2512,7 @@ Ein neues Spiel beginnen?</translation>
     </message>
     <message>
         <source>%1 - Viewing card</source>
-        <extracomment>%1 the card's name.</extracomment>
+        <extracomment>%1 the card&apos;s name.</extracomment>
         <translation>%1 - Karte ansehen</translation>
     </message>
 </context>
@@ -2857,7 +2934,7 @@ Ein neues Spiel beginnen?</translation>
     </message>
     <message>
         <source>%1 - Deck Editor</source>
-        <extracomment>%1 the deck file's name.</extracomment>
+        <extracomment>%1 the deck file&apos;s name.</extracomment>
         <translation>%1 - Deck-Editor</translation>
     </message>
     <message>
@@ -2927,7 +3004,7 @@ Ein neues Spiel beginnen?</translation>
     </message>
     <message>
         <source>%1 was read as a %2. </source>
-        <extracomment>%1 a file's name, %2 a deck format: "text deck list", ...</extracomment>
+        <extracomment>%1 a file&apos;s name, %2 a deck format: &quot;text deck list&quot;, ...</extracomment>
         <translation>%1 wurde als %2 gelesen. </translation>
     </message>
     <message>
@@ -3029,7 +3106,7 @@ Ein neues Spiel beginnen?</translation>
         <translation>Beim Eintritt in das Ziehsegment des eigenen Zugs eine Karte &amp;ziehen</translation>
     </message>
     <message>
-        <source>The system's language</source>
+        <source>The system&apos;s language</source>
         <extracomment>The first choice of languages: the one the system asks for.</extracomment>
         <translation>Die Sprache des Systems</translation>
     </message>
@@ -3104,7 +3181,7 @@ Ein neues Spiel beginnen?</translation>
         <translation>Willst du die Verbindung wirklich trennen?</translation>
     </message>
     <message>
-        <source>You are currently connected.<byte value="xd" />
+        <source>You are currently connected.<byte value="xd"/>
 Disconnect first before proceeding.</source>
         <translation>Du bist zurzeit verbunden.
 Trenne zuerst die Verbindung, bevor du fortfährst.</translation>

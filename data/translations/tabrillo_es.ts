@@ -1074,6 +1074,81 @@
     </message>
 </context>
 <context>
+    <name>tabctl</name>
+    <message>
+        <source>Usage: tabctl [--name BUSNAME | --pid PID] COMMAND [ARGUMENTS]
+Reads and drives a running Tabrillo program over the D-Bus session bus.
+
+  list                     the running programs (* marks the one reached by default)
+  table [--json]           players, life, turn, the turn phase and arrows, and every
+                           location&apos;s cards (an exile once it holds one)
+  exec LINE...             run a command line as the local player would; a text holding
+                           line breaks runs as one line each
+  exec -                   run the command lines read from standard input, in order
+  card CID                 the name of card CID
+  log                      the game log
+  state                    connection and game state
+  listen PORT              wait for an internet call on PORT (0: any free port)
+  call HOST PORT           call HOST on PORT; HOST may be a whole pasted invitation
+  reply TEXT               while waiting: the reply code the caller sent back
+  modem PORT               open modem port 1-4
+  modem-connected          the modems are connected
+  solitaire NAME DECKFILE  start a solitaire game
+  headtohead NAME DECKFILE start a head-to-head game over the connection
+  cancel                   end a call or a wait that is under way
+  disconnect               end the connection
+  undo                     take back the last action of yours in this turn, as Game &gt; Undo
+
+  --name BUSNAME           talk to the program of that bus name
+  --pid PID                talk to the program of that process id
+  -h, --help               show this text
+  --version                show the version
+
+A relative DECKFILE is taken from the folder tabctl runs in.
+Without --name or --pid, tabctl talks to org.tabrillo.Tabrillo.
+
+Exit status: 0 on success; 1 when no program answers or a call fails (a deck file that
+cannot be read among them); 2 when the command line is wrong (told before the bus is
+reached).
+</source>
+        <translation>Uso: tabctl [--name NOMBREBUS | --pid PID] ORDEN [ARGUMENTOS]
+Lee y maneja un programa Tabrillo en marcha a través del bus de sesión de D-Bus.
+
+  list                     los programas en marcha (* marca el que se alcanza por defecto)
+  table [--json]           jugadores, vidas, turno, la fase del turno y las flechas, y las
+                           cartas de cada lugar (un exilio en cuanto tiene una)
+  exec LINE...             ejecuta una línea de órdenes como lo haría el jugador local; un
+                           texto con saltos de línea se ejecuta como una línea cada uno
+  exec -                   ejecuta en orden las líneas de órdenes leídas de la entrada estándar
+  card CID                 el nombre de la carta CID
+  log                      el registro de la partida
+  state                    estado de la conexión y de la partida
+  listen PORT              espera una llamada por internet en PORT (0: cualquier puerto libre)
+  call HOST PORT           llama a HOST en PORT; HOST puede ser una invitación pegada entera
+  reply TEXT               mientras se espera: el código de respuesta que devolvió quien llama
+  modem PORT               abre el puerto de módem 1-4
+  modem-connected          los módems están conectados
+  solitaire NAME DECKFILE  empieza una partida en solitario
+  headtohead NAME DECKFILE empieza una partida cara a cara por la conexión
+  cancel                   termina una llamada o una espera en curso
+  disconnect               termina la conexión
+  undo                     deshace tu última acción de este turno, como Partida &gt; Deshacer
+
+  --name NOMBREBUS         habla con el programa de ese nombre de bus
+  --pid PID                habla con el programa de ese número de proceso
+  -h, --help               muestra este texto
+  --version                muestra la versión
+
+Un DECKFILE relativo se toma de la carpeta en la que se ejecuta tabctl.
+Sin --name ni --pid, tabctl habla con org.tabrillo.Tabrillo.
+
+Estado de salida: 0 si todo va bien; 1 si ningún programa responde o falla una llamada (entre
+ellas, un archivo de mazo que no se puede leer); 2 si la línea de órdenes es incorrecta (se dice
+antes de llegar al bus).
+</translation>
+    </message>
+</context>
+<context>
     <name>tabrillo::ArenaContext</name>
     <message>
         <source>You are not the card&apos;s controller. You may not manipulate it.</source>

@@ -1074,6 +1074,81 @@
     </message>
 </context>
 <context>
+    <name>tabctl</name>
+    <message>
+        <source>Usage: tabctl [--name BUSNAME | --pid PID] COMMAND [ARGUMENTS]
+Reads and drives a running Tabrillo program over the D-Bus session bus.
+
+  list                     the running programs (* marks the one reached by default)
+  table [--json]           players, life, turn, the turn phase and arrows, and every
+                           location&apos;s cards (an exile once it holds one)
+  exec LINE...             run a command line as the local player would; a text holding
+                           line breaks runs as one line each
+  exec -                   run the command lines read from standard input, in order
+  card CID                 the name of card CID
+  log                      the game log
+  state                    connection and game state
+  listen PORT              wait for an internet call on PORT (0: any free port)
+  call HOST PORT           call HOST on PORT; HOST may be a whole pasted invitation
+  reply TEXT               while waiting: the reply code the caller sent back
+  modem PORT               open modem port 1-4
+  modem-connected          the modems are connected
+  solitaire NAME DECKFILE  start a solitaire game
+  headtohead NAME DECKFILE start a head-to-head game over the connection
+  cancel                   end a call or a wait that is under way
+  disconnect               end the connection
+  undo                     take back the last action of yours in this turn, as Game &gt; Undo
+
+  --name BUSNAME           talk to the program of that bus name
+  --pid PID                talk to the program of that process id
+  -h, --help               show this text
+  --version                show the version
+
+A relative DECKFILE is taken from the folder tabctl runs in.
+Without --name or --pid, tabctl talks to org.tabrillo.Tabrillo.
+
+Exit status: 0 on success; 1 when no program answers or a call fails (a deck file that
+cannot be read among them); 2 when the command line is wrong (told before the bus is
+reached).
+</source>
+        <translation>Utilisation : tabctl [--name NOMBUS | --pid PID] COMMANDE [ARGUMENTS]
+Lit et pilote un programme Tabrillo en cours par le bus de session D-Bus.
+
+  list                     les programmes en cours (* marque celui joint par défaut)
+  table [--json]           joueurs, vie, tour, la phase du tour et les flèches, et les cartes
+                           de chaque emplacement (un exil dès qu&apos;il en contient une)
+  exec LINE...             exécute une ligne de commande comme le ferait le joueur local ; un
+                           texte avec des sauts de ligne s&apos;exécute comme une ligne chacun
+  exec -                   exécute dans l&apos;ordre les lignes de commande lues sur l&apos;entrée standard
+  card CID                 le nom de la carte CID
+  log                      le journal de la partie
+  state                    l&apos;état de la connexion et de la partie
+  listen PORT              attend un appel internet sur PORT (0 : n&apos;importe quel port libre)
+  call HOST PORT           appelle HOST sur PORT ; HOST peut être une invitation collée entière
+  reply TEXT               pendant l&apos;attente : le code de réponse renvoyé par l&apos;appelant
+  modem PORT               ouvre le port modem 1-4
+  modem-connected          les modems sont connectés
+  solitaire NAME DECKFILE  commence une partie en solitaire
+  headtohead NAME DECKFILE commence une partie face à face par la connexion
+  cancel                   met fin à un appel ou une attente en cours
+  disconnect               met fin à la connexion
+  undo                     annule votre dernière action de ce tour, comme Partie &gt; Annuler
+
+  --name NOMBUS            parle au programme de ce nom de bus
+  --pid PID                parle au programme de ce numéro de processus
+  -h, --help               affiche ce texte
+  --version                affiche la version
+
+Un DECKFILE relatif est pris dans le dossier où tabctl s&apos;exécute.
+Sans --name ni --pid, tabctl parle à org.tabrillo.Tabrillo.
+
+Code de retour : 0 en cas de succès ; 1 quand aucun programme ne répond ou qu&apos;un appel échoue
+(dont un fichier de deck illisible) ; 2 quand la ligne de commande est erronée (dit avant de
+joindre le bus).
+</translation>
+    </message>
+</context>
+<context>
     <name>tabrillo::ArenaContext</name>
     <message>
         <source>You are not the card&apos;s controller. You may not manipulate it.</source>

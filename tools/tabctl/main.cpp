@@ -11,6 +11,7 @@
 #include "TabctlClient.h"
 #include "automation/BusNames.h"
 #include "common/ToolExit.h"
+#include "language/Languages.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ using namespace tabrillo::automation;
 
 constexpr char kProgram[] = "tabctl";
 
-const char kUsage[] =
+// In the user's language when printed; the command words stay as they are.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "tabctl",
     "Usage: tabctl [--name BUSNAME | --pid PID] COMMAND [ARGUMENTS]\n"
     "Reads and drives a running Tabrillo program over the D-Bus session bus.\n"
     "\n"
@@ -54,7 +57,7 @@ const char kUsage[] =
     "\n"
     "Exit status: 0 on success; 1 when no program answers or a call fails (a deck file that\n"
     "cannot be read among them); 2 when the command line is wrong (told before the bus is\n"
-    "reached).\n";
+    "reached).\n");
 
 QTextStream& Out() {
     static QTextStream out(stdout);
@@ -199,7 +202,7 @@ int Run(QStringList args) {
     while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
-            Out() << kUsage;
+            Out() << QCoreApplication::translate("tabctl", kUsage);
             return 0;
         }
         if (option == QLatin1String("--version"))
@@ -356,6 +359,12 @@ int Run(QStringList args) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The help in the system's language, as the program speaks it.
+    tabrillo::LanguageSetup language;
+    const QString folder = tabrillo::ProgramTranslationsFolder();
+    language.Install(
+        tabrillo::ChooseLanguage(QString(), QString(), tabrillo::SpokenLanguages(folder)).code,
+        folder, false, nullptr);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     int code = 0;
