@@ -95,6 +95,26 @@
         <source>Some lines of the game were lost on the way; the game cannot be resumed.</source>
         <translation>Einige Zeilen des Spiels gingen unterwegs verloren; das Spiel kann nicht fortgesetzt werden.</translation>
     </message>
+    <message>
+        <source>Connection lost. Waiting for the opponent to reconnect...</source>
+        <translation>Verbindung verloren. Warte darauf, dass sich der Gegner wieder verbindet...</translation>
+    </message>
+    <message>
+        <source>Disconnected. The game is held until the two programs connect again.</source>
+        <translation>Getrennt. Das Spiel ist angehalten, bis sich die beiden Programme wieder verbinden.</translation>
+    </message>
+    <message>
+        <source>Resuming the game...</source>
+        <translation>Setze das Spiel fort...</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Spiel fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>A connection tried to take over the game and was refused: it could not show that it holds this game. The game is still held; to play someone else, start a new game with File &gt; New Game.</source>
+        <translation>Eine Verbindung wollte das Spiel übernehmen und wurde abgewiesen: Sie konnte nicht zeigen, dass sie dieses Spiel hat. Das Spiel ist weiter angehalten; um gegen jemand anderen zu spielen, beginne ein neues Spiel mit Datei &gt; Neues Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>

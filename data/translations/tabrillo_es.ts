@@ -95,6 +95,26 @@
         <source>Some lines of the game were lost on the way; the game cannot be resumed.</source>
         <translation>Algunas líneas de la partida se perdieron por el camino; la partida no se puede reanudar.</translation>
     </message>
+    <message>
+        <source>Connection lost. Waiting for the opponent to reconnect...</source>
+        <translation>Conexión perdida. Esperando a que el rival vuelva a conectar...</translation>
+    </message>
+    <message>
+        <source>Disconnected. The game is held until the two programs connect again.</source>
+        <translation>Desconectado. La partida queda en pausa hasta que los dos programas vuelvan a conectarse.</translation>
+    </message>
+    <message>
+        <source>Resuming the game...</source>
+        <translation>Reanudando la partida...</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Partida reanudada.</translation>
+    </message>
+    <message>
+        <source>A connection tried to take over the game and was refused: it could not show that it holds this game. The game is still held; to play someone else, start a new game with File &gt; New Game.</source>
+        <translation>Una conexión intentó quedarse con la partida y fue rechazada: no pudo demostrar que tiene esta partida. La partida sigue en pausa; para jugar con otra persona, empieza una partida nueva con Archivo &gt; Nueva partida.</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>

@@ -95,6 +95,26 @@
         <source>Some lines of the game were lost on the way; the game cannot be resumed.</source>
         <translation>Des lignes de la partie se sont perdues en route ; la partie ne peut pas reprendre.</translation>
     </message>
+    <message>
+        <source>Connection lost. Waiting for the opponent to reconnect...</source>
+        <translation>Connexion perdue. En attente de la reconnexion de l&apos;adversaire...</translation>
+    </message>
+    <message>
+        <source>Disconnected. The game is held until the two programs connect again.</source>
+        <translation>Déconnecté. La partie est suspendue jusqu&apos;à ce que les deux programmes se reconnectent.</translation>
+    </message>
+    <message>
+        <source>Resuming the game...</source>
+        <translation>Reprise de la partie...</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Partie reprise.</translation>
+    </message>
+    <message>
+        <source>A connection tried to take over the game and was refused: it could not show that it holds this game. The game is still held; to play someone else, start a new game with File &gt; New Game.</source>
+        <translation>Une connexion a tenté de reprendre la partie et a été refusée : elle n&apos;a pas pu montrer qu&apos;elle détient cette partie. La partie reste suspendue ; pour jouer avec quelqu&apos;un d&apos;autre, commencez une nouvelle partie avec Fichier &gt; Nouvelle partie.</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>

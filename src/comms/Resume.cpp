@@ -97,7 +97,7 @@ void Resume::ConnectionEnded(bool resumeWasActive) {
     state_ = State::Lost;
     // The user's own Disconnect is no lost connection.
     const char* text = router_.EndedByDisconnect() ? kDisconnectedText : kLostText;
-    router_.table().LogLine(text);
+    router_.table().LogLine(Tr(Text{"Comms", text}));
     SetStatus(text);
 }
 
@@ -184,7 +184,7 @@ void Resume::TellRefused() {
     if (told_refused_)
         return;
     told_refused_ = true;
-    router_.table().LogLine(kRefusedText);
+    router_.table().LogLine(Tr(Text{"Comms", kRefusedText}));
 }
 
 void Resume::Refuse() {
@@ -371,7 +371,7 @@ void Resume::NameDifference() {
 
 void Resume::Succeed() {
     Release(kResumedText);
-    router_.table().LogLine(kResumedText);
+    router_.table().LogLine(Tr(Text{"Comms", kResumedText}));
     router_.GameResumed();
 }
 

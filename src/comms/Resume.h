@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comms/TableDigest.h"
+#include "core/text/Text.h"
 
 namespace tabrillo {
 
@@ -37,16 +38,23 @@ class Resume {
   public:
     static constexpr int kTimeLimitMs = 60'000;  // without progress from the peer
 
+    // In English: the status goes on the bus as it is; the window and the log tell it in the
+    // player's language.
     static constexpr const char* kLostText =
-        "Connection lost. Waiting for the opponent to reconnect...";
+        TABRILLO_TEXT("Comms", "Connection lost. Waiting for the opponent to reconnect...").source;
     static constexpr const char* kDisconnectedText =
-        "Disconnected. The game is held until the two programs connect again.";
-    static constexpr const char* kResumingText = "Resuming the game...";
-    static constexpr const char* kResumedText = "Game resumed.";
+        TABRILLO_TEXT("Comms",
+                      "Disconnected. The game is held until the two programs connect again.")
+            .source;
+    static constexpr const char* kResumingText =
+        TABRILLO_TEXT("Comms", "Resuming the game...").source;
+    static constexpr const char* kResumedText = TABRILLO_TEXT("Comms", "Game resumed.").source;
     static constexpr const char* kRefusedText =
-        "A connection tried to take over the game and was refused: it could not show that it holds "
-        "this game. The game is still held; to play someone else, start a new game with File > "
-        "New Game.";
+        TABRILLO_TEXT("Comms",
+                      "A connection tried to take over the game and was refused: it could not "
+                      "show that it holds this game. The game is still held; to play someone "
+                      "else, start a new game with File > New Game.")
+            .source;
 
     explicit Resume(Router& router);
     Resume(const Resume&) = delete;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/LinkKeeper.h"
 
+#include <QCoreApplication>
+
 #include "ui/common/ByteText.h"
 #include "ui/dialogs/dlgConnectNet.h"
 
@@ -20,8 +22,13 @@ LinkKeeper::~LinkKeeper() {
     router_.connectTypeChanged.Remove(typeListener_);
 }
 
+QString StatusInLanguage(const std::string& status) {
+    const QString told = QCoreApplication::translate("Comms", status.c_str());
+    return told == QString::fromUtf8(status) ? FromBytes(status) : told;
+}
+
 QString LinkKeeper::Status() const {
-    QString text = FromBytes(router_.LinkStatus());
+    QString text = StatusInLanguage(router_.LinkStatus());
     // Held with nobody waiting or calling: the status must not promise a reconnection.
     if (Waiting() && gaveUp_)
         text = tr("The game is held, and nobody is waiting for a call or calling. Connect again "

@@ -4,12 +4,17 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 #include "comms/Router.h"
 
 namespace tabrillo {
 
 class dlgConnectNet;
+
+// A status of the links in the player's language: the router keeps it in English, as the bus
+// reads it. A status without a translation is shown as it is.
+QString StatusInLanguage(const std::string& status);
 
 // Brings a lost internet link of a held game back: the side that waited for the call listens
 // again on the same port at once; the side that called calls again by itself, every few seconds

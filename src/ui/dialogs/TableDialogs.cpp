@@ -280,7 +280,7 @@ QString TableDialogs::PeerText() const {
 }
 
 QString TableDialogs::LinkStatusText() const {
-    return keeper_ ? keeper_->Status() : FromBytes(router_.LinkStatus());
+    return keeper_ ? keeper_->Status() : StatusInLanguage(router_.LinkStatus());
 }
 
 void TableDialogs::RefreshLinkTexts() {
