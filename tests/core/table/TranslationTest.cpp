@@ -54,16 +54,29 @@ TEST_F(Translation, EveryLineTheTableLogsIsTranslated) {
         "revealhand 2", "revealhand 1", "drawcard 1", "revealrandom 1 1", "revealcard 1 1",
         "tobottom 2", "setcardcontroller 2 1", "tobottom 2", "mulligan 1 3", "mulligan 2 4",
         "rolldie 1 6 3", "rolldie 1 8 8", "flipcoin 1 0", "flipcoin 1 1", "turnfaceup 4",
+        // The marks: arrows, attachments, phases, the doesn't-untap mark, notes and exile.
+        "movecard 4 0 20 20", "movecard 5 0 30 30", "arrow 1 4 card 5", "removearrow 1 4 card 5",
+        "arrow 1 4 player 2", "arrow 1 5 player 1", "removearrows 1", "removearrows 1",
+        "attach 4 5", "detach 4", "detach 4", "showphases 1 1", "setphase 1 3", "setphase 1 0",
+        "showphases 1 0", "setphase 1 2", "nountap 5 1", "nountap 5 0", "setnote 5 \"blocks\"",
+        "setnote 5 \"\"", "exile 4", "exilefacedown 5", "exile 5", "movecard 5 2 -1 -1",
     };
     SetUpGame();
     table.ExecuteCommand("drawcard 1");
+    std::string all;
     for (const std::string& line : lines) {
         for (const std::string& logged : Run(line)) {
             const std::string text = logged.substr(2, logged.size() - 4);
             EXPECT_TRUE(text.size() >= 2 && text.front() == '<' && text.back() == '>')
                 << line << " logged: " << text;
+            all += text + "\n";
         }
     }
+    // The marks' own sentences were said, not only refusals.
+    for (const char* said : {" points ", " removes the arrow from ", " attaches ", " detaches ",
+                             " shows the turn phases.", " sets the phase to ", " marks ",
+                             " writes a note on ", " exiles ", " face down."})
+        EXPECT_NE(all.find(said), std::string::npos) << said;
     table.RefreshStatus();
     for (const std::string& shown : {display.title, display.status[1], display.status[2]})
         EXPECT_TRUE(shown.front() == '<' && shown.back() == '>') << shown;
