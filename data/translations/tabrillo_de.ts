@@ -771,6 +771,30 @@
     </message>
 </context>
 <context>
+    <name>Reach</name>
+    <message>
+        <source>%1 port %2</source>
+        <extracomment>%1 an address, %2 a port number.</extracomment>
+        <translation>%1, Port %2</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (through the router)</source>
+        <translation>%1, Port %2 (über den Router)</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (the router lets calls in)</source>
+        <translation>%1, Port %2 (der Router lässt Anrufe durch)</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (only if your router lets calls in)</source>
+        <translation>%1, Port %2 (nur wenn dein Router Anrufe durchlässt)</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (home network only)</source>
+        <translation>%1, Port %2 (nur im Heimnetz)</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>No game in progress</source>

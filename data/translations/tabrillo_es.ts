@@ -771,6 +771,30 @@
     </message>
 </context>
 <context>
+    <name>Reach</name>
+    <message>
+        <source>%1 port %2</source>
+        <extracomment>%1 an address, %2 a port number.</extracomment>
+        <translation>%1 puerto %2</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (through the router)</source>
+        <translation>%1 puerto %2 (a través del router)</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (the router lets calls in)</source>
+        <translation>%1 puerto %2 (el router deja pasar las llamadas)</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (only if your router lets calls in)</source>
+        <translation>%1 puerto %2 (solo si tu router deja pasar las llamadas)</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (home network only)</source>
+        <translation>%1 puerto %2 (solo en la red de casa)</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>No game in progress</source>

@@ -771,6 +771,30 @@
     </message>
 </context>
 <context>
+    <name>Reach</name>
+    <message>
+        <source>%1 port %2</source>
+        <extracomment>%1 an address, %2 a port number.</extracomment>
+        <translation>%1 port %2</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (through the router)</source>
+        <translation>%1 port %2 (par le routeur)</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (the router lets calls in)</source>
+        <translation>%1 port %2 (le routeur laisse passer les appels)</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (only if your router lets calls in)</source>
+        <translation>%1 port %2 (seulement si votre routeur laisse passer les appels)</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (home network only)</source>
+        <translation>%1 port %2 (réseau local seulement)</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>No game in progress</source>

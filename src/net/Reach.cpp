@@ -144,21 +144,26 @@ bool IsReachable(const CallAddress& entry) {
            entry.via == CallAddress::Via::Direct;
 }
 
-std::string CallAddressText(const CallAddress& entry) {
-    std::string text = entry.address + " port " + std::to_string(entry.port);
+std::string CallAddressText(const CallAddress& entry, Language language) {
+    //: %1 an address, %2 a port number.
+    Text text = TABRILLO_TEXT("Reach", "%1 port %2");
     switch (entry.via) {
         case CallAddress::Via::Router:
-            return text + " (through the router)";
+            text = TABRILLO_TEXT("Reach", "%1 port %2 (through the router)");
+            break;
         case CallAddress::Via::Pinhole:
-            return text + " (the router lets calls in)";
+            text = TABRILLO_TEXT("Reach", "%1 port %2 (the router lets calls in)");
+            break;
         case CallAddress::Via::Filtered:
-            return text + " (only if your router lets calls in)";
+            text = TABRILLO_TEXT("Reach", "%1 port %2 (only if your router lets calls in)");
+            break;
         case CallAddress::Via::HomeNetwork:
-            return text + " (home network only)";
+            text = TABRILLO_TEXT("Reach", "%1 port %2 (home network only)");
+            break;
         case CallAddress::Via::Direct:
             break;
     }
-    return text;
+    return Say(language, text, {entry.address, std::to_string(entry.port)});
 }
 
 std::string InvitationText(const std::vector<CallAddress>& addresses) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/Text.h"
+
 namespace tabrillo {
 
 // How far an address of this computer carries.
@@ -48,8 +50,8 @@ bool IsReachable(const CallAddress& entry);
 
 // "203.0.113.7 port 5555 (through the router)", "198.51.100.4 port 5555",
 // "2001:db8::7 port 5555 (only if your router lets calls in)",
-// "192.168.1.20 port 5555 (home network only)".
-std::string CallAddressText(const CallAddress& entry);
+// "192.168.1.20 port 5555 (home network only)"; in English for the bus, or in the player's words.
+std::string CallAddressText(const CallAddress& entry, Language language = Language::English);
 
 // "Call me in Tabrillo: 203.0.113.7 port 5555" for the best address a friend on the internet
 // can reach; "" when there is none.

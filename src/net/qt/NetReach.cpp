@@ -114,10 +114,10 @@ QString NetReach::MappingLine() const {
     return serving_ ? FromUtf8(status_.line) : QString();
 }
 
-QStringList NetReach::WhereToCall() const {
+QStringList NetReach::WhereToCall(Language language) const {
     QStringList out;
     for (const CallAddress& a : Addresses(serving_, status_, addresses_, port_, pinholeStatus_))
-        out << FromUtf8(CallAddressText(a));
+        out << FromUtf8(CallAddressText(a, language));
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/Text.h"
 #include "net/MappingWorker.h"
 #include "net/PortMap.h"
 
@@ -39,8 +40,9 @@ class NetReach : public QObject {
     // "Asking the router to open port 5555...", "The router opened ...",
     // "The router did not open the port: ..."; "" when the router is not asked.
     QString MappingLine() const;
-    // One line per address, best first; empty while not serving.
-    QStringList WhereToCall() const;
+    // One line per address, best first; empty while not serving. In English for the bus, or
+    // in the player's words for the window.
+    QStringList WhereToCall(Language language = Language::English) const;
     // "Call me in Tabrillo: 203.0.113.7 port 5555"; "" while not serving or when no address can
     // be reached from the internet.
     QString Invitation() const;

@@ -179,7 +179,7 @@ void ReachPanel::Refresh() {
     chkPortMapping->setEnabled(reach_.CanMap());
     const QString mapping = reach_.MappingLine();
     SetShownText(lblPortMapping, server_ ? mapping : QString());
-    const QStringList where = reach_.WhereToCall();
+    const QStringList where = reach_.WhereToCall(Language::User);
     SetBoxLines(txtWhereToCall, where.join(QLatin1Char('\n')), 2, 8);
     const QString invitation = reach_.Invitation();
     const bool serving = server_ && reach_.Serving();
