@@ -63,7 +63,26 @@ void PaintTappedLabel(QPainter& p, const QFontMetrics& fm, QSize size, int marks
     p.fillRect(shadow, kShadowColour);
     p.fillRect(shadow.translated(offset, offset), kLabelColour);
     p.setPen(kRulesColour);
-    WriteAt(p, fm, shadow.left() + 2 * offset, shadow.top() + 2 * offset, kTappedText());
+    const QString text = kTappedText();
+    const int x = shadow.left() + 2 * offset;
+    // A longer word ("Engagée") narrows, then shrinks, to end a pixel inside the label box; it
+    // is measured at the picture's resolution, where hinting widens the letters.
+    const qreal room = area.right() - x;
+    QFont font = p.font();
+    bool narrowed = false;
+    while (QFontMetricsF(font, p.device()).horizontalAdvance(text) > room &&
+           font.pixelSize() > 6) {
+        if (!narrowed) {
+            font.setStretch(QFont::Condensed);
+            narrowed = true;
+        } else {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+    }
+    p.save();
+    p.setFont(font);
+    WriteAt(p, fm, x, shadow.top() + 2 * offset, text);
+    p.restore();
 }
 
 // The part of area whole lines of text fill, as p lays lines out: a line that does not fit

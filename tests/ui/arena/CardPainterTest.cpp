@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "core/table/Card.h"
+#include "language/Languages.h"
 #include "support/RuntimeDir.h"
 #include "ui/arena/CardPainter.h"
 
@@ -234,6 +236,55 @@ TEST_F(CardPainterTest, TappedLabelBoxesAtBothSizes) {
         painter_->PaintCard(MakeCard("", 2), img);
         EXPECT_EQ(CountColour(img, kYellow), 0);
         EXPECT_EQ(CountColour(img, kShadow), 0);
+    }
+}
+
+// The "Tapped" label holds its word whole in every language and at every pixel ratio: nothing
+// the word writes lies outside the label's box or on its right and bottom edges. A dense
+// screen hints the letters wider, which is where a long word ("Engagée") spilled over.
+TEST_F(CardPainterTest, TappedLabelHoldsItsWordInEveryLanguageAndScale) {
+    for (const char* code : {"en", "de", "es", "fr"}) {
+        LanguageSetup language;
+        QString why;
+        ASSERT_TRUE(language.Install(code, RuntimeDir() + "/translations", false, &why))
+            << why.toStdString();
+        for (const int scale : {1, 2}) {
+            for (const auto& [width, height, offset] : {std::tuple{40, 40, 1}, {80, 93, 2}}) {
+                SCOPED_TRACE(std::string(code) + " scale " + std::to_string(scale) + " width " +
+                             std::to_string(width));
+                auto paint = [&](bool tapped) {
+                    QImage img(width * scale, height * scale, QImage::Format_RGB32);
+                    img.setDevicePixelRatio(scale);
+                    img.fill(QColor(1, 2, 3));
+                    painter_->PaintCard(MakeCard("", 5, "", std::nullopt, std::nullopt, tapped),
+                                        img);
+                    return img;
+                };
+                const QImage tapped = paint(true);
+                const QImage plain = paint(false);
+                const QRect area = CardPainter::TappedLabelRect(QSize(width, height));
+                // The light box, in device pixels.
+                const QRect label((area.left() + offset) * scale, (area.top() + offset) * scale,
+                                  (area.width() - offset) * scale,
+                                  (area.height() - offset) * scale);
+                Box ink, outside;
+                for (int y = 0; y < tapped.height(); ++y) {
+                    for (int x = 0; x < tapped.width(); ++x) {
+                        const QColor c = tapped.pixelColor(x, y);
+                        if (tapped.pixel(x, y) == plain.pixel(x, y) || c == kShadow ||
+                            c == kYellow)
+                            continue;
+                        ink.add(x, y);
+                        if (!label.adjusted(0, 0, -1, -1).contains(x, y))
+                            outside.add(x, y);
+                    }
+                }
+                ASSERT_FALSE(ink.empty());
+                EXPECT_TRUE(outside.empty())
+                    << "ink at " << outside.left << "," << outside.top << " to " << outside.right
+                    << "; label " << label.left() << ".." << label.right();
+            }
+        }
     }
 }
 
