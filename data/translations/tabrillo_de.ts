@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Chance</name>
+    <message>
+        <source>a random action</source>
+        <translation>eine Zufallsaktion</translation>
+    </message>
+    <message>
+        <source>the shuffle</source>
+        <translation>das Mischen</translation>
+    </message>
+    <message>
+        <source>a shuffle</source>
+        <translation>ein Mischen</translation>
+    </message>
+    <message>
+        <source>the mulligan</source>
+        <translation>der Mulligan</translation>
+    </message>
+    <message>
+        <source>a mulligan</source>
+        <translation>ein Mulligan</translation>
+    </message>
+    <message>
+        <source>the die roll</source>
+        <translation>der Würfelwurf</translation>
+    </message>
+    <message>
+        <source>a die roll</source>
+        <translation>ein Würfelwurf</translation>
+    </message>
+    <message>
+        <source>the coin flip</source>
+        <translation>der Münzwurf</translation>
+    </message>
+    <message>
+        <source>a coin flip</source>
+        <translation>ein Münzwurf</translation>
+    </message>
+    <message>
+        <source>the random reveal</source>
+        <translation>das zufällige Aufdecken</translation>
+    </message>
+    <message>
+        <source>a random reveal</source>
+        <translation>ein zufälliges Aufdecken</translation>
+    </message>
+    <message>
+        <source>the random card to play</source>
+        <translation>die zufällig gespielte Karte</translation>
+    </message>
+    <message>
+        <source>a random card to play</source>
+        <translation>eine zufällig gespielte Karte</translation>
+    </message>
+</context>
+<context>
     <name>Comms</name>
     <message>
         <source>Held back: earlier actions still wait for a draw with the opponent&apos;s program.</source>
@@ -114,6 +169,78 @@
     <message>
         <source>A connection tried to take over the game and was refused: it could not show that it holds this game. The game is still held; to play someone else, start a new game with File &gt; New Game.</source>
         <translation>Eine Verbindung wollte das Spiel übernehmen und wurde abgewiesen: Sie konnte nicht zeigen, dass sie dieses Spiel hat. Das Spiel ist weiter angehalten; um gegen jemand anderen zu spielen, beginne ein neues Spiel mit Datei &gt; Neues Spiel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n actions made after it did not happen either.</source>
+        <comment>The action made after it did not happen either.</comment>
+        <translation>
+            <numerusform>Die Aktion danach ist ebenfalls nicht geschehen.</numerusform>
+            <numerusform>Die %n Aktionen danach sind ebenfalls nicht geschehen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program did not reveal its part of %1 within %2 s: it did not happen.</source>
+        <translation>Das Programm des Gegners hat seinen Teil nicht innerhalb von %2 s aufgedeckt (%1): Es ist nicht geschehen.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program did not commit to its part of %1 within %2 s: it did not happen.</source>
+        <translation>Das Programm des Gegners hat sich nicht innerhalb von %2 s auf seinen Teil festgelegt (%1): Es ist nicht geschehen.</translation>
+    </message>
+    <message>
+        <source>Drawing the shuffle with the opponent&apos;s program...</source>
+        <translation>Das Mischen wird mit dem Programm des Gegners ausgelost...</translation>
+    </message>
+    <message>
+        <source>Drawing the mulligan with the opponent&apos;s program...</source>
+        <translation>Der Mulligan wird mit dem Programm des Gegners ausgelost...</translation>
+    </message>
+    <message>
+        <source>Drawing the die roll with the opponent&apos;s program...</source>
+        <translation>Der Würfelwurf wird mit dem Programm des Gegners ausgelost...</translation>
+    </message>
+    <message>
+        <source>Drawing the coin flip with the opponent&apos;s program...</source>
+        <translation>Der Münzwurf wird mit dem Programm des Gegners ausgelost...</translation>
+    </message>
+    <message>
+        <source>Drawing the random reveal with the opponent&apos;s program...</source>
+        <translation>Das zufällige Aufdecken wird mit dem Programm des Gegners ausgelost...</translation>
+    </message>
+    <message>
+        <source>Drawing the random card to play with the opponent&apos;s program...</source>
+        <translation>Die zufällig gespielte Karte wird mit dem Programm des Gegners ausgelost...</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program sent %1 whose result it chose itself; it was not run here.</source>
+        <translation>Das Programm des Gegners hat ein Ergebnis geschickt, das es selbst gewählt hat (%1); es wurde hier nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program answered %1 after it was given up; it was not run here.</source>
+        <translation>Das Programm des Gegners hat geantwortet, nachdem aufgegeben wurde (%1); es wurde hier nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program sent %1 that was not drawn with this program; it was not run here.</source>
+        <translation>Das Programm des Gegners hat ein Ergebnis geschickt, das nicht mit diesem Programm ausgelost wurde (%1); es wurde hier nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program answered %1 with a contribution that does not match what it committed to: it did not happen.</source>
+        <translation>Das Programm des Gegners hat mit einem Beitrag geantwortet, der nicht zu seiner Festlegung passt (%1): Es ist nicht geschehen.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program asked for %1 that was not committed to; it was refused.</source>
+        <translation>Das Programm des Gegners hat eine Auslosung verlangt, auf die sich niemand festgelegt hatte (%1); sie wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program asked for a random action this program cannot make; it was refused.</source>
+        <translation>Das Programm des Gegners hat eine Zufallsaktion verlangt, die dieses Programm nicht kennt; sie wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program asked for %1 with a contribution that does not match what it committed to; it was refused.</source>
+        <translation>Das Programm des Gegners hat eine Anfrage mit einem Beitrag geschickt, der nicht zu seiner Festlegung passt (%1); sie wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program refused to draw %1: it did not happen.</source>
+        <translation>Das Programm des Gegners hat die Auslosung abgelehnt (%1): Es ist nicht geschehen.</translation>
     </message>
 </context>
 <context>
@@ -477,6 +604,76 @@
     </message>
 </context>
 <context>
+    <name>IceAgent</name>
+    <message>
+        <source>No network address or port to use.</source>
+        <translation>Keine Netzwerkadresse und kein Port nutzbar.</translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <translation>Die Verbindung ist abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>IceCode</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The text holds no code.</source>
+        <translation>Der Text enthält keinen Code.</translation>
+    </message>
+    <message>
+        <source>A line of the code is damaged: a character was changed, added or left out. Paste the code again as it was sent.</source>
+        <translation>Eine Zeile des Codes ist beschädigt: Ein Zeichen wurde geändert, hinzugefügt oder weggelassen. Füge den Code noch einmal so ein, wie er geschickt wurde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of %2 of the code are damaged: a character was changed, added or left out. Paste the code again as it was sent.</source>
+        <comment>Line %1 of %2 of the code is damaged: a character was changed, added or left out. Paste the code again as it was sent.</comment>
+        <translation>
+            <numerusform>Zeile %1 von %2 des Codes ist beschädigt: Ein Zeichen wurde geändert, hinzugefügt oder weggelassen. Füge den Code noch einmal so ein, wie er geschickt wurde.</numerusform>
+            <numerusform>Die Zeilen %1 von %2 des Codes sind beschädigt: Ein Zeichen wurde geändert, hinzugefügt oder weggelassen. Füge den Code noch einmal so ein, wie er geschickt wurde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of the code are damaged: a character was changed, added or left out. Paste the code again as it was sent.</source>
+        <comment>Line %1 of the code is damaged: a character was changed, added or left out. Paste the code again as it was sent.</comment>
+        <translation>
+            <numerusform>Zeile %1 des Codes ist beschädigt: Ein Zeichen wurde geändert, hinzugefügt oder weggelassen. Füge den Code noch einmal so ein, wie er geschickt wurde.</numerusform>
+            <numerusform>Die Zeilen %1 des Codes sind beschädigt: Ein Zeichen wurde geändert, hinzugefügt oder weggelassen. Füge den Code noch einmal so ein, wie er geschickt wurde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of %2 of the code are missing. Paste every line of the code.</source>
+        <comment>Line %1 of %2 of the code is missing. Paste every line of the code.</comment>
+        <translation>
+            <numerusform>Zeile %1 von %2 des Codes fehlt. Füge alle Zeilen des Codes ein.</numerusform>
+            <numerusform>Die Zeilen %1 von %2 des Codes fehlen. Füge alle Zeilen des Codes ein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of the code are missing. Paste every line of the code.</source>
+        <comment>Line %1 of the code is missing. Paste every line of the code.</comment>
+        <translation>
+            <numerusform>Zeile %1 des Codes fehlt. Füge alle Zeilen des Codes ein.</numerusform>
+            <numerusform>Die Zeilen %1 des Codes fehlen. Füge alle Zeilen des Codes ein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text holds lines of more than one code. Paste one code only.</source>
+        <translation>Der Text enthält Zeilen aus mehr als einem Code. Füge nur einen Code ein.</translation>
+    </message>
+    <message>
+        <source>The lines of the code do not belong together: some come from another code. Paste one code whole.</source>
+        <translation>Die Zeilen des Codes gehören nicht zusammen: Einige stammen aus einem anderen Code. Füge einen Code vollständig ein.</translation>
+    </message>
+    <message>
+        <source>This code comes from a newer version of Tabrillo, which this one cannot read.</source>
+        <translation>Dieser Code stammt aus einer neueren Version von Tabrillo, die diese hier nicht lesen kann.</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>nowhere</source>
@@ -768,6 +965,49 @@
     <message>
         <source>end</source>
         <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>PortMap</name>
+    <message>
+        <source>Asking the router to open port %1...</source>
+        <translation>Der Router wird gebeten, Port %1 zu öffnen...</translation>
+    </message>
+    <message>
+        <source>The router opened port %1 at %2.</source>
+        <translation>Der Router hat Port %1 auf %2 geöffnet.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it stopped answering.</source>
+        <translation>Der Router hat den Port nicht geöffnet: Er antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: no router answered (UPnP and NAT-PMP may be turned off in it).</source>
+        <translation>Der Router hat den Port nicht geöffnet: Kein Router hat geantwortet (UPnP und NAT-PMP sind darin vielleicht ausgeschaltet).</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it has no public internet address of its own (it is behind another router or the provider&apos;s shared address).</source>
+        <translation>Der Router hat den Port nicht geöffnet: Er hat keine eigene öffentliche Internetadresse (er steht hinter einem anderen Router oder der geteilten Adresse des Anbieters).</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: port %1 is already forwarded to another computer; choose another port.</source>
+        <translation>Der Router hat den Port nicht geöffnet: Port %1 ist schon an einen anderen Computer weitergeleitet; wähle einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it refused.</source>
+        <translation>Der Router hat den Port nicht geöffnet: Er hat abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it refused (%2).</source>
+        <translation>Der Router hat den Port nicht geöffnet: Er hat abgelehnt (%2).</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it answered with an error.</source>
+        <translation>Der Router hat den Port nicht geöffnet: Er hat mit einem Fehler geantwortet.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it answered with an error (%2).</source>
+        <translation>Der Router hat den Port nicht geöffnet: Er hat mit einem Fehler geantwortet (%2).</translation>
     </message>
 </context>
 <context>

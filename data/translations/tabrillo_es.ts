@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Chance</name>
+    <message>
+        <source>a random action</source>
+        <translation>una acción al azar</translation>
+    </message>
+    <message>
+        <source>the shuffle</source>
+        <translation>el barajado</translation>
+    </message>
+    <message>
+        <source>a shuffle</source>
+        <translation>un barajado</translation>
+    </message>
+    <message>
+        <source>the mulligan</source>
+        <translation>el mulligan</translation>
+    </message>
+    <message>
+        <source>a mulligan</source>
+        <translation>un mulligan</translation>
+    </message>
+    <message>
+        <source>the die roll</source>
+        <translation>la tirada de dado</translation>
+    </message>
+    <message>
+        <source>a die roll</source>
+        <translation>una tirada de dado</translation>
+    </message>
+    <message>
+        <source>the coin flip</source>
+        <translation>el lanzamiento de moneda</translation>
+    </message>
+    <message>
+        <source>a coin flip</source>
+        <translation>un lanzamiento de moneda</translation>
+    </message>
+    <message>
+        <source>the random reveal</source>
+        <translation>la revelación al azar</translation>
+    </message>
+    <message>
+        <source>a random reveal</source>
+        <translation>una revelación al azar</translation>
+    </message>
+    <message>
+        <source>the random card to play</source>
+        <translation>la carta al azar para jugar</translation>
+    </message>
+    <message>
+        <source>a random card to play</source>
+        <translation>una carta al azar para jugar</translation>
+    </message>
+</context>
+<context>
     <name>Comms</name>
     <message>
         <source>Held back: earlier actions still wait for a draw with the opponent&apos;s program.</source>
@@ -114,6 +169,78 @@
     <message>
         <source>A connection tried to take over the game and was refused: it could not show that it holds this game. The game is still held; to play someone else, start a new game with File &gt; New Game.</source>
         <translation>Una conexión intentó quedarse con la partida y fue rechazada: no pudo demostrar que tiene esta partida. La partida sigue en pausa; para jugar con otra persona, empieza una partida nueva con Archivo &gt; Nueva partida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n actions made after it did not happen either.</source>
+        <comment>The action made after it did not happen either.</comment>
+        <translation>
+            <numerusform>La acción hecha después tampoco ha tenido lugar.</numerusform>
+            <numerusform>Las %n acciones hechas después tampoco han tenido lugar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program did not reveal its part of %1 within %2 s: it did not happen.</source>
+        <translation>El programa del rival no ha revelado su parte en %2 s (%1): no ha tenido lugar.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program did not commit to its part of %1 within %2 s: it did not happen.</source>
+        <translation>El programa del rival no se ha comprometido con su parte en %2 s (%1): no ha tenido lugar.</translation>
+    </message>
+    <message>
+        <source>Drawing the shuffle with the opponent&apos;s program...</source>
+        <translation>Sorteando el barajado con el programa del rival...</translation>
+    </message>
+    <message>
+        <source>Drawing the mulligan with the opponent&apos;s program...</source>
+        <translation>Sorteando el mulligan con el programa del rival...</translation>
+    </message>
+    <message>
+        <source>Drawing the die roll with the opponent&apos;s program...</source>
+        <translation>Sorteando la tirada de dado con el programa del rival...</translation>
+    </message>
+    <message>
+        <source>Drawing the coin flip with the opponent&apos;s program...</source>
+        <translation>Sorteando el lanzamiento de moneda con el programa del rival...</translation>
+    </message>
+    <message>
+        <source>Drawing the random reveal with the opponent&apos;s program...</source>
+        <translation>Sorteando la revelación al azar con el programa del rival...</translation>
+    </message>
+    <message>
+        <source>Drawing the random card to play with the opponent&apos;s program...</source>
+        <translation>Sorteando la carta al azar para jugar con el programa del rival...</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program sent %1 whose result it chose itself; it was not run here.</source>
+        <translation>El programa del rival ha enviado un resultado elegido por él mismo (%1); aquí no se ha ejecutado.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program answered %1 after it was given up; it was not run here.</source>
+        <translation>El programa del rival ha respondido cuando ya se había abandonado (%1); aquí no se ha ejecutado.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program sent %1 that was not drawn with this program; it was not run here.</source>
+        <translation>El programa del rival ha enviado un resultado que no se sorteó con este programa (%1); aquí no se ha ejecutado.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program answered %1 with a contribution that does not match what it committed to: it did not happen.</source>
+        <translation>El programa del rival ha respondido con una aportación que no coincide con su compromiso (%1): no ha tenido lugar.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program asked for %1 that was not committed to; it was refused.</source>
+        <translation>El programa del rival ha pedido algo con lo que no hubo compromiso (%1); se ha rechazado.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program asked for a random action this program cannot make; it was refused.</source>
+        <translation>El programa del rival ha pedido una acción al azar que este programa no sabe hacer; se ha rechazado.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program asked for %1 with a contribution that does not match what it committed to; it was refused.</source>
+        <translation>El programa del rival ha hecho una petición con una aportación que no coincide con su compromiso (%1); se ha rechazado.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program refused to draw %1: it did not happen.</source>
+        <translation>El programa del rival se ha negado a sortear (%1): no ha tenido lugar.</translation>
     </message>
 </context>
 <context>
@@ -477,6 +604,76 @@
     </message>
 </context>
 <context>
+    <name>IceAgent</name>
+    <message>
+        <source>No network address or port to use.</source>
+        <translation>No hay ninguna dirección de red ni puerto que usar.</translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <translation>Se ha perdido la conexión.</translation>
+    </message>
+</context>
+<context>
+    <name>IceCode</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>The text holds no code.</source>
+        <translation>El texto no contiene ningún código.</translation>
+    </message>
+    <message>
+        <source>A line of the code is damaged: a character was changed, added or left out. Paste the code again as it was sent.</source>
+        <translation>Una línea del código está dañada: se ha cambiado, añadido u omitido un carácter. Pega otra vez el código tal como se envió.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of %2 of the code are damaged: a character was changed, added or left out. Paste the code again as it was sent.</source>
+        <comment>Line %1 of %2 of the code is damaged: a character was changed, added or left out. Paste the code again as it was sent.</comment>
+        <translation>
+            <numerusform>La línea %1 de %2 del código está dañada: se ha cambiado, añadido u omitido un carácter. Pega otra vez el código tal como se envió.</numerusform>
+            <numerusform>Las líneas %1 de %2 del código están dañadas: se ha cambiado, añadido u omitido un carácter. Pega otra vez el código tal como se envió.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of the code are damaged: a character was changed, added or left out. Paste the code again as it was sent.</source>
+        <comment>Line %1 of the code is damaged: a character was changed, added or left out. Paste the code again as it was sent.</comment>
+        <translation>
+            <numerusform>La línea %1 del código está dañada: se ha cambiado, añadido u omitido un carácter. Pega otra vez el código tal como se envió.</numerusform>
+            <numerusform>Las líneas %1 del código están dañadas: se ha cambiado, añadido u omitido un carácter. Pega otra vez el código tal como se envió.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of %2 of the code are missing. Paste every line of the code.</source>
+        <comment>Line %1 of %2 of the code is missing. Paste every line of the code.</comment>
+        <translation>
+            <numerusform>Falta la línea %1 de %2 del código. Pega todas las líneas del código.</numerusform>
+            <numerusform>Faltan las líneas %1 de %2 del código. Pega todas las líneas del código.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of the code are missing. Paste every line of the code.</source>
+        <comment>Line %1 of the code is missing. Paste every line of the code.</comment>
+        <translation>
+            <numerusform>Falta la línea %1 del código. Pega todas las líneas del código.</numerusform>
+            <numerusform>Faltan las líneas %1 del código. Pega todas las líneas del código.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text holds lines of more than one code. Paste one code only.</source>
+        <translation>El texto contiene líneas de más de un código. Pega un solo código.</translation>
+    </message>
+    <message>
+        <source>The lines of the code do not belong together: some come from another code. Paste one code whole.</source>
+        <translation>Las líneas del código no van juntas: algunas son de otro código. Pega un código entero.</translation>
+    </message>
+    <message>
+        <source>This code comes from a newer version of Tabrillo, which this one cannot read.</source>
+        <translation>Este código viene de una versión más reciente de Tabrillo, que esta no sabe leer.</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>nowhere</source>
@@ -768,6 +965,49 @@
     <message>
         <source>end</source>
         <translation>final</translation>
+    </message>
+</context>
+<context>
+    <name>PortMap</name>
+    <message>
+        <source>Asking the router to open port %1...</source>
+        <translation>Pidiendo al router que abra el puerto %1...</translation>
+    </message>
+    <message>
+        <source>The router opened port %1 at %2.</source>
+        <translation>El router ha abierto el puerto %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it stopped answering.</source>
+        <translation>El router no ha abierto el puerto: ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: no router answered (UPnP and NAT-PMP may be turned off in it).</source>
+        <translation>El router no ha abierto el puerto: no ha respondido ningún router (puede que UPnP y NAT-PMP estén desactivados en él).</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it has no public internet address of its own (it is behind another router or the provider&apos;s shared address).</source>
+        <translation>El router no ha abierto el puerto: no tiene una dirección pública de internet propia (está detrás de otro router o de la dirección compartida del proveedor).</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: port %1 is already forwarded to another computer; choose another port.</source>
+        <translation>El router no ha abierto el puerto: el puerto %1 ya se redirige a otro ordenador; elige otro puerto.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it refused.</source>
+        <translation>El router no ha abierto el puerto: se ha negado.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it refused (%2).</source>
+        <translation>El router no ha abierto el puerto: se ha negado (%2).</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it answered with an error.</source>
+        <translation>El router no ha abierto el puerto: ha respondido con un error.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it answered with an error (%2).</source>
+        <translation>El router no ha abierto el puerto: ha respondido con un error (%2).</translation>
     </message>
 </context>
 <context>

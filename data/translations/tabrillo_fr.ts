@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Chance</name>
+    <message>
+        <source>a random action</source>
+        <translation>une action au hasard</translation>
+    </message>
+    <message>
+        <source>the shuffle</source>
+        <translation>le mélange</translation>
+    </message>
+    <message>
+        <source>a shuffle</source>
+        <translation>un mélange</translation>
+    </message>
+    <message>
+        <source>the mulligan</source>
+        <translation>le mulligan</translation>
+    </message>
+    <message>
+        <source>a mulligan</source>
+        <translation>un mulligan</translation>
+    </message>
+    <message>
+        <source>the die roll</source>
+        <translation>le lancer de dé</translation>
+    </message>
+    <message>
+        <source>a die roll</source>
+        <translation>un lancer de dé</translation>
+    </message>
+    <message>
+        <source>the coin flip</source>
+        <translation>le tirage à pile ou face</translation>
+    </message>
+    <message>
+        <source>a coin flip</source>
+        <translation>un tirage à pile ou face</translation>
+    </message>
+    <message>
+        <source>the random reveal</source>
+        <translation>la révélation au hasard</translation>
+    </message>
+    <message>
+        <source>a random reveal</source>
+        <translation>une révélation au hasard</translation>
+    </message>
+    <message>
+        <source>the random card to play</source>
+        <translation>la carte à jouer au hasard</translation>
+    </message>
+    <message>
+        <source>a random card to play</source>
+        <translation>une carte à jouer au hasard</translation>
+    </message>
+</context>
+<context>
     <name>Comms</name>
     <message>
         <source>Held back: earlier actions still wait for a draw with the opponent&apos;s program.</source>
@@ -114,6 +169,78 @@
     <message>
         <source>A connection tried to take over the game and was refused: it could not show that it holds this game. The game is still held; to play someone else, start a new game with File &gt; New Game.</source>
         <translation>Une connexion a tenté de reprendre la partie et a été refusée : elle n&apos;a pas pu montrer qu&apos;elle détient cette partie. La partie reste suspendue ; pour jouer avec quelqu&apos;un d&apos;autre, commencez une nouvelle partie avec Fichier &gt; Nouvelle partie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n actions made after it did not happen either.</source>
+        <comment>The action made after it did not happen either.</comment>
+        <translation>
+            <numerusform>L&apos;action faite après n&apos;a pas eu lieu non plus.</numerusform>
+            <numerusform>Les %n actions faites après n&apos;ont pas eu lieu non plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program did not reveal its part of %1 within %2 s: it did not happen.</source>
+        <translation>Le programme de l&apos;adversaire n&apos;a pas révélé sa part en %2 s (%1) : l&apos;action n&apos;a pas eu lieu.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program did not commit to its part of %1 within %2 s: it did not happen.</source>
+        <translation>Le programme de l&apos;adversaire ne s&apos;est pas engagé sur sa part en %2 s (%1) : l&apos;action n&apos;a pas eu lieu.</translation>
+    </message>
+    <message>
+        <source>Drawing the shuffle with the opponent&apos;s program...</source>
+        <translation>Tirage du mélange avec le programme de l&apos;adversaire...</translation>
+    </message>
+    <message>
+        <source>Drawing the mulligan with the opponent&apos;s program...</source>
+        <translation>Tirage du mulligan avec le programme de l&apos;adversaire...</translation>
+    </message>
+    <message>
+        <source>Drawing the die roll with the opponent&apos;s program...</source>
+        <translation>Tirage du lancer de dé avec le programme de l&apos;adversaire...</translation>
+    </message>
+    <message>
+        <source>Drawing the coin flip with the opponent&apos;s program...</source>
+        <translation>Tirage à pile ou face avec le programme de l&apos;adversaire...</translation>
+    </message>
+    <message>
+        <source>Drawing the random reveal with the opponent&apos;s program...</source>
+        <translation>Tirage de la révélation au hasard avec le programme de l&apos;adversaire...</translation>
+    </message>
+    <message>
+        <source>Drawing the random card to play with the opponent&apos;s program...</source>
+        <translation>Tirage de la carte à jouer au hasard avec le programme de l&apos;adversaire...</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program sent %1 whose result it chose itself; it was not run here.</source>
+        <translation>Le programme de l&apos;adversaire a envoyé un résultat qu&apos;il a choisi lui-même (%1) ; il n&apos;a pas été exécuté ici.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program answered %1 after it was given up; it was not run here.</source>
+        <translation>Le programme de l&apos;adversaire a répondu après l&apos;abandon (%1) ; sa réponse n&apos;a pas été exécutée ici.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program sent %1 that was not drawn with this program; it was not run here.</source>
+        <translation>Le programme de l&apos;adversaire a envoyé un résultat qui n&apos;a pas été tiré avec ce programme (%1) ; il n&apos;a pas été exécuté ici.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program answered %1 with a contribution that does not match what it committed to: it did not happen.</source>
+        <translation>Le programme de l&apos;adversaire a répondu avec une contribution qui ne correspond pas à son engagement (%1) : l&apos;action n&apos;a pas eu lieu.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program asked for %1 that was not committed to; it was refused.</source>
+        <translation>Le programme de l&apos;adversaire a demandé un tirage sur lequel personne ne s&apos;était engagé (%1) ; il a été refusé.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program asked for a random action this program cannot make; it was refused.</source>
+        <translation>Le programme de l&apos;adversaire a demandé une action au hasard que ce programme ne sait pas faire ; elle a été refusée.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program asked for %1 with a contribution that does not match what it committed to; it was refused.</source>
+        <translation>Le programme de l&apos;adversaire a fait une demande avec une contribution qui ne correspond pas à son engagement (%1) ; elle a été refusée.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program refused to draw %1: it did not happen.</source>
+        <translation>Le programme de l&apos;adversaire a refusé le tirage (%1) : l&apos;action n&apos;a pas eu lieu.</translation>
     </message>
 </context>
 <context>
@@ -477,6 +604,76 @@
     </message>
 </context>
 <context>
+    <name>IceAgent</name>
+    <message>
+        <source>No network address or port to use.</source>
+        <translation>Aucune adresse réseau ni aucun port utilisable.</translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <translation>La connexion a été perdue.</translation>
+    </message>
+</context>
+<context>
+    <name>IceCode</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>The text holds no code.</source>
+        <translation>Le texte ne contient aucun code.</translation>
+    </message>
+    <message>
+        <source>A line of the code is damaged: a character was changed, added or left out. Paste the code again as it was sent.</source>
+        <translation>Une ligne du code est abîmée : un caractère a été modifié, ajouté ou omis. Collez à nouveau le code tel qu&apos;il a été envoyé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of %2 of the code are damaged: a character was changed, added or left out. Paste the code again as it was sent.</source>
+        <comment>Line %1 of %2 of the code is damaged: a character was changed, added or left out. Paste the code again as it was sent.</comment>
+        <translation>
+            <numerusform>La ligne %1 sur %2 du code est abîmée : un caractère a été modifié, ajouté ou omis. Collez à nouveau le code tel qu&apos;il a été envoyé.</numerusform>
+            <numerusform>Les lignes %1 sur %2 du code sont abîmées : un caractère a été modifié, ajouté ou omis. Collez à nouveau le code tel qu&apos;il a été envoyé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of the code are damaged: a character was changed, added or left out. Paste the code again as it was sent.</source>
+        <comment>Line %1 of the code is damaged: a character was changed, added or left out. Paste the code again as it was sent.</comment>
+        <translation>
+            <numerusform>La ligne %1 du code est abîmée : un caractère a été modifié, ajouté ou omis. Collez à nouveau le code tel qu&apos;il a été envoyé.</numerusform>
+            <numerusform>Les lignes %1 du code sont abîmées : un caractère a été modifié, ajouté ou omis. Collez à nouveau le code tel qu&apos;il a été envoyé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of %2 of the code are missing. Paste every line of the code.</source>
+        <comment>Line %1 of %2 of the code is missing. Paste every line of the code.</comment>
+        <translation>
+            <numerusform>La ligne %1 sur %2 du code manque. Collez toutes les lignes du code.</numerusform>
+            <numerusform>Les lignes %1 sur %2 du code manquent. Collez toutes les lignes du code.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines %1 of the code are missing. Paste every line of the code.</source>
+        <comment>Line %1 of the code is missing. Paste every line of the code.</comment>
+        <translation>
+            <numerusform>La ligne %1 du code manque. Collez toutes les lignes du code.</numerusform>
+            <numerusform>Les lignes %1 du code manquent. Collez toutes les lignes du code.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text holds lines of more than one code. Paste one code only.</source>
+        <translation>Le texte contient des lignes de plusieurs codes. Collez un seul code.</translation>
+    </message>
+    <message>
+        <source>The lines of the code do not belong together: some come from another code. Paste one code whole.</source>
+        <translation>Les lignes du code ne vont pas ensemble : certaines viennent d&apos;un autre code. Collez un code entier.</translation>
+    </message>
+    <message>
+        <source>This code comes from a newer version of Tabrillo, which this one cannot read.</source>
+        <translation>Ce code vient d&apos;une version plus récente de Tabrillo, que celle-ci ne sait pas lire.</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>nowhere</source>
@@ -768,6 +965,49 @@
     <message>
         <source>end</source>
         <translation>fin</translation>
+    </message>
+</context>
+<context>
+    <name>PortMap</name>
+    <message>
+        <source>Asking the router to open port %1...</source>
+        <translation>Demande au routeur d&apos;ouvrir le port %1...</translation>
+    </message>
+    <message>
+        <source>The router opened port %1 at %2.</source>
+        <translation>Le routeur a ouvert le port %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it stopped answering.</source>
+        <translation>Le routeur n&apos;a pas ouvert le port : il ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: no router answered (UPnP and NAT-PMP may be turned off in it).</source>
+        <translation>Le routeur n&apos;a pas ouvert le port : aucun routeur n&apos;a répondu (UPnP et NAT-PMP y sont peut-être désactivés).</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it has no public internet address of its own (it is behind another router or the provider&apos;s shared address).</source>
+        <translation>Le routeur n&apos;a pas ouvert le port : il n&apos;a pas d&apos;adresse internet publique à lui (il est derrière un autre routeur ou l&apos;adresse partagée du fournisseur d&apos;accès).</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: port %1 is already forwarded to another computer; choose another port.</source>
+        <translation>Le routeur n&apos;a pas ouvert le port : le port %1 est déjà redirigé vers un autre ordinateur ; choisissez un autre port.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it refused.</source>
+        <translation>Le routeur n&apos;a pas ouvert le port : il a refusé.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it refused (%2).</source>
+        <translation>Le routeur n&apos;a pas ouvert le port : il a refusé (%2).</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it answered with an error.</source>
+        <translation>Le routeur n&apos;a pas ouvert le port : il a répondu par une erreur.</translation>
+    </message>
+    <message>
+        <source>The router did not open the port: it answered with an error (%2).</source>
+        <translation>Le routeur n&apos;a pas ouvert le port : il a répondu par une erreur (%2).</translation>
     </message>
 </context>
 <context>

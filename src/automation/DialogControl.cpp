@@ -205,7 +205,7 @@ QString DialogControl::RouteStatus() const {
 }
 
 QString DialogControl::PortMapping() const {
-    return dialogs_.Reach().MappingLine();
+    return dialogs_.Reach().MappingLine(Language::English);
 }
 
 QString DialogControl::SetupStatus() const {

@@ -40,9 +40,14 @@ std::string_view WordOf(std::string_view purpose) {
 std::string DroppedText(std::size_t n) {
     if (n == 0)
         return {};
-    if (n == 1)
-        return " The action made after it did not happen either.";
-    return " The " + std::to_string(n) + " actions made after it did not happen either.";
+    return " " + TrN(TABRILLO_TEXT_N("Comms", "The %n actions made after it did not happen either.",
+                                     "The action made after it did not happen either."),
+                     static_cast<int>(n));
+}
+
+// The action's name in the user's words.
+std::string Named(RandomWord word, bool definite) {
+    return RandomActionName(word, definite, Language::User);
 }
 
 }  // namespace
@@ -276,19 +281,41 @@ void FairChance::Tick(int ms) {
         router_.linkStatusChanged();
     if (waited < kAnswerLimitMs)
         return;
-    const std::string what = RandomActionName(awaited->word, true);
-    const std::string within = " within " + std::to_string(kAnswerLimitMs / 1000) + " s";
-    GiveUp(asked_ ? "The opponent's program did not reveal its part of " + what + within +
-                        ": it did not happen."
-                  : "The opponent's program did not commit to its part of " + what + within +
-                        ": it did not happen.");
+    const std::string what = Named(awaited->word, true);
+    const std::string seconds = std::to_string(kAnswerLimitMs / 1000);
+    GiveUp(asked_ ? Tr(TABRILLO_TEXT("Comms",
+                                     "The opponent's program did not reveal its part of %1 within "
+                                     "%2 s: it did not happen."),
+                       {what, seconds})
+                  : Tr(TABRILLO_TEXT("Comms",
+                                     "The opponent's program did not commit to its part of %1 "
+                                     "within %2 s: it did not happen."),
+                       {what, seconds}));
 }
 
 std::string FairChance::Status() const {
     const RandomAction* awaited = Awaited();
     if (awaited == nullptr || (asked_ ? asked_->waitedMs : unasked_ms_) < kStatusAfterMs)
         return {};
-    return "Drawing " + RandomActionName(awaited->word, true) + " with the opponent's program...";
+    // In English: the window says it in the user's words (one whole text per action).
+    switch (awaited->word) {
+        case RandomWord::Shuffle:
+            return TABRILLO_TEXT("Comms", "Drawing the shuffle with the opponent's program...").source;
+        case RandomWord::Mulligan:
+            return TABRILLO_TEXT("Comms", "Drawing the mulligan with the opponent's program...").source;
+        case RandomWord::RollDie:
+            return TABRILLO_TEXT("Comms", "Drawing the die roll with the opponent's program...").source;
+        case RandomWord::FlipCoin:
+            return TABRILLO_TEXT("Comms", "Drawing the coin flip with the opponent's program...").source;
+        case RandomWord::RevealRandom:
+            return TABRILLO_TEXT("Comms",
+                                 "Drawing the random reveal with the opponent's program...").source;
+        case RandomWord::PlayRandom:
+            return TABRILLO_TEXT("Comms",
+                                 "Drawing the random card to play with the opponent's program...")
+                .source;
+    }
+    return {};
 }
 
 // --- the peer's lines ---
@@ -297,10 +324,12 @@ std::optional<LineOrigin> FairChance::CheckPeerLine(const std::string& line) {
     const std::optional<RandomLine> random = ParseRandomLine(line);
     if (!random || random->form == RandomLine::Form::Purpose)
         return LineOrigin::Peer;  // not a random result (a line without one is ignored alike)
-    const std::string noun = RandomActionName(random->action.word, false);
+    const std::string noun = Named(random->action.word, false);
     if (random->form == RandomLine::Form::Plain) {
-        Log("The opponent's program sent " + noun +
-            " whose result it chose itself; it was not run here.");
+        Log(Tr(TABRILLO_TEXT("Comms",
+                             "The opponent's program sent %1 whose result it chose itself; it was "
+                             "not run here."),
+               {noun}));
         return std::nullopt;
     }
     const Int16 me = Local();
@@ -308,16 +337,21 @@ std::optional<LineOrigin> FairChance::CheckPeerLine(const std::string& line) {
     if (!asked_ || asked_->action != random->action || draw.Of(me) != asked_->mine) {
         bool late = false;
         for (const Contribution& c : given_up_) late = late || c == draw.Of(me);
-        Log(late ? "The opponent's program answered " + RandomActionName(random->action.word, true) +
-                       " after it was given up; it was not run here."
-                 : "The opponent's program sent " + noun +
-                       " that was not drawn with this program; it was not run here.");
+        Log(late ? Tr(TABRILLO_TEXT("Comms",
+                                    "The opponent's program answered %1 after it was given up; it "
+                                    "was not run here."),
+                      {Named(random->action.word, true)})
+                 : Tr(TABRILLO_TEXT("Comms",
+                                    "The opponent's program sent %1 that was not drawn with this "
+                                    "program; it was not run here."),
+                      {noun}));
         return std::nullopt;
     }
     if (CommitmentHex(Remote(), me, asked_->index, draw.Of(Remote())) != asked_->theirs) {
-        GiveUp("The opponent's program answered " + RandomActionName(random->action.word, true) +
-               " with a contribution that does not match what it committed to: it did not "
-               "happen.");
+        GiveUp(Tr(TABRILLO_TEXT("Comms",
+                                "The opponent's program answered %1 with a contribution that does "
+                                "not match what it committed to: it did not happen."),
+                  {Named(random->action.word, true)}));
         return std::nullopt;
     }
     evidence_[line] = Evidence(me, asked_->index, draw);
@@ -413,18 +447,23 @@ void FairChance::OnAsk(std::string_view args) {
     const bool known =
         random && random->form == RandomLine::Form::Purpose && random->action.Purpose() == purpose &&
         !(IsTableActionWord(WordOf(purpose)) && !router_.ExtensionActive(Extension::Actions));
-    const std::string noun = known ? RandomActionName(random->action.word, false) : "a random action";
+    const std::string noun = known ? Named(random->action.word, false)
+                                   : Tr(TABRILLO_TEXT("Chance", "a random action"));
     if (!committed) {
         // Nothing is used up: the draw was never there.
-        Refuse(k, "order", "The opponent's program asked for " + noun +
-                               " that was not committed to; it was refused.",
+        Refuse(k, "order",
+               Tr(TABRILLO_TEXT("Comms",
+                                "The opponent's program asked for %1 that was not committed to; it "
+                                "was refused."),
+                  {noun}),
                false);
         return;
     }
     if (!known) {
         Refuse(k, "action",
-               "The opponent's program asked for a random action this program cannot make; it "
-               "was refused.",
+               Tr(TABRILLO_TEXT("Comms",
+                                "The opponent's program asked for a random action this program "
+                                "cannot make; it was refused.")),
                true);
         return;
     }
@@ -432,9 +471,10 @@ void FairChance::OnAsk(std::string_view args) {
     if (!theirs ||
         CommitmentHex(them, them, k, *theirs) != s.theirs[static_cast<std::size_t>(k - s.theirsFirst)]) {
         Refuse(k, "mismatch",
-               "The opponent's program asked for " + noun +
-                   " with a contribution that does not match what it committed to; it was "
-                   "refused.",
+               Tr(TABRILLO_TEXT("Comms",
+                                "The opponent's program asked for %1 with a contribution that does "
+                                "not match what it committed to; it was refused."),
+                  {noun}),
                true);
         return;
     }
@@ -468,8 +508,8 @@ void FairChance::OnRefuse(std::string_view args) {
     std::uint64_t k = 0;
     if (!asked_ || !ReadIndex(TakeWord(args), &k) || k != asked_->index)
         return;
-    GiveUp("The opponent's program refused to draw " + RandomActionName(asked_->action.word, true) +
-           ": it did not happen.");
+    GiveUp(Tr(TABRILLO_TEXT("Comms", "The opponent's program refused to draw %1: it did not happen."),
+              {Named(asked_->action.word, true)}));
 }
 
 }  // namespace tabrillo

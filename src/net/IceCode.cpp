@@ -233,16 +233,6 @@ std::optional<Line> ReadLine(std::string_view text) {
     return line;
 }
 
-std::string Listed(const std::vector<int>& lines) {
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == lines.size() ? " and " : ", ";
-        out += std::to_string(lines[i]);
-    }
-    return out;
-}
-
 // Where a candidate goes in the code.
 int Rank(const IceCandidate& c) {
     switch (c.kind) {
@@ -409,32 +399,74 @@ CodeReading ReadCode(std::string_view text) {
     return out;
 }
 
-std::string CodeFaultText(const CodeReading& reading) {
-    const std::string of = reading.count > 0 ? " of " + std::to_string(reading.count) : "";
+std::string CodeFaultText(const CodeReading& reading, Language language) {
+    // The line numbers, "1, 2 and 3" in the language's words.
+    const std::vector<int>& lines = reading.lines;
+    std::string listed;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string number = std::to_string(lines[i]);
+        if (i == 0)
+            listed = number;
+        else if (i + 1 == lines.size())
+            listed = Say(language, TABRILLO_TEXT("IceCode", "%1 and %2"), {listed, number});
+        else
+            listed += ", " + number;
+    }
+    const int n = static_cast<int>(lines.size());
+    const std::string count = std::to_string(reading.count);
+    const bool of = reading.count > 0;
     switch (reading.fault) {
         case CodeFault::None:
             return {};
         case CodeFault::NoCode:
-            return "The text holds no code.";
+            return Say(language, TABRILLO_TEXT("IceCode", "The text holds no code."));
         case CodeFault::Damaged:
-            if (reading.lines.empty())
-                return "A line of the code is damaged: a character was changed, added or left "
-                       "out. Paste the code again as it was sent.";
-            return (reading.lines.size() == 1 ? "Line " : "Lines ") + Listed(reading.lines) + of +
-                   " of the code " + (reading.lines.size() == 1 ? "is" : "are") +
-                   " damaged: a character was changed, added or left out. Paste the code again "
-                   "as it was sent.";
+            if (lines.empty())
+                return Say(language,
+                           TABRILLO_TEXT("IceCode",
+                                         "A line of the code is damaged: a character was changed, "
+                                         "added or left out. Paste the code again as it was sent."));
+            return SayN(language,
+                        of ? TABRILLO_TEXT_N("IceCode",
+                                             "Lines %1 of %2 of the code are damaged: a character "
+                                             "was changed, added or left out. Paste the code again "
+                                             "as it was sent.",
+                                             "Line %1 of %2 of the code is damaged: a character was "
+                                             "changed, added or left out. Paste the code again as "
+                                             "it was sent.")
+                           : TABRILLO_TEXT_N("IceCode",
+                                             "Lines %1 of the code are damaged: a character was "
+                                             "changed, added or left out. Paste the code again as "
+                                             "it was sent.",
+                                             "Line %1 of the code is damaged: a character was "
+                                             "changed, added or left out. Paste the code again as "
+                                             "it was sent."),
+                        n, {listed, count});
         case CodeFault::Missing:
-            return (reading.lines.size() == 1 ? "Line " : "Lines ") + Listed(reading.lines) + of +
-                   " of the code " + (reading.lines.size() == 1 ? "is" : "are") +
-                   " missing. Paste every line of the code.";
+            return SayN(language,
+                        of ? TABRILLO_TEXT_N("IceCode",
+                                             "Lines %1 of %2 of the code are missing. Paste every "
+                                             "line of the code.",
+                                             "Line %1 of %2 of the code is missing. Paste every "
+                                             "line of the code.")
+                           : TABRILLO_TEXT_N("IceCode",
+                                             "Lines %1 of the code are missing. Paste every line "
+                                             "of the code.",
+                                             "Line %1 of the code is missing. Paste every line of "
+                                             "the code."),
+                        n, {listed, count});
         case CodeFault::Mixed:
-            return "The text holds lines of more than one code. Paste one code only.";
+            return Say(language, TABRILLO_TEXT("IceCode",
+                                               "The text holds lines of more than one code. Paste "
+                                               "one code only."));
         case CodeFault::Unfit:
-            return "The lines of the code do not belong together: some come from another code. "
-                   "Paste one code whole.";
+            return Say(language, TABRILLO_TEXT("IceCode",
+                                               "The lines of the code do not belong together: some "
+                                               "come from another code. Paste one code whole."));
         case CodeFault::Newer:
-            return "This code comes from a newer version of Tabrillo, which this one cannot read.";
+            return Say(language, TABRILLO_TEXT("IceCode",
+                                               "This code comes from a newer version of Tabrillo, "
+                                               "which this one cannot read."));
     }
     return {};
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/Text.h"
+
 namespace tabrillo {
 
 // One way to reach a program: an address and UDP port it listens on. Host: an address of the
@@ -78,7 +80,7 @@ inline constexpr std::size_t kMaxCodeText = 64 * 1024;
 CodeReading ReadCode(std::string_view text);
 
 // What is wrong, in a sentence for the player; "" for None.
-std::string CodeFaultText(const CodeReading& reading);
+std::string CodeFaultText(const CodeReading& reading, Language language = Language::English);
 
 // CRC-32 (IEEE 802.3, reflected, as zlib computes it).
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size);

@@ -2,44 +2,56 @@
 
 namespace tabrillo {
 
-std::string AskingLine(std::uint16_t port) {
-    return "Asking the router to open port " + std::to_string(port) + "...";
+std::string AskingLine(std::uint16_t port, Language language) {
+    return Say(language, TABRILLO_TEXT("PortMap", "Asking the router to open port %1..."),
+               {std::to_string(port)});
 }
 
-std::string OpenedLine(const PortMap& map) {
-    return "The router opened port " + std::to_string(map.externalPort) + " at " +
-           map.externalAddress + ".";
+std::string OpenedLine(const PortMap& map, Language language) {
+    return Say(language, TABRILLO_TEXT("PortMap", "The router opened port %1 at %2."),
+               {std::to_string(map.externalPort), map.externalAddress});
 }
 
-std::string FailureLine(MapFailure failure, std::string_view detail, std::uint16_t port) {
-    std::string why;
+std::string FailureLine(MapFailure failure, std::string_view detail, std::uint16_t port,
+                        Language language) {
+    // Whole sentences, so that each language can order its own.
+    Text text = TABRILLO_TEXT("PortMap", "The router did not open the port: it stopped answering.");
     switch (failure) {
         case MapFailure::NoRouter:
-            why = "no router answered (UPnP and NAT-PMP may be turned off in it).";
+            text = TABRILLO_TEXT("PortMap",
+                                 "The router did not open the port: no router answered (UPnP and "
+                                 "NAT-PMP may be turned off in it).");
             break;
         case MapFailure::NoPublicAddress:
-            why =
-                "it has no public internet address of its own (it is behind another router "
-                "or the provider's shared address).";
+            text = TABRILLO_TEXT("PortMap",
+                                 "The router did not open the port: it has no public internet "
+                                 "address of its own (it is behind another router or the "
+                                 "provider's shared address).");
             break;
         case MapFailure::Conflict:
-            why = "port " + std::to_string(port) +
-                  " is already forwarded to another computer; choose another port.";
+            text = TABRILLO_TEXT("PortMap",
+                                 "The router did not open the port: port %1 is already forwarded "
+                                 "to another computer; choose another port.");
             break;
         case MapFailure::Refused:
-            why = "it refused";
+            text = detail.empty()
+                       ? TABRILLO_TEXT("PortMap", "The router did not open the port: it refused.")
+                       : TABRILLO_TEXT("PortMap",
+                                       "The router did not open the port: it refused (%2).");
             break;
         case MapFailure::RouterError:
-            why = "it answered with an error";
+            text = detail.empty()
+                       ? TABRILLO_TEXT("PortMap",
+                                       "The router did not open the port: it answered with an "
+                                       "error.")
+                       : TABRILLO_TEXT("PortMap",
+                                       "The router did not open the port: it answered with an "
+                                       "error (%2).");
             break;
         case MapFailure::NoAnswer:
-            why = "it stopped answering.";
             break;
     }
-    if ((failure == MapFailure::Refused || failure == MapFailure::RouterError)) {
-        why += detail.empty() ? std::string(".") : " (" + std::string(detail) + ").";
-    }
-    return "The router did not open the port: " + why;
+    return Say(language, text, {std::to_string(port), detail});
 }
 
 MapFailure FailureForUpnpError(int code) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/Text.h"
+
 namespace tabrillo {
 
 // A port forwarded by the router to this computer: TCP for the calls of the address route, UDP
@@ -49,11 +51,12 @@ class IPortMapper {
     virtual void Remove(const PortMap& map) = 0;
 };
 
-// The one-line reports of the internet dialog.
-std::string AskingLine(std::uint16_t port);
-std::string OpenedLine(const PortMap& map);
+// The one-line reports of the internet dialog; the bus reads them in English.
+std::string AskingLine(std::uint16_t port, Language language = Language::English);
+std::string OpenedLine(const PortMap& map, Language language = Language::English);
 // "The router did not open the port: ..."
-std::string FailureLine(MapFailure failure, std::string_view detail, std::uint16_t port);
+std::string FailureLine(MapFailure failure, std::string_view detail, std::uint16_t port,
+                        Language language = Language::English);
 
 // What a router's error number means for the user.
 MapFailure FailureForUpnpError(int code);

@@ -82,17 +82,31 @@ void PortMapPlan::UpdateStatus() {
     status_ = Status{};
     if (!wanted_)
         return;
+    status_.port = *wanted_;
     if (failure_) {
         status_.state = Status::State::Failed;
-        status_.line = FailureLine(failure_->failure, failure_->detail, *wanted_);
+        status_.failed = failure_;
     } else if (held_ && held_->internalPort == *wanted_) {
         status_.state = Status::State::Open;
-        status_.line = OpenedLine(*held_);
         status_.open = held_;
     } else {
         status_.state = Status::State::Asking;
-        status_.line = AskingLine(*wanted_);
     }
+    status_.line = status_.Line(Language::English);
+}
+
+std::string PortMapPlan::Status::Line(Language language) const {
+    switch (state) {
+        case State::Off:
+            return {};
+        case State::Asking:
+            return AskingLine(port, language);
+        case State::Open:
+            return OpenedLine(*open, language);
+        case State::Failed:
+            return FailureLine(failed->failure, failed->detail, port, language);
+    }
+    return {};
 }
 
 }  // namespace tabrillo

@@ -30,8 +30,12 @@ class PortMapPlan {
     struct Status {
         enum class State { Off, Asking, Open, Failed };
         State state = State::Off;
-        std::string line;  // "" when Off
+        std::string line;  // "" when Off; in English
         std::optional<PortMap> open;
+        std::uint16_t port = 0;            // the port wanted, when not Off
+        std::optional<MapOutcome> failed;  // when Failed
+        // line in the given language; the window thread asks for it in the user's.
+        std::string Line(Language language) const;
     };
 
     // A mapping for port is wanted (0: none). A port that failed is not asked for again until

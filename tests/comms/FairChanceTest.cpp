@@ -16,6 +16,7 @@
 #include "core/record/RecordFakes.h"
 #include "core/table/Chance.h"
 #include "core/table/Sha256.h"
+#include "support/MarkingTranslator.h"
 
 namespace tabrillo {
 namespace {
@@ -367,6 +368,28 @@ TEST_F(ScriptedPeer, ARefusedDrawFailsTheActionAndCannotBeAnsweredLater) {
     EXPECT_NE(again.hex, ask.hex);
     AnswerHonestly();
     EXPECT_TRUE(ann.display.log.back().rfind("Ann rolls a 6-sided die: ", 0) == 0);
+}
+
+// What the log tells is one whole sentence per event in the player's language, the action's
+// name said in it; the link status stays English for the bus and is said by the window.
+TEST_F(ScriptedPeer, ItsFailuresAreWholeSentencesInThePlayersLanguage) {
+    const test::MarkingTranslator marking;
+    const TranslatorScope scope(&marking);
+    ann.router.SendCommand("rolldie 1 6");
+    ann.router.SendCommand("say 1 after the roll");
+    const SeenAsk ask = *LastAsk();
+    Wait(4);
+    EXPECT_EQ(ann.router.LinkStatus(), "Drawing the die roll with the opponent's program...");
+    const std::size_t logged = ann.display.log.size();
+    From("oppmsg ext refuse " + std::to_string(ask.k) + " mismatch");
+    EXPECT_EQ(LogSince(logged),
+              std::vector<std::string>{"<The opponent's program refused to draw <the die roll>: it "
+                                       "did not happen.> <The action made after it did not happen "
+                                       "either.>"});
+    From(AnswerLine(ask, Honest(ask.k)));
+    EXPECT_EQ(ann.display.log.back(),
+              "<The opponent's program answered <the die roll> after it was given up; it was not "
+              "run here.>");
 }
 
 // Undo's plan is made from the table as it stands: while a draw is on its way the table is about

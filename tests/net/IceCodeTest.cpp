@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "net/IceCode.h"
+#include "support/MarkingTranslator.h"
 
 namespace tabrillo {
 namespace {
@@ -124,6 +125,30 @@ TEST(IceCodeTest, AManglingIsNamed) {
     }
     EXPECT_EQ(ReadCode(std::string(kMaxCodeText + 1, ' ') + Joined(lines)).fault,
               CodeFault::NoCode);
+}
+
+// The player reads what is wrong in a whole sentence of their language, the line numbers listed
+// in it; English is said as it always was.
+TEST(IceCodeTest, TheFaultIsOneWholeSentenceInThePlayersLanguage) {
+    const test::MarkingTranslator marking;
+    const TranslatorScope scope(&marking);
+    CodeReading reading;
+    reading.fault = CodeFault::Missing;
+    reading.lines = {2, 3, 5};
+    reading.count = 6;
+    EXPECT_EQ(CodeFaultText(reading, Language::User),
+              "<Lines <2, 3 and 5> of 6 of the code are missing. Paste every line of the code.>");
+    EXPECT_EQ(CodeFaultText(reading),
+              "Lines 2, 3 and 5 of 6 of the code are missing. Paste every line of the code.");
+    reading.fault = CodeFault::Damaged;
+    reading.lines = {4};
+    reading.count = 0;
+    EXPECT_EQ(CodeFaultText(reading, Language::User),
+              "<Line 4 of the code is damaged: a character was changed, added or left out. Paste "
+              "the code again as it was sent.>");
+    EXPECT_EQ(CodeFaultText(reading),
+              "Line 4 of the code is damaged: a character was changed, added or left out. Paste "
+              "the code again as it was sent.");
 }
 
 TEST(IceCodeTest, ARepliesRoleAndEveryCandidateKindGoThrough) {

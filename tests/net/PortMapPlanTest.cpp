@@ -2,6 +2,7 @@
 
 #include "net/FakeRouter.h"
 #include "net/PortMapPlan.h"
+#include "support/MarkingTranslator.h"
 
 namespace tabrillo {
 namespace {
@@ -96,6 +97,12 @@ TEST(PortMapPlanTest, AFailureIsShownAndNotRepeatedUntilAnotherPortIsWanted) {
     EXPECT_EQ(h.plan.status().line,
               "The router did not open the port: port 5555 is already forwarded to another "
               "computer; choose another port.");
+    // Said again on the window's thread in the player's words, from what the status holds.
+    {
+        const test::MarkingTranslator marking;
+        const TranslatorScope scope(&marking);
+        EXPECT_EQ(h.plan.status().Line(Language::User), "<" + h.plan.status().line + ">");
+    }
     EXPECT_TRUE(h.plan.Settled());
     h.Advance(seconds(3600));
     h.plan.Want(5555);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/MarkingTranslator.h"
 #include "net/PortMap.h"
 #include "net/Reach.h"
 
@@ -122,12 +123,22 @@ TEST(ReachTest, FailureLines) {
          "The router did not open the port: it answered with an error (Action Failed (501))."},
         {MapFailure::NoAnswer, "", "The router did not open the port: it stopped answering."},
     };
-    for (const Case& c : cases) EXPECT_EQ(FailureLine(c.failure, c.detail, 5555), c.line);
+    // The bus reads them in English whatever the player speaks; the dialog shows each as one
+    // whole sentence of the player's language.
+    const test::MarkingTranslator marking;
+    const TranslatorScope scope(&marking);
+    for (const Case& c : cases) {
+        EXPECT_EQ(FailureLine(c.failure, c.detail, 5555), c.line);
+        const std::string told = FailureLine(c.failure, c.detail, 5555, Language::User);
+        EXPECT_EQ(told, "<" + std::string(c.line) + ">");
+    }
     PortMap map;
     map.externalPort = 5555;
     map.externalAddress = "203.0.113.7";
     EXPECT_EQ(OpenedLine(map), "The router opened port 5555 at 203.0.113.7.");
     EXPECT_EQ(AskingLine(5555), "Asking the router to open port 5555...");
+    EXPECT_EQ(OpenedLine(map, Language::User), "<The router opened port 5555 at 203.0.113.7.>");
+    EXPECT_EQ(AskingLine(5555, Language::User), "<Asking the router to open port 5555...>");
 }
 
 TEST(ReachTest, RouterErrorNumbers) {

@@ -143,7 +143,9 @@ bool CodeRoutePictures(Side& waiting, Side& calling, const QString& out) {
         return false;
     server.show();
     if (!WaitFor([&] {
-            return waiting.dialogs->Reach().MappingLine().startsWith("The router did not") &&
+            return waiting.dialogs->Reach()
+                       .MappingLine(tabrillo::Language::English)
+                       .startsWith("The router did not") &&
                    waiting.dialogs->Reach().Invitation().contains("TABRILLO");
         }))
         return false;
@@ -173,7 +175,9 @@ bool HeadToHeadPicture(Side& a, Side& b, const QString& dir, const QString& out)
     const QString port = QString::number(a.dialogs->NetComm().ListeningPort());
     server.show();
     if (!WaitFor([&] {
-            return a.dialogs->Reach().MappingLine().startsWith("The router opened") &&
+            return a.dialogs->Reach()
+                       .MappingLine(tabrillo::Language::English)
+                       .startsWith("The router opened") &&
                    a.dialogs->Reach().Invitation().contains("TABRILLO");
         }))
         return false;

@@ -7,6 +7,7 @@
 #include "core/table/SystemRandom.h"
 #include "core/table/Table.h"
 #include "core/table/TableActions.h"
+#include "core/text/Text.h"
 
 namespace tabrillo {
 
@@ -15,16 +16,25 @@ namespace {
 struct WordName {
     RandomWord word;
     std::string_view name;
-    std::string_view noun;  // the action in the log's words
+    // The action in the log's words, as "the shuffle" and "a shuffle": each language gives it
+    // its own article.
+    Text definite;
+    Text indefinite;
 };
 
 constexpr WordName kWords[] = {
-    {RandomWord::Shuffle, "shuffledeck", "shuffle"},
-    {RandomWord::Mulligan, "mulligan", "mulligan"},
-    {RandomWord::RollDie, "rolldie", "die roll"},
-    {RandomWord::FlipCoin, "flipcoin", "coin flip"},
-    {RandomWord::RevealRandom, "revealrandom", "random reveal"},
-    {RandomWord::PlayRandom, "playrandom", "random card to play"},
+    {RandomWord::Shuffle, "shuffledeck", TABRILLO_TEXT("Chance", "the shuffle"),
+     TABRILLO_TEXT("Chance", "a shuffle")},
+    {RandomWord::Mulligan, "mulligan", TABRILLO_TEXT("Chance", "the mulligan"),
+     TABRILLO_TEXT("Chance", "a mulligan")},
+    {RandomWord::RollDie, "rolldie", TABRILLO_TEXT("Chance", "the die roll"),
+     TABRILLO_TEXT("Chance", "a die roll")},
+    {RandomWord::FlipCoin, "flipcoin", TABRILLO_TEXT("Chance", "the coin flip"),
+     TABRILLO_TEXT("Chance", "a coin flip")},
+    {RandomWord::RevealRandom, "revealrandom", TABRILLO_TEXT("Chance", "the random reveal"),
+     TABRILLO_TEXT("Chance", "a random reveal")},
+    {RandomWord::PlayRandom, "playrandom", TABRILLO_TEXT("Chance", "the random card to play"),
+     TABRILLO_TEXT("Chance", "a random card to play")},
 };
 
 const WordName& Of(RandomWord word) {
@@ -93,8 +103,8 @@ std::string RandomAction::DrawnLine(const DrawnChance& draw) const {
     return Purpose() + " " + draw.Token();
 }
 
-std::string RandomActionName(RandomWord word, bool definite) {
-    return (definite ? "the " : "a ") + std::string(Of(word).noun);
+std::string RandomActionName(RandomWord word, bool definite, Language language) {
+    return Say(language, definite ? Of(word).definite : Of(word).indefinite);
 }
 
 bool IsRandomWord(std::string_view word) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/table/Types.h"
+#include "core/text/Text.h"
 
 namespace tabrillo {
 
@@ -59,7 +60,8 @@ struct RandomAction {
 };
 
 // "a shuffle", "the die roll": the action in the log's words.
-std::string RandomActionName(RandomWord word, bool definite);
+std::string RandomActionName(RandomWord word, bool definite,
+                             Language language = Language::English);
 
 // A random line as it stands: what it does, and how its result is given.
 struct RandomLine {

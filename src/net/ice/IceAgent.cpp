@@ -12,6 +12,8 @@
 #include <random>
 #include <thread>
 
+#include "core/text/Text.h"
+
 namespace tabrillo {
 
 namespace {
@@ -324,7 +326,7 @@ void IceAgent::State::Gather() {
         },
         this);
     if (!nice_agent_gather_candidates(agent, stream)) {
-        End("No network address or port to use.");
+        End(TABRILLO_TEXT("IceAgent", "No network address or port to use.").source);
         return;
     }
     // The host candidates are bound at once; the router may be asked for their port while the
@@ -502,7 +504,7 @@ void IceAgent::State::StateChanged(guint state) {
         wasConnected = connected;
     }
     if (wasConnected) {
-        End("The connection was lost.");
+        End(TABRILLO_TEXT("IceAgent", "The connection was lost.").source);
         return;
     }
     // Every check failed before the other side was ready: its checks, when they come, find

@@ -51,7 +51,7 @@ class IIceAgent {
         std::function<void()> gathered;                     // LocalCode() is complete
         std::function<void()> connected;                    // the stream is open
         std::function<void()> readable;                     // bytes wait for Read
-        std::function<void(const std::string& why)> ended;  // failed or closed; no more events
+        std::function<void(const std::string& why)> ended;  // failed or closed (why in English)
     };
     // What Read holds at most before the stream is read no more: the peer's sending then waits.
     static constexpr std::size_t kInboxCap = 256 * 1024;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <random>
 
+#include "core/text/Text.h"
 #include "net/NetLibraries.h"
 
 namespace tabrillo {
@@ -104,9 +105,11 @@ void IceLink::Start(bool controlling, const IceConfig& config) {
         post([generation](IceLink& l) { l.OnConnected(generation); });
     };
     events.readable = [post] { post([](IceLink& l) { l.Service(); }); };
+    // The agent's thread ends in English; the window thread says it in the user's words.
     events.ended = [post, generation](const std::string& why) {
-        const QString text = QString::fromStdString(why);
-        post([generation, text](IceLink& l) { l.OnEnded(generation, text); });
+        post([generation, why](IceLink& l) {
+            l.OnEnded(generation, QString::fromStdString(Tr(Text{"IceAgent", why.c_str()})));
+        });
     };
     waiting_ = controlling;
     phase_ = Phase::Gathering;

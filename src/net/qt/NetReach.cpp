@@ -110,8 +110,8 @@ void NetReach::TakeStatus() {
     emit changed();
 }
 
-QString NetReach::MappingLine() const {
-    return serving_ ? FromUtf8(status_.line) : QString();
+QString NetReach::MappingLine(Language language) const {
+    return serving_ ? FromUtf8(status_.Line(language)) : QString();
 }
 
 QStringList NetReach::WhereToCall(Language language) const {

@@ -38,8 +38,9 @@ class NetReach : public QObject {
     // Waiting for a call, or connected to the caller it accepted.
     bool Serving() const { return serving_; }
     // "Asking the router to open port 5555...", "The router opened ...",
-    // "The router did not open the port: ..."; "" when the router is not asked.
-    QString MappingLine() const;
+    // "The router did not open the port: ..."; "" when the router is not asked. The bus reads
+    // it in English.
+    QString MappingLine(Language language) const;
     // One line per address, best first; empty while not serving. In English for the bus, or
     // in the player's words for the window.
     QStringList WhereToCall(Language language = Language::English) const;

@@ -177,7 +177,7 @@ void ReachPanel::Refresh() {
          std::initializer_list<QWidget*>{chkPortMapping, lblWhereToCall, txtWhereToCall})
         w->setVisible(server_);
     chkPortMapping->setEnabled(reach_.CanMap());
-    const QString mapping = reach_.MappingLine();
+    const QString mapping = reach_.MappingLine(Language::User);
     SetShownText(lblPortMapping, server_ ? mapping : QString());
     const QStringList where = reach_.WhereToCall(Language::User);
     SetBoxLines(txtWhereToCall, where.join(QLatin1Char('\n')), 2, 8);

@@ -206,7 +206,7 @@ QString dlgConnectNet::StartConnect() {
             // No address to call: the invitation's code, when it holds one.
             if (reading.fault != CodeFault::None)
                 return reading.fault == CodeFault::NoCode ? kInvalidAddress()
-                                                          : FromBytes(CodeFaultText(reading));
+                                                          : FromBytes(CodeFaultText(reading, Language::User));
             const QString refused = ice_->Answer(AttemptIceConfig(), *reading.code);
             if (!refused.isEmpty())
                 return refused;
@@ -278,7 +278,7 @@ QString dlgConnectNet::TakeReply(const QString& text) {
                                            "No wait is under way for this reply.");
     const CodeReading reading = ReadCode(ToBytes(text));
     if (reading.fault != CodeFault::None)
-        return FromBytes(CodeFaultText(reading));
+        return FromBytes(CodeFaultText(reading, Language::User));
     return ice_->TakeReply(*reading.code);
 }
 

@@ -10,17 +10,12 @@
 #include "core/table/Sentences.h"
 #include "core/table/Status.h"
 #include "core/text/Text.h"
+#include "support/MarkingTranslator.h"
 
 namespace tabrillo {
 namespace {
 
-// Marks every text it hands out, so a text that did not come through it shows.
-class MarkingTranslator : public ITranslator {
-public:
-    std::string Translate(const Text& text, int n) const override {
-        return std::string("<") + (n == 1 && text.singular ? text.singular : text.source) + ">";
-    }
-};
+using test::MarkingTranslator;
 
 // Hands out the translations of a table, by source; none for the rest.
 class TableTranslator : public ITranslator {
