@@ -242,6 +242,34 @@
         <source>The opponent&apos;s program refused to draw %1: it did not happen.</source>
         <translation>Das Programm des Gegners hat die Auslosung abgelehnt (%1): Es ist nicht geschehen.</translation>
     </message>
+    <message>
+        <source>Not sent over the modem link: the line has %1 characters, a frame holds at most %2.</source>
+        <translation>Nicht über die Modemverbindung gesendet: Die Zeile hat %1 Zeichen, ein Rahmen fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The serial port failed: %1</source>
+        <translation>Die serielle Schnittstelle ist ausgefallen: %1</translation>
+    </message>
+    <message>
+        <source>Comm error %1 (%2 not logged)</source>
+        <translation>Übertragungsfehler %1 (%2 nicht protokolliert)</translation>
+    </message>
+    <message>
+        <source>Comm error %1</source>
+        <translation>Übertragungsfehler %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Discarded %n setup replies that no new game was waiting for.</source>
+        <comment>Discarded %n setup reply that no new game was waiting for.</comment>
+        <translation>
+            <numerusform>%n Einrichtungsantwort verworfen, auf die kein neues Spiel gewartet hat.</numerusform>
+            <numerusform>%n Einrichtungsantworten verworfen, auf die kein neues Spiel gewartet hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was heard from the opponent&apos;s program for %1 s; the connection is closed.</source>
+        <translation>Vom Programm des Gegners kam %1 s lang nichts; die Verbindung wird getrennt.</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>

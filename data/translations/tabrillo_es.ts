@@ -242,6 +242,34 @@
         <source>The opponent&apos;s program refused to draw %1: it did not happen.</source>
         <translation>El programa del rival se ha negado a sortear (%1): no ha tenido lugar.</translation>
     </message>
+    <message>
+        <source>Not sent over the modem link: the line has %1 characters, a frame holds at most %2.</source>
+        <translation>No se ha enviado por la conexión de módem: la línea tiene %1 caracteres y una trama admite como mucho %2.</translation>
+    </message>
+    <message>
+        <source>The serial port failed: %1</source>
+        <translation>El puerto serie ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>Comm error %1 (%2 not logged)</source>
+        <translation>Error de comunicación %1 (%2 sin anotar)</translation>
+    </message>
+    <message>
+        <source>Comm error %1</source>
+        <translation>Error de comunicación %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Discarded %n setup replies that no new game was waiting for.</source>
+        <comment>Discarded %n setup reply that no new game was waiting for.</comment>
+        <translation>
+            <numerusform>Se ha descartado %n respuesta de preparación que ninguna partida nueva esperaba.</numerusform>
+            <numerusform>Se han descartado %n respuestas de preparación que ninguna partida nueva esperaba.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was heard from the opponent&apos;s program for %1 s; the connection is closed.</source>
+        <translation>No se ha recibido nada del programa del rival en %1 s; se cierra la conexión.</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>

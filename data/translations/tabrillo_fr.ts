@@ -242,6 +242,34 @@
         <source>The opponent&apos;s program refused to draw %1: it did not happen.</source>
         <translation>Le programme de l&apos;adversaire a refusé le tirage (%1) : l&apos;action n&apos;a pas eu lieu.</translation>
     </message>
+    <message>
+        <source>Not sent over the modem link: the line has %1 characters, a frame holds at most %2.</source>
+        <translation>Non envoyé par la liaison modem : la ligne fait %1 caractères, une trame en contient au plus %2.</translation>
+    </message>
+    <message>
+        <source>The serial port failed: %1</source>
+        <translation>Le port série a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Comm error %1 (%2 not logged)</source>
+        <translation>Erreur de communication %1 (%2 non consignées)</translation>
+    </message>
+    <message>
+        <source>Comm error %1</source>
+        <translation>Erreur de communication %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Discarded %n setup replies that no new game was waiting for.</source>
+        <comment>Discarded %n setup reply that no new game was waiting for.</comment>
+        <translation>
+            <numerusform>%n réponse de préparation ignorée : aucune nouvelle partie ne l&apos;attendait.</numerusform>
+            <numerusform>%n réponses de préparation ignorées : aucune nouvelle partie ne les attendait.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was heard from the opponent&apos;s program for %1 s; the connection is closed.</source>
+        <translation>Rien n&apos;est arrivé du programme de l&apos;adversaire depuis %1 s ; la connexion est fermée.</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>
@@ -987,7 +1015,7 @@
     </message>
     <message>
         <source>The router did not open the port: it has no public internet address of its own (it is behind another router or the provider&apos;s shared address).</source>
-        <translation>Le routeur n&apos;a pas ouvert le port : il n&apos;a pas d&apos;adresse internet publique à lui (il est derrière un autre routeur ou l&apos;adresse partagée du fournisseur d&apos;accès).</translation>
+        <translation>Le routeur n&apos;a pas ouvert le port : il n&apos;a pas d&apos;adresse internet publique à lui (il est derrière un autre routeur ou derrière l&apos;adresse partagée du fournisseur d&apos;accès).</translation>
     </message>
     <message>
         <source>The router did not open the port: port %1 is already forwarded to another computer; choose another port.</source>

@@ -78,9 +78,10 @@ void ModemLink::txtSend(const std::string& line) {
     if (line.empty())
         return;
     if (line.size() > static_cast<size_t>(kMaxPayload)) {
-        router_.table().LogLine(
-            "Not sent over the modem link: the line has " + std::to_string(line.size()) +
-            " characters, a frame holds at most " + std::to_string(kMaxPayload) + ".");
+        router_.table().LogLine(Tr(TABRILLO_TEXT("Comms",
+                                                 "Not sent over the modem link: the line has %1 "
+                                                 "characters, a frame holds at most %2."),
+                                   {std::to_string(line.size()), std::to_string(kMaxPayload)}));
         return;
     }
     if (HoldsLineBreak(line)) {
@@ -287,7 +288,8 @@ void ModemLink::OnPortFailed(const std::string& why) {
     port_.Close();
     if (router_.ConnectType() != kConnectModem)
         return;
-    router_.table().LogLine("The serial port failed: " + PrintablePrefix(why, 200));
+    router_.table().LogLine(
+        Tr(TABRILLO_TEXT("Comms", "The serial port failed: %1"), {PrintablePrefix(why, 200)}));
     router_.SetConnectType(kConnectNone);
 }
 
@@ -300,11 +302,13 @@ void ModemLink::ReportCommError(const std::string& text) {
     if (!IsPowerOfTen(count) && last_logged_ms_ >= 0 &&
         now - last_logged_ms_ < kCommErrorLogIntervalMs)
         return;
-    std::string line = "Comm error " + std::to_string(count);
+    // The frame's fault itself goes to onCommError only: the log says how many there were.
     const int unlogged = count - last_logged_count_ - 1;
-    if (unlogged > 0 && last_logged_count_ > 0)
-        line += " (" + std::to_string(unlogged) + " not logged)";
-    router_.table().LogLine(line);
+    router_.table().LogLine(
+        unlogged > 0 && last_logged_count_ > 0
+            ? Tr(TABRILLO_TEXT("Comms", "Comm error %1 (%2 not logged)"),
+                 {std::to_string(count), std::to_string(unlogged)})
+            : Tr(TABRILLO_TEXT("Comms", "Comm error %1"), {std::to_string(count)}));
     last_logged_ms_ = now;
     last_logged_count_ = count;
 }

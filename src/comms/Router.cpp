@@ -1,5 +1,6 @@
 #include "comms/Router.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/text/Text.h"
@@ -539,9 +540,11 @@ void Router::LogDiscardedReplies() {
         return;
     const std::uint64_t n = discarded_replies_;
     discarded_replies_ = 0;
-    table_.LogLine("Discarded " + std::to_string(n) +
-                   (n == 1 ? " setup reply" : " setup replies") +
-                   " that no new game was waiting for.");
+    table_.LogLine(TrN(TABRILLO_TEXT_N("Comms",
+                                       "Discarded %n setup replies that no new game was waiting "
+                                       "for.",
+                                       "Discarded %n setup reply that no new game was waiting for."),
+                       static_cast<int>(std::min<std::uint64_t>(n, INT32_MAX))));
 }
 
 // --- the game's lines ---
@@ -627,8 +630,10 @@ void Router::Tick() {
     constexpr std::uint64_t kPing = kPingAfterMs / kTickMs;
     constexpr std::uint64_t kSilent = kSilentAfterMs / kTickMs;
     if (ticks_ - last_heard_ >= kSilent) {
-        comm_form_->Drop("Nothing was heard from the opponent's program for " +
-                         std::to_string(kSilentAfterMs / 1000) + " s; the connection is closed.");
+        comm_form_->Drop(Tr(TABRILLO_TEXT("Comms",
+                                          "Nothing was heard from the opponent's program for %1 "
+                                          "s; the connection is closed."),
+                            {std::to_string(kSilentAfterMs / 1000)}));
         return;
     }
     if (ticks_ - last_sent_ >= kPing)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/MarkingTranslator.h"
 #include "CommsFixtures.h"
 #include "comms/Checksums.h"
 #include "comms/ModemLink.h"
@@ -294,6 +295,20 @@ TEST_F(ModemLinkTest, LinesThatCannotBeFramedAreNotSentAndTheLogSaysSo) {
         EXPECT_EQ(s.display.log[logBefore + i],
                   "Not sent over the modem link: the line holds a line break.");
     }
+}
+
+// The lines the modem link logs are whole sentences in the player's language.
+TEST_F(ModemLinkTest, ItsLogLinesAreInThePlayersLanguage) {
+    const test::MarkingTranslator marking;
+    const TranslatorScope scope(&marking);
+    const size_t logBefore = s.display.log.size();
+    link.txtSend(std::string(ModemLink::kMaxPayload + 1, 'x'));
+    port.Receive("x0001\r\n");
+    ASSERT_EQ(s.display.log.size(), logBefore + 2);
+    EXPECT_EQ(s.display.log[logBefore],
+              "<Not sent over the modem link: the line has 9987 characters, a frame holds at most "
+              "9986.>");
+    EXPECT_EQ(s.display.log[logBefore + 1], "<Comm error 1>");
 }
 
 TEST_F(ModemLinkTest, WhileNotConnectedCharactersGoToTheTerminalOnly) {
