@@ -1462,6 +1462,129 @@ bevor der Bus erreicht wird).
     </message>
 </context>
 <context>
+    <name>tabrillo-carddb</name>
+    <message>
+        <source>Usage: tabrillo-carddb build SOURCE.txt OUTPUT.dat
+       tabrillo-carddb import-json CARDS.json OUTPUT.dat
+       tabrillo-carddb import-cockatrice [--replace] CARDS.xml OUTPUT.dat
+       tabrillo-carddb dump DATABASE.dat
+Builds card database files and shows what they hold.
+
+  build              compile a card source text into a card database
+  import-json        convert a JSON card list into a card database
+  import-cockatrice  convert a cards.xml card database (version 3 or 4); every card that
+                     cannot be stored is listed with its line and the reason
+    --replace        write over OUTPUT.dat when it exists (never over the database that
+                     comes with the program)
+  dump               print a card database as card source text
+  -h, --help         show this text
+  --version          show the version
+
+Exit status: 0 on success, 1 when a file cannot be read or written, 2 when the command
+line is wrong.
+</source>
+        <translation>Aufruf: tabrillo-carddb build QUELLE.txt AUSGABE.dat
+        tabrillo-carddb import-json KARTEN.json AUSGABE.dat
+        tabrillo-carddb import-cockatrice [--replace] KARTEN.xml AUSGABE.dat
+        tabrillo-carddb dump DATENBANK.dat
+Erstellt Kartendatenbank-Dateien und zeigt, was sie enthalten.
+
+  build              eine Kartenquelle (Text) in eine Kartendatenbank übersetzen
+  import-json        eine Kartenliste im JSON-Format in eine Kartendatenbank umwandeln
+  import-cockatrice  eine Kartendatenbank cards.xml (Version 3 oder 4) umwandeln; jede Karte,
+                     die sich nicht speichern lässt, wird mit ihrer Zeile und dem Grund genannt
+    --replace        AUSGABE.dat überschreiben, wenn es sie schon gibt (nie die Datenbank,
+                     die mit dem Programm kommt)
+  dump               eine Kartendatenbank als Kartenquelltext ausgeben
+  -h, --help         diesen Text zeigen
+  --version          die Version zeigen
+
+Rückgabewert: 0 bei Erfolg, 1, wenn sich eine Datei nicht lesen oder schreiben lässt, 2, wenn
+die Befehlszeile falsch ist.
+</translation>
+    </message>
+</context>
+<context>
+    <name>tabrillo-replay</name>
+    <message>
+        <source>Usage: tabrillo-replay --record FILE [--db CARDINFO.DAT] [--dump]
+       tabrillo-replay --verify FILE
+       tabrillo-replay --player1 NAME DECKFILE [--player2 NAME DECKFILE]
+                       [--local-pid 1|2] [--db CARDINFO.DAT] [--dump]
+
+With --record, sets the table up as the recorded game began and executes every line of the
+game record FILE (a .tabrec file, as Tabrillo writes one per game). Otherwise sets up a
+table as a game in progress at turn 1 with the decks loaded (player 1&apos;s first) and executes
+the command lines read from standard input. Either way the game log goes to standard
+output, each line as &quot;@ &quot; + text + CR LF.
+
+  --record FILE            the game record to replay; a damaged or cut-off record is
+                           replayed up to its last whole line, standard error says where
+                           it stopped and the exit status is 1
+  --verify FILE            check every random result of the game record FILE: each must
+                           follow from the contributions both programs committed to
+                           before either was revealed; names the first that does not
+  --player1 NAME DECKFILE  player 1&apos;s name and deck file (.dec)
+  --player2 NAME DECKFILE  player 2&apos;s; without it the game is a solitaire game
+  --local-pid N            the player at this table, 1 (default) or 2
+  --db FILE                card database; without it a record is replayed with the
+                           cardinfo.dat beside this program, and standard input with
+                           every card an unknown card
+  --dump                   after the last line, print the table as one line of JSON,
+                           as the automation interface&apos;s Dump gives it (players and
+                           their counters; every card with its place, tapped and
+                           face-down flags, token data and counters; face-down cards
+                           unnamed)
+  -h, --help               show this text
+  --version                show the version
+
+Exit status: 0 when every line was executed (with --verify: when the game shared chance
+and every random result follows); 1 when a file cannot be used, a record stops before
+its end or (--verify) a random result does not follow or was not shared; 2 when the
+command line is wrong.
+</source>
+        <translation>Aufruf: tabrillo-replay --record DATEI [--db CARDINFO.DAT] [--dump]
+        tabrillo-replay --verify DATEI
+        tabrillo-replay --player1 NAME DECKDATEI [--player2 NAME DECKDATEI]
+                        [--local-pid 1|2] [--db CARDINFO.DAT] [--dump]
+
+Mit --record wird der Tisch so aufgebaut, wie die aufgezeichnete Partie begann, und jede Zeile
+der Spielaufzeichnung DATEI ausgeführt (eine .tabrec-Datei, wie Tabrillo sie für jede Partie
+schreibt). Sonst wird ein Tisch als laufende Partie in Runde 1 mit den geladenen Decks (zuerst
+das von Spieler 1) aufgebaut, und die Befehlszeilen von der Standardeingabe werden ausgeführt.
+In beiden Fällen geht das Spielprotokoll auf die Standardausgabe, jede Zeile als &quot;@ &quot; + Text +
+CR LF.
+
+  --record DATEI           die abzuspielende Spielaufzeichnung; eine beschädigte oder
+                           abgeschnittene Aufzeichnung wird bis zu ihrer letzten vollständigen
+                           Zeile abgespielt, die Standardfehlerausgabe sagt, wo sie endete,
+                           und der Rückgabewert ist 1
+  --verify DATEI           jedes Zufallsergebnis der Spielaufzeichnung DATEI prüfen: Jedes
+                           muss aus den Beiträgen folgen, auf die sich beide Programme
+                           festgelegt hatten, bevor einer aufgedeckt wurde; nennt das erste,
+                           bei dem das nicht so ist
+  --player1 NAME DECKDATEI Name und Deckdatei (.dec) von Spieler 1
+  --player2 NAME DECKDATEI die von Spieler 2; ohne diese Option ist die Partie ein Solospiel
+  --local-pid N            der Spieler an diesem Tisch, 1 (Vorgabe) oder 2
+  --db DATEI               Kartendatenbank; ohne sie wird eine Aufzeichnung mit der
+                           cardinfo.dat neben diesem Programm abgespielt und die
+                           Standardeingabe mit lauter unbekannten Karten
+  --dump                   nach der letzten Zeile den Tisch als eine Zeile JSON ausgeben,
+                           wie Dump der Automatisierungsschnittstelle ihn liefert (Spieler
+                           und ihre Marken; jede Karte mit ihrem Ort, getappt- und
+                           verdeckt-Angabe, Token-Daten und Marken; verdeckte Karten ohne
+                           Namen)
+  -h, --help               diesen Text zeigen
+  --version                die Version zeigen
+
+Rückgabewert: 0, wenn jede Zeile ausgeführt wurde (mit --verify: wenn die Partie den Zufall
+geteilt hat und jedes Zufallsergebnis folgt); 1, wenn sich eine Datei nicht verwenden lässt,
+eine Aufzeichnung vor ihrem Ende abbricht oder (--verify) ein Zufallsergebnis nicht folgt oder
+nicht geteilt wurde; 2, wenn die Befehlszeile falsch ist.
+</translation>
+    </message>
+</context>
+<context>
     <name>tabrillo::ArenaContext</name>
     <message>
         <source>You are not the card&apos;s controller. You may not manipulate it.</source>

@@ -1461,6 +1461,128 @@ antes de llegar al bus).
     </message>
 </context>
 <context>
+    <name>tabrillo-carddb</name>
+    <message>
+        <source>Usage: tabrillo-carddb build SOURCE.txt OUTPUT.dat
+       tabrillo-carddb import-json CARDS.json OUTPUT.dat
+       tabrillo-carddb import-cockatrice [--replace] CARDS.xml OUTPUT.dat
+       tabrillo-carddb dump DATABASE.dat
+Builds card database files and shows what they hold.
+
+  build              compile a card source text into a card database
+  import-json        convert a JSON card list into a card database
+  import-cockatrice  convert a cards.xml card database (version 3 or 4); every card that
+                     cannot be stored is listed with its line and the reason
+    --replace        write over OUTPUT.dat when it exists (never over the database that
+                     comes with the program)
+  dump               print a card database as card source text
+  -h, --help         show this text
+  --version          show the version
+
+Exit status: 0 on success, 1 when a file cannot be read or written, 2 when the command
+line is wrong.
+</source>
+        <translation>Uso: tabrillo-carddb build ORIGEN.txt SALIDA.dat
+     tabrillo-carddb import-json CARTAS.json SALIDA.dat
+     tabrillo-carddb import-cockatrice [--replace] CARTAS.xml SALIDA.dat
+     tabrillo-carddb dump BASEDATOS.dat
+Crea archivos de base de datos de cartas y muestra lo que contienen.
+
+  build              compila un texto fuente de cartas en una base de datos de cartas
+  import-json        convierte una lista de cartas en JSON en una base de datos de cartas
+  import-cockatrice  convierte una base de datos de cartas cards.xml (versión 3 o 4); cada
+                     carta que no se puede guardar se indica con su línea y el motivo
+    --replace        sobrescribe SALIDA.dat si ya existe (nunca la base de datos que viene
+                     con el programa)
+  dump               muestra una base de datos de cartas como texto fuente de cartas
+  -h, --help         muestra este texto
+  --version          muestra la versión
+
+Estado de salida: 0 si todo va bien, 1 si un archivo no se puede leer o escribir, 2 si la
+línea de órdenes es incorrecta.
+</translation>
+    </message>
+</context>
+<context>
+    <name>tabrillo-replay</name>
+    <message>
+        <source>Usage: tabrillo-replay --record FILE [--db CARDINFO.DAT] [--dump]
+       tabrillo-replay --verify FILE
+       tabrillo-replay --player1 NAME DECKFILE [--player2 NAME DECKFILE]
+                       [--local-pid 1|2] [--db CARDINFO.DAT] [--dump]
+
+With --record, sets the table up as the recorded game began and executes every line of the
+game record FILE (a .tabrec file, as Tabrillo writes one per game). Otherwise sets up a
+table as a game in progress at turn 1 with the decks loaded (player 1&apos;s first) and executes
+the command lines read from standard input. Either way the game log goes to standard
+output, each line as &quot;@ &quot; + text + CR LF.
+
+  --record FILE            the game record to replay; a damaged or cut-off record is
+                           replayed up to its last whole line, standard error says where
+                           it stopped and the exit status is 1
+  --verify FILE            check every random result of the game record FILE: each must
+                           follow from the contributions both programs committed to
+                           before either was revealed; names the first that does not
+  --player1 NAME DECKFILE  player 1&apos;s name and deck file (.dec)
+  --player2 NAME DECKFILE  player 2&apos;s; without it the game is a solitaire game
+  --local-pid N            the player at this table, 1 (default) or 2
+  --db FILE                card database; without it a record is replayed with the
+                           cardinfo.dat beside this program, and standard input with
+                           every card an unknown card
+  --dump                   after the last line, print the table as one line of JSON,
+                           as the automation interface&apos;s Dump gives it (players and
+                           their counters; every card with its place, tapped and
+                           face-down flags, token data and counters; face-down cards
+                           unnamed)
+  -h, --help               show this text
+  --version                show the version
+
+Exit status: 0 when every line was executed (with --verify: when the game shared chance
+and every random result follows); 1 when a file cannot be used, a record stops before
+its end or (--verify) a random result does not follow or was not shared; 2 when the
+command line is wrong.
+</source>
+        <translation>Uso: tabrillo-replay --record ARCHIVO [--db CARDINFO.DAT] [--dump]
+     tabrillo-replay --verify ARCHIVO
+     tabrillo-replay --player1 NOMBRE ARCHIVOMAZO [--player2 NOMBRE ARCHIVOMAZO]
+                     [--local-pid 1|2] [--db CARDINFO.DAT] [--dump]
+
+Con --record, prepara la mesa tal como empezó la partida grabada y ejecuta cada línea de la
+grabación ARCHIVO (un archivo .tabrec, como los que Tabrillo escribe para cada partida). Si
+no, prepara una mesa como partida en curso en el turno 1 con los mazos cargados (primero el
+del jugador 1) y ejecuta las líneas de órdenes leídas de la entrada estándar. En ambos casos
+el registro de la partida va a la salida estándar, cada línea como &quot;@ &quot; + texto + CR LF.
+
+  --record ARCHIVO         la grabación que se reproduce; una grabación dañada o cortada se
+                           reproduce hasta su última línea completa, la salida de errores
+                           dice dónde se detuvo y el estado de salida es 1
+  --verify ARCHIVO         comprueba cada resultado al azar de la grabación ARCHIVO: cada uno
+                           debe salir de las aportaciones con las que ambos programas se
+                           comprometieron antes de revelar ninguna; indica el primero que no
+  --player1 NOMBRE ARCHIVOMAZO
+                           el nombre y el archivo de mazo (.dec) del jugador 1
+  --player2 NOMBRE ARCHIVOMAZO
+                           los del jugador 2; sin esta opción la partida es en solitario
+  --local-pid N            el jugador de esta mesa, 1 (por defecto) o 2
+  --db ARCHIVO             base de datos de cartas; sin ella, una grabación se reproduce con
+                           el cardinfo.dat que hay junto a este programa, y la entrada
+                           estándar con todas las cartas desconocidas
+  --dump                   tras la última línea, muestra la mesa como una línea de JSON, tal
+                           como la da Dump de la interfaz de automatización (los jugadores y
+                           sus contadores; cada carta con su lugar, sus indicadores de girada
+                           y boca abajo, los datos de ficha y los contadores; las cartas boca
+                           abajo sin nombre)
+  -h, --help               muestra este texto
+  --version                muestra la versión
+
+Estado de salida: 0 si se ejecutaron todas las líneas (con --verify: si la partida compartió
+el azar y cada resultado al azar se sigue); 1 si un archivo no se puede usar, una grabación
+se detiene antes de su final o (--verify) un resultado al azar no se sigue o no se compartió;
+2 si la línea de órdenes es incorrecta.
+</translation>
+    </message>
+</context>
+<context>
     <name>tabrillo::ArenaContext</name>
     <message>
         <source>You are not the card&apos;s controller. You may not manipulate it.</source>

@@ -1461,6 +1461,131 @@ joindre le bus).
     </message>
 </context>
 <context>
+    <name>tabrillo-carddb</name>
+    <message>
+        <source>Usage: tabrillo-carddb build SOURCE.txt OUTPUT.dat
+       tabrillo-carddb import-json CARDS.json OUTPUT.dat
+       tabrillo-carddb import-cockatrice [--replace] CARDS.xml OUTPUT.dat
+       tabrillo-carddb dump DATABASE.dat
+Builds card database files and shows what they hold.
+
+  build              compile a card source text into a card database
+  import-json        convert a JSON card list into a card database
+  import-cockatrice  convert a cards.xml card database (version 3 or 4); every card that
+                     cannot be stored is listed with its line and the reason
+    --replace        write over OUTPUT.dat when it exists (never over the database that
+                     comes with the program)
+  dump               print a card database as card source text
+  -h, --help         show this text
+  --version          show the version
+
+Exit status: 0 on success, 1 when a file cannot be read or written, 2 when the command
+line is wrong.
+</source>
+        <translation>Utilisation : tabrillo-carddb build SOURCE.txt SORTIE.dat
+               tabrillo-carddb import-json CARTES.json SORTIE.dat
+               tabrillo-carddb import-cockatrice [--replace] CARTES.xml SORTIE.dat
+               tabrillo-carddb dump BASE.dat
+Construit des fichiers de base de cartes et montre ce qu&apos;ils contiennent.
+
+  build              compile un texte source de cartes en base de cartes
+  import-json        convertit une liste de cartes JSON en base de cartes
+  import-cockatrice  convertit une base de cartes cards.xml (version 3 ou 4) ; chaque carte
+                     qui ne peut pas être enregistrée est indiquée avec sa ligne et la raison
+    --replace        écrase SORTIE.dat s&apos;il existe (jamais la base de cartes fournie avec le
+                     programme)
+  dump               affiche une base de cartes sous forme de texte source de cartes
+  -h, --help         affiche ce texte
+  --version          affiche la version
+
+Code de retour : 0 en cas de succès, 1 quand un fichier ne peut pas être lu ou écrit, 2 quand
+la ligne de commande est incorrecte.
+</translation>
+    </message>
+</context>
+<context>
+    <name>tabrillo-replay</name>
+    <message>
+        <source>Usage: tabrillo-replay --record FILE [--db CARDINFO.DAT] [--dump]
+       tabrillo-replay --verify FILE
+       tabrillo-replay --player1 NAME DECKFILE [--player2 NAME DECKFILE]
+                       [--local-pid 1|2] [--db CARDINFO.DAT] [--dump]
+
+With --record, sets the table up as the recorded game began and executes every line of the
+game record FILE (a .tabrec file, as Tabrillo writes one per game). Otherwise sets up a
+table as a game in progress at turn 1 with the decks loaded (player 1&apos;s first) and executes
+the command lines read from standard input. Either way the game log goes to standard
+output, each line as &quot;@ &quot; + text + CR LF.
+
+  --record FILE            the game record to replay; a damaged or cut-off record is
+                           replayed up to its last whole line, standard error says where
+                           it stopped and the exit status is 1
+  --verify FILE            check every random result of the game record FILE: each must
+                           follow from the contributions both programs committed to
+                           before either was revealed; names the first that does not
+  --player1 NAME DECKFILE  player 1&apos;s name and deck file (.dec)
+  --player2 NAME DECKFILE  player 2&apos;s; without it the game is a solitaire game
+  --local-pid N            the player at this table, 1 (default) or 2
+  --db FILE                card database; without it a record is replayed with the
+                           cardinfo.dat beside this program, and standard input with
+                           every card an unknown card
+  --dump                   after the last line, print the table as one line of JSON,
+                           as the automation interface&apos;s Dump gives it (players and
+                           their counters; every card with its place, tapped and
+                           face-down flags, token data and counters; face-down cards
+                           unnamed)
+  -h, --help               show this text
+  --version                show the version
+
+Exit status: 0 when every line was executed (with --verify: when the game shared chance
+and every random result follows); 1 when a file cannot be used, a record stops before
+its end or (--verify) a random result does not follow or was not shared; 2 when the
+command line is wrong.
+</source>
+        <translation>Utilisation : tabrillo-replay --record FICHIER [--db CARDINFO.DAT] [--dump]
+               tabrillo-replay --verify FICHIER
+               tabrillo-replay --player1 NOM FICHIERDECK [--player2 NOM FICHIERDECK]
+                               [--local-pid 1|2] [--db CARDINFO.DAT] [--dump]
+
+Avec --record, met la table en place comme la partie enregistrée a commencé et exécute chaque
+ligne de l&apos;enregistrement FICHIER (un fichier .tabrec, comme Tabrillo en écrit un par partie).
+Sinon, met en place une table comme une partie en cours au tour 1 avec les decks chargés
+(celui du joueur 1 d&apos;abord) et exécute les lignes de commande lues sur l&apos;entrée standard.
+Dans les deux cas, le journal de la partie va sur la sortie standard, chaque ligne sous la
+forme &quot;@ &quot; + texte + CR LF.
+
+  --record FICHIER         l&apos;enregistrement à rejouer ; un enregistrement abîmé ou coupé est
+                           rejoué jusqu&apos;à sa dernière ligne complète, la sortie d&apos;erreur dit
+                           où il s&apos;est arrêté et le code de retour est 1
+  --verify FICHIER         vérifie chaque résultat aléatoire de l&apos;enregistrement FICHIER :
+                           chacun doit découler des contributions sur lesquelles les deux
+                           programmes se sont engagés avant que l&apos;une soit révélée ; nomme
+                           le premier qui n&apos;en découle pas
+  --player1 NOM FICHIERDECK
+                           le nom et le fichier de deck (.dec) du joueur 1
+  --player2 NOM FICHIERDECK
+                           ceux du joueur 2 ; sans cette option, la partie est en solitaire
+  --local-pid N            le joueur à cette table, 1 (par défaut) ou 2
+  --db FICHIER             base de cartes ; sans elle, un enregistrement est rejoué avec le
+                           cardinfo.dat à côté de ce programme, et l&apos;entrée standard avec
+                           uniquement des cartes inconnues
+  --dump                   après la dernière ligne, affiche la table en une ligne de JSON,
+                           comme la donne Dump de l&apos;interface d&apos;automatisation (les joueurs
+                           et leurs marqueurs ; chaque carte avec sa place, ses indications
+                           engagée et face cachée, ses données de jeton et ses marqueurs ;
+                           les cartes face cachée sans nom)
+  -h, --help               affiche ce texte
+  --version                affiche la version
+
+Code de retour : 0 quand chaque ligne a été exécutée (avec --verify : quand la partie a
+partagé le hasard et que chaque résultat aléatoire en découle) ; 1 quand un fichier ne peut
+pas être utilisé, qu&apos;un enregistrement s&apos;arrête avant sa fin ou (--verify) qu&apos;un résultat
+aléatoire n&apos;en découle pas ou n&apos;a pas été partagé ; 2 quand la ligne de commande est
+incorrecte.
+</translation>
+    </message>
+</context>
+<context>
     <name>tabrillo::ArenaContext</name>
     <message>
         <source>You are not the card&apos;s controller. You may not manipulate it.</source>

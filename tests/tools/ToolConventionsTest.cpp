@@ -19,10 +19,17 @@ struct Ran {
 };
 
 // No bus is reached: a tool that tries fails at once instead of asking a running program.
-Ran RunTool(const QString& tool, const QStringList& args) {
+// language: the system's language the tool runs in ("" leaves the environment's).
+Ran RunTool(const QString& tool, const QStringList& args, const QString& language = QString()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    if (!language.isEmpty()) {
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.insert(QStringLiteral("LANGUAGE"), language);
+        env.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+    }
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TABRILLO_BIN_DIR "/") + tool, args);
     Ran r;
@@ -52,6 +59,21 @@ TEST(ToolConventions, HelpAndVersionOnStandardOutput) {
         EXPECT_EQ(v.status, 0) << tool.toStdString();
         EXPECT_EQ(v.out, tool + " " TABRILLO_VERSION "\n");
         EXPECT_EQ(v.err, "");
+    }
+}
+
+// Each tool's help in the system's language; what comes after the first words is the
+// translators' (translations_complete holds them to the English).
+TEST(ToolConventions, HelpInTheSystemsLanguage) {
+    const std::pair<const char*, const char*> usages[] = {
+        {"de", "Aufruf: "}, {"es", "Uso: "}, {"fr", "Utilisation : "}};
+    for (const QString& tool : kTools) {
+        for (const auto& [language, usage] : usages) {
+            SCOPED_TRACE((tool + " in " + language).toStdString());
+            const Ran r = RunTool(tool, {QStringLiteral("--help")}, QLatin1String(language));
+            EXPECT_EQ(r.status, 0);
+            EXPECT_TRUE(r.out.startsWith(QLatin1String(usage) + tool + " ")) << r.out.toStdString();
+        }
     }
 }
 

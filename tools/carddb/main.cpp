@@ -17,6 +17,7 @@
 #include "carddata/CardSource.h"
 #include "carddata/qt/CardsXml.h"
 #include "common/ToolExit.h"
+#include "common/ToolHelp.h"
 #include "core/table/Tokenizer.h"
 
 namespace {
@@ -25,7 +26,9 @@ using namespace tabrillo;
 
 constexpr char kProgram[] = "tabrillo-carddb";
 
-constexpr char kUsage[] =
+// In the user's language when printed; the commands and options stay as they are.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "tabrillo-carddb",
     "Usage: tabrillo-carddb build SOURCE.txt OUTPUT.dat\n"
     "       tabrillo-carddb import-json CARDS.json OUTPUT.dat\n"
     "       tabrillo-carddb import-cockatrice [--replace] CARDS.xml OUTPUT.dat\n"
@@ -43,7 +46,7 @@ constexpr char kUsage[] =
     "  --version          show the version\n"
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written, 2 when the command\n"
-    "line is wrong.\n";
+    "line is wrong.\n");
 
 int Fail(const std::string& message) {
     return tool::Failure(kProgram, message);
@@ -159,8 +162,9 @@ int Dump(const std::string& path) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << kUsage;
-        return 0;
+        // Qt's application object only for the help: a build needs none.
+        QCoreApplication app(argc, argv);
+        return tool::PrintHelp("tabrillo-carddb", kUsage);
     }
     if (!args.empty() && args[0] == "--version")
         return tool::Version(kProgram);

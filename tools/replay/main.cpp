@@ -22,6 +22,7 @@
 #include "core/table/TableDump.h"
 #include "core/table/Tokenizer.h"
 #include "common/ToolExit.h"
+#include "common/ToolHelp.h"
 #ifdef TABRILLO_HAVE_CARDDATA
 #include "carddata/CardInfoDB.h"
 #endif
@@ -32,7 +33,9 @@ using namespace tabrillo;
 
 constexpr char kProgram[] = "tabrillo-replay";
 
-const char* const kUsage =
+// In the user's language when printed; the options stay as they are.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "tabrillo-replay",
     "Usage: tabrillo-replay --record FILE [--db CARDINFO.DAT] [--dump]\n"
     "       tabrillo-replay --verify FILE\n"
     "       tabrillo-replay --player1 NAME DECKFILE [--player2 NAME DECKFILE]\n"
@@ -67,7 +70,7 @@ const char* const kUsage =
     "Exit status: 0 when every line was executed (with --verify: when the game shared chance\n"
     "and every random result follows); 1 when a file cannot be used, a record stops before\n"
     "its end or (--verify) a random result does not follow or was not shared; 2 when the\n"
-    "command line is wrong.\n";
+    "command line is wrong.\n");
 
 // Writes log lines to standard output; pictures and labels are not shown.
 class StdoutDisplay : public NullDisplay {
@@ -227,8 +230,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
+            // Qt only for the help: a replay runs without it.
+            QCoreApplication app(argc, argv);
+            return tool::PrintHelp("tabrillo-replay", kUsage);
         } else if (a == "--version") {
             return tool::Version(kProgram);
         } else if (a == "--player1" || a == "--player2") {
