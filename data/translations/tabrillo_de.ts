@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CardInfoDB</name>
+    <message>
+        <source>Card database %1: %2</source>
+        <translation>Kartendatenbank %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>too short (%1 bytes) to hold the index position at byte position 1</source>
+        <translation>zu kurz (%1 Byte), um die Position des Index an Byteposition 1 zu enthalten</translation>
+    </message>
+    <message>
+        <source>cannot read the index position at byte position 1</source>
+        <translation>die Position des Index an Byteposition 1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>index position %1 (at byte position 1) lies outside the file of %2 bytes</source>
+        <translation>die Position des Index %1 (an Byteposition 1) liegt außerhalb der Datei mit %2 Byte</translation>
+    </message>
+    <message>
+        <source>cannot read the index at byte position %1</source>
+        <translation>der Index an Byteposition %1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the index holds %1 entries (at byte position %2); at least one card is needed</source>
+        <translation>der Index enthält %1 Einträge (an Byteposition %2); mindestens eine Karte ist nötig</translation>
+    </message>
+    <message>
+        <source>the index claims %1 entries (at byte position %2) but the file can hold at most %3</source>
+        <translation>der Index gibt %1 Einträge an (an Byteposition %2), aber die Datei fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>index entry %1 runs past the end of the file at byte position %2</source>
+        <translation>Indexeintrag %1 reicht an Byteposition %2 über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 repeats the name before it at byte position %3</source>
+        <translation>Indexeintrag %1 %2 wiederholt an Byteposition %3 den Namen davor</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 is out of order at byte position %3</source>
+        <translation>Indexeintrag %1 %2 steht an Byteposition %3 nicht in der richtigen Reihenfolge</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 gives record position %3, outside the records (5 to %4), at byte position %5</source>
+        <translation>Indexeintrag %1 %2 nennt die Datensatzposition %3, außerhalb der Datensätze (5 bis %4), an Byteposition %5</translation>
+    </message>
+    <message>
+        <source>unexpected bytes after the index at byte position %1</source>
+        <translation>unerwartete Bytes nach dem Index an Byteposition %1</translation>
+    </message>
+    <message>
+        <source>cannot read the record at byte position %1: %2</source>
+        <translation>der Datensatz an Byteposition %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the record of %1 at byte position %2 runs past the end of the records at byte position %3</source>
+        <translation>der Datensatz von %1 an Byteposition %2 reicht über das Ende der Datensätze an Byteposition %3 hinaus</translation>
+    </message>
+    <message>
+        <source>the record of %1 has the unknown type code %2 at byte position %3</source>
+        <translation>der Datensatz von %1 hat an Byteposition %3 den unbekannten Typcode %2</translation>
+    </message>
+    <message>
+        <source>the record of %1 has the border code %2, not one of 1 to 8, at byte position %3</source>
+        <translation>der Datensatz von %1 hat an Byteposition %3 den Rahmencode %2, nicht einen von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 points at the record of %3 at byte position %4</source>
+        <translation>Indexeintrag %1 %2 zeigt an Byteposition %4 auf den Datensatz von %3</translation>
+    </message>
+</context>
+<context>
     <name>Chance</name>
     <message>
         <source>a random action</source>

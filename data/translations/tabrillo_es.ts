@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CardInfoDB</name>
+    <message>
+        <source>Card database %1: %2</source>
+        <translation>Base de datos de cartas %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too short (%1 bytes) to hold the index position at byte position 1</source>
+        <translation>demasiado corto (%1 bytes) para contener la posición del índice en la posición de byte 1</translation>
+    </message>
+    <message>
+        <source>cannot read the index position at byte position 1</source>
+        <translation>no se puede leer la posición del índice en la posición de byte 1</translation>
+    </message>
+    <message>
+        <source>index position %1 (at byte position 1) lies outside the file of %2 bytes</source>
+        <translation>la posición del índice %1 (en la posición de byte 1) queda fuera del archivo de %2 bytes</translation>
+    </message>
+    <message>
+        <source>cannot read the index at byte position %1</source>
+        <translation>no se puede leer el índice en la posición de byte %1</translation>
+    </message>
+    <message>
+        <source>the index holds %1 entries (at byte position %2); at least one card is needed</source>
+        <translation>el índice contiene %1 entradas (en la posición de byte %2); hace falta al menos una carta</translation>
+    </message>
+    <message>
+        <source>the index claims %1 entries (at byte position %2) but the file can hold at most %3</source>
+        <translation>el índice dice tener %1 entradas (en la posición de byte %2), pero el archivo admite como mucho %3</translation>
+    </message>
+    <message>
+        <source>index entry %1 runs past the end of the file at byte position %2</source>
+        <translation>la entrada del índice %1 pasa del final del archivo en la posición de byte %2</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 repeats the name before it at byte position %3</source>
+        <translation>la entrada del índice %1 %2 repite el nombre anterior en la posición de byte %3</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 is out of order at byte position %3</source>
+        <translation>la entrada del índice %1 %2 está fuera de orden en la posición de byte %3</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 gives record position %3, outside the records (5 to %4), at byte position %5</source>
+        <translation>la entrada del índice %1 %2 da la posición de registro %3, fuera de los registros (5 a %4), en la posición de byte %5</translation>
+    </message>
+    <message>
+        <source>unexpected bytes after the index at byte position %1</source>
+        <translation>bytes inesperados tras el índice en la posición de byte %1</translation>
+    </message>
+    <message>
+        <source>cannot read the record at byte position %1: %2</source>
+        <translation>no se puede leer el registro en la posición de byte %1: %2</translation>
+    </message>
+    <message>
+        <source>the record of %1 at byte position %2 runs past the end of the records at byte position %3</source>
+        <translation>el registro de %1 en la posición de byte %2 pasa del final de los registros en la posición de byte %3</translation>
+    </message>
+    <message>
+        <source>the record of %1 has the unknown type code %2 at byte position %3</source>
+        <translation>el registro de %1 tiene el código de tipo desconocido %2 en la posición de byte %3</translation>
+    </message>
+    <message>
+        <source>the record of %1 has the border code %2, not one of 1 to 8, at byte position %3</source>
+        <translation>el registro de %1 tiene el código de marco %2, que no está entre 1 y 8, en la posición de byte %3</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 points at the record of %3 at byte position %4</source>
+        <translation>la entrada del índice %1 %2 apunta al registro de %3 en la posición de byte %4</translation>
+    </message>
+</context>
+<context>
     <name>Chance</name>
     <message>
         <source>a random action</source>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CardInfoDB</name>
+    <message>
+        <source>Card database %1: %2</source>
+        <translation>Base de cartes %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>impossible d&apos;ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>impossible de lire : %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too short (%1 bytes) to hold the index position at byte position 1</source>
+        <translation>trop court (%1 octets) pour contenir la position de l&apos;index à la position d&apos;octet 1</translation>
+    </message>
+    <message>
+        <source>cannot read the index position at byte position 1</source>
+        <translation>impossible de lire la position de l&apos;index à la position d&apos;octet 1</translation>
+    </message>
+    <message>
+        <source>index position %1 (at byte position 1) lies outside the file of %2 bytes</source>
+        <translation>la position de l&apos;index %1 (à la position d&apos;octet 1) est hors du fichier de %2 octets</translation>
+    </message>
+    <message>
+        <source>cannot read the index at byte position %1</source>
+        <translation>impossible de lire l&apos;index à la position d&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>the index holds %1 entries (at byte position %2); at least one card is needed</source>
+        <translation>l&apos;index contient %1 entrées (à la position d&apos;octet %2) ; il faut au moins une carte</translation>
+    </message>
+    <message>
+        <source>the index claims %1 entries (at byte position %2) but the file can hold at most %3</source>
+        <translation>l&apos;index annonce %1 entrées (à la position d&apos;octet %2) mais le fichier peut en contenir au plus %3</translation>
+    </message>
+    <message>
+        <source>index entry %1 runs past the end of the file at byte position %2</source>
+        <translation>l&apos;entrée d&apos;index %1 dépasse la fin du fichier à la position d&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 repeats the name before it at byte position %3</source>
+        <translation>l&apos;entrée d&apos;index %1 %2 répète le nom précédent à la position d&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 is out of order at byte position %3</source>
+        <translation>l&apos;entrée d&apos;index %1 %2 n&apos;est pas dans l&apos;ordre à la position d&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 gives record position %3, outside the records (5 to %4), at byte position %5</source>
+        <translation>l&apos;entrée d&apos;index %1 %2 donne la position d&apos;enregistrement %3, hors des enregistrements (5 à %4), à la position d&apos;octet %5</translation>
+    </message>
+    <message>
+        <source>unexpected bytes after the index at byte position %1</source>
+        <translation>octets inattendus après l&apos;index à la position d&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>cannot read the record at byte position %1: %2</source>
+        <translation>impossible de lire l&apos;enregistrement à la position d&apos;octet %1 : %2</translation>
+    </message>
+    <message>
+        <source>the record of %1 at byte position %2 runs past the end of the records at byte position %3</source>
+        <translation>l&apos;enregistrement de %1 à la position d&apos;octet %2 dépasse la fin des enregistrements à la position d&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>the record of %1 has the unknown type code %2 at byte position %3</source>
+        <translation>l&apos;enregistrement de %1 a le code de type inconnu %2 à la position d&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>the record of %1 has the border code %2, not one of 1 to 8, at byte position %3</source>
+        <translation>l&apos;enregistrement de %1 a le code de cadre %2, qui n&apos;est pas entre 1 et 8, à la position d&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>index entry %1 %2 points at the record of %3 at byte position %4</source>
+        <translation>l&apos;entrée d&apos;index %1 %2 désigne l&apos;enregistrement de %3 à la position d&apos;octet %4</translation>
+    </message>
+</context>
+<context>
     <name>Chance</name>
     <message>
         <source>a random action</source>

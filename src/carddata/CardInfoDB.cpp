@@ -11,6 +11,7 @@
 
 #include "carddata/ByteCoding.h"
 #include "carddata/CardInfoFormat.h"
+#include "core/text/Text.h"
 
 namespace tabrillo {
 namespace {
@@ -41,8 +42,9 @@ constexpr std::size_t kCheckChunk = 1 << 20;
 constexpr std::size_t kSmallRecord = 512;
 constexpr std::size_t kLookupChunk = kSmallRecord;
 
+// The byte position a reader counts, from 1.
 std::string Pos(std::size_t offset) {
-    return "byte position " + std::to_string(offset + 1);
+    return std::to_string(offset + 1);
 }
 
 // A window of the record area [0, limit) read in large chunks, so walking every record costs a
@@ -123,7 +125,7 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
     fileName_ = path;
     auto refuse = [&](const std::string& what) {
         if (error) {
-            *error = "Card database " + path + ": " + what;
+            *error = Tr(TABRILLO_TEXT("CardInfoDB", "Card database %1: %2"), {path, what});
         }
         Close();
         return false;
@@ -132,31 +134,36 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
     // Read-only: the program never changes the database, and a missing file must stay missing.
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
-        return refuse(std::string("cannot open: ") + std::strerror(errno));
+        return refuse(Tr(TABRILLO_TEXT("CardInfoDB", "cannot open: %1"), {std::strerror(errno)}));
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
-        return refuse(std::string("cannot read: ") + std::strerror(errno));
+        return refuse(Tr(TABRILLO_TEXT("CardInfoDB", "cannot read: %1"), {std::strerror(errno)}));
     }
     if (!S_ISREG(st.st_mode)) {
-        return refuse("not a regular file");
+        return refuse(Tr(TABRILLO_TEXT("CardInfoDB", "not a regular file")));
     }
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size < 4) {
-        return refuse("too short (" + std::to_string(size) +
-                      " bytes) to hold the index position at byte position 1");
+        return refuse(Tr(TABRILLO_TEXT("CardInfoDB",
+                                       "too short (%1 bytes) to hold the index position at byte "
+                                       "position 1"),
+                         {std::to_string(size)}));
     }
 
     unsigned char head[4];
     if (ReadAt(fd_, head, 4, 0) != 4) {
-        return refuse("cannot read the index position at byte position 1");
+        return refuse(
+            Tr(TABRILLO_TEXT("CardInfoDB", "cannot read the index position at byte position 1")));
     }
     const std::int32_t p = coding::DecodeI32(head);
     if (p < static_cast<std::int32_t>(cardinfo::kFirstRecordOffset + 1) ||
         static_cast<std::size_t>(p) - 1 + 4 > size) {
-        return refuse("index position " + std::to_string(p) +
-                      " (at byte position 1) lies outside " + "the file of " +
-                      std::to_string(size) + " bytes");
+        return refuse(
+            Tr(TABRILLO_TEXT("CardInfoDB",
+                             "index position %1 (at byte position 1) lies outside the file of "
+                             "%2 bytes"),
+               {std::to_string(p), std::to_string(size)}));
     }
     const std::size_t indexOff = static_cast<std::size_t>(p) - 1;
 
@@ -167,19 +174,26 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
     auto block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
     ssize_t got = ReadAt(fd_, block.get(), blockSize, indexOff);
     if (got < 0 || static_cast<std::size_t>(got) != blockSize) {
-        return refuse("cannot read the index at " + Pos(indexOff));
+        return refuse(Tr(TABRILLO_TEXT("CardInfoDB", "cannot read the index at byte position %1"),
+                         {Pos(indexOff)}));
     }
     ByteReader r(block.get(), blockSize);
     std::int32_t n = 0;
     r.I32(&n);
     if (n < 1) {
-        return refuse("the index holds " + std::to_string(n) + " entries (at " + Pos(indexOff) +
-                      "); at least one card is needed");
+        return refuse(
+            Tr(TABRILLO_TEXT("CardInfoDB",
+                             "the index holds %1 entries (at byte position %2); at least one "
+                             "card is needed"),
+               {std::to_string(n), Pos(indexOff)}));
     }
     if (static_cast<std::size_t>(n) > r.remaining() / cardinfo::kMinIndexEntrySize) {
-        return refuse("the index claims " + std::to_string(n) + " entries (at " + Pos(indexOff) +
-                      ") but the file can hold at most " +
-                      std::to_string(r.remaining() / cardinfo::kMinIndexEntrySize));
+        return refuse(
+            Tr(TABRILLO_TEXT("CardInfoDB",
+                             "the index claims %1 entries (at byte position %2) but the file "
+                             "can hold at most %3"),
+               {std::to_string(n), Pos(indexOff),
+                std::to_string(r.remaining() / cardinfo::kMinIndexEntrySize)}));
     }
 
     std::vector<Entry> entries;
@@ -194,27 +208,38 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
         std::string_view name;
         std::int32_t pos = 0;
         if (!r.Text(&name) || !r.I32(&pos)) {
-            return refuse("index entry " + std::to_string(i) +
-                          " runs past the end of the file at " + Pos(at));
+            return refuse(Tr(TABRILLO_TEXT("CardInfoDB",
+                                           "index entry %1 runs past the end of the file at byte "
+                                           "position %2"),
+                             {std::to_string(i), Pos(at)}));
         }
         if (i > 1 && !IndexNameLess(prev, name)) {
-            return refuse("index entry " + std::to_string(i) + " " + QuoteForMessage(name) +
-                          (prev == name ? " repeats the name before it" : " is out of order") +
-                          " at " + Pos(at));
+            return refuse(Tr(
+                prev == name ? TABRILLO_TEXT("CardInfoDB",
+                                             "index entry %1 %2 repeats the name before it at "
+                                             "byte position %3")
+                             : TABRILLO_TEXT("CardInfoDB",
+                                             "index entry %1 %2 is out of order at byte position "
+                                             "%3"),
+                {std::to_string(i), QuoteForMessage(name), Pos(at)}));
         }
         if (pos < static_cast<std::int32_t>(cardinfo::kFirstRecordOffset + 1) ||
             static_cast<std::size_t>(pos) > indexOff) {
-            return refuse("index entry " + std::to_string(i) + " " + QuoteForMessage(name) +
-                          " gives record position " + std::to_string(pos) +
-                          ", outside the records (5 to " + std::to_string(indexOff) + "), at " +
-                          Pos(at));
+            return refuse(
+                Tr(TABRILLO_TEXT("CardInfoDB",
+                                 "index entry %1 %2 gives record position %3, outside the "
+                                 "records (5 to %4), at byte position %5"),
+                   {std::to_string(i), QuoteForMessage(name), std::to_string(pos),
+                    std::to_string(indexOff), Pos(at)}));
         }
         prev = name;
         entries.push_back({static_cast<std::uint32_t>(name.data() - blockStart),
                            static_cast<std::uint16_t>(name.size()), pos});
     }
     if (r.remaining() != 0) {
-        return refuse("unexpected bytes after the index at " + Pos(indexOff + r.offset()));
+        return refuse(
+            Tr(TABRILLO_TEXT("CardInfoDB", "unexpected bytes after the index at byte position %1"),
+               {Pos(indexOff + r.offset())}));
     }
 
     // A lookup has no way to report a damaged record: checked now, or by whoever asked for later.
@@ -226,27 +251,38 @@ bool CardInfoDB::DBFilename(const std::string& path, std::string* error, Records
             std::string_view recName;
             RecordDecode res;
             if (!window.Decode(off, nullptr, &recName, &res)) {
-                return refuse(std::string("cannot read the record at ") + Pos(off) + ": " +
-                              std::strerror(errno));
+                return refuse(Tr(
+                    TABRILLO_TEXT("CardInfoDB", "cannot read the record at byte position %1: %2"),
+                    {Pos(off), std::strerror(errno)}));
             }
-            const auto card = [&] { return "the record of " + QuoteForMessage(nameOf(entries[i])); };
+            const std::string card = QuoteForMessage(nameOf(entries[i]));
             switch (res.fault) {
                 case RecordFault::None:
                     break;
                 case RecordFault::Truncated:
-                    return refuse(card() + " at " + Pos(off) +
-                                  " runs past the end of the records at " + Pos(off + res.offset));
+                    return refuse(
+                        Tr(TABRILLO_TEXT("CardInfoDB",
+                                         "the record of %1 at byte position %2 runs past the "
+                                         "end of the records at byte position %3"),
+                           {card, Pos(off), Pos(off + res.offset)}));
                 case RecordFault::TypeCode:
-                    return refuse(card() + " has the unknown type code " + std::to_string(res.value) +
-                                  " at " + Pos(off + res.offset));
+                    return refuse(
+                        Tr(TABRILLO_TEXT("CardInfoDB",
+                                         "the record of %1 has the unknown type code %2 at "
+                                         "byte position %3"),
+                           {card, std::to_string(res.value), Pos(off + res.offset)}));
                 case RecordFault::Border:
-                    return refuse(card() + " has the border code " + std::to_string(res.value) +
-                                  ", not one of 1 to 8, at " + Pos(off + res.offset));
+                    return refuse(
+                        Tr(TABRILLO_TEXT("CardInfoDB",
+                                         "the record of %1 has the border code %2, not one of "
+                                         "1 to 8, at byte position %3"),
+                           {card, std::to_string(res.value), Pos(off + res.offset)}));
             }
             if (recName != nameOf(entries[i])) {
-                return refuse("index entry " + std::to_string(i + 1) + " " +
-                              QuoteForMessage(nameOf(entries[i])) + " points at the record of " +
-                              QuoteForMessage(recName) + " at " + Pos(off));
+                return refuse(Tr(TABRILLO_TEXT("CardInfoDB",
+                                        "index entry %1 %2 points at the record of %3 at byte "
+                                        "position %4"),
+                          {std::to_string(i + 1), card, QuoteForMessage(recName), Pos(off)}));
             }
         }
     }

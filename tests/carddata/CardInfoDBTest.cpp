@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sys/stat.h>
 
@@ -10,6 +11,7 @@
 #include "carddata/CardInfoFormat.h"
 #include "carddata/TestFiles.h"
 #include "core/table/Card.h"
+#include "support/MarkingTranslator.h"
 
 namespace tabrillo {
 namespace {
@@ -321,6 +323,24 @@ TEST_F(CardInfoDBTest, RefusesFilesThatCannotBeServed) {
         EXPECT_EQ(db_.Count(), 0);
         db_.GetCardInfo("Alpha");
         EXPECT_EQ(db_.CardInfoCardType(), "Unknown");
+    }
+}
+
+// The player reads each refusal as one whole sentence of their language, inside the one that
+// names the file.
+TEST_F(CardInfoDBTest, EveryRefusalIsOneWholeSentenceInThePlayersLanguage) {
+    const test::MarkingTranslator marking;
+    const TranslatorScope scope(&marking);
+    for (const Refusal& r : Refusals()) {
+        SCOPED_TRACE(r.label);
+        const std::string path = Write(r.bytes);
+        std::string error;
+        EXPECT_FALSE(db_.DBFilename(path, &error));
+        const std::string head = "<Card database " + path + ": <";
+        EXPECT_EQ(error.substr(0, head.size()), head) << error;
+        EXPECT_EQ(error.substr(error.size() - 2), ">>") << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '<'), 2) << error;
+        EXPECT_NE(error.find(r.says), std::string::npos) << error;
     }
 }
 
