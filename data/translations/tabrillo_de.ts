@@ -353,6 +353,38 @@
         <source>Nothing was heard from the opponent&apos;s program for %1 s; the connection is closed.</source>
         <translation>Vom Programm des Gegners kam %1 s lang nichts; die Verbindung wird getrennt.</translation>
     </message>
+    <message>
+        <source>%1 did not take your table.</source>
+        <translation>%1 hat deinen Tisch nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 chose a new game; this one has ended.</source>
+        <translation>%1 hat ein neues Spiel gewählt; dieses ist beendet.</translation>
+    </message>
+    <message>
+        <source>You offered your table to %1.</source>
+        <translation>Du hast %1 deinen Tisch angeboten.</translation>
+    </message>
+    <message>
+        <source>%1 offers to go on with the table as it is there.</source>
+        <translation>%1 bietet an, mit dem Tisch weiterzuspielen, wie er dort ist.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s table could not be taken: %1.</source>
+        <translation>Der Tisch des Gegners konnte nicht übernommen werden: %1.</translation>
+    </message>
+    <message>
+        <source>You took %1&apos;s table; both tables are the same again.</source>
+        <translation>Du hast den Tisch von %1 übernommen; beide Tische sind wieder gleich.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s table still differs from yours.</source>
+        <translation>Der Tisch von %1 weicht noch immer von deinem ab.</translation>
+    </message>
+    <message>
+        <source>%1 took your table; both tables are the same again.</source>
+        <translation>%1 hat deinen Tisch übernommen; beide Tische sind wieder gleich.</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>
@@ -2125,6 +2157,10 @@ nicht geteilt wurde; 2, wenn die Befehlszeile falsch ist.
     <message>
         <source>The card border picture %1 cannot be read: %2.</source>
         <translation>Das Kartenrahmenbild %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The card border picture %1 is %2 x %3 pixels; it must be at least %4 x %5.</source>
+        <translation>Das Kartenrahmenbild %1 ist %2 x %3 Pixel groß; es muss mindestens %4 x %5 groß sein.</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,38 @@
         <source>Nothing was heard from the opponent&apos;s program for %1 s; the connection is closed.</source>
         <translation>No se ha recibido nada del programa del rival en %1 s; se cierra la conexión.</translation>
     </message>
+    <message>
+        <source>%1 did not take your table.</source>
+        <translation>%1 no ha aceptado tu mesa.</translation>
+    </message>
+    <message>
+        <source>%1 chose a new game; this one has ended.</source>
+        <translation>%1 ha elegido una partida nueva; esta ha terminado.</translation>
+    </message>
+    <message>
+        <source>You offered your table to %1.</source>
+        <translation>Has ofrecido tu mesa a %1.</translation>
+    </message>
+    <message>
+        <source>%1 offers to go on with the table as it is there.</source>
+        <translation>%1 propone seguir con la mesa tal como está allí.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s table could not be taken: %1.</source>
+        <translation>No se ha podido aceptar la mesa del rival: %1.</translation>
+    </message>
+    <message>
+        <source>You took %1&apos;s table; both tables are the same again.</source>
+        <translation>Has aceptado la mesa de %1; las dos mesas vuelven a ser iguales.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s table still differs from yours.</source>
+        <translation>La mesa de %1 sigue siendo distinta de la tuya.</translation>
+    </message>
+    <message>
+        <source>%1 took your table; both tables are the same again.</source>
+        <translation>%1 ha aceptado tu mesa; las dos mesas vuelven a ser iguales.</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>
@@ -2123,6 +2155,10 @@ se detiene antes de su final o (--verify) un resultado al azar no se sigue o no 
     <message>
         <source>The card border picture %1 cannot be read: %2.</source>
         <translation>No se puede leer la imagen de marco de carta %1: %2.</translation>
+    </message>
+    <message>
+        <source>The card border picture %1 is %2 x %3 pixels; it must be at least %4 x %5.</source>
+        <translation>La imagen de marco de carta %1 mide %2 x %3 píxeles; debe medir al menos %4 x %5.</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,38 @@
         <source>Nothing was heard from the opponent&apos;s program for %1 s; the connection is closed.</source>
         <translation>Rien n&apos;est arrivé du programme de l&apos;adversaire depuis %1 s ; la connexion est fermée.</translation>
     </message>
+    <message>
+        <source>%1 did not take your table.</source>
+        <translation>%1 n&apos;a pas repris votre table.</translation>
+    </message>
+    <message>
+        <source>%1 chose a new game; this one has ended.</source>
+        <translation>%1 a choisi une nouvelle partie ; celle-ci est terminée.</translation>
+    </message>
+    <message>
+        <source>You offered your table to %1.</source>
+        <translation>Vous avez proposé votre table à %1.</translation>
+    </message>
+    <message>
+        <source>%1 offers to go on with the table as it is there.</source>
+        <translation>%1 propose de continuer avec la table telle qu&apos;elle est de son côté.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s table could not be taken: %1.</source>
+        <translation>La table de l&apos;adversaire n&apos;a pas pu être reprise : %1.</translation>
+    </message>
+    <message>
+        <source>You took %1&apos;s table; both tables are the same again.</source>
+        <translation>Vous avez repris la table de %1 ; les deux tables sont de nouveau identiques.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s table still differs from yours.</source>
+        <translation>La table de %1 diffère toujours de la vôtre.</translation>
+    </message>
+    <message>
+        <source>%1 took your table; both tables are the same again.</source>
+        <translation>%1 a repris votre table ; les deux tables sont de nouveau identiques.</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>
@@ -2126,6 +2158,10 @@ incorrecte.
     <message>
         <source>The card border picture %1 cannot be read: %2.</source>
         <translation>L&apos;image de cadre de carte %1 ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>The card border picture %1 is %2 x %3 pixels; it must be at least %4 x %5.</source>
+        <translation>L&apos;image de cadre de carte %1 fait %2 x %3 pixels ; elle doit faire au moins %4 x %5.</translation>
     </message>
 </context>
 <context>

@@ -65,12 +65,15 @@ bool TableCheck::OnMessage(std::string_view verb, std::string_view args) {
         OnTableTaken(args);
     } else if (verb == "tablerefused") {
         if (state_ == State::Offering) {
-            router_.table_.LogLine(OpponentName() + " did not take your table.");
+            router_.table_.LogLine(
+                Tr(TABRILLO_TEXT("Comms", "%1 did not take your table."), {OpponentName()}));
             SetState(State::Differ, status_);
         }
     } else if (verb == "newgame") {
         if (Held()) {
-            router_.table_.LogLine(OpponentName() + " chose a new game; this one has ended.");
+            router_.table_.LogLine(
+                Tr(TABRILLO_TEXT("Comms", "%1 chose a new game; this one has ended."),
+                   {OpponentName()}));
             Reset();
             router_.EndGameOnLink();
         }
@@ -145,7 +148,8 @@ void TableCheck::OfferOwnTable() {
         if (dump.empty())
             break;
     }
-    router_.table_.LogLine("You offered your table to " + OpponentName() + ".");
+    router_.table_.LogLine(
+        Tr(TABRILLO_TEXT("Comms", "You offered your table to %1."), {OpponentName()}));
     SetState(State::Offering, status_);
 }
 
@@ -171,7 +175,9 @@ void TableCheck::OnTable(std::string_view args) {
     offered_.append(args);
     if (offered_.size() < total)
         return;
-    router_.table_.LogLine(OpponentName() + " offers to go on with the table as it is there.");
+    router_.table_.LogLine(
+        Tr(TABRILLO_TEXT("Comms", "%1 offers to go on with the table as it is there."),
+           {OpponentName()}));
     SetState(State::Offered, status_);
 }
 
@@ -182,7 +188,8 @@ void TableCheck::TakeOfferedTable() {
     std::string error;
     const FieldLayout shown = router_.keeper_.Layout();
     if (!LoadDump(table, offered_, &error)) {
-        table.LogLine("The opponent's table could not be taken: " + error + ".");
+        table.LogLine(
+            Tr(TABRILLO_TEXT("Comms", "The opponent's table could not be taken: %1."), {error}));
         router_.SendExtensionMessage("tablerefused", "");
         SetState(State::Differ, status_);
         return;
@@ -190,7 +197,8 @@ void TableCheck::TakeOfferedTable() {
     router_.ShowWholeTable(shown);
     const std::string digest = Hex64(Fnv1a64(CanonicalDump(table, false)));
     router_.SendExtensionMessage("tabletaken", digest);
-    table.LogLine("You took " + OpponentName() + "'s table; both tables are the same again.");
+    table.LogLine(Tr(TABRILLO_TEXT("Comms", "You took %1's table; both tables are the same again."),
+                     {OpponentName()}));
     router_.TableTaken(offered_);
     Reset();
 }
@@ -209,11 +217,14 @@ void TableCheck::OnTableTaken(std::string_view args) {
     std::uint64_t digest = 0;
     if (!ReadNumber(TakeWord(args), &digest, 16) || digest != sent_digest_ ||
         digest != Fnv1a64(CanonicalDump(router_.table_, false))) {
-        router_.table_.LogLine(OpponentName() + "'s table still differs from yours.");
+        router_.table_.LogLine(
+            Tr(TABRILLO_TEXT("Comms", "%1's table still differs from yours."), {OpponentName()}));
         SetState(State::Differ, status_);
         return;
     }
-    router_.table_.LogLine(OpponentName() + " took your table; both tables are the same again.");
+    router_.table_.LogLine(
+        Tr(TABRILLO_TEXT("Comms", "%1 took your table; both tables are the same again."),
+           {OpponentName()}));
     router_.TableTaken(CanonicalDump(router_.table_, false, true));
     Reset();
 }

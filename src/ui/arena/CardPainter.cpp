@@ -140,7 +140,8 @@ QString LoadImage(const QString& path, int minWidth, int minHeight, QImage& out)
             .arg(path, reader.errorString());
     }
     if (image.width() < minWidth || image.height() < minHeight) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "tabrillo::CardPainter",
                    "The card border picture %1 is %2 x %3 pixels; it must be at least %4 x %5.")
             .arg(path)
             .arg(image.width())
