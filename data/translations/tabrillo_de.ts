@@ -385,6 +385,30 @@
         <source>%1 took your table; both tables are the same again.</source>
         <translation>%1 hat deinen Tisch übernommen; beide Tische sind wieder gleich.</translation>
     </message>
+    <message>
+        <source>Shuffles and dice are shared: neither player can choose them.</source>
+        <translation>Mischen und Würfel werden geteilt: Keiner der Spieler kann sie bestimmen.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program does not share chance: each side chooses its own shuffles.</source>
+        <translation>Das Programm des Gegners teilt den Zufall nicht: Jede Seite bestimmt ihr Mischen selbst.</translation>
+    </message>
+    <message>
+        <source>Not available: the opponent&apos;s program does not offer table actions.</source>
+        <translation>Nicht verfügbar: Das Programm des Gegners bietet keine Tischaktionen an.</translation>
+    </message>
+    <message>
+        <source>This game has ended; start a new game with File &gt; New Game.</source>
+        <translation>Dieses Spiel ist beendet; beginne ein neues mit Datei &gt; Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 acted at the same moment and went first; your action came after it.</source>
+        <translation>%1 hat im selben Moment gehandelt und war zuerst dran; deine Aktion kam danach.</translation>
+    </message>
+    <message>
+        <source>%1 acted at the same moment and went first; your action was then ignored: %2</source>
+        <translation>%1 hat im selben Moment gehandelt und war zuerst dran; deine Aktion wurde dann ignoriert: %2</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>

@@ -385,6 +385,30 @@
         <source>%1 took your table; both tables are the same again.</source>
         <translation>%1 ha aceptado tu mesa; las dos mesas vuelven a ser iguales.</translation>
     </message>
+    <message>
+        <source>Shuffles and dice are shared: neither player can choose them.</source>
+        <translation>Los barajados y los dados se comparten: ningún jugador puede elegirlos.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program does not share chance: each side chooses its own shuffles.</source>
+        <translation>El programa del rival no comparte el azar: cada lado elige sus propios barajados.</translation>
+    </message>
+    <message>
+        <source>Not available: the opponent&apos;s program does not offer table actions.</source>
+        <translation>No disponible: el programa del rival no ofrece acciones de mesa.</translation>
+    </message>
+    <message>
+        <source>This game has ended; start a new game with File &gt; New Game.</source>
+        <translation>Esta partida ha terminado; empieza una nueva con Archivo &gt; Nueva partida.</translation>
+    </message>
+    <message>
+        <source>%1 acted at the same moment and went first; your action came after it.</source>
+        <translation>%1 ha actuado en el mismo momento y ha ido primero; tu acción ha venido después.</translation>
+    </message>
+    <message>
+        <source>%1 acted at the same moment and went first; your action was then ignored: %2</source>
+        <translation>%1 ha actuado en el mismo momento y ha ido primero; tu acción se ha ignorado entonces: %2</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>

@@ -385,6 +385,30 @@
         <source>%1 took your table; both tables are the same again.</source>
         <translation>%1 a repris votre table ; les deux tables sont de nouveau identiques.</translation>
     </message>
+    <message>
+        <source>Shuffles and dice are shared: neither player can choose them.</source>
+        <translation>Les mélanges et les dés sont partagés : aucun joueur ne peut les choisir.</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s program does not share chance: each side chooses its own shuffles.</source>
+        <translation>Le programme de l&apos;adversaire ne partage pas le hasard : chaque côté choisit ses propres mélanges.</translation>
+    </message>
+    <message>
+        <source>Not available: the opponent&apos;s program does not offer table actions.</source>
+        <translation>Indisponible : le programme de l&apos;adversaire ne propose pas les actions de table.</translation>
+    </message>
+    <message>
+        <source>This game has ended; start a new game with File &gt; New Game.</source>
+        <translation>Cette partie est terminée ; commencez-en une nouvelle avec Fichier &gt; Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>%1 acted at the same moment and went first; your action came after it.</source>
+        <translation>%1 a agi au même moment et a joué en premier ; votre action est venue après.</translation>
+    </message>
+    <message>
+        <source>%1 acted at the same moment and went first; your action was then ignored: %2</source>
+        <translation>%1 a agi au même moment et a joué en premier ; votre action a alors été ignorée : %2</translation>
+    </message>
 </context>
 <context>
     <name>Counters</name>

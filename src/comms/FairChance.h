@@ -12,6 +12,7 @@
 
 #include "core/table/Chance.h"
 #include "core/table/LineOrigin.h"
+#include "core/text/Text.h"
 
 namespace tabrillo {
 
@@ -41,10 +42,15 @@ class FairChance {
     static constexpr std::size_t kMaxWaiting = 10'000;  // own lines waiting behind draws
     static constexpr int kAnswerLimitMs = 20'000;
 
+    // In English; the log says them in the player's words.
     static constexpr const char* kSharedText =
-        "Shuffles and dice are shared: neither player can choose them.";
+        TABRILLO_TEXT("Comms", "Shuffles and dice are shared: neither player can choose them.")
+            .source;
     static constexpr const char* kNotSharedText =
-        "The opponent's program does not share chance: each side chooses its own shuffles.";
+        TABRILLO_TEXT("Comms",
+                      "The opponent's program does not share chance: each side chooses its own "
+                      "shuffles.")
+            .source;
 
     explicit FairChance(Router& router);
     FairChance(const FairChance&) = delete;

@@ -64,12 +64,12 @@ void Router::SendCommand(const std::string& line, LineOrigin origin) {
         return;
     }
     if (game_ended_on_link_ && table_.GameMode == kModeConnected) {
-        table_.LogLine(kGameEndedText);
+        table_.LogLine(Tr(Text{"Comms", kGameEndedText}));
         return;
     }
     // A line the peer cannot execute must not run here either, or the tables drift apart.
     if (!TableActionsAvailable() && IsTableActionLine(line)) {
-        table_.LogLine(kActionsNotOffered);
+        table_.LogLine(Tr(Text{"Comms", kActionsNotOffered}));
         return;
     }
     const bool connected = connect_type_ != kConnectNone && comm_form_ != nullptr;
@@ -562,7 +562,8 @@ void Router::BeginGame() {
     stream_.Begin(Fnv1a64(CanonicalDump(table_, false)));
     fair_->Reset();
     if (setup_running_ && local_.Has(Extension::Chance)) {
-        table_.LogLine(fair_->Active() ? FairChance::kSharedText : FairChance::kNotSharedText);
+        table_.LogLine(
+            Tr(Text{"Comms", fair_->Active() ? FairChance::kSharedText : FairChance::kNotSharedText}));
         // Both sides' first commitments go before their "setupok", so both have them when the
         // opening shuffles are drawn.
         if (fair_->Active())

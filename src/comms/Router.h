@@ -18,6 +18,7 @@
 #include "core/table/Random.h"
 #include "core/table/Sender.h"
 #include "core/table/Table.h"
+#include "core/text/Text.h"
 #include "core/table/Types.h"
 #include "comms/Sequencer.h"
 #include "core/table/FieldLayout.h"
@@ -94,7 +95,8 @@ class Router : public ICommandSender {
     const FairChance& Chance() const { return *fair_; }
     // The log line of a table-action line refused for want of the peer's offer.
     static constexpr const char* kActionsNotOffered =
-        "Not available: the opponent's program does not offer table actions.";
+        TABRILLO_TEXT("Comms", "Not available: the opponent's program does not offer table actions.")
+            .source;
 
     // --- the connection ---
     Int16 ConnectType() const { return connect_type_; }
@@ -185,7 +187,7 @@ class Router : public ICommandSender {
     // head-to-head game or connection.
     bool PeerGameGone() const { return peer_game_gone_; }
     static constexpr const char* kGameEndedText =
-        "This game has ended; start a new game with File > New Game.";
+        TABRILLO_TEXT("Comms", "This game has ended; start a new game with File > New Game.").source;
 
     // Counted link errors (modem link); only grows.
     int CommErrorCount = 0;

@@ -82,12 +82,17 @@ bool Sequencer::Leader() const {
 }
 
 std::string Sequencer::AfterText(const std::string& opponent) {
-    return opponent + " acted at the same moment and went first; your action came after it.";
+    return Tr(TABRILLO_TEXT("Comms",
+                            "%1 acted at the same moment and went first; your action came after "
+                            "it."),
+              {opponent});
 }
 
 std::string Sequencer::IgnoredText(const std::string& opponent, const std::string& sentence) {
-    return opponent + " acted at the same moment and went first; your action was then ignored: " +
-           sentence;
+    return Tr(TABRILLO_TEXT("Comms",
+                            "%1 acted at the same moment and went first; your action was then "
+                            "ignored: %2"),
+              {opponent, sentence});
 }
 
 void Sequencer::Reset() {
