@@ -9,6 +9,7 @@
 #   share/mime/packages/          file types of decks and game records
 #   share/icons/hicolor/          scalable icon and PNGs from 16 to 256 px
 #   share/man/man1/               manual pages
+#   share/man/{de,es,fr}/man1/    their translations
 #   share/doc/tabrillo/           copyright and changelog
 #   share/lintian/overrides/      why the help file lies outside share/doc
 
@@ -76,10 +77,14 @@ function(tabrillo_compressed source output)
         VERBATIM)
     set(compressed ${compressed} ${output} PARENT_SCOPE)
 endfunction()
-foreach(page tabrillo tabctl tabrillo-replay tabrillo-carddb)
-    configure_file(${PROJECT_SOURCE_DIR}/doc/man/${page}.1 ${generated_dir}/man/${page}.1 @ONLY)
-    tabrillo_compressed(${generated_dir}/man/${page}.1 ${generated_dir}/man/${page}.1.gz)
-    install(FILES ${generated_dir}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The English pages in man1/, each translation in LANGUAGE/man1/, where man looks by the locale.
+foreach(language "" de/ es/ fr/)
+    foreach(page tabrillo tabctl tabrillo-replay tabrillo-carddb)
+        set(page_file ${generated_dir}/man/${language}${page}.1)
+        configure_file(${PROJECT_SOURCE_DIR}/doc/man/${language}${page}.1 ${page_file} @ONLY)
+        tabrillo_compressed(${page_file} ${page_file}.gz)
+        install(FILES ${page_file}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}man1)
+    endforeach()
 endforeach()
 tabrillo_compressed(${desktop_dir}/changelog ${generated_dir}/changelog.gz)
 add_custom_target(tabrillo_install_files ALL DEPENDS ${compressed})

@@ -229,6 +229,8 @@ inline QStringList InstalledFiles() {
     for (const char* language : {"de", "es", "fr"}) {
         files << QStringLiteral("share/tabrillo/translations/tabrillo_%1.qm").arg(language)
               << QStringLiteral("share/tabrillo/tabr.%1.html").arg(language);
+        for (const char* page : {"tabrillo", "tabctl", "tabrillo-replay", "tabrillo-carddb"})
+            files << QStringLiteral("share/man/%1/man1/%2.1.gz").arg(language, page);
     }
     for (int i = 0; i <= 5; ++i) {
         files << QStringLiteral("share/tabrillo/bord%1.bmp").arg(i)

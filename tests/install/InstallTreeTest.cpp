@@ -96,6 +96,13 @@ TEST_F(InstallTreeTest, FileTypesWorkRightAfterAPrefixInstall) {
         << info.Text().toStdString();
 }
 
+// The name line of a manual page that apropos and whatis read.
+void ExpectNameLine(const QString& path, const char* page) {
+    const Ran name = RunProgram(QStringLiteral("lexgrog"), {path});
+    EXPECT_EQ(name.status, 0) << name.Text().toStdString();
+    EXPECT_TRUE(name.out.contains(QByteArray(": \"") + page + " - ")) << name.out.data();
+}
+
 TEST_F(InstallTreeTest, ManualPagesReadWithoutWarnings) {
     for (const char* page : {"tabrillo", "tabctl", "tabrillo-replay", "tabrillo-carddb"}) {
         SCOPED_TRACE(page);
@@ -108,10 +115,30 @@ TEST_F(InstallTreeTest, ManualPagesReadWithoutWarnings) {
         EXPECT_EQ(shown.status, 0);
         EXPECT_EQ(shown.err, "");
         EXPECT_TRUE(shown.out.contains("SYNOPSIS"));
-        // The name line that apropos and whatis read.
-        const Ran name = RunProgram(QStringLiteral("lexgrog"), {path});
-        EXPECT_EQ(name.status, 0) << name.Text().toStdString();
-        EXPECT_TRUE(name.out.contains(QByteArray(": \"") + page + " - ")) << name.out.data();
+        ExpectNameLine(path, page);
+    }
+}
+
+// Each translation is where man looks for the reader's language, and reads as cleanly.
+TEST_F(InstallTreeTest, TranslatedManualPagesAreFoundByLanguage) {
+    const std::pair<const char*, const char*> headings[] = {
+        {"de", "\nBEZEICHNUNG\n"}, {"es", "\nNOMBRE\n"}, {"fr", "\nNOM\n"}};
+    for (const char* page : {"tabrillo", "tabctl", "tabrillo-replay", "tabrillo-carddb"}) {
+        for (const auto& [language, heading] : headings) {
+            SCOPED_TRACE(std::string(page) + " in " + language);
+            const Ran shown = RunProgram(
+                QStringLiteral("man"),
+                {QStringLiteral("--warnings"), QStringLiteral("-L"), QLatin1String(language),
+                 QLatin1String(page)},
+                {"MANPATH=" + tree / QStringLiteral("share/man"), QStringLiteral("MANWIDTH=80"),
+                 QStringLiteral("MANPAGER=cat"), QStringLiteral("LC_ALL=C.UTF-8")});
+            EXPECT_EQ(shown.status, 0);
+            EXPECT_EQ(shown.err, "");
+            EXPECT_TRUE(shown.out.contains(heading)) << shown.out.left(400).data();
+            EXPECT_TRUE(shown.out.contains("Tabrillo " TABRILLO_VERSION));
+            ExpectNameLine(tree / QStringLiteral("share/man/%1/man1/%2.1.gz").arg(language, page),
+                           page);
+        }
     }
 }
 

@@ -163,14 +163,27 @@ Names FromHelp(const QString& help) {
     return n;
 }
 
-Names FromManPage(QString page) {
+// The headings FromManPage reads a page by, in the page's language.
+struct Headings {
+    const char* language;  // the folder in doc/man/, "" for English
+    QString synopsis, description, commands;
+};
+
+const Headings kManLanguages[] = {
+    {"", QStringLiteral("SYNOPSIS"), QStringLiteral("DESCRIPTION"), QStringLiteral("COMMANDS")},
+    {"de", QStringLiteral("ÜBERSICHT"), QStringLiteral("BESCHREIBUNG"), QStringLiteral("BEFEHLE")},
+    {"es", QStringLiteral("SINOPSIS"), QStringLiteral("DESCRIPCIÓN"), QStringLiteral("ÓRDENES")},
+    {"fr", QStringLiteral("SYNOPSIS"), QStringLiteral("DESCRIPTION"), QStringLiteral("COMMANDES")},
+};
+
+Names FromManPage(QString page, const Headings& headings) {
     page.replace(QStringLiteral("\\-"), QStringLiteral("-"));
     Names n;
     QString section;
     const QStringList lines = page.split('\n');
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i].startsWith(QLatin1String(".SH ")))
-            section = lines[i].mid(4);
+            section = lines[i].mid(4).remove('"');
         if (lines[i] != QLatin1String(".TP"))
             continue;
         // A tagged paragraph: its tag in bold names an option or, where commands are told, one.
@@ -181,12 +194,13 @@ Names FromManPage(QString page) {
         const QString text = tag.captured(1);
         if (text.startsWith('-')) {
             n.options += Matches(text, QStringLiteral("(?<![\\w-])(--?[a-zA-Z][a-zA-Z0-9-]*)"));
-        } else if (section == QLatin1String("COMMANDS") || section == QLatin1String("DESCRIPTION")) {
+        } else if (section == headings.commands || section == headings.description) {
             n.commands += Matches(text, QStringLiteral("^([a-z][a-z-]*)"));
         }
     }
-    const qsizetype synopsis = page.indexOf(QLatin1String(".SH SYNOPSIS"));
-    const qsizetype description = page.indexOf(QLatin1String(".SH DESCRIPTION"));
+    const qsizetype synopsis = page.indexOf(".SH " + headings.synopsis + '\n');
+    const qsizetype description = page.indexOf(".SH " + headings.description + '\n');
+    EXPECT_TRUE(synopsis >= 0 && description > synopsis) << headings.language;
     n.options += Matches(page.mid(synopsis, description - synopsis),
                          QStringLiteral("(?<![\\w-])(--?[a-zA-Z][a-zA-Z0-9-]*)"));
     n.environment = Matches(page, QStringLiteral("(TABRILLO_[A-Z0-9_]+)"));
@@ -199,21 +213,25 @@ std::string Sorted(const QSet<QString>& set) {
     return list.join(' ').toStdString();
 }
 
-// Each manual page names every option, command and environment variable of its program's
-// --help, and no other, so neither can fall behind the other unnoticed.
+// Each manual page, and each of its translations, names every option, command and environment
+// variable of its program's --help, and no other, so none can fall behind the others unnoticed.
 TEST(ManPages, EachPageNamesWhatItsProgramsHelpNames) {
     for (const QString& tool : kTools) {
-        SCOPED_TRACE(tool.toStdString());
-        QFile file(QStringLiteral(TABRILLO_MAN_DIR "/") + tool + ".1");
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const Names page = FromManPage(QString::fromUtf8(file.readAll()));
         const Ran help = RunTool(tool, {QStringLiteral("--help")});
         ASSERT_EQ(help.status, 0);
         const Names said = FromHelp(help.out);
         EXPECT_FALSE(said.options.isEmpty());
-        EXPECT_EQ(Sorted(page.options), Sorted(said.options));
-        EXPECT_EQ(Sorted(page.commands), Sorted(said.commands));
-        EXPECT_EQ(Sorted(page.environment), Sorted(said.environment));
+        for (const Headings& headings : kManLanguages) {
+            const QString language = QLatin1String(headings.language);
+            SCOPED_TRACE((tool + " " + language).toStdString());
+            QFile file(QStringLiteral(TABRILLO_MAN_DIR "/") +
+                       (language.isEmpty() ? QString() : language + '/') + tool + ".1");
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const Names page = FromManPage(QString::fromUtf8(file.readAll()), headings);
+            EXPECT_EQ(Sorted(page.options), Sorted(said.options));
+            EXPECT_EQ(Sorted(page.commands), Sorted(said.commands));
+            EXPECT_EQ(Sorted(page.environment), Sorted(said.environment));
+        }
     }
 }
 
