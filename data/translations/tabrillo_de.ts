@@ -2210,8 +2210,8 @@ nicht geteilt wurde; 2, wenn die Befehlszeile falsch ist.
         <translation>Anzubietende Erweiterungen: all, none, Namen, -Name.</translation>
     </message>
     <message>
-        <source>SPEC</source>
-        <translation>SPEC</translation>
+        <source>LIST</source>
+        <translation>LIST</translation>
     </message>
     <message>
         <source>Offer none: talk as a plain program.</source>
@@ -2240,7 +2240,7 @@ Optionen:
     <message>
         <source>
 Environment:
-  TABRILLO_EXTENSIONS=SPEC     as --extensions=SPEC, unless an option says otherwise
+  TABRILLO_EXTENSIONS=LIST     as --extensions=LIST, unless an option says otherwise
   TABRILLO_PORT_MAPPING=0      never ask the home router to open the listening port
   TABRILLO_COMM1..TABRILLO_COMM4  the devices of modem ports 1 to 4
                                (/dev/ttyS0../dev/ttyS3)
@@ -2252,7 +2252,7 @@ command line is wrong.
 </source>
         <translation>
 Umgebung:
-  TABRILLO_EXTENSIONS=SPEC     wie --extensions=SPEC, sofern keine Option anderes sagt
+  TABRILLO_EXTENSIONS=LIST     wie --extensions=LIST, sofern keine Option anderes sagt
   TABRILLO_PORT_MAPPING=0      den Heimrouter nie bitten, den Port zum Lauschen zu öffnen
   TABRILLO_COMM1..TABRILLO_COMM4  die Geräte der Modemanschlüsse 1 bis 4
                                (/dev/ttyS0../dev/ttyS3)

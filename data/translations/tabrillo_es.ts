@@ -2208,8 +2208,8 @@ se detiene antes de su final o (--verify) un resultado al azar no se sigue o no 
         <translation>Extensiones que ofrecer: all, none, nombres, -nombre.</translation>
     </message>
     <message>
-        <source>SPEC</source>
-        <translation>SPEC</translation>
+        <source>LIST</source>
+        <translation>LIST</translation>
     </message>
     <message>
         <source>Offer none: talk as a plain program.</source>
@@ -2238,7 +2238,7 @@ Opciones:
     <message>
         <source>
 Environment:
-  TABRILLO_EXTENSIONS=SPEC     as --extensions=SPEC, unless an option says otherwise
+  TABRILLO_EXTENSIONS=LIST     as --extensions=LIST, unless an option says otherwise
   TABRILLO_PORT_MAPPING=0      never ask the home router to open the listening port
   TABRILLO_COMM1..TABRILLO_COMM4  the devices of modem ports 1 to 4
                                (/dev/ttyS0../dev/ttyS3)
@@ -2250,7 +2250,7 @@ command line is wrong.
 </source>
         <translation>
 Entorno:
-  TABRILLO_EXTENSIONS=SPEC     como --extensions=SPEC, salvo que una opción diga otra cosa
+  TABRILLO_EXTENSIONS=LIST     como --extensions=LIST, salvo que una opción diga otra cosa
   TABRILLO_PORT_MAPPING=0      no pedir nunca al router de casa que abra el puerto de escucha
   TABRILLO_COMM1..TABRILLO_COMM4  los dispositivos de los puertos de módem 1 a 4
                                (/dev/ttyS0../dev/ttyS3)

@@ -2211,8 +2211,8 @@ incorrecte.
         <translation>Extensions à proposer : all, none, noms, -nom.</translation>
     </message>
     <message>
-        <source>SPEC</source>
-        <translation>SPEC</translation>
+        <source>LIST</source>
+        <translation>LIST</translation>
     </message>
     <message>
         <source>Offer none: talk as a plain program.</source>
@@ -2241,7 +2241,7 @@ Options :
     <message>
         <source>
 Environment:
-  TABRILLO_EXTENSIONS=SPEC     as --extensions=SPEC, unless an option says otherwise
+  TABRILLO_EXTENSIONS=LIST     as --extensions=LIST, unless an option says otherwise
   TABRILLO_PORT_MAPPING=0      never ask the home router to open the listening port
   TABRILLO_COMM1..TABRILLO_COMM4  the devices of modem ports 1 to 4
                                (/dev/ttyS0../dev/ttyS3)
@@ -2253,7 +2253,7 @@ command line is wrong.
 </source>
         <translation>
 Environnement :
-  TABRILLO_EXTENSIONS=SPEC     comme --extensions=SPEC, sauf si une option dit autre chose
+  TABRILLO_EXTENSIONS=LIST     comme --extensions=LIST, sauf si une option dit autre chose
   TABRILLO_PORT_MAPPING=0      ne jamais demander au routeur de la maison d&apos;ouvrir le port d&apos;écoute
   TABRILLO_COMM1..TABRILLO_COMM4  les périphériques des ports modem 1 à 4
                                (/dev/ttyS0../dev/ttyS3)

@@ -28,7 +28,7 @@ QList<QCommandLineOption> Options() {
         {QStringLiteral("extensions"),
          QCoreApplication::translate("tabrillo::CommandLine",
                                      "Extensions to offer: all, none, names, -name."),
-         QCoreApplication::translate("tabrillo::CommandLine", "SPEC")},
+         QCoreApplication::translate("tabrillo::CommandLine", "LIST")},
         {QStringLiteral("no-extensions"),
          QCoreApplication::translate("tabrillo::CommandLine",
                                      "Offer none: talk as a plain program.")},
@@ -58,7 +58,7 @@ QString HelpText(const QList<QCommandLineOption>& options) {
     text += QCoreApplication::translate("tabrillo::CommandLine",
         "\n"
         "Environment:\n"
-        "  TABRILLO_EXTENSIONS=SPEC     as --extensions=SPEC, unless an option says otherwise\n"
+        "  TABRILLO_EXTENSIONS=LIST     as --extensions=LIST, unless an option says otherwise\n"
         "  TABRILLO_PORT_MAPPING=0      never ask the home router to open the listening port\n"
         "  TABRILLO_COMM1..TABRILLO_COMM4  the devices of modem ports 1 to 4\n"
         "                               (/dev/ttyS0../dev/ttyS3)\n"

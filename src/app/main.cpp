@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(told.error), stderr);
         return *told.exitStatus;
     }
-    // --no-extensions, --extensions=SPEC and TABRILLO_EXTENSIONS: what this program offers its
+    // --no-extensions, --extensions=LIST and TABRILLO_EXTENSIONS: what this program offers its
     // peers beyond the plain lines and frames, in the order the arguments give them.
     std::vector<std::string> rawArguments(argv, argv + argc);
     std::vector<std::string> warnings;

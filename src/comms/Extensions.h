@@ -70,7 +70,7 @@ class ExtensionSet {
 ExtensionSet ParseExtensionSwitch(std::string_view spec, std::vector<std::string>* unknown);
 
 // The program's extensions from its arguments and the TABRILLO_EXTENSIONS value (env may be
-// null): all by default; the environment, then "--extensions=SPEC" (or "--extensions SPEC")
+// null): all by default; the environment, then "--extensions=LIST" (or "--extensions LIST")
 // and "--no-extensions" in argument order, each override what came before. Problems go to
 // warnings, one line each.
 ExtensionSet ExtensionsAtStartup(const std::vector<std::string>& args, const char* env,

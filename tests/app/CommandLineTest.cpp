@@ -87,7 +87,7 @@ TEST_F(CommandLineTest, TheExtensionSwitchesStartTheTable) {
         EXPECT_TRUE(r.deckFile.isEmpty());
     }
     const StartRequest help = Parse({"--help"});
-    EXPECT_TRUE(help.output.contains("  --extensions SPEC ")) << help.output.toStdString();
+    EXPECT_TRUE(help.output.contains("  --extensions LIST ")) << help.output.toStdString();
     EXPECT_TRUE(help.output.contains("  --no-extensions ")) << help.output.toStdString();
     EXPECT_EQ(Parse({"--extensions"}).exitStatus, kExitUsage);  // the value is missing
 }
