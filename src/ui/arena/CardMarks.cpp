@@ -16,9 +16,8 @@ namespace tabrillo {
 namespace {
 
 constexpr int kSmallWidth = 40;
-// The badge text's size in the card's pixels, and the least it may have on the screen.
+// The badge text's size in the card's pixels.
 constexpr int kBadgeFontPixels = 9;
-constexpr double kMinScreenFontPixels = 8;
 // The rules text area of a big card: badges stack upwards from its bottom, inside it.
 constexpr int kBigAreaTop = 14;
 constexpr int kBigAreaBottom = 80;
@@ -42,12 +41,12 @@ const QColor kAttachedEdgeLight(230, 230, 230);
 const QColor kAttachedEdgeDark(20, 20, 20);
 const QString kMore = QStringLiteral("...");
 
-// Bold, and large enough in card pixels to come out at least kMinScreenFontPixels on the screen,
+// Bold, and large enough in card pixels to come out at least CardPainter::kMinScreenFontPixels on the screen,
 // but never so large that a line of it is taller than maxHeight.
 QFont MarkFont(double scale, int maxHeight = 1000) {
     QFont font = CardPainter::MakeCardFont();
     font.setWeight(QFont::Bold);
-    const double wanted = kMinScreenFontPixels / std::max(scale, 0.01);
+    const double wanted = CardPainter::kMinScreenFontPixels / std::max(scale, 0.01);
     font.setPixelSize(std::max(kBadgeFontPixels, static_cast<int>(std::ceil(wanted))));
     while (font.pixelSize() > 5 && QFontMetrics(font).height() + 1 > maxHeight) {
         font.setPixelSize(font.pixelSize() - 1);

@@ -41,6 +41,8 @@ class CardPainter {
     static constexpr int kNoMarks = 1000;
     // The rows between two parts of a face, so that none covers another at any zoom.
     static constexpr int kRowGap = 2;
+    // The least size a mark's text drawn through the zoom may have on the screen, to stay readable.
+    static constexpr double kMinScreenFontPixels = 8;
     // The parts of a face.
     enum Part : unsigned {
         kFrame = 1,  // the frame and interior pictures, or the back

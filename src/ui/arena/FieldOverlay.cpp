@@ -20,7 +20,6 @@ namespace {
 
 // Sizes in table pixels, drawn through the zoom; texts never below a size that stays readable.
 constexpr double kNoteFontPixels = 9;
-constexpr double kMinScreenFontPixels = 8;
 constexpr int kNoteMinWidth = 96;
 constexpr int kNoteLines = 2;
 constexpr double kTagRise = 26;
@@ -35,7 +34,7 @@ const QColor kHalo(255, 255, 255, 200);
 
 QFont OverlayFont(double zoom) {
     QFont font = CardPainter::MakeCardFont();
-    font.setPixelSize(static_cast<int>(std::ceil(std::max(kNoteFontPixels * zoom, kMinScreenFontPixels))));
+    font.setPixelSize(static_cast<int>(std::ceil(std::max(kNoteFontPixels * zoom, CardPainter::kMinScreenFontPixels))));
     return font;
 }
 
