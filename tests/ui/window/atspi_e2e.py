@@ -266,6 +266,8 @@ def main():
             for i in range(f.get_child_count()):
                 child = f.get_child_at_index(i)
                 if child.get_name() == card_name:
+                    # Read afresh: the client's cache may hold a description from before.
+                    child.clear_cache()
                     return child
             return None
 
