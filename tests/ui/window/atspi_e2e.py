@@ -257,7 +257,10 @@ def main():
         # keys only: P, an arrow key, Enter. The arrow is heard, and both cards tell of it.
         table = ctl("table").stdout
         hand = table.split("player 1 hand (")[1].split("player 1 deck")[0]
-        cid2, name2 = hand.strip().splitlines()[1].strip().split(" ", 1)
+        # One of another name: cards are found on the field by their names.
+        cid2, name2 = next(pair for pair in (line.strip().split(" ", 1)
+                                             for line in hand.strip().splitlines()[1:])
+                           if pair[1] != name)
         assert ctl("exec", "movecard %s 0 240 20" % cid2).returncode == 0
         wait_for("the second card on the field", lambda: field().get_child_count() == 2)
 
@@ -266,8 +269,6 @@ def main():
             for i in range(f.get_child_count()):
                 child = f.get_child_at_index(i)
                 if child.get_name() == card_name:
-                    # Read afresh: the client's cache may hold a description from before.
-                    child.clear_cache()
                     return child
             return None
 
